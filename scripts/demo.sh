@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds if needed and runs the programs against the project's own device
+# simulators on loopback. Without a display it runs under Xvfb.
+#   scripts/demo.sh [--seconds N]     N: end the demo after N seconds
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KVT_BUILD_DIR:-$root/build}
+
+seconds=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
+        *) echo "usage: $0 [--seconds N]" >&2; exit 2 ;;
+    esac
+done
+
+if [ ! -x "$build/bin/Ferrovane" ] || [ ! -x "$build/bin/KVT-QX420" ]; then
+    bash "$root/scripts/install-deps.sh"
+    bash "$root/scripts/build.sh"
+fi
+
+# Every device address resolves to this machine; nothing leaves it.
+export FERROVANE_DEVICE_HOST=127.0.0.1
+export KVT_HOME=${KVT_HOME:-$HOME/.kvt-demo}
+mkdir -p "$KVT_HOME"
+
+if [ -z "${DISPLAY:-}" ] && [ "${KVT_DEMO_IN_XVFB:-}" != 1 ]; then
+    export KVT_DEMO_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --seconds "$seconds"
+fi
+
+pids=()
+stop_all() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap stop_all EXIT INT TERM
+
+"$build/bin/Ferrovane" & pids+=($!)
+"$build/bin/KVT-QX420" & pids+=($!)
+
+if [ "$seconds" -gt 0 ]; then
+    sleep "$seconds"
+    for pid in "${pids[@]}"; do
+        kill -0 "$pid" 2>/dev/null || { echo "demo: a program ended early" >&2; exit 1; }
+    done
+    echo "demo: ran for $seconds s"
+else
+    wait -n "${pids[@]}"
+fi

@@ -1,0 +1,28 @@
+#include "ControlParam.h"
+
+#include "XmlHelper.h"
+
+namespace {
+const QString kElement = QStringLiteral("ControlParam");
+// A demister time this short is a damaged setting, not a choice.
+constexpr int kMinDemistUseTime = 10;
+constexpr int kDefaultDemistUseTime = 120;
+} // namespace
+
+bool ControlParam::LoadFromXml(const QDomElement& scope)
+{
+    QDomElement record;
+    if (!FindRecordElement(scope, kElement, record))
+        return false;
+    VisitStoredFields(*this, XmlFieldReader(record));
+    if (nDemistUseTime < kMinDemistUseTime)
+        nDemistUseTime = kDefaultDemistUseTime;
+    return true;
+}
+
+void ControlParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
+{
+    QDomElement record = doc.createElement(kElement);
+    VisitStoredFields(*this, XmlFieldWriter(doc, record));
+    parent.appendChild(record);
+}

@@ -1,0 +1,14 @@
+#include "system/FontSetup.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    FontSetup::install();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Ferrovane"));
+    window.show();
+    return app.exec();
+}
