@@ -1,3 +1,4 @@
+#include "ProgramProfile.h"
 #include "system/FontSetup.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    ProgramProfile::select(ProgramProfile::Acquisition);
     FontSetup::install();
     QApplication app(argc, argv);
     QMainWindow window;
