@@ -1,4 +1,7 @@
+#include "network/DeviceAddress.h"
 #include "system/AppPaths.h"
+
+#include <QHostAddress>
 
 #include <QFont>
 #include <QFontInfo>
@@ -34,6 +37,26 @@ TEST(FontSetup, WindowsFamiliesResolveToTheInstalledCjkFont)
         const QFontInfo info(QFont(QString::fromUtf8(family)));
         EXPECT_EQ(info.family(), QStringLiteral("WenQuanYi Micro Hei")) << family;
     }
+}
+
+TEST(DeviceAddress, OverrideKeepsEveryDeviceOnThisMachine)
+{
+    // The fixed hosts of the robot network: robot, winch, sonar, both cameras
+    // and the default link address.
+    const char* const fixedHosts[] = {"192.168.0.30", "192.168.0.10", "192.168.0.40",
+                                      "192.168.0.123", "192.168.0.154", "192.168.0.25"};
+    const QByteArray saved = qgetenv("FERROVANE_DEVICE_HOST");
+    qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
+    EXPECT_TRUE(DeviceAddress::IsOverridden());
+    for (const char* fixed : fixedHosts) {
+        const QHostAddress resolved(DeviceAddress::Resolve(QString::fromLatin1(fixed)));
+        EXPECT_TRUE(resolved.isLoopback()) << fixed;
+    }
+    qunsetenv("FERROVANE_DEVICE_HOST");
+    EXPECT_FALSE(DeviceAddress::IsOverridden());
+    EXPECT_EQ(DeviceAddress::Resolve(QStringLiteral("192.168.0.30")), QStringLiteral("192.168.0.30"));
+    if (!saved.isNull())
+        qputenv("FERROVANE_DEVICE_HOST", saved);
 }
 
 } // namespace
