@@ -26,6 +26,11 @@ struct ReadCase
     quint32 rgba;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const QString kKeptText = QStringLiteral("kept");
 constexpr bool kKeptFlag = true;
 constexpr int kKeptInt = 7;
