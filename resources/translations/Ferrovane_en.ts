@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>（PL）破裂</source>
+        <translation>Rupture</translation>
+    </message>
+    <message>
+        <source>破裂：管道的外部压力超过自身的承受力致使管子发生破裂。其形式有纵向、环向和复合3种。</source>
+        <translation>Rupture: The external pressure of the pipe exceeds its own tolerance, causing the pipe to rupture. There are three types of longitudinal, circumferential and composite forms.</translation>
+    </message>
+    <message>
+        <source>在管壁上由细裂缝处冒出少量沉积物</source>
+        <translation>A small amount of sediment emerges from the crack in the pipe wall</translation>
+    </message>
+    <message>
+        <source>破裂处形成明显间隙，但管道的形状未受影响且破裂无脱落</source>
+        <translation>A significant gap is formed at the rupture, but the shape of the pipe is unaffected and the rupture does not fall off.</translation>
+    </message>
+    <message>
+        <source>管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60 º</source>
+        <translation>The circumferential coverage of debris left or broken at the wall is not more than the arc length of 60°</translation>
+    </message>
+    <message>
+        <source>管壁材料发生脱落的环向范围大于弧长60º</source>
+        <translation>The circumferential extent of the wall material falling off is more than the arc length of 60°</translation>
+    </message>
+    <message>
+        <source>（BX）变形</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>变形：管道受外力挤压造成形状变异。</source>
+        <translation>Deformation: The pipe is deformed by external force to cause shape variation.</translation>
+    </message>
+    <message>
+        <source>变形不大于管道直径的5％ </source>
+        <translation>The deformation is not more than 5% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形为管道直径的5%~15% </source>
+        <translation>The deformation is to 5%~15% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形为管道直径的15%~25%</source>
+        <translation>The deformation is to 15%~25% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形大于管道直径的25％</source>
+        <translation>The deformation is more than 25% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>（FS）腐蚀</source>
+        <translation>Corrosion</translation>
+    </message>
+    <message>
+        <source>腐蚀：管道内壁受侵蚀而流失或剥落，出现麻面或露出钢筋。</source>
+        <translation>Corrosion: The inner wall of the pipe is eroded and lost or peeled off, and the surface is exposed or exposed.</translation>
+    </message>
+    <message>
+        <source>轻度腐蚀—表面轻微剥落，管壁出现凹凸面</source>
+        <translation>Slight corrosion - slight surface peeling, uneven surface on the pipe wall</translation>
+    </message>
+    <message>
+        <source>中度腐蚀—表面剥落显露粗骨料或钢筋</source>
+        <translation>Medium corrosion - surface flaking reveals coarse aggregate or steel</translation>
+    </message>
+    <message>
+        <source>重度腐蚀—粗骨料或钢筋完全显露</source>
+        <translation>Heavy corrosion - coarse aggregate or steel bars are fully exposed</translation>
+    </message>
+    <message>
+        <source>（CK）错口</source>
+        <translation>Misplaced</translation>
+    </message>
+    <message>
+        <source>错口：同一接口的两个管口产生横向偏差，未处于管道的正确位置。</source>
+        <translation>Misaligned: The two nozzles of the same interface produce lateral deviation and are not in the correct position of the pipe.</translation>
+    </message>
+    <message>
+        <source>轻度错口</source>
+        <translation>Slight misplaced</translation>
+    </message>
+    <message>
+        <source>中度错口</source>
+        <translation>Medium misplaced</translation>
+    </message>
+    <message>
+        <source>重度错口</source>
+        <translation>Heavy misplaced</translation>
+    </message>
+    <message>
+        <source>严重错口</source>
+        <translation>Serious misplaced</translation>
+    </message>
+    <message>
+        <source>（QF）起伏</source>
+        <translation>Undulation</translation>
+    </message>
+    <message>
+        <source>起伏：接口位置偏移，管道竖向位置发生变化，在低处形成洼水。</source>
+        <translation>Undulation: The interface is displaced and the vertical position of the pipe changes, forming standing water at the low point.</translation>
+    </message>
+    <message>
+        <source>起伏高/管径≤20% </source>
+        <translation>Undulation height/pipe diameter≤20%</translation>
+    </message>
+    <message>
+        <source>20%&lt;起伏高/管径≤35%</source>
+        <translation>20%&lt;undulation height/pipe diameter≤35%</translation>
+    </message>
+    <message>
+        <source>35%&lt;起伏高/管径≤50%</source>
+        <translation>35%&lt;undulation height/pipe diameter≤50%</translation>
+    </message>
+    <message>
+        <source>起伏高/管径&gt;50%</source>
+        <translation>Undulation height/pipe diameter&gt;50%</translation>
+    </message>
+    <message>
+        <source>（TJ）脱节</source>
+        <translation>Disjointed</translation>
+    </message>
+    <message>
+        <source>脱节：两根管道的端部未充分接合或接口脱离。</source>
+        <translation>Disjointed: The ends of the two pipes are not fully joined or the interface is detached.</translation>
+    </message>
+    <message>
+        <source>轻度脱节—管道端部有少量泥土挤入</source>
+        <translation>Slight disjointing - a little soil has been squeezed in at the pipe ends</translation>
+    </message>
+    <message>
+        <source>中度脱节—脱节距离不大于20mm</source>
+        <translation>Medium disjointing - the gap is not more than 20mm</translation>
+    </message>
+    <message>
+        <source>重度脱节—脱节距离为20mm~50mm</source>
+        <translation>Heavy disjointing - the gap is 20mm~50mm</translation>
+    </message>
+    <message>
+        <source>严重脱节—脱节距离为50mm以上</source>
+        <translation>Serious disjointing - the gap is more than 50mm</translation>
+    </message>
+    <message>
+        <source>（TL）接口材料脱落</source>
+        <translation>Interface material shedding</translation>
+    </message>
+    <message>
+        <source>接口材料脱落：橡胶圈、沥青、水泥等类似的接口材料进入管道。</source>
+        <translation>Interface material shedding: rubber ring, asphalt, cement and other similar interface materials enter the pipeline.</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线上部可见</source>
+        <translation>The interface material is visible in the upper part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线下部可见</source>
+        <translation>The interface material is visible in the lower part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>（AJ）支管暗接</source>
+        <translation>Branch pipe secretly connect</translation>
+    </message>
+    <message>
+        <source>支管暗接：支管未通过检查井直接侧向接入主管。</source>
+        <translation>The branch pipe is concealed: the branch pipe does not pass through the inspection well and is directly connected to the supervisor.</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度不大于主管直径10% </source>
+        <translation>The length of the branch pipe entering the main pipe is not more than 10% of the diameter of the main pipe</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度在主管直径10％~20%</source>
+        <translation>The length of the branch pipe entering the main pipe is 10%~20% of the diameter of the main pipe.</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度大于主管直径20%</source>
+        <translation>The length of the branch pipe entering the main pipe is greater than 20% of the diameter of the main pipe</translation>
+    </message>
+    <message>
+        <source>（CR）异物穿入</source>
+        <translation>Foreign matter penetration</translation>
+    </message>
+    <message>
+        <source>异物穿入：非管道系统附属设施的物体穿透管壁进入管内。</source>
+        <translation>Foreign matter penetration: Objects in the auxiliary equipment of the non-pipeline system penetrate the pipe wall into the pipe.</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积不大于10%</source>
+        <translation>The foreign matter is in the pipeline and the area of the occupied water cross section is not more than 10%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积为10％~30%</source>
+        <translation>The foreign matter is in the pipeline and the cross-sectional area of the occupied water is 10%~30%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积大于30％</source>
+        <translation>Foreign matter is in the pipeline and the cross-sectional area of the occupied water is more than 30%</translation>
+    </message>
+    <message>
+        <source>（SL）渗漏</source>
+        <translation>Leakage</translation>
+    </message>
+    <message>
+        <source>渗漏：管外的水流入管道。</source>
+        <translation>Leakage: Water outside the pipe flows into the pipe.</translation>
+    </message>
+    <message>
+        <source>滴漏—水持续从缺陷点滴出，沿管壁流动</source>
+        <translation>Drip - water continues to drip from the defect and flows along the pipe wall</translation>
+    </message>
+    <message>
+        <source>线漏—水持续从缺陷点流出，并脱离管壁流动</source>
+        <translation>Line leakage—water continues to flow out of the defect and out of the pipe wall</translation>
+    </message>
+    <message>
+        <source>涌漏—水从缺陷点涌出，涌漏水面的面积不大于管道断面的1/3</source>
+        <translation>Gushing - water rushes from the defect point, the area of the water leakage surface is not more than 1/3 of the pipeline</translation>
+    </message>
+    <message>
+        <source>喷漏—水从缺陷点大量涌出或喷出，涌漏水面的面积大于管道断面的1/3</source>
+        <translation>Leakage—The water rushes or ejects from the defect point, and the area of the leaking water surface is larger than 1/3 of the pipeline.</translation>
+    </message>
+    <message>
+        <source>（CJ）沉积</source>
+        <translation>Deposition</translation>
+    </message>
+    <message>
+        <source>沉积：杂质在管道底部沉淀淤积。</source>
+        <translation>Deposition: Impurities deposit on the bottom of the pipeline.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度为管径的20%~30%</source>
+        <translation>The thickness of the sediment is 20%~30% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的30%~40%</source>
+        <translation>The thickness of the sediment is 30%~40% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的40%~50%</source>
+        <translation>The thickness of the sediment is 40%~50% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度大于管径的50% </source>
+        <translation>The thickness of the sediment is greater than 50% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>（JG）结垢</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>结垢：管道内壁上的附着物。</source>
+        <translation>Fouling: Attachment on the inner wall of the pipe.</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失不大于15％</source>
+        <translation>The cross section loss caused by hard scaling is not more than 15%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在15％~25％</source>
+        <translation>The cross section loss caused by hard scaling is 15％~25%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在25％~50%</source>
+        <translation>The cross section loss caused by hard scaling is 25％~50%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失大于50%</source>
+        <translation>The cross section loss caused by hard scaling is more than 50%</translation>
+    </message>
+    <message>
+        <source>（ZW）障碍物</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>障碍物：管道内影响过流的阻挡物。</source>
+        <translation>Obstacle: A barrier in the pipeline that affects overcurrent.</translation>
+    </message>
+    <message>
+        <source>过水断面损失不大于15%</source>
+        <translation>The cross section loss is not more than 15%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在15%~25%</source>
+        <translation>The cross section loss is 15%~25%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%</source>
+        <translation>The cross section loss is 25%~50%</translation>
+    </message>
+    <message>
+        <source>过水断面损失大于50%</source>
+        <translation>The cross section loss is more than 50%</translation>
+    </message>
+    <message>
+        <source>（CQ）残墙、坝根</source>
+        <translation>Residual wall, dam root</translation>
+    </message>
+    <message>
+        <source>残墙、坝根：管道闭水试验时砌筑的临时砖墙封堵，试验后未拆除或拆除不彻底的遗留物。</source>
+        <translation>Residual wall and dam root: The temporary brick wall built during the closed water test of the pipeline was blocked, and the incomplete remnants were not removed or removed after the test.</translation>
+    </message>
+    <message>
+        <source>过水断面损失为在15%~25%之间</source>
+        <translation>The cross section loss is between 15%~25%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%之间</source>
+        <translation>The cross section loss is between 25%~50%</translation>
+    </message>
+    <message>
+        <source>（SG）树根</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>树根：单根树根或是树根群自然生长进入管道。</source>
+        <translation>Roots: Single roots or roots grow naturally into the pipeline.</translation>
+    </message>
+    <message>
+        <source>（FZ）浮渣</source>
+        <translation>Scum</translation>
+    </message>
+    <message>
+        <source>浮渣：管道内水面上的漂浮物（该缺陷需记入检测记录表，不参与计算）。</source>
+        <translation>Scum: A floating object on the surface of the pipeline (this defect needs to be recorded in the test record table and is not involved in the calculation).</translation>
+    </message>
+    <message>
+        <source>零星的漂浮物，漂浮物占水面面积不大于30%</source>
+        <translation>Sporadic floating objects, floating objects occupy no more than 30% of the water surface area</translation>
+    </message>
+    <message>
+        <source>较多的漂浮物，漂浮物占水面面积为30%~60%</source>
+        <translation>More floating objects, floating objects account for 30% to 60% of the water surface area</translation>
+    </message>
+    <message>
+        <source>大量的漂浮物，漂浮物占水面面积大于60%</source>
+        <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
+    </message>
+</context>
+</TS>
