@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Static helpers of both programs: the start-up language switch, path
+// splitting, and turning the PNG bytes of a picture stored in an inspection
+// file back into a picture file.
+class myHelper
+{
+public:
+    enum IMG_FORMAT { PNG = 0, JPG = 1 };
+
+    // Installs the translation file at strPath (installed even when it does
+    // not load, as the program always did).
+    static void SetLanguage(const QString& strPath);
+
+    // Splits at the last "/" (or, without one, the last "\"): the folder
+    // before it, the name after it cut at its first dot, the suffix after that
+    // dot. False, outputs untouched, for an empty path or one without either
+    // separator.
+    static bool SplitFilePath(const QString& strPath, QString& strFolder, QString& strName,
+                              QString& strSuffix);
+
+    // Decodes the bytes and uses them up: the caller's array is empty after
+    // the call. A null picture when they do not decode in that format.
+    static QImage ByteArrayToImage(QByteArray* pBytes, IMG_FORMAT format);
+
+    // Decodes PNG bytes and saves them as a PNG file; false when decoding or
+    // saving fails (then no file is written).
+    static bool SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath);
+
+    // Reads a whole file; false, bytes unchanged, when it cannot be opened.
+    static bool ReadFileToByteArray(const QString& strPath, QByteArray& bytes);
+};

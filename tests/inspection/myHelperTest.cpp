@@ -1,0 +1,111 @@
+#include "helpers/myHelper.h"
+
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+struct SplitCase
+{
+    const char* szCase;
+    const char* szPath;
+    bool bResult;
+    const char* szFolder;
+    const char* szName;
+    const char* szSuffix;
+};
+
+class SplitFilePathTest : public testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(SplitFilePathTest, SplitsAtTheLastSeparatorAndTheFirstDot)
+{
+    const SplitCase& c = GetParam();
+    QString strFolder = "untouched", strName = "untouched", strSuffix = "untouched";
+    EXPECT_EQ(myHelper::SplitFilePath(c.szPath, strFolder, strName, strSuffix), c.bResult);
+    EXPECT_EQ(strFolder, QString(c.szFolder));
+    EXPECT_EQ(strName, QString(c.szName));
+    EXPECT_EQ(strSuffix, QString(c.szSuffix));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SplitFilePathTest,
+    testing::Values(SplitCase{"FirstDotOfTheName", "D:/data/pipe.section.png", true, "D:/data", "pipe", "section.png"},
+                    SplitCase{"BackslashesOnly", "D:\\data\\file", true, "D:\\data", "file", ""},
+                    SplitCase{"TrailingSlash", "D:/data/", true, "D:/data", "", ""},
+                    SplitCase{"BareName", "file.png", false, "untouched", "untouched", "untouched"},
+                    SplitCase{"EmptyPath", "", false, "untouched", "untouched", "untouched"}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.szCase); });
+
+QByteArray PngBytes(const QColor& colour)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(SaveByteArrayToFileTest, WritesThePictureAndUsesUpTheBytes)
+{
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath("pic.png");
+    QByteArray bytes = PngBytes(Qt::red);
+
+    ASSERT_TRUE(myHelper::SaveByteArrayToFile(&bytes, strPath));
+    EXPECT_TRUE(bytes.isEmpty());
+    const QImage saved(strPath, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(SaveByteArrayToFileTest, RefusesBytesThatAreNoPicture)
+{
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath("pic.png");
+    QByteArray bytes("not a picture");
+    LogCapture log;
+
+    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, strPath));
+    EXPECT_TRUE(log.contains("QImage Load Fail"));
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(strPath));
+}
+
+TEST(SaveByteArrayToFileTest, ReportsAFailedSave)
+{
+    QTemporaryDir dir;
+    QByteArray bytes = PngBytes(Qt::blue);
+    LogCapture log;
+    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, dir.filePath("missing/pic.png")));
+    EXPECT_TRUE(log.contains("failed ."));
+}
+
+TEST(ReadFileToByteArrayTest, ReadsTheWholeFileOrLeavesTheBytes)
+{
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath("data.bin");
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\x01\x02 bytes", 9));
+    file.close();
+
+    QByteArray bytes("old");
+    ASSERT_TRUE(myHelper::ReadFileToByteArray(strPath, bytes));
+    EXPECT_EQ(bytes, QByteArray("\x00\x01\x02 bytes", 9));
+
+    QByteArray unchanged("old");
+    EXPECT_FALSE(myHelper::ReadFileToByteArray(dir.filePath("missing.bin"), unchanged));
+    EXPECT_EQ(unchanged, QByteArray("old"));
+}
+
+} // namespace
