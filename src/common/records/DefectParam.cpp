@@ -1,0 +1,146 @@
+#include "DefectParam.h"
+
+#include "DefectCatalogue.h"
+#include "ProgramProfile.h"
+#include "XmlHelper.h"
+
+#include <QDebug>
+#include <QObject>
+
+namespace {
+const QString kElement = QStringLiteral("DefectParam");
+constexpr int kNoDefect = -1;
+} // namespace
+
+template <class Self, class Visit>
+void DefectParam::VisitStoredFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("DefectName"), self.DefectName);
+    visit(QStringLiteral("DefectProperty"), self.DefectProperty);
+    visit(QStringLiteral("DefectLevel"), self.DefectLevel);
+    visit(QStringLiteral("fDistance"), self.fDistance);
+    visit(QStringLiteral("fLength"), self.fLength);
+    visit(QStringLiteral("nRingStart"), self.nRingStart);
+    visit(QStringLiteral("nRingEnd"), self.nRingEnd);
+    visit(QStringLiteral("strRemark"), self.strRemark);
+    if (ProgramProfile::isAcquisition()) {
+        visit(QStringLiteral("m_strOrgImgPath"), self.m_strOrgImgPath);
+        visit(QStringLiteral("m_strDefectImgPath"), self.m_strDefectImgPath);
+    } else {
+        visit(QStringLiteral("strInterpretDate"), self.strInterpretDate);
+        visit(QStringLiteral("fRadioPixelLengthMM"), self.fRadioPixelLengthMM);
+    }
+}
+
+DefectParam::DefectParam()
+{
+    ResetDescription();
+}
+
+void DefectParam::ResetDescription()
+{
+    const bool report = ProgramProfile::isReport();
+    DefectName = report ? kNoDefect : 0;
+    DefectProperty = report ? kNoDefect : 0;
+    DefectLevel = 0;
+    fDistance = 0;
+    fLength = 0;
+    nRingStart = 0;
+    nRingEnd = 0;
+    strRemark = report ? QString() : DefectCatalogue::GetDefectDefinition(0);
+    strInterpretDate.clear();
+    fRadioPixelLengthMM = 1.0f;
+}
+
+void DefectParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
+{
+    QDomElement record = doc.createElement(kElement);
+    VisitStoredFields(*this, XmlFieldWriter(doc, record));
+    parent.appendChild(record);
+}
+
+bool DefectParam::LoadFromXml(const QDomElement& elem)
+{
+    QDomElement record;
+    if (!FindRecordElement(elem, kElement, record))
+        return false;
+    VisitStoredFields(*this, XmlFieldReader(record));
+    return true;
+}
+
+QString DefectParam::toXMLString() const
+{
+    QDomDocument doc;
+    AppendXmlDeclaration(doc);
+    QDomElement root = doc.createElement(kElement);
+    doc.appendChild(root);
+    SaveToXml(doc, root);
+    return doc.toString(1);
+}
+
+bool DefectParam::fromXMLString(const QString& text)
+{
+    ResetDescription();
+    QDomDocument doc(QStringLiteral("mydocument"));
+    doc.setContent(text);
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != kElement) {
+        qDebug() << "no tag KVT_CONFIG";
+        return false;
+    }
+    // A root without the inner record reads nothing but is still a defect
+    // text: the description stays reset.
+    LoadFromXml(root);
+    return true;
+}
+
+QStringList DefectParam::GetDefectNames()
+{
+    if (ProgramProfile::isAcquisition())
+        return DefectCatalogue::GetDefectNames();
+    return {QObject::tr("(PL) Rupture"), QObject::tr("(BX) Deformation"), QObject::tr("(FS) Corrosion"),
+            QObject::tr("(CK) Misplaced"), QObject::tr("(QF) Undulation"), QObject::tr("(TJ)  Disjointed"),
+            QObject::tr("(TL) Interface material shedding"), QObject::tr("(AJ) Secret connection of branch pipe"),
+            QObject::tr("(CR) Foreign matter penetration"), QObject::tr("(SL) Leakage"),
+            QObject::tr("(CJ) Deposition"), QObject::tr("(JG) Scaling"), QObject::tr("(ZW) Obstacle"),
+            QObject::tr("(CQ) Residual wall, dam root"), QObject::tr("(SG) Root"), QObject::tr("(FZ) Scum")};
+}
+
+bool DefectParam::HasKnownKind() const
+{
+    return DefectName >= 0 && DefectName < int(DefectCatalogue::KindCount);
+}
+
+QString DefectParam::GetDefectNameText() const
+{
+    if (DefectName == kNoDefect)
+        return QObject::tr("(ZC)Normal");
+    if (HasKnownKind())
+        return GetDefectNames().at(DefectName);
+    return QObject::tr("Don't interpretatin");
+}
+
+QString DefectParam::GetDefectPropertyText() const
+{
+    switch (DefectProperty) {
+    case 0:
+        return QObject::tr("Structural defects");
+    case 1:
+        return QObject::tr("Functional defects");
+    default:
+        return QString();
+    }
+}
+
+QString DefectParam::GetDefectLevelText() const
+{
+    return HasKnownKind() ? QObject::tr("level %1").arg(DefectLevel + 1) : QString();
+}
+
+QString DefectParam::GetDefectPositionText() const
+{
+    return QObject::tr("Vertical %1 meters, ring to %2%3")
+        .arg(double(fDistance), 0, 'f', 3)
+        .arg(nRingStart, 2, 10, QLatin1Char('0'))
+        .arg(nRingEnd, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,239 @@
+#include "PipelineParam.h"
+
+#include "ProgramProfile.h"
+#include "XmlDocumentHelper.h"
+#include "XmlHelper.h"
+
+#include <QDebug>
+#include <QDomNodeList>
+#include <QObject>
+
+namespace {
+
+const QString kElement = QStringLiteral("PipelineParam");
+const QString kDocumentRoot = QStringLiteral("KVT_CONFIG");
+const QString kWellElement = QStringLiteral("WellParam");
+
+// Coordinates the report program accepts, in degrees, bounds included.
+constexpr double kMinLatitude = 4.0;
+constexpr double kMaxLatitude = 53.0;
+constexpr double kMinLongitude = 73.0;
+constexpr double kMaxLongitude = 135.0;
+
+// Field writer that gives doubles the program's own precision.
+class SectionFieldWriter : public XmlFieldWriter
+{
+public:
+    SectionFieldWriter(QDomDocument& doc, QDomNode& parent) : XmlFieldWriter(doc, parent), m_doc(doc), m_parent(parent) {}
+    using XmlFieldWriter::operator();
+    void operator()(const QString& tag, double value) const { WriteXmlDouble(m_doc, m_parent, tag, value); }
+
+private:
+    QDomDocument& m_doc;
+    QDomNode& m_parent;
+};
+
+} // namespace
+
+template <class Self, class Visit>
+void PipelineParam::VisitHeadFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("strStartWellID"), self.strStartWellID);
+    visit(QStringLiteral("strEndWellID"), self.strEndWellID);
+    if (ProgramProfile::isAcquisition())
+        visit(QStringLiteral("nWellType"), self.nWellType);
+    visit(QStringLiteral("fWellElevation"), self.fWellElevation);
+    visit(QStringLiteral("fWellLatitude"), self.fWellLatitude);
+    visit(QStringLiteral("fWellLongitude"), self.fWellLongitude);
+}
+
+template <class Self, class Visit>
+void PipelineParam::VisitBodyFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("nPipeSectionType"), self.nPipeSectionType);
+    visit(QStringLiteral("nPipeSectionMaterial"), self.nPipeSectionMaterial);
+    visit(QStringLiteral("strPipeSectionMaterial"), self.strPipeSectionMaterial);
+    visit(QStringLiteral("nPipeSectionDiameter"), self.nPipeSectionDiameter);
+    visit(QStringLiteral("fPipeSectionLen"), self.fPipeSectionLen);
+    visit(QStringLiteral("fBuriedDepth"), self.fBuriedDepth);
+    visit(QStringLiteral("fPipeBranchDepth"), self.fPipeBranchDepth);
+    visit(QStringLiteral("nTestDirction"), self.nTestDirction);
+    visit(QStringLiteral("strOwnUnit"), self.strOwnUnit);
+    visit(QStringLiteral("fDesignGrade"), self.fDesignGrade);
+    visit(QStringLiteral("nEvaluationCriteria"), self.nEvaluationCriteria);
+    visit(QStringLiteral("nAreaProperty"), self.nAreaProperty);
+    visit(QStringLiteral("nSoilProperty"), self.nSoilProperty);
+    visit(QStringLiteral("nLoadStatus"), self.nLoadStatus);
+    if (ProgramProfile::isReport())
+        visit(QStringLiteral("strRemark"), self.strRemark);
+}
+
+template <class Self, class Visit>
+void PipelineParam::VisitReportTailFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("fCrawlerGrade"), self.fCrawlerGrade);
+    visit(QStringLiteral("nAreaShape"), self.nAreaShape);
+    visit(QStringLiteral("nInterafaceFormat"), self.nInterafaceFormat);
+}
+
+template <class Self, class Visit>
+void PipelineParam::VisitWellDepthFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("fstartBuriedDepth"), self.fstartBuriedDepth);
+    visit(QStringLiteral("fendBuriedDepth"), self.fendBuriedDepth);
+}
+
+PipelineParam::PipelineParam()
+{
+    InitDefault();
+}
+
+void PipelineParam::InitDefault()
+{
+    const bool report = ProgramProfile::isReport();
+    strStartWellID = QStringLiteral("Well_1");
+    strEndWellID = QStringLiteral("Well_2");
+    nWellType = 1;
+    fWellElevation = 0;
+    fWellLatitude = report ? DefaultLatitude : 0;
+    fWellLongitude = report ? DefaultLongitude : 0;
+    nPipeSectionType = 0;
+    nPipeSectionMaterial = 2;
+    strPipeSectionMaterial = report ? QObject::tr("ReinforcedConcretePipe") : QObject::tr("GH钢筋混凝土管");
+    nPipeSectionDiameter = 600;
+    fPipeSectionLen = report ? 100.0f : 0;
+    fBuriedDepth = 0;
+    fPipeBranchDepth = report ? 100.0f : 0;
+    nTestDirction = 0;
+    strOwnUnit.clear();
+    fDesignGrade = 0;
+    nEvaluationCriteria = 0;
+    nAreaProperty = 0;
+    nSoilProperty = 0;
+    nLoadStatus = 0;
+    strRemark.clear();
+    ResetWells(QStringLiteral("1#"), QStringLiteral("2#"));
+    fCrawlerGrade = 0;
+    nAreaShape = 0;
+    nInterafaceFormat = 0;
+    fstartBuriedDepth = 2.5f;
+    fendBuriedDepth = 3.0f;
+    strBuildDate = report ? QString() : QStringLiteral("2018-04-27");
+    m_listPipeMaterial = report ? QStringList() : AcquisitionPipeMaterials();
+}
+
+QStringList PipelineParam::AcquisitionPipeMaterials()
+{
+    return {QObject::tr("BL玻璃钢管"), QObject::tr("GG钢管"), QObject::tr("GH钢筋混凝土管"),
+            QObject::tr("HDPE双壁波纹管"), QObject::tr("HN混凝土管"), QObject::tr("SL塑料管"),
+            QObject::tr("SM石棉水泥管"), QObject::tr("TC陶瓷管"), QObject::tr("TT陶土管"),
+            QObject::tr("ZS砖石沟"), QObject::tr("ZT铸铁管"), QObject::tr("钢塑料复合管"),
+            QObject::tr("砂管")};
+}
+
+void PipelineParam::ResetWells(const QString& strStart, const QString& strEnd)
+{
+    m_StartWell.Init(strStart, true);
+    m_EndWell.Init(strEnd, false);
+}
+
+void PipelineParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
+{
+    QDomElement record = doc.createElement(kElement);
+    const SectionFieldWriter write(doc, record);
+    VisitHeadFields(*this, write);
+    VisitBodyFields(*this, write);
+    if (ProgramProfile::isReport()) {
+        m_StartWell.SaveToXml(doc, record);
+        m_EndWell.SaveToXml(doc, record);
+        VisitReportTailFields(*this, write);
+        VisitWellDepthFields(*this, write);
+    }
+    write(QStringLiteral("strBuildDate"), strBuildDate);
+    parent.appendChild(record);
+}
+
+bool PipelineParam::LoadFromXml(const QDomElement& elem)
+{
+    QDomElement record;
+    if (!FindRecordElement(elem, kElement, record))
+        return false;
+    const XmlFieldReader read(record);
+    VisitHeadFields(*this, read);
+    if (ProgramProfile::isReport())
+        ReplaceOutOfRangeCoordinates();
+    VisitBodyFields(*this, read);
+    if (ProgramProfile::isReport()) {
+        ReadWells(record);
+        VisitReportTailFields(*this, read);
+        // A section written without depths at its wells takes 0 at the start
+        // and its own buried depth at the end.
+        fstartBuriedDepth = 0;
+        fendBuriedDepth = fBuriedDepth;
+        VisitWellDepthFields(*this, read);
+    }
+    read(QStringLiteral("strBuildDate"), strBuildDate);
+    return true;
+}
+
+void PipelineParam::ReplaceOutOfRangeCoordinates()
+{
+    if (fWellLatitude < kMinLatitude || fWellLatitude > kMaxLatitude)
+        fWellLatitude = DefaultLatitude;
+    if (fWellLongitude < kMinLongitude || fWellLongitude > kMaxLongitude)
+        fWellLongitude = DefaultLongitude;
+}
+
+void PipelineParam::ReadWells(const QDomElement& record)
+{
+    // The section's own well numbers stand when the text carries no wells,
+    // as texts of the acquisition program never do. Only the first two wells
+    // count: a section has a start and an end well.
+    ResetWells(strStartWellID, strEndWellID);
+    const QDomNodeList wells = record.elementsByTagName(kWellElement);
+    if (wells.size() > 0)
+        m_StartWell.LoadFromXml(wells.item(0).toElement());
+    if (wells.size() > 1)
+        m_EndWell.LoadFromXml(wells.item(1).toElement());
+}
+
+QString PipelineParam::toXMLString() const
+{
+    QDomDocument doc;
+    AppendXmlDeclaration(doc);
+    QDomElement root = doc.createElement(kDocumentRoot);
+    doc.appendChild(root);
+    SaveToXml(doc, root);
+    return doc.toString(1);
+}
+
+bool PipelineParam::fromXMLString(const QString& text)
+{
+    QDomDocument doc(QStringLiteral("mydocument"));
+    doc.setContent(text);
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != kDocumentRoot) {
+        qDebug() << "no tag KVT_CONFIG";
+        return false;
+    }
+    // A document of the right kind counts as read even when it holds no
+    // section: the record then keeps its values.
+    LoadFromXml(root);
+    return true;
+}
+
+QString PipelineParam::GetTestDirectionText() const
+{
+    return nTestDirction == 0 ? QObject::tr("Downcurrent") : QObject::tr("Countercurrent");
+}
+
+QString PipelineParam::GetSectionID() const
+{
+    return strStartWellID + QLatin1Char('-') + strEndWellID;
+}
+
+QString PipelineParam::GetPipeTypeName() const
+{
+    const QStringList types = {QObject::tr("YS雨水管道"), QObject::tr("WS污水管道"), QObject::tr("HS雨污合流管道")};
+    return types.value(nPipeSectionType);
+}

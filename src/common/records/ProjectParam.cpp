@@ -1,0 +1,60 @@
+#include "ProjectParam.h"
+
+#include "ProgramProfile.h"
+#include "XmlHelper.h"
+
+#include <QObject>
+
+#include <type_traits>
+
+namespace {
+const QString kElement = QStringLiteral("ProjectParam");
+}
+
+template <class Self, class Visit>
+void ProjectParam::VisitStoredFields(Self& self, bool bAll, Visit&& visit)
+{
+    VisitBasicFields(self, visit);
+    if (ProgramProfile::isAcquisition())
+        visit(QStringLiteral("strProjectName"), self.strProjectName);
+    else if (bAll)
+        VisitExtendedFields(self, visit);
+}
+
+ProjectParam::ProjectParam()
+{
+    if (ProgramProfile::isReport())
+        InitDefault(true);
+}
+
+void ProjectParam::InitDefault(bool bAll)
+{
+    strTester = QStringLiteral("Tester");
+    strTestUnit = QStringLiteral("Kestrova");
+    strTestDevice = QObject::tr("CCTV Pipeline robot");
+    strTestSite = QObject::tr("Default");
+    bIsInterpretation = false;
+    if (bAll)
+        InitExtendedGroup();
+}
+
+void ProjectParam::InitExtendedGroup()
+{
+    VisitExtendedFields(*this, [](const QString&, auto& value) { value = std::decay_t<decltype(value)>(); });
+}
+
+void ProjectParam::SaveToXml(QDomDocument& doc, QDomNode& parent, bool bAll) const
+{
+    QDomElement record = doc.createElement(kElement);
+    VisitStoredFields(*this, bAll, XmlFieldWriter(doc, record));
+    parent.appendChild(record);
+}
+
+bool ProjectParam::LoadFromXml(const QDomElement& elem, bool bAll)
+{
+    QDomElement record;
+    if (!FindRecordElement(elem, kElement, record))
+        return false;
+    VisitStoredFields(*this, bAll, XmlFieldReader(record));
+    return true;
+}

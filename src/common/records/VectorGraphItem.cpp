@@ -1,0 +1,190 @@
+#include "VectorGraphItem.h"
+
+#include "ProgramProfile.h"
+#include "XmlDocumentHelper.h"
+#include "XmlHelper.h"
+
+#include <QDomNodeList>
+
+namespace {
+
+const QString kLocalMachine = QStringLiteral("LocalMachine");
+
+QString ElementName(int type)
+{
+    switch (type) {
+    case VectorGraphItem::Line: return QStringLiteral("Line");
+    case VectorGraphItem::Rect: return QStringLiteral("Rect");
+    case VectorGraphItem::Ellipse: return QStringLiteral("Ellipse");
+    case VectorGraphItem::Path: return QStringLiteral("Path");
+    case VectorGraphItem::Text: return QStringLiteral("Text");
+    case VectorGraphItem::Arrow: return QStringLiteral("Arrow");
+    case VectorGraphItem::Angle: return QStringLiteral("Angle");
+    case VectorGraphItem::Ruler: return QStringLiteral("RULER");
+    case VectorGraphItem::EditText: return ProgramProfile::isReport() ? QStringLiteral("EditText") : QString();
+    default: return QString();
+    }
+}
+
+int TypeOfElement(const QString& tag)
+{
+    for (int type : {VectorGraphItem::Line, VectorGraphItem::Rect, VectorGraphItem::Ellipse, VectorGraphItem::Path,
+                     VectorGraphItem::Text, VectorGraphItem::Arrow, VectorGraphItem::Angle, VectorGraphItem::Ruler}) {
+        if (ElementName(type) == tag)
+            return type;
+    }
+    // The edit text is read in both programs; only the report program makes it.
+    return tag == QLatin1String("EditText") ? int(VectorGraphItem::EditText) : 0;
+}
+
+void WritePoint(QDomDocument& doc, QDomNode& parent, const QString& x, const QString& y, const QPointF& point)
+{
+    WriteXmlDouble(doc, parent, x, point.x());
+    WriteXmlDouble(doc, parent, y, point.y());
+}
+
+void WriteNumberedPoint(QDomDocument& doc, QDomNode& parent, int number, const QPointF& point)
+{
+    WritePoint(doc, parent, QStringLiteral("X%1").arg(number), QStringLiteral("Y%1").arg(number), point);
+}
+
+// Coordinates read as floats whatever precision they were written with; a
+// missing child gives 0.
+float ReadCoordinate(const QDomElement& elem, const QString& tag)
+{
+    float value = 0;
+    ReadXmlValue(elem, tag, value);
+    return value;
+}
+
+QPointF ReadPoint(const QDomElement& elem, const QString& x, const QString& y)
+{
+    return QPointF(ReadCoordinate(elem, x), ReadCoordinate(elem, y));
+}
+
+QPointF ReadNumberedPoint(const QDomElement& elem, int number)
+{
+    return ReadPoint(elem, QStringLiteral("X%1").arg(number), QStringLiteral("Y%1").arg(number));
+}
+
+bool HasNumberedPoint(const QDomElement& elem, int number)
+{
+    return !elem.elementsByTagName(QStringLiteral("X%1").arg(number)).isEmpty()
+        || !elem.elementsByTagName(QStringLiteral("Y%1").arg(number)).isEmpty();
+}
+
+} // namespace
+
+VectorGraphItem::VectorGraphItem()
+    : fPixelToLen(ProgramProfile::isReport() ? 0.0f : 1.0f)
+{
+}
+
+QPolygonF VectorGraphItem::PathPoints() const
+{
+    if (!polygon.isEmpty())
+        return polygon;
+    return QPolygonF({pt1, pt2, pt3});
+}
+
+void VectorGraphItem::SetPathPoints(const QPolygonF& points)
+{
+    polygon = points;
+    pt1 = points.value(0);
+    pt2 = points.value(1);
+    pt3 = points.value(2);
+}
+
+void VectorGraphItem::SaveToXml(QDomDocument& doc, QDomNode& parent) const
+{
+    const QString name = ElementName(nType);
+    if (name.isEmpty())
+        return;
+    QDomElement elem = doc.createElement(name);
+    if (ProgramProfile::isReport())
+        elem.setAttribute(kLocalMachine, 1);
+
+    switch (nType) {
+    case Line:
+    case Arrow:
+        WriteNumberedPoint(doc, elem, 1, pt1);
+        WriteNumberedPoint(doc, elem, 2, pt2);
+        break;
+    case Rect:
+    case Ellipse:
+        WritePoint(doc, elem, QStringLiteral("X"), QStringLiteral("Y"), rect.topLeft());
+        WriteXmlDouble(doc, elem, QStringLiteral("W"), rect.width());
+        WriteXmlDouble(doc, elem, QStringLiteral("H"), rect.height());
+        break;
+    case Path: {
+        const QPolygonF points = PathPoints();
+        for (int i = 0; i < points.size(); ++i)
+            WriteNumberedPoint(doc, elem, i + 1, points.at(i));
+        break;
+    }
+    case Text:
+    case EditText:
+        WritePoint(doc, elem, QStringLiteral("X"), QStringLiteral("Y"), pt1);
+        WriteXmlValue(doc, elem, QStringLiteral("strText"), strText);
+        break;
+    case Angle:
+        WriteNumberedPoint(doc, elem, 1, pt1);
+        WriteNumberedPoint(doc, elem, 2, pt2);
+        WriteNumberedPoint(doc, elem, 3, pt3);
+        break;
+    case Ruler:
+        WriteNumberedPoint(doc, elem, 1, pt1);
+        WriteNumberedPoint(doc, elem, 2, pt2);
+        WriteXmlValue(doc, elem, QStringLiteral("fPixelToLen"), fPixelToLen);
+        break;
+    }
+    parent.appendChild(elem);
+}
+
+bool VectorGraphItem::LoadFromXml(const QDomElement& elem)
+{
+    const int type = TypeOfElement(elem.tagName());
+    if (type == 0)
+        return false;
+    nType = type;
+
+    switch (type) {
+    case Line:
+    case Arrow:
+        pt1 = ReadNumberedPoint(elem, 1);
+        pt2 = ReadNumberedPoint(elem, 2);
+        break;
+    case Rect:
+    case Ellipse:
+        rect = QRectF(ReadCoordinate(elem, QStringLiteral("X")), ReadCoordinate(elem, QStringLiteral("Y")),
+                      ReadCoordinate(elem, QStringLiteral("W")), ReadCoordinate(elem, QStringLiteral("H")));
+        break;
+    case Path: {
+        // Every numbered pair, however many the path has: the older form
+        // with three points reads the same way.
+        QPolygonF points;
+        for (int number = 1; HasNumberedPoint(elem, number); ++number)
+            points << ReadNumberedPoint(elem, number);
+        SetPathPoints(points);
+        break;
+    }
+    case Text:
+    case EditText:
+        pt1 = ReadPoint(elem, QStringLiteral("X"), QStringLiteral("Y"));
+        ReadXmlValue(elem, QStringLiteral("strText"), strText);
+        break;
+    case Angle:
+        pt1 = ReadNumberedPoint(elem, 1);
+        pt2 = ReadNumberedPoint(elem, 2);
+        pt3 = ReadNumberedPoint(elem, 3);
+        break;
+    case Ruler:
+        pt1 = ReadNumberedPoint(elem, 1);
+        pt2 = ReadNumberedPoint(elem, 2);
+        ReadXmlValue(elem, QStringLiteral("fPixelToLen"), fPixelToLen);
+        break;
+    }
+    if (elem.hasAttribute(kLocalMachine))
+        bLocalMachine = true;
+    return true;
+}

@@ -1,0 +1,30 @@
+#include "XmlDocumentHelper.h"
+
+#include "ProgramProfile.h"
+#include "XmlHelper.h"
+
+#include <QDomNodeList>
+
+bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& out)
+{
+    const QDomNodeList found = parent.elementsByTagName(tag);
+    if (found.isEmpty())
+        return false;
+    out = found.item(0).toElement();
+    return true;
+}
+
+void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name)
+{
+    AppendXmlDeclaration(doc, QStringLiteral("UTF-8"));
+    root = doc.createElement(name);
+    doc.appendChild(root);
+}
+
+void WriteXmlDouble(QDomDocument& doc, QDomNode& parent, const QString& tag, double value)
+{
+    if (ProgramProfile::isReport())
+        WriteXmlValue(doc, parent, tag, QString::number(value, 'f', 10));
+    else
+        WriteXmlValue(doc, parent, tag, value);
+}

@@ -1,0 +1,5 @@
+#include "CModelReport.h"
+
+CModelReport::CModelReport() = default;
+
+CModelReport::~CModelReport() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The report program's small per-user store (the language, for now), kept by
+// Qt in the platform's native place under the maker's and the program's name,
+// whichever program asks.
+extern const char* const kAppOrganizationName;
+extern const char* const kAppOrganizationDomain;
+extern const char* const kAppApplicationName;
+
+// The value under `key`, or `defaultValue` when the store has none.
+QVariant ReadAppSetting(const QString& key, const QVariant& defaultValue);
+void WriteAppSetting(const QString& key, const QVariant& value);

@@ -1,0 +1,10 @@
+#include "ApplicationDir.h"
+
+#include "system/AppPaths.h"
+
+#include <QDir>
+
+QString GetApplicationDirPath()
+{
+    return QDir::fromNativeSeparators(AppPaths::programDir());
+}

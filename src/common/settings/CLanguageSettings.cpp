@@ -1,0 +1,27 @@
+#include "CLanguageSettings.h"
+
+#include "AppSetting.h"
+
+#include <QLocale>
+
+namespace {
+const QString kLanguageKey = QStringLiteral("Language");
+const QString kChinese = QStringLiteral("zh_CN");
+} // namespace
+
+CLanguageSettings* CLanguageSettings::getInstance()
+{
+    // Never destroyed: translators it installs live as long as the process.
+    static CLanguageSettings* const instance = new CLanguageSettings;
+    return instance;
+}
+
+CLanguageSettings::CLanguageSettings()
+    : m_strLanguage(ReadAppSetting(kLanguageKey, QLocale::system().name()).toString())
+{
+}
+
+bool CLanguageSettings::IsChinese() const
+{
+    return m_strLanguage == kChinese;
+}

@@ -1,0 +1,62 @@
+#include "OptionList.h"
+
+#include <QCoreApplication>
+
+OptionList::OptionList(const QString& name)
+    : m_strName(name)
+    , m_items(MaxCount)
+{
+}
+
+QString OptionList::UnknownText()
+{
+    return QCoreApplication::translate("QSystemInfo", "Unknow");
+}
+
+QString OptionList::GetItem(int index) const
+{
+    return IsInList(index) ? m_items.at(index) : UnknownText();
+}
+
+QString OptionList::GetSelectedItem() const
+{
+    return GetItem(m_nSelectedIndex);
+}
+
+bool OptionList::Contains(const QString& text) const
+{
+    for (int i = 0; i < m_nCount; ++i) {
+        if (m_items.at(i) == text)
+            return true;
+    }
+    return false;
+}
+
+int OptionList::IndexOf(const QString& text) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < m_nCount; ++i) {
+        if (m_items.at(i).contains(text))
+            return i;
+    }
+    return -1;
+}
+
+bool OptionList::AddItem(const QString& text)
+{
+    if (text.isEmpty() || Contains(text))
+        return false;
+    const int slot = m_nCount % MaxCount;
+    if (slot > 0 && m_items.at(slot - 1) == UnknownText()) {
+        m_items[slot] = m_items.at(slot - 1);
+        m_items[slot - 1] = text;
+    } else {
+        m_items[slot] = text;
+    }
+    if (m_nCount == 0)
+        m_nSelectedIndex = 0;
+    if (m_nCount < MaxCount)
+        ++m_nCount;
+    return true;
+}

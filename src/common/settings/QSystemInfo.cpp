@@ -1,0 +1,246 @@
+#include "QSystemInfo.h"
+
+#include "ApplicationDir.h"
+#include "CLanguageSettings.h"
+#include "XmlDocumentFile.h"
+#include "records/PipelineParam.h"
+#include "records/XmlDocumentHelper.h"
+#include "records/XmlHelper.h"
+
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace {
+
+struct DefaultOptionList
+{
+    const char* name;
+    QVector<const char*> items;
+};
+
+// Element names and default entries by type, as the settings file keeps them.
+const DefaultOptionList kDefaultOptions[QSystemInfo::OptionTypeCount] = {
+    {QT_TRANSLATE_NOOP("QSystemInfo", "TestType"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "RoutineWitnessTest"), QT_TRANSLATE_NOOP("QSystemInfo", "RoutineInspection"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "SampleInspection"), QT_TRANSLATE_NOOP("QSystemInfo", "DelegateInspection"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Others")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "MoveMode"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "ArtificialTraction"), QT_TRANSLATE_NOOP("QSystemInfo", "FloatingRaft"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "CrawlerWalk"), QT_TRANSLATE_NOOP("QSystemInfo", "Others")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "BlockingWay"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "None"), QT_TRANSLATE_NOOP("QSystemInfo", "AirSeal"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "BrickPlug"), QT_TRANSLATE_NOOP("QSystemInfo", "AirBagBrickPlug"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Others")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "CatchmentWay"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "None"), QT_TRANSLATE_NOOP("QSystemInfo", "TempDrainPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "TemporaryPumping"), QT_TRANSLATE_NOOP("QSystemInfo", "Others")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "HydrophobicWay"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "WaterCannon"), QT_TRANSLATE_NOOP("QSystemInfo", "HighPressureDredge"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Others"), QT_TRANSLATE_NOOP("QSystemInfo", "None")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "InspectionWellMaterial"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "Brick"), QT_TRANSLATE_NOOP("QSystemInfo", "Plastics"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "ReinforcedConcrete"), QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "ManholeCoversMaterial"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "CastIron"), QT_TRANSLATE_NOOP("QSystemInfo", "ReinforcedConcrete"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Plastics"), QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "PipeType"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "RainwaterPipeline"), QT_TRANSLATE_NOOP("QSystemInfo", "SeweragePipes"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "RainPollutionConfluencePipes"), QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "PipeMaterial"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "GlassSteelPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "SteelPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "ReinforcedConcretePipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "HDPE Double-WallCorrugatedPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "ConcretePipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "PlasticsPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "AsbestosCementPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "CeramicPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "ClayPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "MasonryDitch"), QT_TRANSLATE_NOOP("QSystemInfo", "CastIconPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Reinforced-PVCU-Pipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Steel-PlasticCompositePipe"), QT_TRANSLATE_NOOP("QSystemInfo", "SandPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "InterfaceShape"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "Circle"), QT_TRANSLATE_NOOP("QSystemInfo", "Rectangle"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Egg-Shaped"), QT_TRANSLATE_NOOP("QSystemInfo", "Y-Shaped")}},
+    {QT_TRANSLATE_NOOP("QSystemInfo", "InerfaceForm"),
+     {QT_TRANSLATE_NOOP("QSystemInfo", "RubberRingJoint"), QT_TRANSLATE_NOOP("QSystemInfo", "SocketRubberRingJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "SleeveRubberRingJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "ElectricalHotMeltTapeJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "HeatShrinkableBeltJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Cast-in-placeConcreteRingJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "Cast-in-placeConcreteRingFlexibilityJoint"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "SteelMeshCementMortarJoint"), QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
+};
+
+const QString kRoot = QStringLiteral("SystemInfoSettings");
+const QString kCommonSettings = QStringLiteral("commonSettings");
+const QString kOptionSettings = QStringLiteral("OptionSettings");
+const QString kSelectedIndex = QStringLiteral("SelectedIndex");
+const QString kItems = QStringLiteral("Items");
+const QChar kItemSeparator = QLatin1Char(';');
+
+} // namespace
+
+// The thirteen common texts in file order; their element names go through
+// translation like the file name, in reading and writing alike.
+template <class Self, class Visit>
+void QSystemInfo::VisitCommonSettings(Self& self, Visit&& visit)
+{
+    visit(tr("InstitutionCode"), self.InstitutionCode);
+    visit(tr("UnitName"), self.UnitName);
+    visit(tr("UnitSite"), self.UnitSite);
+    visit(tr("ContactNumber"), self.ContactNumber);
+    visit(tr("PostCode"), self.PostCode);
+    visit(tr("Contacts"), self.Contacts);
+    visit(tr("Reporters"), self.Reporters);
+    visit(tr("OriginPosition"), self.OriginPosition);
+    visit(tr("Standard"), self.Standard);
+    visit(tr("ReportTemplate"), self.ReportTemplate);
+    visit(tr("Province"), self.Province);
+    visit(tr("City"), self.City);
+    visit(tr("District"), self.District);
+}
+
+QSystemInfo* QSystemInfo::getInstance()
+{
+    // Kept to the end of the process; worker threads may still read it.
+    static QSystemInfo* const instance = new QSystemInfo;
+    return instance;
+}
+
+QSystemInfo::QSystemInfo()
+{
+    const QString fileName = CLanguageSettings::getInstance()->IsChinese() ? tr("KVT_QX420_Settings.xml")
+                                                                           : tr("KVT_QX420_Settings_En.xml");
+    m_strFilePath = GetApplicationDirPath() + QLatin1Char('/') + fileName;
+    if (!loadXml()) {
+        SetDefaultCommonSettings();
+        for (int type = 0; type < OptionTypeCount; ++type)
+            SetDefaultOptions(type);
+    }
+}
+
+void QSystemInfo::SetDefaultCommonSettings()
+{
+    VisitCommonSettings(*this, [](const QString&, QString& value) { value.clear(); });
+    // The map opens where a section without valid coordinates is placed.
+    OriginPosition = QStringLiteral("%1,%2").arg(PipelineParam::DefaultLongitude).arg(PipelineParam::DefaultLatitude);
+    Standard = tr("Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
+    ReportTemplate = QStringLiteral("国家建设部标准报告模板");
+    Province = tr("Velmark Province");
+    City = tr("Tarvick");
+    District = tr("Quarrow district");
+}
+
+void QSystemInfo::SetDefaultOptions(int type)
+{
+    QMutexLocker lock(&m_optionLock);
+    SetDefaultOptionsLocked(type);
+}
+
+void QSystemInfo::SetDefaultOptionsLocked(int type)
+{
+    if (!IsOptionType(type))
+        return;
+    const DefaultOptionList& defaults = kDefaultOptions[type];
+    auto list = std::make_unique<OptionList>(tr(defaults.name));
+    for (const char* item : defaults.items)
+        list->AddItem(tr(item));
+    list->SetSelectedIndex(0);
+    m_options[type] = std::move(list);
+}
+
+bool QSystemInfo::loadXml()
+{
+    QDomDocument doc;
+    QDomElement root;
+    if (!LoadXmlDocument(m_strFilePath, doc, root))
+        return false;
+    if (root.tagName() != kRoot)
+        return false;
+
+    SetDefaultCommonSettings();
+    QDomElement section;
+    if (ReadXmlElement(root, kCommonSettings, section))
+        ReadCommonSettings(section);
+
+    QMutexLocker lock(&m_optionLock);
+    if (ReadXmlElement(root, kOptionSettings, section)) {
+        ReadOptionSettings(section);
+    } else {
+        for (int type = 0; type < OptionTypeCount; ++type)
+            SetDefaultOptionsLocked(type);
+    }
+    return true;
+}
+
+void QSystemInfo::ReadCommonSettings(const QDomElement& common)
+{
+    VisitCommonSettings(*this, XmlFieldReader(common));
+}
+
+void QSystemInfo::ReadOptionSettings(const QDomElement& options)
+{
+    // The lists fill the types in document order; their names do not choose
+    // the type.
+    int type = 0;
+    for (QDomElement list = options.firstChildElement(); !list.isNull() && type < OptionTypeCount;
+         list = list.nextSiblingElement())
+        ReadOptionList(type++, list);
+    for (; type < OptionTypeCount; ++type)
+        SetDefaultOptionsLocked(type);
+}
+
+void QSystemInfo::ReadOptionList(int type, const QDomElement& listElement)
+{
+    m_options[type] = std::make_unique<OptionList>(listElement.tagName());
+    const int selected = listElement.attribute(kSelectedIndex, QStringLiteral("0")).toInt();
+    QString items;
+    ReadXmlValue(listElement, kItems, items);
+    if (items.isEmpty())
+        SetDefaultOptionsLocked(type);
+
+    OptionList& list = *m_options[type];
+    // An entry that ends with the placeholder is stored without it, and the
+    // placeholder itself goes last.
+    const QString unknown = OptionList::UnknownText();
+    bool hadUnknown = false;
+    const QStringList parts = items.split(kItemSeparator);
+    for (const QString& part : parts) {
+        if (part.endsWith(unknown)) {
+            list.AddItem(part.left(part.size() - unknown.size()));
+            hadUnknown = true;
+        } else {
+            list.AddItem(part);
+        }
+    }
+    if (hadUnknown)
+        list.AddItem(unknown);
+    list.SetSelectedIndex(selected < parts.size() ? selected : 0);
+}
+
+OptionList* QSystemInfo::GetOptionList(int type)
+{
+    return IsOptionType(type) ? m_options[type].get() : nullptr;
+}
+
+QString QSystemInfo::GetOption(int type, int index) const
+{
+    if (!IsOptionType(type))
+        return OptionList::UnknownText();
+    QMutexLocker lock(&m_optionLock);
+    return m_options[type]->GetItem(index);
+}
+
+int QSystemInfo::FindOption(int type, const QString& text) const
+{
+    if (!IsOptionType(type))
+        return -1;
+    QMutexLocker lock(&m_optionLock);
+    return m_options[type]->IndexOf(text);
+}
+
+bool QSystemInfo::AddOption(int type, const QString& text)
+{
+    if (!IsOptionType(type))
+        return true;
+    QMutexLocker lock(&m_optionLock);
+    return m_options[type]->AddItem(text);
+}

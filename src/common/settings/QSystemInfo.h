@@ -1,0 +1,93 @@
+#pragma once
+
+#include "OptionList.h"
+
+#include <QDomElement>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The report program's system settings: the inspection unit's common data and
+// the eleven option lists that fill the choice fields of the project and
+// pipe-section records. One instance per process, loaded from the
+// per-language settings file in the program folder when first asked for, and
+// falling back to the defaults when that file cannot be read.
+//
+// The option lists may be changed from a worker thread (reading an
+// inspection file adds its pipe material), so the list operations below are
+// serialised. GetOptionList hands out a list for the settings dialog, which
+// runs while no worker does.
+class QSystemInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum OptionType {
+        TestType,
+        MoveMode,
+        BlockingWay,
+        CatchmentWay,
+        HydrophobicWay,
+        InspectionWellMaterial,
+        ManholeCoversMaterial,
+        PipeType,
+        PipeMaterial,
+        InterfaceShape,
+        InerfaceForm,
+        OptionTypeCount
+    };
+
+    static QSystemInfo* getInstance();
+
+    // Replaces the common texts and option lists by the file's; sections the
+    // file lacks take their defaults. False, with nothing changed, when the
+    // file cannot be read or is not a system settings file.
+    bool loadXml();
+
+    // None for a type outside 0..10.
+    OptionList* GetOptionList(int type);
+    // The entry, or "Unknow" for a type or index outside the lists.
+    QString GetOption(int type, int index) const;
+    // The first entry that equals or contains the text; -1 when there is
+    // none, the text is empty or the type lies outside the lists.
+    int FindOption(int type, const QString& text) const;
+    // Adds the text unless it is empty or already listed; a type outside the
+    // lists changes nothing and counts as done.
+    bool AddOption(int type, const QString& text);
+
+    void SetDefaultCommonSettings();
+    // A new default list for one type, its first entry selected.
+    void SetDefaultOptions(int type);
+
+    QString InstitutionCode;
+    QString UnitName;
+    QString UnitSite;
+    QString ContactNumber;
+    QString PostCode;
+    QString Contacts;
+    QString Reporters;
+    QString OriginPosition;  // map centre: "longitude,latitude" in degrees
+    QString Standard;
+    QString ReportTemplate;
+    QString Province;
+    QString City;
+    QString District;
+
+private:
+    QSystemInfo();
+
+    static bool IsOptionType(int type) { return type >= 0 && type < OptionTypeCount; }
+    void SetDefaultOptionsLocked(int type);
+    void ReadCommonSettings(const QDomElement& common);
+    void ReadOptionSettings(const QDomElement& options);
+    void ReadOptionList(int type, const QDomElement& listElement);
+
+    template <class Self, class Visit>
+    static void VisitCommonSettings(Self& self, Visit&& visit);
+
+    QString m_strFilePath;
+    mutable QMutex m_optionLock;
+    std::unique_ptr<OptionList> m_options[OptionTypeCount];
+};
