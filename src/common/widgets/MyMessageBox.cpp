@@ -1,0 +1,149 @@
+#include "widgets/MyMessageBox.h"
+
+#include "ui_MyMessageBox.h"
+#include "widgets/LoadStyleSheet.h"
+#include "widgets/MyTitleBar.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const int kTitlePointSize = 10;
+const int kButtonBandTop = 230;
+const int kButtonBandHeight = 50;
+
+void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, 3, 3);
+    painter.fillPath(path, colour);
+}
+}
+
+int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                              int iconKind, int buttonKind, bool bModal)
+{
+    auto* box = new MyMessageBox(parent);
+    box->m_pTitleBar->SetTitleText(title, kTitlePointSize);
+    box->ui->MessageContent->setText(text);
+    box->SetIconKind(iconKind);
+    box->SetButtonKind(buttonKind);
+    if (bModal)
+        return box->Exec();
+    box->show();
+    return -1;
+}
+
+MyMessageBox::MyMessageBox(QWidget* parent)
+    : basewindow(parent)
+    , ui(new Ui::MyMessageBox)
+{
+    ui->setupUi(this);
+    BuildWindow();
+}
+
+MyMessageBox::~MyMessageBox()
+{
+    delete ui;
+}
+
+void MyMessageBox::BuildWindow()
+{
+    m_pTitleBar->move(0, 0);
+    m_pTitleBar->SetBorderWidth(0);
+    m_pTitleBar->SetBarColor(40, 130, 197, false);
+    m_pTitleBar->SetButtonKind(2);
+    m_pTitleBar->setFixedWidth(width());
+    AppendStyleFile(QStringLiteral(":/Resources/MyMessageBox.css"));
+    setWindowFlags(windowFlags() | Qt::Window);
+    connect(ui->pButtonOk, &QPushButton::clicked, this, &MyMessageBox::onOkClicked);
+    connect(ui->pButtonCancel, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked);
+    LoadStyleSheet(ui->pButtonOk, QStringLiteral(":/css/Theme/QSS/QPushButton_OK.css"));
+    LoadStyleSheet(ui->pButtonCancel, QStringLiteral(":/css/Theme/QSS/QPushButton_Cancel.css"));
+}
+
+void MyMessageBox::SetIconKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        ui->MessageIcon->setStyleSheet(
+            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/info.png);"));
+        break;
+    case 1:
+        ui->MessageIcon->setStyleSheet(
+            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/question.png);"));
+        break;
+    case 2:
+        ui->MessageIcon->setStyleSheet(
+            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/error.png);"));
+        break;
+    case 3:
+        ui->MessageIcon->setVisible(false);
+        ui->MessageIcon->setStyleSheet(QStringLiteral("border-image: url(:/Resources/titleicon.png);"));
+        break;
+    case 4:
+        ui->MessageIcon->setStyleSheet(QStringLiteral("border-image: url(:/Resources/titleicon.png);"));
+        break;
+    default:
+        break;
+    }
+}
+
+void MyMessageBox::SetButtonKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        ui->pButtonOk->setText(tr("OK"));
+        ui->pButtonCancel->setVisible(false);
+        break;
+    case 1:
+        ui->pButtonOk->setText(tr("OK"));
+        ui->pButtonCancel->setText(tr("Cancel"));
+        ui->pButtonOk->setVisible(true);
+        ui->pButtonCancel->setVisible(true);
+        break;
+    default:
+        break;
+    }
+}
+
+int MyMessageBox::Exec()
+{
+    setWindowModality(Qt::WindowModal);
+    show();
+    m_pEventLoop = new QEventLoop(this);
+    m_pEventLoop->exec();
+    // The box is deleted later, by the outer event loop, so the choice is
+    // still there to read.
+    return m_nChoice;
+}
+
+void MyMessageBox::onOkClicked()
+{
+    m_nChoice = ChoiceOk;
+    close();
+}
+
+void MyMessageBox::onCancelClicked()
+{
+    m_nChoice = ChoiceCancel;
+    close();
+}
+
+void MyMessageBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    FillRounded(painter, QRectF(rect()), QColor(40, 130, 197));
+    FillRounded(painter, QRectF(0, kButtonBandTop, width(), kButtonBandHeight), QColor(21, 73, 154));
+    QWidget::paintEvent(event);
+}
+
+void MyMessageBox::closeEvent(QCloseEvent* event)
+{
+    if (m_pEventLoop)
+        m_pEventLoop->exit(0);
+    event->accept();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "widgets/basewindow.h"
+
+class QEventLoop;
+
+namespace Ui {
+class MyMessageBox;
+}
+
+// The message box of the report program: a frameless box with a title, a
+// text, an icon and one or two buttons, built and shown by ShowMessage.
+class MyMessageBox : public basewindow
+{
+    Q_OBJECT
+
+public:
+    // The answers of a modal box.
+    enum Choice { ChoiceOk = 0, ChoiceCancel = 1 };
+
+    // Builds a box and, when modal, waits for the answer: 0 for OK, 1 for
+    // Cancel or any other way of closing. Without bModal the box is shown and
+    // -1 returned at once. The box deletes itself after it closes.
+    // iconKind: 0 information, 1 question, 2 error, 3 no icon, 4 program icon.
+    // buttonKind: 0 OK alone, 1 OK and Cancel.
+    static int ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                           int iconKind, int buttonKind, bool bModal);
+
+    explicit MyMessageBox(QWidget* parent = nullptr);
+    ~MyMessageBox() override;
+
+    void SetIconKind(int kind);
+    void SetButtonKind(int kind);
+    // Shows the box window-modal and runs a local event loop until it closes;
+    // returns the choice.
+    int Exec();
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+
+    Ui::MyMessageBox* ui;
+    QEventLoop* m_pEventLoop = nullptr;
+    int m_nChoice = ChoiceCancel;
+};
