@@ -1,0 +1,127 @@
+#pragma once
+
+#include "AllTerrainReply.h"
+#include "CommandFrames.h"
+#include "FrameSplitter.h"
+#include "LinkMode.h"
+#include "PipeRobotReply.h"
+#include "WinchReply.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <functional>
+
+class QTcpSocket;
+
+// TCP client of one device, the robot controller or the cable winch, on a
+// thread of its own. It sends the current command frame once per period,
+// reads the status replies in between, keeps the last valid reply of its kind
+// and signals StateChanged; every link-check interval it reports whether any
+// byte arrived and reconnects when none did.
+//
+// The link only moves bytes: frames are built by the document (EditFrames,
+// under this link's lock) and replies are checked and converted by the reply
+// classes. The object lives on its own thread; the GUI thread calls
+// SetLinkParam, Start, Stop, EditFrames and the reply getters.
+class CRobotCtrl : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
+
+    // Waits of the polling loop. The defaults are what the devices expect;
+    // tests shorten them to stay fast.
+    struct Timing {
+        int periodMs = 50;
+        int allTerrainPeriodMs = 100;
+        int linkCheckMs = 5000;
+        int connectWaitMs = 2000;
+        int writeWaitMs = 300;
+        int pauseStepMs = 100;
+    };
+
+    CRobotCtrl();
+    ~CRobotCtrl() override;
+
+    // Takes effect at the next send; a new address or port reconnects there.
+    void SetLinkParam(int mode, const QString& address, int port);
+    int Mode() const;
+    QString Address() const;
+    int Port() const;
+    void SetTiming(const Timing& timing);
+
+    void Start();
+    void Pause();
+    void Resume();
+    // Asks the loop to end at its next turn; the caller waits for the thread.
+    void Stop();
+    ThreadState State() const { return m_threadState; }
+
+    // The link's view of the connection after the last link check.
+    bool IsConnected() const { return m_bConnected; }
+
+    // Rebuilds frames under the link's lock, so that a send never sees half
+    // a rebuild.
+    void EditFrames(const std::function<void(CommandFrames&)>& edit);
+    CommandFrames Frames() const;
+    // While set, the pipe-robot link sends the motor calibration frame.
+    void SetMotorCalibration(bool on) { m_motorCalibration = on; }
+
+    // Copies of the last valid replies, whole.
+    PipeRobotReply PipeRobotStatus() const;
+    AllTerrainReply AllTerrainStatus() const;
+    WinchReply WinchStatus() const;
+
+signals:
+    // After every valid reply, from the link thread.
+    void StateChanged();
+    // After every link check, from the link thread.
+    void ConnectStateChanged();
+
+public slots:
+    void readyReadSlot();
+
+protected:
+    void run() override;
+
+private:
+    bool SendRequest();
+    void ReLink();
+    void CheckLink();
+    // Sleeps for the period, reading replies as they come.
+    void WaitForReplies(int ms);
+    // Takes every complete reply of the current mode; true when one was valid.
+    bool StoreReplies(const QList<QByteArray>& replies);
+    static QVector<int> ReplyLengths(int mode);
+
+    std::atomic<bool> m_pause{false};
+    std::atomic<bool> m_stop{true};
+    std::atomic<ThreadState> m_threadState{kStopped};
+    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_relinkAtNextSend{true};
+    std::atomic<bool> m_motorCalibration{false};
+    std::atomic<int> m_receivedBytes{0};
+
+    mutable QMutex m_paramLock;
+    int m_mode = kPipeRobotLink;
+    QString m_address = QStringLiteral("192.168.0.25");
+    int m_port = 9125;
+    Timing m_timing;
+
+    mutable QMutex m_frameLock;
+    CommandFrames m_frames;
+
+    mutable QMutex m_replyLock;
+    PipeRobotReply m_pipeRobotReply;
+    AllTerrainReply m_allTerrainReply;
+    WinchReply m_winchReply;
+
+    // Link thread only.
+    QTcpSocket* m_socket = nullptr;
+    FrameSplitter m_splitter;
+    QElapsedTimer m_sinceLinkCheck;
+};

@@ -1,0 +1,238 @@
+#include "model/AllTerrainReply.h"
+#include "model/FrameSplitter.h"
+#include "model/PipeRobotReply.h"
+#include "model/WinchReply.h"
+#include "model/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pipe-robot reply as the robot sends it.
+QByteArray pipeReply(int lift = 300)
+{
+    QByteArray r = WireBytes::NewFrame('G', PipeRobotReply::kLength);
+    r[5] = 0; // bytes 34-37 carry the second pressure
+    WireBytes::PutInt32(r, 14, lift);
+    WireBytes::PutUInt16(r, 18, 0x0800); // roll 2048 * 180 / 32768 = 11.25
+    WireBytes::PutUInt16(r, 22, 65535); // pitch 359 -> -1 -> negated 1
+    WireBytes::PutInt32(r, 26, 95);
+    WireBytes::PutInt32(r, 30, -20);
+    WireBytes::PutFloat(r, 34, 120000.0f);
+    WireBytes::PutFloat(r, 38, 130000.0f);
+    WireBytes::PutUInt16(r, 42, 16384); // 90 degrees
+    r[46] = char(0x01);
+    r[47] = char(0x23);
+    r[48] = char(0x45);
+    WireBytes::PutUInt16(r, 50, 1000);
+    WireBytes::PutUInt16(r, 52, 2000);
+    WireBytes::PutUInt16(r, 54, 3000);
+    for (int i = 0; i < 3; ++i) {
+        r[57 + i] = char(1 + i);
+        r[61 + i] = char(4 + i);
+    }
+    return r;
+}
+
+QByteArray allTerrainReply(float pitch = 350.0f, float battery = 150.7f)
+{
+    QByteArray r = WireBytes::NewFrame('G', AllTerrainReply::kLength);
+    WireBytes::PutFloat(r, 14, pitch);
+    WireBytes::PutFloat(r, 18, 2.5f);
+    WireBytes::PutFloat(r, 30, 123.9f);
+    WireBytes::PutFloat(r, 34, 101325.0f);
+    WireBytes::PutUInt16(r, 38, 1234);
+    WireBytes::PutFloat(r, 52, battery);
+    r[76] = 7;
+    r[77] = 8;
+    r[78] = 9;
+    return r;
+}
+
+QByteArray winchReply(float counter = 250000.0f)
+{
+    QByteArray r = WireBytes::NewFrame('G', WinchReply::kLength);
+    r[5] = 9;
+    WireBytes::PutFloat(r, 6, 1.5f);
+    WireBytes::PutFloat(r, 10, counter);
+    WireBytes::PutDouble(r, 14, 3012345.0);
+    WireBytes::PutDouble(r, 22, 12098765.0);
+    r[30] = 3;
+    return r;
+}
+
+TEST(PipeRobotReply, ValidReplyIsStoredConverted)
+{
+    PipeRobotReply reply;
+    ASSERT_TRUE(reply.Accept(pipeReply()));
+    EXPECT_EQ(reply.LiftHeight(), 300);
+    EXPECT_EQ(reply.Pitch(), 1);
+    EXPECT_EQ(reply.Roll(), 11);
+    EXPECT_EQ(reply.CameraVTilt(), 95);
+    EXPECT_EQ(reply.CameraHTilt(), -20);
+    EXPECT_EQ(reply.FirstPressure(), 130000.0f);
+    EXPECT_EQ(reply.OtherPressure(), 120000.0f);
+    EXPECT_EQ(reply.PressureSelector(), 0);
+    EXPECT_EQ(reply.Yaw(), 90);
+    EXPECT_EQ(reply.Heading(), 123);
+    EXPECT_EQ(reply.LiftAD(), 1000);
+    EXPECT_EQ(reply.CameraVAD(), 2000);
+    EXPECT_EQ(reply.CameraHAD(), 3000);
+
+    // The stored copy keeps the converted values where the main window and
+    // the sonar module read them.
+    const QByteArray& b = reply.Bytes();
+    EXPECT_EQ(WireBytes::Int32(b, 18), 1);
+    EXPECT_EQ(WireBytes::Int32(b, 22), 11);
+    EXPECT_EQ(WireBytes::Float(b, 34), 130000.0f);
+    EXPECT_EQ(WireBytes::Float(b, 38), 120000.0f);
+    EXPECT_EQ(WireBytes::Int32(b, 42), 90);
+    EXPECT_EQ(WireBytes::Int32(b, 46), 123);
+    EXPECT_EQ(b.mid(57, 3), QByteArray("\x01\x02\x03", 3));
+    EXPECT_EQ(b.mid(61, 3), QByteArray("\x04\x05\x06", 3));
+}
+
+TEST(PipeRobotReply, InvalidRepliesChangeNothing)
+{
+    QByteArray wrongStart = pipeReply(200);
+    wrongStart[0] = 'F';
+    QByteArray wrongLength = pipeReply(200);
+    WireBytes::PutInt32(wrongLength, 1, 65);
+    QByteArray wrongEnd = pipeReply(200);
+    wrongEnd[65] = 'X';
+    const struct { const char* what; QByteArray bytes; } cases[] = {
+        {"65 bytes", pipeReply(200).left(65)},
+        {"67 bytes", pipeReply(200) + 'E'},
+        {"start mark F", wrongStart},
+        {"length 65", wrongLength},
+        {"end mark X", wrongEnd},
+    };
+    PipeRobotReply reply;
+    ASSERT_TRUE(reply.Accept(pipeReply(300)));
+    const QByteArray before = reply.Bytes();
+    for (const auto& c : cases) {
+        EXPECT_FALSE(reply.Accept(c.bytes)) << c.what;
+        EXPECT_EQ(reply.Bytes(), before) << c.what;
+    }
+}
+
+TEST(PipeRobotReply, LiftHeightIgnoresJitterAndFaultyReadings)
+{
+    const struct { int received; int stored; } steps[] = {{300, 300}, {305, 300}, {291, 300}, {310, 310}, {500, 158}, {150, 158}};
+    PipeRobotReply reply;
+    for (const auto& s : steps) {
+        ASSERT_TRUE(reply.Accept(pipeReply(s.received)));
+        EXPECT_EQ(reply.LiftHeight(), s.stored) << s.received;
+    }
+}
+
+TEST(PipeRobotReply, ThirdPressureSelector)
+{
+    QByteArray r = pipeReply();
+    r[5] = 1;
+    PipeRobotReply reply;
+    ASSERT_TRUE(reply.Accept(r));
+    EXPECT_EQ(reply.PressureSelector(), 1);
+    EXPECT_EQ(reply.OtherPressure(), 120000.0f);
+}
+
+TEST(PipeRobotReply, BcdHeading)
+{
+    const struct { quint32 value; double decoded; } cases[] = {
+        {0x00452301u, 123.45}, {0x00452311u, -123.45}, {0xFF000000u, 0.0}, {0x00999909u, 999.99}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(PipeRobotReply::BCDToDouble(c.value), c.decoded) << std::hex << c.value;
+
+    QByteArray negative = pipeReply();
+    negative[46] = char(0x11);
+    PipeRobotReply reply;
+    ASSERT_TRUE(reply.Accept(negative));
+    EXPECT_EQ(reply.Heading(), -123);
+}
+
+TEST(AllTerrainReply, ValidReplyIsStoredWithPitchInHalfCircle)
+{
+    AllTerrainReply reply;
+    ASSERT_TRUE(reply.Accept(allTerrainReply()));
+    EXPECT_FLOAT_EQ(reply.Pitch(), -10.0f);
+    EXPECT_FLOAT_EQ(reply.Roll(), 2.5f);
+    EXPECT_EQ(reply.Heading(), 123);
+    EXPECT_FLOAT_EQ(reply.Pressure(), 101325.0f);
+    EXPECT_EQ(reply.LaserDistance(), 1234);
+    EXPECT_EQ(reply.BatteryLevel(), 100);
+    EXPECT_EQ(reply.Bytes().mid(76, 3), QByteArray("\x07\x08\x09", 3));
+
+    const struct { float raw; float pitch; } pitches[] = {{-200, 160}, {180, 180}, {-180, -180}, {12.5f, 12.5f}};
+    for (const auto& p : pitches) {
+        ASSERT_TRUE(reply.Accept(allTerrainReply(p.raw)));
+        EXPECT_FLOAT_EQ(reply.Pitch(), p.pitch) << p.raw;
+    }
+    const struct { float raw; int level; } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}};
+    for (const auto& b : batteries) {
+        ASSERT_TRUE(reply.Accept(allTerrainReply(0, b.raw)));
+        EXPECT_EQ(reply.BatteryLevel(), b.level) << b.raw;
+    }
+}
+
+TEST(AllTerrainReply, InvalidRepliesChangeNothing)
+{
+    QByteArray nonZero = allTerrainReply(1);
+    nonZero[7] = 1;
+    QByteArray wrongStart = allTerrainReply(1);
+    wrongStart[0] = 'S';
+    const QByteArray cases[] = {allTerrainReply(1).left(81), nonZero, wrongStart, WireBytes::NewFrame('G', 66)};
+    AllTerrainReply reply;
+    ASSERT_TRUE(reply.Accept(allTerrainReply(5)));
+    const QByteArray before = reply.Bytes();
+    for (const QByteArray& bytes : cases) {
+        EXPECT_FALSE(reply.Accept(bytes));
+        EXPECT_EQ(reply.Bytes(), before);
+    }
+}
+
+TEST(WinchReply, StoresCounterAndWellPosition)
+{
+    WinchReply reply;
+    ASSERT_TRUE(reply.Accept(winchReply()));
+    EXPECT_FLOAT_EQ(reply.CableCounter(), 250000.0f);
+    EXPECT_DOUBLE_EQ(reply.WellLatitude(), 30.12345);
+    EXPECT_DOUBLE_EQ(reply.WellLongitude(), 120.98765);
+    EXPECT_EQ(reply.Bytes().at(5), 9);
+    EXPECT_EQ(reply.Bytes().at(30), 3);
+    EXPECT_FLOAT_EQ(WireBytes::Float(reply.Bytes(), 6), 1.5f);
+
+    QByteArray wrongEnd = winchReply(1);
+    wrongEnd[31] = 0;
+    EXPECT_FALSE(reply.Accept(wrongEnd));
+    EXPECT_FALSE(reply.Accept(winchReply(1).left(31)));
+    EXPECT_FLOAT_EQ(reply.CableCounter(), 250000.0f);
+}
+
+TEST(FrameSplitter, ReassemblesSplitMergedAndNoisyStreams)
+{
+    const QByteArray a = pipeReply(100);
+    const QByteArray b = pipeReply(200);
+    QByteArray falseStart("G\x42\0\0\0xx", 7); // a start mark and a valid length, but no end mark where due
+    const struct { const char* what; QList<QByteArray> reads; QList<QByteArray> frames; } cases[] = {
+        {"one reply", {a}, {a}},
+        {"split over two reads", {a.left(10), a.mid(10)}, {a}},
+        {"split in the length", {a.left(3), a.mid(3)}, {a}},
+        {"two merged in one read", {a + b}, {a, b}},
+        {"one and a half, then the rest", {a + b.left(40), b.mid(40)}, {a, b}},
+        {"garbage before and between", {QByteArray("\x01\x02zz") + a + QByteArray("GG\xff") + b}, {a, b}},
+        {"false start before a reply", {falseStart + a}, {a}},
+        {"short read alone", {a.left(65)}, {}},
+        {"wrong length", {WireBytes::NewFrame('G', 65)}, {}},
+    };
+    for (const auto& c : cases) {
+        FrameSplitter splitter(QByteArrayLiteral("G"), {66});
+        QList<QByteArray> frames;
+        for (const QByteArray& read : c.reads) {
+            splitter.Append(read);
+            frames += splitter.TakeFrames();
+        }
+        EXPECT_EQ(frames, c.frames) << c.what;
+    }
+}
+
+} // namespace
