@@ -59,11 +59,11 @@ CRobotStateItem sampleWithEveryValue()
 
 TEST(CRobotStateItem, NewRecordHasNoIndexAndTheCurrentTime)
 {
-    const QTime before = QTime::currentTime();
     const CRobotStateItem item;
     EXPECT_EQ(item.nTimeIndex, -1);
-    EXPECT_GE(item.m_CurTime, before.addMSecs(-1));
-    EXPECT_LE(item.m_CurTime, QTime::currentTime());
+    // Either side of midnight the two times are still a moment apart.
+    const int apart = qAbs(item.m_CurTime.msecsTo(QTime::currentTime()));
+    EXPECT_TRUE(apart < 1000 || apart > 86399000) << apart;
 }
 
 TEST(CRobotStateItem, NewRecordTextIsTheDeclarationRootAndFourteenZeroValues)
