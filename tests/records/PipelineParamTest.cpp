@@ -1,0 +1,192 @@
+#include "LogCapture.h"
+#include "ProgramProfile.h"
+#include "records/PipelineParam.h"
+
+#include <QDomDocument>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pipe-section text as the given program writes it.
+QString sectionText(ProgramProfile::Program program, const std::function<void(PipelineParam&)>& fill)
+{
+    ScopedProgramProfile profile(program);
+    PipelineParam section;
+    fill(section);
+    return section.toXMLString();
+}
+
+QStringList sectionChildNames(const QString& text)
+{
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(text));
+    QStringList names;
+    const QDomElement record = doc.documentElement().firstChildElement(QStringLiteral("PipelineParam"));
+    for (QDomElement e = record.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names << e.tagName();
+    return names;
+}
+
+QString childText(const QString& text, const QString& tag)
+{
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(text));
+    return doc.elementsByTagName(tag).item(0).toElement().text();
+}
+
+TEST(PipelineParam, AcquisitionSectionReadByTheReportProgramKeepsWellsFromTheSection)
+{
+    const QString text = sectionText(ProgramProfile::Acquisition, [](PipelineParam& s) {
+        s.strStartWellID = QStringLiteral("W7");
+        s.strEndWellID = QStringLiteral("W8");
+        s.nWellType = 5;
+        s.fBuriedDepth = 4.25f;
+        s.nPipeSectionDiameter = 800;
+        s.strOwnUnit = QStringLiteral("Owner");
+        s.fWellLatitude = 31.25;
+        s.fWellLongitude = 121.5;
+    });
+    EXPECT_EQ(sectionChildNames(text).size(), 21);
+
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    PipelineParam section;
+    ASSERT_TRUE(section.fromXMLString(text));
+    EXPECT_EQ(section.strStartWellID, "W7");
+    EXPECT_EQ(section.m_StartWell.strWellNum, "W7");
+    EXPECT_EQ(section.m_StartWell.nWellType, 0);
+    EXPECT_EQ(section.m_EndWell.strWellNum, "W8");
+    EXPECT_EQ(section.m_EndWell.nWellType, 11);
+    EXPECT_EQ(section.fstartBuriedDepth, 0.0f);
+    EXPECT_EQ(section.fendBuriedDepth, 4.25f);
+    EXPECT_EQ(section.nWellType, PipelineParam().nWellType) << "the report program ignores the section's well kind";
+    EXPECT_EQ(section.nPipeSectionDiameter, 800);
+    EXPECT_EQ(section.strOwnUnit, "Owner");
+    EXPECT_DOUBLE_EQ(section.fWellLatitude, 31.25);
+    EXPECT_DOUBLE_EQ(section.fWellLongitude, 121.5);
+}
+
+TEST(PipelineParam, ReportSectionReadByTheAcquisitionProgram)
+{
+    const QString text = sectionText(ProgramProfile::Report, [](PipelineParam& s) {
+        s.strStartWellID = QStringLiteral("A1");
+        s.m_StartWell.nWellType = 6;
+        s.m_EndWell.nWellType = 9;
+        s.strRemark = QStringLiteral("remark");
+        s.nPipeSectionMaterial = 4;
+        s.strBuildDate = QStringLiteral("2020-01-02");
+    });
+
+    ScopedProgramProfile profile(ProgramProfile::Acquisition);
+    PipelineParam section;
+    ASSERT_TRUE(section.fromXMLString(text));
+    EXPECT_EQ(section.strStartWellID, "A1");
+    EXPECT_EQ(section.nWellType, 6) << "the first well's kind, found at any depth";
+    EXPECT_EQ(section.nPipeSectionMaterial, 4);
+    EXPECT_EQ(section.strBuildDate, "2020-01-02");
+    EXPECT_TRUE(section.strRemark.isEmpty());
+}
+
+TEST(PipelineParam, ReportWritesWellsBetweenRemarkAndCrawlerGrade)
+{
+    const QString text = sectionText(ProgramProfile::Report, [](PipelineParam&) {});
+    const QStringList names = sectionChildNames(text);
+    EXPECT_EQ(names,
+              QStringList({"strStartWellID", "strEndWellID", "fWellElevation", "fWellLatitude", "fWellLongitude",
+                           "nPipeSectionType", "nPipeSectionMaterial", "strPipeSectionMaterial",
+                           "nPipeSectionDiameter", "fPipeSectionLen", "fBuriedDepth", "fPipeBranchDepth",
+                           "nTestDirction", "strOwnUnit", "fDesignGrade", "nEvaluationCriteria", "nAreaProperty",
+                           "nSoilProperty", "nLoadStatus", "strRemark", "WellParam", "WellParam", "fCrawlerGrade",
+                           "nAreaShape", "nInterafaceFormat", "fstartBuriedDepth", "fendBuriedDepth",
+                           "strBuildDate"}));
+}
+
+TEST(PipelineParam, CoordinatesKeepTheirProgramsPrecision)
+{
+    const struct { ProgramProfile::Program program; const char* latitude; } cases[] = {
+        {ProgramProfile::Report, "31.1234567891"},
+        {ProgramProfile::Acquisition, "31.1235"},
+    };
+    for (const auto& c : cases) {
+        const QString text = sectionText(c.program, [](PipelineParam& s) { s.fWellLatitude = 31.12345678912; });
+        EXPECT_EQ(childText(text, QStringLiteral("fWellLatitude")), c.latitude);
+    }
+}
+
+TEST(PipelineParam, ReportProgramReplacesCoordinatesOutsideTheCountry)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    const struct { double latitude; double longitude; double readLatitude; double readLongitude; } cases[] = {
+        {4.0, 73.0, 4.0, 73.0},
+        {53.0, 135.0, 53.0, 135.0},
+        {3.9, 100.0, PipelineParam::DefaultLatitude, 100.0},
+        {53.1, 100.0, PipelineParam::DefaultLatitude, 100.0},
+        {30.0, 135.1, 30.0, PipelineParam::DefaultLongitude},
+        {30.0, 72.9, 30.0, PipelineParam::DefaultLongitude},
+        {0.0, 0.0, PipelineParam::DefaultLatitude, PipelineParam::DefaultLongitude},
+    };
+    for (const auto& c : cases) {
+        PipelineParam written;
+        written.fWellLatitude = c.latitude;
+        written.fWellLongitude = c.longitude;
+        PipelineParam read;
+        ASSERT_TRUE(read.fromXMLString(written.toXMLString()));
+        EXPECT_DOUBLE_EQ(read.fWellLatitude, c.readLatitude) << c.latitude;
+        EXPECT_DOUBLE_EQ(read.fWellLongitude, c.readLongitude) << c.longitude;
+    }
+}
+
+TEST(PipelineParam, AcquisitionProgramTakesCoordinatesAsTheyAre)
+{
+    ScopedProgramProfile profile(ProgramProfile::Acquisition);
+    PipelineParam written;
+    written.fWellLatitude = 0.5;
+    PipelineParam read;
+    ASSERT_TRUE(read.fromXMLString(written.toXMLString()));
+    EXPECT_DOUBLE_EQ(read.fWellLatitude, 0.5);
+}
+
+TEST(PipelineParam, OnlyTheFirstTwoWellsAreRead)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    const QString text = QStringLiteral(
+        "<KVT_CONFIG><PipelineParam><strStartWellID>S</strStartWellID>"
+        "<WellParam><strWellNum>one</strWellNum></WellParam>"
+        "<WellParam><strWellNum>two</strWellNum></WellParam>"
+        "<WellParam><strWellNum>three</strWellNum></WellParam>"
+        "</PipelineParam></KVT_CONFIG>");
+    PipelineParam section;
+    ASSERT_TRUE(section.fromXMLString(text));
+    EXPECT_EQ(section.m_StartWell.strWellNum, "one");
+    EXPECT_EQ(section.m_EndWell.strWellNum, "two");
+}
+
+TEST(PipelineParam, WrongRootIsRefusedAndChangesNothing)
+{
+    for (auto program : {ProgramProfile::Acquisition, ProgramProfile::Report}) {
+        ScopedProgramProfile profile(program);
+        PipelineParam section;
+        section.strStartWellID = QStringLiteral("kept");
+        for (const QString& text : {QStringLiteral("<Other><PipelineParam><strStartWellID>x</strStartWellID>"
+                                                   "</PipelineParam></Other>"),
+                                    QStringLiteral("not xml")}) {
+            LogCapture log;
+            EXPECT_FALSE(section.fromXMLString(text));
+            EXPECT_TRUE(log.contains(QStringLiteral("no tag KVT_CONFIG")));
+            EXPECT_EQ(section.strStartWellID, "kept");
+        }
+    }
+}
+
+TEST(PipelineParam, MissingFieldsKeepTheirValues)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    PipelineParam section;
+    section.nLoadStatus = 3;
+    ASSERT_TRUE(section.fromXMLString(
+        QStringLiteral("<KVT_CONFIG><PipelineParam><nAreaProperty>2</nAreaProperty></PipelineParam></KVT_CONFIG>")));
+    EXPECT_EQ(section.nLoadStatus, 3);
+    EXPECT_EQ(section.nAreaProperty, 2);
+}
+
+} // namespace
