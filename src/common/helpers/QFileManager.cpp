@@ -1,0 +1,160 @@
+#include "helpers/QFileManager.h"
+
+#include "ProgramProfile.h"
+#include "settings/CLanguageSettings.h"
+#include "system/AppPaths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QFileManager* QFileManager::m_pInstance = nullptr;
+
+QFileManager::QFileManager(QObject* parent)
+    : QObject(parent)
+{
+    m_strCacheRoot = AppPaths::programDir() + "/" + CacheRootFolderName();
+    MakeDir(m_strCacheRoot);
+    CreateFolder(m_strCacheRoot, "Temp");
+    CreateFolder(m_strCacheRoot, "Template");
+    m_strTempPath = m_strCacheRoot + "/Temp";
+    m_strTemplatePath = m_strCacheRoot + "/Template";
+}
+
+QFileManager::~QFileManager() = default;
+
+QString QFileManager::CacheRootFolderName()
+{
+    // The report program keeps one cache per language; the acquisition
+    // program has only one.
+    if (ProgramProfile::isAcquisition() || CLanguageSettings::getInstance()->IsChinese())
+        return "KVT_QX420_Cache";
+    return "KVT_QX420_Cache_En";
+}
+
+QFileManager* QFileManager::getInstance()
+{
+    // A local static is created once even when two threads ask first.
+    static QFileManager* const pInstance = m_pInstance = new QFileManager(nullptr);
+    return pInstance;
+}
+
+bool QFileManager::MakeDir(const QString& strPath)
+{
+    QDir dir;
+    if (dir.exists(strPath))
+        return true;
+    return dir.mkdir(strPath);
+}
+
+bool QFileManager::CreateFolder(const QString& strParent, const QString& strName)
+{
+    QDir parent(strParent);
+    if (!parent.exists() && !parent.mkpath(".")) {
+        return false;
+    }
+    if (parent.exists(strName))
+        return true;
+    return parent.mkdir(strName);
+}
+
+bool QFileManager::CopyFileTo(QString strSource, QString strDestination, bool bOverwrite)
+{
+    strDestination.replace('\\', '/');
+    if (strSource == strDestination)
+        return true;
+    if (!QFile::exists(strSource))
+        return false;
+    if (bOverwrite && QFileInfo::exists(strDestination))
+        QFile::remove(strDestination);
+    return QFile::copy(strSource, strDestination);
+}
+
+bool QFileManager::DeleteFile(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.exists())
+        return false;
+    return file.remove();
+}
+
+QString QFileManager::PathToFileName(const QString& strPath)
+{
+    const QString strNative = QDir::toNativeSeparators(strPath);
+    const int nPos = strNative.lastIndexOf(QDir::separator());
+    if (nPos >= 0)
+        return strNative.mid(nPos + 1);
+    qDebug() << "Path:" << strNative << ",nPos:" << nPos;
+    return strNative;
+}
+
+bool QFileManager::DeleteDirectory(const QString& strPath, bool bRemoveSelf)
+{
+    if (strPath.isEmpty())
+        return false;
+
+    const QFileInfo folderInfo(strPath);
+    if (folderInfo.isSymLink()) {
+        // Emptying a linked folder would delete what the link points at;
+        // only the link itself may go.
+        return bRemoveSelf && QFile::remove(strPath);
+    }
+
+    QDir dir(strPath);
+    if (!dir.exists())
+        return true;
+
+    bool bAllRemoved = true;
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        const bool bRemoved = entry.isDir() && !entry.isSymLink()
+                                  ? DeleteDirectory(entry.absoluteFilePath(), true)
+                                  : dir.remove(entry.fileName());
+        bAllRemoved = bAllRemoved && bRemoved;
+    }
+
+    if (bRemoveSelf)
+        bAllRemoved = dir.rmdir(dir.absolutePath()) && bAllRemoved;
+    return bAllRemoved;
+}
+
+bool QFileManager::CreateCacheFolder(const QString& strName)
+{
+    if (strName.isEmpty())
+        return false;
+    return CreateFolder(m_strCacheRoot, strName);
+}
+
+QString QFileManager::GetCacheFolder(const QString& strFolder, const QString& strName)
+{
+    if (strFolder.isEmpty() || strName.isEmpty())
+        return QString();
+    if (!CreateFolder(m_strCacheRoot + "/" + strFolder, strName))
+        return tr("");
+    return GetCachePath(strFolder, strName);
+}
+
+QString QFileManager::GetCachePath(const QString& strFolder, const QString& strName)
+{
+    return m_strCacheRoot + "/" + strFolder + "/" + strName;
+}
+
+QString QFileManager::GetTempPath()
+{
+    return m_strTempPath;
+}
+
+bool QFileManager::DeleteCacheFolder(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return false;
+    return DeleteDirectory(m_strCacheRoot + "/" + strFolder, true);
+}
+
+bool QFileManager::DeleteCacheSubFolder(const QString& strFolder, const QString& strName)
+{
+    if (strFolder.isEmpty() || strName.isEmpty())
+        return false;
+    return DeleteDirectory(m_strCacheRoot + "/" + strFolder + "/" + strName, true);
+}

@@ -1,0 +1,128 @@
+#include "inspection/CFileHQV.h"
+
+#include "InspectionFixtures.h"
+#include "ProgramProfile.h"
+#include "helpers/NumericTextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSqlDatabase>
+
+namespace {
+
+class CFileHQVAcquisitionTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    ScopedProgramProfile m_profile{ProgramProfile::Acquisition};
+    InspectionFixtures m_fixtures;
+};
+
+TEST_F(CFileHQVAcquisitionTest, ANewFileHasLayoutOneAndTheProjectRow)
+{
+    const QString strPath = m_fixtures.Path("recording.hqv");
+    {
+        CFileHQV file;
+        EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project-1"));
+        ASSERT_TRUE(file.OpenFile(strPath));
+        EXPECT_TRUE(QSqlDatabase::contains(QSqlDatabase::defaultConnection));
+        ASSERT_TRUE(file.CreateTable());
+        file.m_ProjectParam.strTester = "O'Brien";
+        EXPECT_TRUE(file.UpdateProjectParam());
+        EXPECT_FALSE(file.UpdateProjectParam());
+        EXPECT_EQ(file.m_strLastError, QString("UpdateProjectParam failed!"));
+        EXPECT_TRUE(file.UpdatePipelineParam());
+    }
+    EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"),
+              QStringList({"id", "strTester", "strTestUnit", "strTestDevice", "strTestSite", "strTestDate",
+                           "strProjectName"}));
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTester from ProjectParam").toString(), QString("O'Brien"));
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select strProjectName from ProjectParam").toString(),
+              QString("Project-1"));
+}
+
+TEST_F(CFileHQVAcquisitionTest, TrackRowsAreWrittenOncePerTimeIndex)
+{
+    const QString strPath = m_fixtures.Path("recording.hqv");
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    ASSERT_TRUE(file.CreateTable());
+    CRobotStateItem sample;
+    sample.nTimeIndex = 1;
+    sample.fDistance = 1.5f;
+    EXPECT_TRUE(file.InsertTrackLog(sample));
+    sample.fDistance = 2.5f;
+    EXPECT_TRUE(file.InsertTrackLog(sample));
+    file.CloseFile();
+
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select count(*) from RobotTrackLog").toInt(), 1);
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select typeof(nTimeIndex) from RobotTrackLog").toString(),
+              QString("integer"));
+    CRobotStateItem stored;
+    stored.fromXMLString(InspectionFixtures::Value(strPath, "select strRobotState from RobotTrackLog").toString());
+    EXPECT_FLOAT_EQ(stored.fDistance, 2.5f);
+}
+
+TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPictures)
+{
+    const QString strPath = m_fixtures.Path("recording.hqv");
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    ASSERT_TRUE(file.CreateTable());
+    EXPECT_FALSE(file.InsertDefectItems({}));
+
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString strPicture = m_fixtures.Path("pic.png");
+    ASSERT_TRUE(image.save(strPicture, "PNG"));
+
+    CDefectItem complete;
+    complete.nTimeIndex = 5;
+    complete.m_strOrgImgPath = strPicture;
+    complete.m_strDefectImgPath = strPicture;
+    CDefectItem withoutMarked = complete;
+    withoutMarked.nTimeIndex = 6;
+    withoutMarked.m_strDefectImgPath = m_fixtures.Path("missing.png");
+
+    EXPECT_TRUE(file.InsertDefectItems({complete, withoutMarked}));
+    EXPECT_EQ(file.m_strLastError, QString("Load Defect Pic Failed!"));
+    EXPECT_TRUE(file.m_listDefects.isEmpty());
+    file.CloseFile();
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select group_concat(nTimeIndex) from DefectsFound").toString(),
+              QString("5"));
+}
+
+TEST_F(CFileHQVAcquisitionTest, WholeFileReadKeepsDistancesAndSectionLength)
+{
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1.hqv")));
+    ASSERT_TRUE(file.TraversalFile());
+    EXPECT_EQ(file.m_ProjectParam.strTester, QString("O'Brien"));
+    EXPECT_EQ(file.m_listTrackLog.size(), 4);
+    ASSERT_EQ(file.m_listDefects.size(), 2);
+    EXPECT_EQ(file.m_listDefects.at(0).m_strOrgImgPath, m_fixtures.Path("DefectPic/layout1/3_org.png"));
+    EXPECT_TRUE(QFileInfo::exists(m_fixtures.Path("DefectPic/layout1/12_defect.png")));
+    EXPECT_TRUE(IsDoubleEqual(file.m_listDefects.at(0).m_DefectParam.fDistance, 0));
+    EXPECT_FLOAT_EQ(file.m_PipelineParam.fPipeSectionLen, 100.0f);
+    file.CloseFile();
+    EXPECT_FALSE(InspectionFixtures::Tables(m_fixtures.Path("layout1.hqv")).contains("ProjectParam_bk"));
+}
+
+TEST_F(CFileHQVAcquisitionTest, LoadersCountKnownKindsAndGrades)
+{
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1.hqv")));
+    EXPECT_TRUE(file.LoadProjectParam());
+    EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project One"));
+    EXPECT_TRUE(file.LoadPipelineParam());
+    EXPECT_EQ(file.m_PipelineParam.strEndWellID, QString("W2"));
+    EXPECT_TRUE(file.LoadDefectsFound());
+    EXPECT_EQ(file.m_listDefects.size(), 2);
+    EXPECT_EQ(file.m_nDefectCount[0][1], 1);
+    EXPECT_EQ(file.m_nDefectCount[10][2], 1);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "helpers/QFileManager.h"
+
+#include "LogCapture.h"
+#include "ProgramProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class QFileManagerTest : public testing::Test
+{
+protected:
+    void TouchFile(const QString& strPath, const QByteArray& content = "data") const
+    {
+        QDir().mkpath(QFileInfo(strPath).absolutePath());
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray ContentOf(const QString& strPath) const
+    {
+        QFile file(strPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString Path(const QString& strName) const { return m_dir.filePath(strName); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(QFileManagerTest, CacheFoldersLiveUnderTheProgramFolder)
+{
+    const QByteArray previousHome = qgetenv("KVT_HOME");
+    qputenv("KVT_HOME", m_dir.path().toUtf8());
+    {
+        ScopedProgramProfile profile(ProgramProfile::Acquisition);
+        QFileManager manager;
+        EXPECT_EQ(manager.GetTempPath(), Path("KVT_QX420_Cache/Temp"));
+        EXPECT_TRUE(QFileInfo(Path("KVT_QX420_Cache/Template")).isDir());
+
+        EXPECT_TRUE(manager.GetCacheFolder("", "name").isNull());
+        EXPECT_TRUE(manager.GetCacheFolder("folder", "").isNull());
+        EXPECT_FALSE(QFileInfo::exists(Path("KVT_QX420_Cache/folder")));
+
+        EXPECT_EQ(manager.GetCacheFolder("Project", "Video1"), Path("KVT_QX420_Cache/Project/Video1"));
+        EXPECT_TRUE(QFileInfo(Path("KVT_QX420_Cache/Project/Video1")).isDir());
+        EXPECT_TRUE(manager.DeleteCacheSubFolder("Project", "Video1"));
+        EXPECT_FALSE(QFileInfo::exists(Path("KVT_QX420_Cache/Project/Video1")));
+        EXPECT_TRUE(manager.DeleteCacheFolder("Project"));
+        EXPECT_FALSE(manager.DeleteCacheFolder(""));
+        EXPECT_FALSE(manager.CreateCacheFolder(""));
+    }
+    qputenv("KVT_HOME", previousHome);
+}
+
+TEST_F(QFileManagerTest, CopyFileTo)
+{
+    const QString strSource = Path("source.txt");
+    const QString strDestination = Path("destination.txt");
+    TouchFile(strSource, "new");
+
+    QString strBackslashed = strSource;
+    strBackslashed.replace('/', '\\');
+    EXPECT_TRUE(QFileManager::CopyFileTo(strSource, strBackslashed, false));
+    EXPECT_FALSE(QFileManager::CopyFileTo(Path("missing.txt"), strDestination, true));
+
+    TouchFile(strDestination, "old");
+    EXPECT_FALSE(QFileManager::CopyFileTo(strSource, strDestination, false));
+    EXPECT_EQ(ContentOf(strDestination), QByteArray("old"));
+    EXPECT_TRUE(QFileManager::CopyFileTo(strSource, strDestination, true));
+    EXPECT_EQ(ContentOf(strDestination), QByteArray("new"));
+}
+
+TEST_F(QFileManagerTest, FoldersAndFiles)
+{
+    EXPECT_FALSE(QFileManager::MakeDir(Path("a/b/c")));
+    EXPECT_TRUE(QFileManager::CreateFolder(Path("a/b"), "c"));
+    EXPECT_TRUE(QFileInfo(Path("a/b/c")).isDir());
+    EXPECT_TRUE(QFileManager::MakeDir(Path("a/b/c")));
+
+    EXPECT_FALSE(QFileManager::DeleteFile(Path("missing.txt")));
+    TouchFile(Path("file.txt"));
+    EXPECT_TRUE(QFileManager::DeleteFile(Path("file.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("file.txt")));
+}
+
+TEST_F(QFileManagerTest, PathToFileName)
+{
+    EXPECT_EQ(QFileManager::PathToFileName("/data/videos/pipe.mp4"), QString("pipe.mp4"));
+    LogCapture log;
+    EXPECT_EQ(QFileManager::PathToFileName("pipe.mp4"), QString("pipe.mp4"));
+    EXPECT_TRUE(log.contains("Path:"));
+}
+
+TEST_F(QFileManagerTest, DeleteDirectoryRemovesATree)
+{
+    TouchFile(Path("tree/one.txt"));
+    TouchFile(Path("tree/sub/two.txt"));
+    TouchFile(Path("tree/sub/deeper/three.txt"));
+    EXPECT_TRUE(QFileManager::DeleteDirectory(Path("tree"), true));
+    EXPECT_FALSE(QFileInfo::exists(Path("tree")));
+
+    TouchFile(Path("kept/one.txt"));
+    EXPECT_TRUE(QFileManager::DeleteDirectory(Path("kept"), false));
+    EXPECT_TRUE(QDir(Path("kept")).isEmpty());
+
+    EXPECT_FALSE(QFileManager::DeleteDirectory("", true));
+    EXPECT_TRUE(QFileManager::DeleteDirectory(Path("missing"), true));
+}
+
+TEST_F(QFileManagerTest, DeleteDirectoryNeverFollowsALink)
+{
+    TouchFile(Path("elsewhere/precious.txt"));
+    TouchFile(Path("tree/one.txt"));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("tree/folder-link")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere/precious.txt"), Path("tree/file-link")));
+
+    EXPECT_TRUE(QFileManager::DeleteDirectory(Path("tree"), true));
+    EXPECT_FALSE(QFileInfo::exists(Path("tree")));
+    EXPECT_EQ(ContentOf(Path("elsewhere/precious.txt")), QByteArray("data"));
+
+    // A link given as the folder itself is removed as a link, or refused.
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("top-link")));
+    EXPECT_FALSE(QFileManager::DeleteDirectory(Path("top-link"), false));
+    EXPECT_TRUE(QFileManager::DeleteDirectory(Path("top-link"), true));
+    EXPECT_FALSE(QFileInfo(Path("top-link")).isSymLink());
+    EXPECT_EQ(ContentOf(Path("elsewhere/precious.txt")), QByteArray("data"));
+}
+
+TEST_F(QFileManagerTest, DeleteDirectoryReportsWhatWasLeft)
+{
+    TouchFile(Path("tree/sub/.hidden"));
+    TouchFile(Path("tree/sub/plain.txt"));
+    TouchFile(Path("tree/other.txt"));
+
+    EXPECT_FALSE(QFileManager::DeleteDirectory(Path("tree"), true));
+    EXPECT_TRUE(QFileInfo::exists(Path("tree/sub/.hidden")));
+    EXPECT_FALSE(QFileInfo::exists(Path("tree/sub/plain.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("tree/other.txt")));
+}
+
+} // namespace
