@@ -281,7 +281,7 @@ TEST(CDefectItem, UnreadableTimeGivesANullTime)
 {
     CDefectItem defect;
     defect.SetCurTime(QStringLiteral("25:61"));
-    EXPECT_TRUE(defect.m_CurTime.isNull() || !defect.m_CurTime.isValid());
+    EXPECT_TRUE(defect.m_CurTime.isNull());
     EXPECT_TRUE(defect.GetCurTime().isEmpty());
 }
 

@@ -3,7 +3,6 @@
 #include <QSettings>
 
 const char* const kAppOrganizationName = "Kestrova";
-const char* const kAppOrganizationDomain = "kestrova.example";
 const char* const kAppApplicationName = "KVT_QX420";
 
 // The store is opened afresh for every read and write, so a value written by
