@@ -10,31 +10,36 @@ namespace {
 
 const QString kLocalMachine = QStringLiteral("LocalMachine");
 
+struct MarkElement
+{
+    int type;
+    const char* name;
+};
+
+const MarkElement kMarkElements[] = {
+    {VectorGraphItem::Line, "Line"},   {VectorGraphItem::Rect, "Rect"},   {VectorGraphItem::Ellipse, "Ellipse"},
+    {VectorGraphItem::Path, "Path"},   {VectorGraphItem::Text, "Text"},   {VectorGraphItem::Arrow, "Arrow"},
+    {VectorGraphItem::Angle, "Angle"}, {VectorGraphItem::Ruler, "RULER"}, {VectorGraphItem::EditText, "EditText"},
+};
+
+// Empty for a type that has no element.
 QString ElementName(int type)
 {
-    switch (type) {
-    case VectorGraphItem::Line: return QStringLiteral("Line");
-    case VectorGraphItem::Rect: return QStringLiteral("Rect");
-    case VectorGraphItem::Ellipse: return QStringLiteral("Ellipse");
-    case VectorGraphItem::Path: return QStringLiteral("Path");
-    case VectorGraphItem::Text: return QStringLiteral("Text");
-    case VectorGraphItem::Arrow: return QStringLiteral("Arrow");
-    case VectorGraphItem::Angle: return QStringLiteral("Angle");
-    case VectorGraphItem::Ruler: return QStringLiteral("RULER");
-    case VectorGraphItem::EditText: return ProgramProfile::isReport() ? QStringLiteral("EditText") : QString();
-    default: return QString();
+    for (const MarkElement& element : kMarkElements) {
+        if (element.type == type)
+            return QString::fromLatin1(element.name);
     }
+    return QString();
 }
 
+// 0 for a tag that names no mark.
 int TypeOfElement(const QString& tag)
 {
-    for (int type : {VectorGraphItem::Line, VectorGraphItem::Rect, VectorGraphItem::Ellipse, VectorGraphItem::Path,
-                     VectorGraphItem::Text, VectorGraphItem::Arrow, VectorGraphItem::Angle, VectorGraphItem::Ruler}) {
-        if (ElementName(type) == tag)
-            return type;
+    for (const MarkElement& element : kMarkElements) {
+        if (tag == QLatin1String(element.name))
+            return element.type;
     }
-    // The edit text is read in both programs; only the report program makes it.
-    return tag == QLatin1String("EditText") ? int(VectorGraphItem::EditText) : 0;
+    return 0;
 }
 
 void WritePoint(QDomDocument& doc, QDomNode& parent, const QString& x, const QString& y, const QPointF& point)
@@ -98,7 +103,8 @@ void VectorGraphItem::SetPathPoints(const QPolygonF& points)
 void VectorGraphItem::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
     const QString name = ElementName(nType);
-    if (name.isEmpty())
+    // The edit text is the report program's own; both programs read it.
+    if (name.isEmpty() || (nType == EditText && ProgramProfile::isAcquisition()))
         return;
     QDomElement elem = doc.createElement(name);
     if (ProgramProfile::isReport())
