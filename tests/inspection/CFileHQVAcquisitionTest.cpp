@@ -44,6 +44,13 @@ TEST_F(CFileHQVAcquisitionTest, ANewFileHasLayoutOneAndTheProjectRow)
               QString("Project-1"));
 }
 
+TEST_F(CFileHQVAcquisitionTest, ADatabaseThatDoesNotOpenIsAFailure)
+{
+    CFileHQV file;
+    EXPECT_FALSE(file.OpenFile(m_fixtures.Path("no-such-folder/recording.hqv")));
+    EXPECT_TRUE(file.m_strLastError.contains(" + "));
+}
+
 TEST_F(CFileHQVAcquisitionTest, TrackRowsAreWrittenOncePerTimeIndex)
 {
     const QString strPath = m_fixtures.Path("recording.hqv");

@@ -14,6 +14,12 @@
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QTest>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -351,6 +357,38 @@ TEST_F(CFileHQVReportTest, UpdateProjectParamInsertsOrUpdatesTheRow)
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTester from ProjectParam where id = 1").toString(),
               QString("Second"));
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select bIsInterpretation from ProjectParam").toInt(), 1);
+}
+
+TEST_F(CFileHQVReportTest, AnotherThreadWaitsUntilTheOpenFileIsClosed)
+{
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1.hqv"), 0));
+
+    std::mutex eventsLock;
+    QStringList events;
+    const auto note = [&eventsLock, &events](const QString& strEvent) {
+        std::lock_guard<std::mutex> guard(eventsLock);
+        events << strEvent;
+    };
+    std::atomic<bool> bTrying{false};
+    std::thread worker([&] {
+        CFileHQV other;
+        bTrying = true;
+        if (other.OpenFile(m_fixtures.Path("layout1025.hqv"), 0)) {
+            note("worker opened");
+            note(other.queryProjectParam() ? "worker read" : "worker failed");
+        }
+    });
+
+    QTRY_VERIFY_WITH_TIMEOUT(bTrying, 5000);
+    // The connection stays with this thread's file while the worker waits.
+    EXPECT_TRUE(file.queryProjectParam());
+    EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project One"));
+    note("main closing");
+    file.CloseFile();
+    worker.join();
+
+    EXPECT_EQ(events, QStringList({"main closing", "worker opened", "worker read"}));
 }
 
 } // namespace

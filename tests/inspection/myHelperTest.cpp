@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -106,6 +107,18 @@ TEST(ReadFileToByteArrayTest, ReadsTheWholeFileOrLeavesTheBytes)
     QByteArray unchanged("old");
     EXPECT_FALSE(myHelper::ReadFileToByteArray(dir.filePath("missing.bin"), unchanged));
     EXPECT_EQ(unchanged, QByteArray("old"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowTipTest, ReturnsOnceTheTipClosedItself)
+{
+    QElapsedTimer timer;
+    timer.start();
+    myHelper::ShowTip("saved", 50);
+    EXPECT_GE(timer.elapsed(), 50);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "helpers/myHelper.h"
 
+#include "widgets/TipView.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,6 +14,13 @@ void myHelper::SetLanguage(const QString& strPath)
     const bool bLoaded = pTranslator->load(strPath);
     qDebug() << "SetLanguage:" << strPath << bLoaded;
     QCoreApplication::installTranslator(pTranslator);
+}
+
+void myHelper::ShowTip(const QString& strText, int nMsec)
+{
+    TipView tip(nMsec);
+    tip.m_strText = strText;
+    tip.exec();
 }
 
 bool myHelper::SplitFilePath(const QString& strPath, QString& strFolder, QString& strName,

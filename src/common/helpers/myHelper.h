@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QString>
 
-// Static helpers of both programs: the start-up language switch, path
-// splitting, and turning the PNG bytes of a picture stored in an inspection
-// file back into a picture file.
+// Static helpers of both programs: the start-up language switch, the
+// self-closing tip, path splitting, and turning the PNG bytes of a picture
+// stored in an inspection file back into a picture file.
 class myHelper
 {
 public:
@@ -15,6 +15,9 @@ public:
     // Installs the translation file at strPath (installed even when it does
     // not load, as the program always did).
     static void SetLanguage(const QString& strPath);
+
+    // Shows a self-closing tip modally; returns when it has closed.
+    static void ShowTip(const QString& strText, int nMsec);
 
     // Splits at the last "/" (or, without one, the last "\"): the folder
     // before it, the name after it cut at its first dot, the suffix after that
