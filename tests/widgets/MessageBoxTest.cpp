@@ -1,0 +1,160 @@
+#include "widgets/MyMessageBox.h"
+#include "widgets/MyTitleBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+MyMessageBox* OpenBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<MyMessageBox*>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton* BoxButton(QWidget* box, const char* name)
+{
+    return box->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// Answers the modal box once it is up. While it lives, a box still open
+// after the bound is closed, so that a failing test cannot hang.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(MyMessageBox*)> answer)
+    {
+        QTimer::singleShot(0, &m_context, [answer] {
+            if (MyMessageBox* box = OpenBox())
+                answer(box);
+        });
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, &m_watchdog, [] {
+            if (MyMessageBox* box = OpenBox())
+                box->close();
+        });
+        m_watchdog.start(5000);
+    }
+
+private:
+    QObject m_context;
+    QTimer m_watchdog;
+};
+}
+
+struct ModalCase {
+    const char* name;
+    std::function<void(MyMessageBox*)> answer;
+    int result;
+};
+
+class ModalMessageBox : public ::testing::TestWithParam<ModalCase> {};
+
+TEST_P(ModalMessageBox, ReturnsTheChoice)
+{
+    bool wasModal = false;
+    const auto answer = GetParam().answer;
+    ModalAnswer modalAnswer([&wasModal, answer](MyMessageBox* box) {
+        wasModal = box->windowModality() == Qt::WindowModal;
+        answer(box);
+    });
+    const int result = MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"),
+                                                 QStringLiteral("Go on?"), 1, 1, true);
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_TRUE(wasModal);
+    // The box deletes itself once the outer loop runs again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenBox() == nullptr; }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ModalMessageBox,
+    ::testing::Values(
+        ModalCase{"Ok", [](MyMessageBox* box) { BoxButton(box, "pButtonOk")->click(); }, 0},
+        ModalCase{"Cancel", [](MyMessageBox* box) { BoxButton(box, "pButtonCancel")->click(); }, 1},
+        ModalCase{"TitleBarClose",
+                  [](MyMessageBox* box) {
+                      box->findChild<MyTitleBar*>()
+                          ->findChild<QPushButton*>(QStringLiteral("ButtonClose"))
+                          ->click();
+                  },
+                  1},
+        ModalCase{"ClosedOtherwise", [](MyMessageBox* box) { box->close(); }, 1}),
+    [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
+
+TEST(NonModalMessageBox, ReturnsAtOnceAndStaysOpen)
+{
+    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"), QStringLiteral("Done"), 0,
+                                        0, false),
+              -1);
+    QPointer<MyMessageBox> box = OpenBox();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("MessageContent"))->text(),
+              QStringLiteral("Done"));
+    BoxButton(box, "pButtonOk")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
+}
+
+TEST(MessageBoxForm, ShowsTitleTextAndCloseOnly)
+{
+    auto* box = new MyMessageBox;
+    auto* bar = box->findChild<MyTitleBar*>();
+    EXPECT_EQ(box->objectName(), QStringLiteral("MyMessageBox"));
+    EXPECT_EQ(box->size(), QSize(555, 289));
+    EXPECT_EQ(bar->width(), 555);
+    EXPECT_TRUE(bar->findChild<QPushButton*>(QStringLiteral("ButtonMin"))->isHidden());
+    EXPECT_TRUE(bar->findChild<QPushButton*>(QStringLiteral("ButtonMax"))->isHidden());
+    EXPECT_FALSE(bar->findChild<QPushButton*>(QStringLiteral("ButtonClose"))->isHidden());
+    EXPECT_TRUE(box->isWindow());
+    EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("MessageContent")));
+    EXPECT_TRUE(BoxButton(box, "pButtonOk")->styleSheet().contains(QStringLiteral("30, 144, 255")));
+    EXPECT_TRUE(box->testAttribute(Qt::WA_DeleteOnClose));
+    delete box;
+}
+
+TEST(MessageBoxForm, ButtonKindZeroHidesCancel)
+{
+    MyMessageBox* box = new MyMessageBox;
+    box->SetButtonKind(0);
+    EXPECT_TRUE(BoxButton(box, "pButtonCancel")->isHidden());
+    EXPECT_FALSE(BoxButton(box, "pButtonOk")->isHidden());
+    box->SetButtonKind(1);
+    EXPECT_FALSE(BoxButton(box, "pButtonCancel")->isHidden());
+    delete box;
+}
+
+struct IconCase {
+    int kind;
+    const char* picture;
+    bool hidden;
+};
+
+class MessageBoxIcon : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(MessageBoxIcon, KindSelectsPicture)
+{
+    auto* box = new MyMessageBox;
+    box->SetIconKind(GetParam().kind);
+    auto* icon = box->findChild<QLabel*>(QStringLiteral("MessageIcon"));
+    EXPECT_EQ(icon->isHidden(), GetParam().hidden);
+    EXPECT_EQ(icon->styleSheet(), QLatin1String(GetParam().picture));
+    delete box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MessageBoxIcon,
+    ::testing::Values(
+        IconCase{0, "border-image: url(:/MsgImage/QUtility/MessageBox/info.png);", false},
+        IconCase{1, "border-image: url(:/MsgImage/QUtility/MessageBox/question.png);", false},
+        IconCase{2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
+        IconCase{3, "border-image: url(:/Resources/titleicon.png);", true},
+        IconCase{4, "border-image: url(:/Resources/titleicon.png);", false},
+        IconCase{7, "", false}));

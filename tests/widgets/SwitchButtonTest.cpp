@@ -1,0 +1,240 @@
+#include "ProgramProfile.h"
+#include "widgets/QSwitchButton.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+const QColor kKnobOff(100, 100, 100);
+const QColor kKnobOn(100, 184, 255);
+
+QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The left edge of the flat block knob on the middle row, -1 when not found.
+int KnobLeft(QSwitchButton* button)
+{
+    const QImage image = Render(button);
+    const QRgb knob = (button->isChecked() ? kKnobOn : kKnobOff).rgb();
+    const int row = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) == knob)
+            return x;
+    return -1;
+}
+
+QTimer* SlideTimer(QSwitchButton* button)
+{
+    return button->findChild<QTimer*>();
+}
+}
+
+// A 200 x 50 block switch as the report program draws it.
+class SwitchButtonTest : public ::testing::Test
+{
+protected:
+    SwitchButtonTest()
+        : m_profile(ProgramProfile::Report)
+    {
+        m_button.resize(200, 50);
+        m_button.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_button));
+    }
+
+    ScopedProgramProfile m_profile;
+    QSwitchButton m_button;
+};
+
+TEST_F(SwitchButtonTest, StartsOffWithItsDefaults)
+{
+    EXPECT_FALSE(m_button.isChecked());
+    EXPECT_EQ(KnobLeft(&m_button), 2);
+    EXPECT_EQ(SlideTimer(&m_button)->interval(), 5);
+    EXPECT_FALSE(SlideTimer(&m_button)->isActive());
+}
+
+TEST_F(SwitchButtonTest, SetCheckedToItsOwnStateEmitsNothing)
+{
+    QSignalSpy spy(&m_button, &QSwitchButton::checkedChanged);
+    m_button.setChecked(false);
+    EXPECT_EQ(spy.count(), 0);
+    m_button.setChecked(true);
+    m_button.setChecked(true);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(spy.at(0).at(0).toBool());
+}
+
+TEST_F(SwitchButtonTest, SetCheckedPutsTheKnobAtItsEndAtOnce)
+{
+    m_button.setChecked(true);
+    EXPECT_FALSE(SlideTimer(&m_button)->isActive());
+    EXPECT_EQ(KnobLeft(&m_button), 102);
+
+    QSignalSpy spy(&m_button, &QSwitchButton::checkedChanged);
+    m_button.setChecked(false);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_FALSE(spy.at(0).at(0).toBool());
+    EXPECT_EQ(KnobLeft(&m_button), 2);
+}
+
+TEST_F(SwitchButtonTest, ClickSignalsTheNewStateBeforeTheKnobMoves)
+{
+    bool stateAtSignal = false;
+    int knobAtSignal = -1;
+    QObject::connect(&m_button, &QSwitchButton::checkedChanged, [&](bool checked) {
+        stateAtSignal = checked && m_button.isChecked();
+        knobAtSignal = KnobLeft(&m_button);
+    });
+    QSignalSpy spy(&m_button, &QSwitchButton::checkedChanged);
+    QTest::mouseClick(&m_button, Qt::LeftButton);
+
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(stateAtSignal);
+    EXPECT_EQ(knobAtSignal, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_EQ(KnobLeft(&m_button), 102);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(SwitchButtonTest, SecondClickSlidesBack)
+{
+    QTest::mouseClick(&m_button, Qt::LeftButton);
+    QTest::mouseClick(&m_button, Qt::LeftButton);
+    EXPECT_FALSE(m_button.isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_EQ(KnobLeft(&m_button), 2);
+}
+
+TEST_F(SwitchButtonTest, ReadOnlyIgnoresClicksButNotSetChecked)
+{
+    m_button.setOnlyRead(true);
+    QSignalSpy spy(&m_button, &QSwitchButton::checkedChanged);
+    QTest::mouseClick(&m_button, Qt::LeftButton);
+    EXPECT_FALSE(m_button.isChecked());
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(SlideTimer(&m_button)->isActive());
+
+    m_button.setChecked(true);
+    EXPECT_TRUE(m_button.isChecked());
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(SwitchButtonTest, NarrowButtonStillArrives)
+{
+    // No texts: they would spill over so narrow a knob.
+    m_button.setText(QString(), QString());
+    m_button.resize(40, 20);
+    QTest::mouseClick(&m_button, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_EQ(KnobLeft(&m_button), 22);
+}
+
+TEST_F(SwitchButtonTest, ResizePutsTheKnobAtItsEnd)
+{
+    m_button.setChecked(true);
+    m_button.resize(300, 50);
+    EXPECT_EQ(KnobLeft(&m_button), 152);
+}
+
+TEST_F(SwitchButtonTest, TextStandsWhereTheKnobIsNot)
+{
+    m_button.setTextColor(QColor(255, 0, 0), QColor(0, 0, 255));
+    auto hasColour = [this](int from, int to, bool (*match)(QRgb)) {
+        const QImage image = Render(&m_button);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (match(image.pixel(x, y)))
+                    return true;
+        return false;
+    };
+    auto reddish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; };
+    auto bluish = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80; };
+    EXPECT_TRUE(hasColour(100, 200, reddish));
+    EXPECT_FALSE(hasColour(0, 100, reddish));
+    m_button.setChecked(true);
+    EXPECT_TRUE(hasColour(0, 100, bluish));
+    EXPECT_FALSE(hasColour(100, 200, bluish));
+}
+
+struct DisabledCase {
+    ProgramProfile::Program program;
+    bool greyTrack;
+};
+
+class DisabledSwitch : public ::testing::TestWithParam<DisabledCase> {};
+
+TEST_P(DisabledSwitch, TrackColourByProgram)
+{
+    ScopedProgramProfile profile(GetParam().program);
+    QSwitchButton button;
+    button.resize(200, 50);
+    button.setEnabled(false);
+    // Below the knob, right of the text: only the track is drawn there.
+    const QRgb pixel = Render(&button).pixel(10, 48);
+    const bool flatOff = pixel == QColor(225, 225, 225).rgb();
+    // The gradient may shift a channel by a step or two.
+    const int spread = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)))
+                       - qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+    const bool grey = spread <= 3 && qRed(pixel) < 200;
+    EXPECT_EQ(grey, GetParam().greyTrack) << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+    EXPECT_EQ(flatOff, !GetParam().greyTrack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DisabledSwitch,
+                         ::testing::Values(DisabledCase{ProgramProfile::Report, true},
+                                           DisabledCase{ProgramProfile::Acquisition, false}));
+
+TEST(SwitchButtonFont, ByProgram)
+{
+    {
+        ScopedProgramProfile profile(ProgramProfile::Acquisition);
+        QSwitchButton button;
+        EXPECT_EQ(button.font().family(), QStringLiteral("Microsoft Yahei"));
+        EXPECT_EQ(button.font().pointSize(), 10);
+    }
+    {
+        ScopedProgramProfile profile(ProgramProfile::Report);
+        QWidget parent;
+        QFont parentFont(QStringLiteral("DejaVu Sans"), 8);
+        parent.setFont(parentFont);
+        auto* button = new QSwitchButton(&parent);
+        EXPECT_EQ(button->font().family(), parentFont.family());
+        EXPECT_EQ(button->font().pointSize(), 12);
+    }
+}
+
+TEST(SwitchButtonPicture, ShowsThePictureOfTheState)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    QSwitchButton button;
+    button.resize(100, 50);
+    button.setButtonStyle(QSwitchButton::SwitchPicture);
+    // The picture as it comes out when drawn on a transparent image.
+    auto drawn = [](const char* path) {
+        const QPixmap picture(QString::fromLatin1(path));
+        QImage image(picture.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter(&image).drawPixmap(0, 0, picture);
+        return image;
+    };
+    const QImage on = drawn(":/image/btncheckon1.png");
+    const QImage off = drawn(":/image/btncheckoff1.png");
+    ASSERT_FALSE(on.isNull());
+    ASSERT_NE(on, off);
+    const QPoint topLeft((button.width() - 1) / 2 - on.width() / 2,
+                         (button.height() - 1) / 2 - on.height() / 2);
+    auto shown = [&] { return Render(&button).copy(QRect(topLeft, on.size())); };
+    EXPECT_EQ(shown(), off);
+    button.setChecked(true);
+    EXPECT_EQ(shown(), on);
+}

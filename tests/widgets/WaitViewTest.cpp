@@ -1,0 +1,161 @@
+#include "widgets/ScreenScale.h"
+#include "widgets/WaitView.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+bool IsGreen(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 100;
+}
+
+bool RowsHaveGreen(const QImage& image, int firstRow, int lastRow)
+{
+    for (int y = firstRow; y <= lastRow; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsGreen(image.pixel(x, y)))
+                return true;
+    return false;
+}
+
+QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+}
+
+// The layout checks below are written for 96 dots per inch.
+class WaitViewOverPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitScreenScale();
+        m_saved = g_dScreenScale;
+        g_dScreenScale = 1.0;
+        m_page.resize(1000, 800);
+    }
+    void TearDown() override { g_dScreenScale = m_saved; }
+
+    QWidget m_page;
+    double m_saved = 1.0;
+};
+
+struct PlacementCase {
+    bool desktop;
+    int mode;
+    QRect (*expected)(const QSize& page);
+};
+
+class WaitViewPlacement : public WaitViewOverPage,
+                          public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(WaitViewPlacement, CoversThePage)
+{
+    auto* view = new WaitView(&m_page, GetParam().desktop, GetParam().mode);
+    EXPECT_FALSE(view->isWindow());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(view->geometry(), GetParam().expected(m_page.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WaitViewPlacement,
+    ::testing::Values(
+        PlacementCase{false, 0, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
+        PlacementCase{false, 2, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
+        // The dots view leaves the page's top strip visible.
+        PlacementCase{false, 1,
+                      [](const QSize& page) { return QRect(0, 60, page.width(), page.height() - 60); }},
+        PlacementCase{true, 0, [](const QSize&) {
+                          return QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->virtualSize());
+                      }}));
+
+TEST_F(WaitViewOverPage, DotsViewOnALowPageCoversItWhole)
+{
+    m_page.resize(300, 50);
+    auto* view = new WaitView(&m_page, false, 1);
+    EXPECT_EQ(view->geometry(), QRect(0, 0, 300, 50));
+}
+
+TEST_F(WaitViewOverPage, RingSitsInTheUpperPartOfTheBoxWithTheTitleBelow)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    view->setTitle(QStringLiteral("Exporting"));
+    const QImage image = Render(view);
+
+    // The box is (270, 275, 460, 250); the ring's square of side 125 is
+    // centred on the box and raised by 60: (437, 277, 125, 125). At phase 0
+    // the ring is green just counter-clockwise of three o'clock.
+    const QPointF ringCentre(499.5, 339.5);
+    const int radius = 125 / 3;
+    const QPointF onRing = ringCentre + QPointF(radius * 0.866, -radius * 0.5);
+    EXPECT_TRUE(IsGreen(image.pixel(onRing.toPoint())));
+    EXPECT_FALSE(IsGreen(image.pixel(ringCentre.toPoint())));
+    // Where the ring would be were it centred on the box.
+    EXPECT_FALSE(IsGreen(image.pixel((onRing + QPointF(0, 60)).toPoint())));
+
+    // The title starts 5 pixels below the ring's square (bottom row 401).
+    EXPECT_FALSE(RowsHaveGreen(image, 395, 405));
+    EXPECT_TRUE(RowsHaveGreen(image, 406, 455));
+}
+
+TEST_F(WaitViewOverPage, EmptyTitleDrawsTheRingAlone)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    const QImage image = Render(view);
+    EXPECT_TRUE(RowsHaveGreen(image, 277, 401));
+    EXPECT_FALSE(RowsHaveGreen(image, 402, 799));
+    EXPECT_EQ(image.pixel(10, 10), QColor(60, 60, 60, 210).rgba());
+}
+
+TEST_F(WaitViewOverPage, CloseStopsAndHides)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    auto* timer = view->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 40);
+
+    QSignalSpy accepted(view, &QDialog::accepted);
+    view->Close();
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(view->isHidden());
+
+    view->setActive(true);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(view->isHidden());
+    view->setActive(false);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(WaitViewOverPage, FinishedThreadSignalClosesTheView)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    QTimer worker;
+    worker.setSingleShot(true);
+    QObject::connect(&worker, &QTimer::timeout, view, &WaitView::Close);
+    worker.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isHidden(); }, 2000));
+}
+
+TEST(WaitViewWithoutParent, StaysHidden)
+{
+    WaitView view(nullptr, false, 0);
+    EXPECT_TRUE(view.isHidden());
+    view.setActive(true);
+    EXPECT_TRUE(view.isHidden());
+    view.DoAnimate();
+    view.Close();
+    EXPECT_TRUE(view.isHidden());
+}
