@@ -103,6 +103,17 @@ TEST(NonModalMessageBox, ReturnsAtOnceAndStaysOpen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
 }
 
+TEST(ModalMessageBoxParent, DestroyedWhileWaitingAnswersCancel)
+{
+    auto* parent = new QWidget;
+    parent->show();
+    ModalAnswer modalAnswer([parent](MyMessageBox*) { delete parent; });
+    EXPECT_EQ(MyMessageBox::ShowMessage(parent, QStringLiteral("Title"), QStringLiteral("Go on?"), 1,
+                                        1, true),
+              1);
+    EXPECT_EQ(OpenBox(), nullptr);
+}
+
 TEST(MessageBoxForm, ShowsTitleTextAndCloseOnly)
 {
     auto* box = new MyMessageBox;

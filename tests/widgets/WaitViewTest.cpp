@@ -117,6 +117,37 @@ TEST_F(WaitViewOverPage, EmptyTitleDrawsTheRingAlone)
     EXPECT_EQ(image.pixel(10, 10), QColor(60, 60, 60, 210).rgba());
 }
 
+// The width of the green text on the view.
+int TitleWidth(WaitView* view)
+{
+    const QImage image = Render(view);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsGreen(image.pixel(x, y))) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    return right - left;
+}
+
+TEST_F(WaitViewOverPage, DotsGrowEveryFifthOfASecondAndStartAgain)
+{
+    auto* view = new WaitView(&m_page, false, 1);
+    view->setTitle(QStringLiteral("Adding"));
+    QVector<int> widths;
+    // Every fifth tick of 40 ms is 200 ms further.
+    for (int step = 0; step <= 25; step += 5) {
+        widths.append(TitleWidth(view));
+        for (int tick = 0; tick < 5; ++tick)
+            view->DoAnimate();
+    }
+    for (int dots = 1; dots <= 4; ++dots)
+        EXPECT_GT(widths[dots], widths[dots - 1]) << dots << " dots";
+    EXPECT_EQ(widths[5], widths[0]);
+}
+
 TEST_F(WaitViewOverPage, CloseStopsAndHides)
 {
     auto* view = new WaitView(&m_page, false, 0);

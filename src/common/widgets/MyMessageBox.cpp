@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace {
 const int kTitlePointSize = 10;
@@ -46,6 +47,9 @@ MyMessageBox::MyMessageBox(QWidget* parent)
 
 MyMessageBox::~MyMessageBox()
 {
+    // Destroyed with its parent while waiting: let Exec return.
+    if (m_pEventLoop)
+        m_pEventLoop->exit(0);
     delete ui;
 }
 
@@ -113,10 +117,18 @@ int MyMessageBox::Exec()
 {
     setWindowModality(Qt::WindowModal);
     show();
-    m_pEventLoop = new QEventLoop(this);
-    m_pEventLoop->exec();
-    // The box is deleted later, by the outer event loop, so the choice is
-    // still there to read.
+    // The loop lives on this stack rather than as the box's child, so that a
+    // box destroyed with its parent while waiting cannot take the running
+    // loop with it.
+    QEventLoop loop;
+    m_pEventLoop = &loop;
+    const QPointer<MyMessageBox> alive(this);
+    loop.exec();
+    if (!alive)
+        return ChoiceCancel;
+    m_pEventLoop = nullptr;
+    // Closing deletes the box later, from the outer event loop, so the choice
+    // is still there to read.
     return m_nChoice;
 }
 

@@ -32,7 +32,7 @@ public:
     void SetIconKind(int kind);
     void SetButtonKind(int kind);
     // Shows the box window-modal and runs a local event loop until it closes;
-    // returns the choice.
+    // returns the choice (Cancel when the box was destroyed meanwhile).
     int Exec();
 
 private slots:

@@ -19,8 +19,8 @@ class MyTitleBar : public QWidget
 public:
     explicit MyTitleBar(QWidget* parent);
 
-    void SetBarColor(int r, int g, int b, bool bTransparent = false);
-    void SetTitleText(const QString& title, int nPointSize = 9);
+    void SetBarColor(int r, int g, int b, bool bTransparent);
+    void SetTitleText(const QString& title, int nPointSize);
     // 0: minimise and close; 1: minimise, maximise (or restore) and close;
     // 2: close only; other kinds hide nothing.
     void SetButtonKind(int kind);
