@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,11 @@ struct LayoutCase
     const char* szProjectName;
     bool bInterpreted;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.szFile;
+}
 
 class ProjectLayoutTest : public CFileHQVReportTest, public testing::WithParamInterface<LayoutCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QSet>
 
 #include <cmath>
@@ -14,6 +16,11 @@ struct RomanCase
     int nValue;
     const char* szRoman;
 };
+
+void PrintTo(const RomanCase& c, std::ostream* os)
+{
+    *os << c.nValue;
+}
 
 class IntToRomanTest : public testing::TestWithParam<RomanCase>
 {
@@ -45,6 +52,11 @@ struct CompareCase
     bool bLess;
     bool bLessEqual;
 };
+
+void PrintTo(const CompareCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
 
 class ToleranceTest : public testing::TestWithParam<CompareCase>
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,6 +23,11 @@ struct SplitCase
     const char* szName;
     const char* szSuffix;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.szCase;
+}
 
 class SplitFilePathTest : public testing::TestWithParam<SplitCase>
 {
