@@ -3,63 +3,21 @@
 #include "model/PipeRobotReply.h"
 #include "model/WinchReply.h"
 #include "model/WireBytes.h"
+#include "TestReplies.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A pipe-robot reply as the robot sends it.
 QByteArray pipeReply(int lift = 300)
 {
-    QByteArray r = WireBytes::NewFrame('G', PipeRobotReply::kLength);
-    r[5] = 0; // bytes 34-37 carry the second pressure
-    WireBytes::PutInt32(r, 14, lift);
-    WireBytes::PutUInt16(r, 18, 0x0800); // roll 2048 * 180 / 32768 = 11.25
-    WireBytes::PutUInt16(r, 22, 65535); // pitch 359 -> -1 -> negated 1
-    WireBytes::PutInt32(r, 26, 95);
-    WireBytes::PutInt32(r, 30, -20);
-    WireBytes::PutFloat(r, 34, 120000.0f);
-    WireBytes::PutFloat(r, 38, 130000.0f);
-    WireBytes::PutUInt16(r, 42, 16384); // 90 degrees
-    r[46] = char(0x01);
-    r[47] = char(0x23);
-    r[48] = char(0x45);
-    WireBytes::PutUInt16(r, 50, 1000);
-    WireBytes::PutUInt16(r, 52, 2000);
-    WireBytes::PutUInt16(r, 54, 3000);
-    for (int i = 0; i < 3; ++i) {
-        r[57 + i] = char(1 + i);
-        r[61 + i] = char(4 + i);
-    }
-    return r;
+    TestReplies::Pipe values;
+    values.lift = lift;
+    return TestReplies::PipeBytes(values);
 }
 
-QByteArray allTerrainReply(float pitch = 350.0f, float battery = 150.7f)
-{
-    QByteArray r = WireBytes::NewFrame('G', AllTerrainReply::kLength);
-    WireBytes::PutFloat(r, 14, pitch);
-    WireBytes::PutFloat(r, 18, 2.5f);
-    WireBytes::PutFloat(r, 30, 123.9f);
-    WireBytes::PutFloat(r, 34, 101325.0f);
-    WireBytes::PutUInt16(r, 38, 1234);
-    WireBytes::PutFloat(r, 52, battery);
-    r[76] = 7;
-    r[77] = 8;
-    r[78] = 9;
-    return r;
-}
-
-QByteArray winchReply(float counter = 250000.0f)
-{
-    QByteArray r = WireBytes::NewFrame('G', WinchReply::kLength);
-    r[5] = 9;
-    WireBytes::PutFloat(r, 6, 1.5f);
-    WireBytes::PutFloat(r, 10, counter);
-    WireBytes::PutDouble(r, 14, 3012345.0);
-    WireBytes::PutDouble(r, 22, 12098765.0);
-    r[30] = 3;
-    return r;
-}
+using TestReplies::AllTerrainBytes;
+using TestReplies::WinchBytes;
 
 TEST(PipeRobotReply, ValidReplyIsStoredConverted)
 {
@@ -128,10 +86,10 @@ TEST(PipeRobotReply, LiftHeightIgnoresJitterAndFaultyReadings)
 
 TEST(PipeRobotReply, ThirdPressureSelector)
 {
-    QByteArray r = pipeReply();
-    r[5] = 1;
+    TestReplies::Pipe values;
+    values.selector = 1;
     PipeRobotReply reply;
-    ASSERT_TRUE(reply.Accept(r));
+    ASSERT_TRUE(reply.Accept(TestReplies::PipeBytes(values)));
     EXPECT_EQ(reply.PressureSelector(), 1);
     EXPECT_EQ(reply.OtherPressure(), 120000.0f);
 }
@@ -143,17 +101,17 @@ TEST(PipeRobotReply, BcdHeading)
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(PipeRobotReply::BCDToDouble(c.value), c.decoded) << std::hex << c.value;
 
-    QByteArray negative = pipeReply();
-    negative[46] = char(0x11);
+    TestReplies::Pipe values;
+    values.heading[0] = 0x11;
     PipeRobotReply reply;
-    ASSERT_TRUE(reply.Accept(negative));
+    ASSERT_TRUE(reply.Accept(TestReplies::PipeBytes(values)));
     EXPECT_EQ(reply.Heading(), -123);
 }
 
 TEST(AllTerrainReply, ValidReplyIsStoredWithPitchInHalfCircle)
 {
     AllTerrainReply reply;
-    ASSERT_TRUE(reply.Accept(allTerrainReply()));
+    ASSERT_TRUE(reply.Accept(AllTerrainBytes()));
     EXPECT_FLOAT_EQ(reply.Pitch(), -10.0f);
     EXPECT_FLOAT_EQ(reply.Roll(), 2.5f);
     EXPECT_EQ(reply.Heading(), 123);
@@ -164,25 +122,25 @@ TEST(AllTerrainReply, ValidReplyIsStoredWithPitchInHalfCircle)
 
     const struct { float raw; float pitch; } pitches[] = {{-200, 160}, {180, 180}, {-180, -180}, {12.5f, 12.5f}};
     for (const auto& p : pitches) {
-        ASSERT_TRUE(reply.Accept(allTerrainReply(p.raw)));
+        ASSERT_TRUE(reply.Accept(AllTerrainBytes(p.raw)));
         EXPECT_FLOAT_EQ(reply.Pitch(), p.pitch) << p.raw;
     }
     const struct { float raw; int level; } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}};
     for (const auto& b : batteries) {
-        ASSERT_TRUE(reply.Accept(allTerrainReply(0, b.raw)));
+        ASSERT_TRUE(reply.Accept(AllTerrainBytes(0, b.raw)));
         EXPECT_EQ(reply.BatteryLevel(), b.level) << b.raw;
     }
 }
 
 TEST(AllTerrainReply, InvalidRepliesChangeNothing)
 {
-    QByteArray nonZero = allTerrainReply(1);
+    QByteArray nonZero = AllTerrainBytes(1);
     nonZero[7] = 1;
-    QByteArray wrongStart = allTerrainReply(1);
+    QByteArray wrongStart = AllTerrainBytes(1);
     wrongStart[0] = 'S';
-    const QByteArray cases[] = {allTerrainReply(1).left(81), nonZero, wrongStart, WireBytes::NewFrame('G', 66)};
+    const QByteArray cases[] = {AllTerrainBytes(1).left(81), nonZero, wrongStart, WireBytes::NewFrame('G', 66)};
     AllTerrainReply reply;
-    ASSERT_TRUE(reply.Accept(allTerrainReply(5)));
+    ASSERT_TRUE(reply.Accept(AllTerrainBytes(5)));
     const QByteArray before = reply.Bytes();
     for (const QByteArray& bytes : cases) {
         EXPECT_FALSE(reply.Accept(bytes));
@@ -193,7 +151,7 @@ TEST(AllTerrainReply, InvalidRepliesChangeNothing)
 TEST(WinchReply, StoresCounterAndWellPosition)
 {
     WinchReply reply;
-    ASSERT_TRUE(reply.Accept(winchReply()));
+    ASSERT_TRUE(reply.Accept(WinchBytes()));
     EXPECT_FLOAT_EQ(reply.CableCounter(), 250000.0f);
     EXPECT_DOUBLE_EQ(reply.WellLatitude(), 30.12345);
     EXPECT_DOUBLE_EQ(reply.WellLongitude(), 120.98765);
@@ -201,10 +159,10 @@ TEST(WinchReply, StoresCounterAndWellPosition)
     EXPECT_EQ(reply.Bytes().at(30), 3);
     EXPECT_FLOAT_EQ(WireBytes::Float(reply.Bytes(), 6), 1.5f);
 
-    QByteArray wrongEnd = winchReply(1);
+    QByteArray wrongEnd = WinchBytes(1);
     wrongEnd[31] = 0;
     EXPECT_FALSE(reply.Accept(wrongEnd));
-    EXPECT_FALSE(reply.Accept(winchReply(1).left(31)));
+    EXPECT_FALSE(reply.Accept(WinchBytes(1).left(31)));
     EXPECT_FLOAT_EQ(reply.CableCounter(), 250000.0f);
 }
 

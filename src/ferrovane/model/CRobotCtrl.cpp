@@ -269,11 +269,11 @@ void CRobotCtrl::readyReadSlot()
 
     m_splitter.SetLengths(ReplyLengths(Mode()));
     m_splitter.Append(received);
-    if (StoreReplies(m_splitter.TakeFrames()))
+    if (TakeReplies(m_splitter.TakeFrames()))
         emit StateChanged();
 }
 
-bool CRobotCtrl::StoreReplies(const QList<QByteArray>& replies)
+bool CRobotCtrl::TakeReplies(const QList<QByteArray>& replies)
 {
     const int mode = Mode();
     bool stored = false;

@@ -71,6 +71,11 @@ public:
     // While set, the pipe-robot link sends the motor calibration frame.
     void SetMotorCalibration(bool on) { m_motorCalibration = on; }
 
+    // Checks complete replies of the current mode, oldest first, and keeps
+    // the valid ones (the newest wins); true when one was valid. The read
+    // slot feeds every reply it has framed through here.
+    bool TakeReplies(const QList<QByteArray>& replies);
+
     // Copies of the last valid replies, whole.
     PipeRobotReply PipeRobotStatus() const;
     AllTerrainReply AllTerrainStatus() const;
@@ -94,8 +99,6 @@ private:
     void CheckLink();
     // Sleeps for the period, reading replies as they come.
     void WaitForReplies(int ms);
-    // Takes every complete reply of the current mode; true when one was valid.
-    bool StoreReplies(const QList<QByteArray>& replies);
     static QVector<int> ReplyLengths(int mode);
 
     std::atomic<bool> m_pause{false};
