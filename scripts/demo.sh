@@ -14,7 +14,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-if [ ! -x "$build/bin/Ferrovane" ] || [ ! -x "$build/bin/KVT-QX420" ]; then
+if [ ! -x "$build/bin/Ferrovane" ] || [ ! -x "$build/bin/KVT-QX420" ] || [ ! -x "$build/bin/ferrovane-devsim" ]; then
     bash "$root/scripts/install-deps.sh"
     bash "$root/scripts/build.sh"
 fi
@@ -35,6 +35,17 @@ stop_all() {
     wait 2>/dev/null || true
 }
 trap stop_all EXIT INT TERM
+
+# The simulated robot and winch listen where the programs look for them: the
+# fixed device ports, on 127.0.0.1 only. What they receive goes to a log.
+simlog="$KVT_HOME/devsim.log"
+"$build/bin/ferrovane-devsim" --robot-port 2020 --winch-port 2000 </dev/null >"$simlog" 2>&1 & pids+=($!)
+for _ in $(seq 50); do
+    grep -q "winch: listening" "$simlog" 2>/dev/null && break
+    kill -0 "${pids[0]}" 2>/dev/null || { cat "$simlog" >&2; echo "demo: the device simulator did not start" >&2; exit 1; }
+    sleep 0.1
+done
+echo "demo: device simulator on 127.0.0.1:2020 (robot) and :2000 (winch), log $simlog"
 
 "$build/bin/Ferrovane" & pids+=($!)
 "$build/bin/KVT-QX420" & pids+=($!)
