@@ -1,5 +1,6 @@
 #include "ProgramProfile.h"
 #include "records/XmlDocumentHelper.h"
+#include "records/XmlHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(XmlDocumentHelper, DoublesTakeTheProgramsFormat)
         ScopedProgramProfile profile(c.program);
         QDomDocument doc;
         QDomElement root = doc.createElement(QStringLiteral("R"));
-        WriteXmlDouble(doc, root, QStringLiteral("v"), c.value);
+        WriteXmlValue(doc, root, QStringLiteral("v"), c.value);
         EXPECT_EQ(root.firstChildElement().text(), c.text);
     }
 }

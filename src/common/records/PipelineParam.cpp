@@ -20,19 +20,6 @@ constexpr double kMaxLatitude = 53.0;
 constexpr double kMinLongitude = 73.0;
 constexpr double kMaxLongitude = 135.0;
 
-// Field writer that gives doubles the program's own precision.
-class SectionFieldWriter : public XmlFieldWriter
-{
-public:
-    SectionFieldWriter(QDomDocument& doc, QDomNode& parent) : XmlFieldWriter(doc, parent), m_doc(doc), m_parent(parent) {}
-    using XmlFieldWriter::operator();
-    void operator()(const QString& tag, double value) const { WriteXmlDouble(m_doc, m_parent, tag, value); }
-
-private:
-    QDomDocument& m_doc;
-    QDomNode& m_parent;
-};
-
 } // namespace
 
 template <class Self, class Visit>
@@ -140,7 +127,7 @@ void PipelineParam::ResetWells(const QString& strStart, const QString& strEnd)
 void PipelineParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
     QDomElement record = doc.createElement(kElement);
-    const SectionFieldWriter write(doc, record);
+    const XmlFieldWriter write(doc, record);
     VisitHeadFields(*this, write);
     VisitBodyFields(*this, write);
     if (ProgramProfile::isReport()) {

@@ -44,8 +44,8 @@ int TypeOfElement(const QString& tag)
 
 void WritePoint(QDomDocument& doc, QDomNode& parent, const QString& x, const QString& y, const QPointF& point)
 {
-    WriteXmlDouble(doc, parent, x, point.x());
-    WriteXmlDouble(doc, parent, y, point.y());
+    WriteXmlValue(doc, parent, x, point.x());
+    WriteXmlValue(doc, parent, y, point.y());
 }
 
 void WriteNumberedPoint(QDomDocument& doc, QDomNode& parent, int number, const QPointF& point)
@@ -119,8 +119,8 @@ void VectorGraphItem::SaveToXml(QDomDocument& doc, QDomNode& parent) const
     case Rect:
     case Ellipse:
         WritePoint(doc, elem, QStringLiteral("X"), QStringLiteral("Y"), rect.topLeft());
-        WriteXmlDouble(doc, elem, QStringLiteral("W"), rect.width());
-        WriteXmlDouble(doc, elem, QStringLiteral("H"), rect.height());
+        WriteXmlValue(doc, elem, QStringLiteral("W"), rect.width());
+        WriteXmlValue(doc, elem, QStringLiteral("H"), rect.height());
         break;
     case Path: {
         const QPolygonF points = PathPoints();

@@ -20,11 +20,3 @@ void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name
     root = doc.createElement(name);
     doc.appendChild(root);
 }
-
-void WriteXmlDouble(QDomDocument& doc, QDomNode& parent, const QString& tag, double value)
-{
-    if (ProgramProfile::isReport())
-        WriteXmlValue(doc, parent, tag, QString::number(value, 'f', 10));
-    else
-        WriteXmlValue(doc, parent, tag, value);
-}

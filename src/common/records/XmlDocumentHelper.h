@@ -14,8 +14,3 @@ bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& 
 // Starts a settings document of the report program: the UTF-8 declaration,
 // then a root element `name`, appended to `doc` and returned in `root`.
 void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name);
-
-// A double field. The report program keeps ten fixed decimals so that
-// coordinates survive a round trip; the acquisition program writes six
-// significant digits like every other number it stores.
-void WriteXmlDouble(QDomDocument& doc, QDomNode& parent, const QString& tag, double value);

@@ -1,5 +1,7 @@
 #include "XmlHelper.h"
 
+#include "ProgramProfile.h"
+
 #include <QDebug>
 #include <QDomNodeList>
 
@@ -98,12 +100,16 @@ void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, int 
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, float value)
 {
-    WriteXmlValue(doc, parent, tag, static_cast<double>(value));
+    WriteXmlValue(doc, parent, tag, QString::number(static_cast<double>(value), 'g', 6));
 }
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value)
 {
-    WriteXmlValue(doc, parent, tag, QString::number(value, 'g', 6));
+    // The report program keeps ten fixed decimals so that coordinates survive
+    // a round trip; the acquisition program writes six significant digits
+    // like every other number it stores.
+    const QString text = ProgramProfile::isReport() ? QString::number(value, 'f', 10) : QString::number(value, 'g', 6);
+    WriteXmlValue(doc, parent, tag, text);
 }
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QColor& value)
