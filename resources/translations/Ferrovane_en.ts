@@ -340,4 +340,19 @@
         <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
     </message>
 </context>
+<context>
+    <name>CModelDoc</name>
+    <message>
+        <source>回线小于10m,请手动收线</source>
+        <translation>The return line is less than 10m, please manually retract line</translation>
+    </message>
+    <message>
+        <source>当前距离已超过距离报警值</source>
+        <translation>The current distance has exceeded the distance alarm value</translation>
+    </message>
+    <message>
+        <source>气压不在设置范围内 </source>
+        <translation>Air pressure is out of range </translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -343,6 +344,20 @@ TEST_F(ModelDocTest, PressureAlarmWhileTheRobotIsLinked)
                                                             : "当前距离已超过距离报警值"));
         EXPECT_EQ(doc->m_WinchCtrl.Frames().Winch().at(5), k.alarm ? 1 : 0);
     }
+}
+
+TEST_F(ModelDocTest, AlarmTextsComeInEnglishWithTheTranslation)
+{
+    CModelDoc& d = QuietDoc();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    d.m_ControlParam.nRunningState = 2;
+    d.m_ControlParam.fDistance = 5;
+    d.CheckAlarm();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(d.m_ControlParam.strAlarmInfo,
+              QStringLiteral("The return line is less than 10m, please manually retract line"));
 }
 
 TEST_F(ModelDocTest, CommandChangesRebuildBothFrames)
