@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "ProgramProfile.h"
 #include "helpers/NumericTextHelpers.h"
+#include "settings/QSystemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -345,6 +346,31 @@ TEST_F(CFileHQVReportTest, ChangedWellNumbersKeepOnePipeSectionRow)
         EXPECT_EQ(file.m_PipelineParam.strStartWellID, QString("A")) << program;
         EXPECT_EQ(file.m_PipelineParam.strEndWellID, QString("B")) << program;
     }
+}
+
+TEST_F(CFileHQVReportTest, AnUnknownPipeMaterialJoinsTheOptionList)
+{
+    const QString strPath = m_fixtures.Path("layout1025.hqv");
+    const QString strMaterial = "Clay pipe 'K'";
+    CFileHQV writer;
+    ASSERT_TRUE(writer.OpenFile(strPath, 0));
+    writer.m_PipelineParam.nPipeSectionMaterial = -1;
+    writer.m_PipelineParam.strPipeSectionMaterial = strMaterial;
+    ASSERT_TRUE(writer.UpdatePipelineParam());
+    writer.CloseFile();
+    ASSERT_EQ(QSystemInfo::getInstance()->FindOption(QSystemInfo::PipeMaterial, strMaterial), -1);
+
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath, 0));
+    ASSERT_TRUE(file.queryPipelineParam());
+    EXPECT_EQ(file.m_PipelineParam.nPipeSectionMaterial, -1);
+    EXPECT_EQ(file.m_PipelineParam.strPipeSectionMaterial, strMaterial);
+    const int nAdded = QSystemInfo::getInstance()->FindOption(QSystemInfo::PipeMaterial, strMaterial);
+    ASSERT_GE(nAdded, 0);
+
+    // Read again, the name is found in the list.
+    ASSERT_TRUE(file.queryPipelineParam());
+    EXPECT_EQ(file.m_PipelineParam.nPipeSectionMaterial, nAdded);
 }
 
 TEST_F(CFileHQVReportTest, UpdateProjectParamInsertsOrUpdatesTheRow)
