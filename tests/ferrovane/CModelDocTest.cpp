@@ -45,6 +45,7 @@ protected:
     // hands in reach it.
     CModelDoc& QuietDoc()
     {
+        doc.reset(); // one document at a time
         doc.reset(new CModelDoc);
         doc->StopAPP();
         return *doc;

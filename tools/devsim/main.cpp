@@ -84,21 +84,27 @@ int main(int argc, char* argv[])
     }
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pendingInput;
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char line[256];
-        const ssize_t n = ::read(STDIN_FILENO, line, sizeof(line) - 1);
+        char chunk[256];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
         if (n <= 0) {
             // End of input: keep simulating, stop listening to the keyboard.
             input.setEnabled(false);
             return;
         }
-        const QStringList words = QString::fromLocal8Bit(line, int(n)).simplified().split(' ', Qt::SkipEmptyParts);
-        if (words == QStringList{QStringLiteral("quit")})
-            app.quit();
-        else if (words.size() == 2)
-            applyFault(words[0], words[1], parts, out);
-        else if (!words.isEmpty())
-            out << "commands: PART MODE | quit\n";
+        pendingInput.append(chunk, int(n));
+        for (int end = pendingInput.indexOf('\n'); end >= 0; end = pendingInput.indexOf('\n')) {
+            const QString line = QString::fromLocal8Bit(pendingInput.left(end)).simplified();
+            pendingInput.remove(0, end + 1);
+            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+            if (words == QStringList{QStringLiteral("quit")})
+                app.quit();
+            else if (words.size() == 2)
+                applyFault(words[0], words[1], parts, out);
+            else if (!words.isEmpty())
+                out << "commands: PART MODE | quit\n";
+        }
         out.flush();
     });
 

@@ -44,7 +44,8 @@ CModelDoc::~CModelDoc()
     // Each link's destructor waits for its thread, whatever StopAPP's bounded
     // waits left running.
     StopAPP();
-    g_instance = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
 }
 
 CModelDoc* CModelDoc::Instance()

@@ -4,7 +4,7 @@
 #include "records/ControlParam.h"
 #include "records/SysConfigParam.h"
 
-#include <QtGlobal>
+#include <QDebug>
 
 namespace {
 constexpr char kCommandMark = 'S';
@@ -158,7 +158,9 @@ void CommandFrames::SetPressureAlarm(bool alarm)
 
 void CommandFrames::SetMotorValues(const QByteArray& motorImage)
 {
-    if (motorImage.size() < kMotorValuesOffset + kMotorValuesLength)
+    if (motorImage.size() < kMotorValuesOffset + kMotorValuesLength) {
+        qWarning() << "motor calibration image too short:" << motorImage.size() << "bytes";
         return;
+    }
     m_motor.replace(kMotorValuesOffset, kMotorValuesLength, motorImage.mid(kMotorValuesOffset, kMotorValuesLength));
 }
