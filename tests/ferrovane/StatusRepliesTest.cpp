@@ -5,6 +5,7 @@
 #include "model/WireBytes.h"
 #include "TestReplies.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,10 +126,21 @@ TEST(AllTerrainReply, ValidReplyIsStoredWithPitchInHalfCircle)
         ASSERT_TRUE(reply.Accept(AllTerrainBytes(p.raw)));
         EXPECT_FLOAT_EQ(reply.Pitch(), p.pitch) << p.raw;
     }
-    const struct { float raw; int level; } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}};
+    const struct { float raw; int level; } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}, {NAN, 0}, {1e30f, 100}};
     for (const auto& b : batteries) {
         ASSERT_TRUE(reply.Accept(AllTerrainBytes(0, b.raw)));
         EXPECT_EQ(reply.BatteryLevel(), b.level) << b.raw;
+    }
+}
+
+TEST(AllTerrainReply, DamagedHeadingReadsAsZero)
+{
+    for (float damaged : {1e20f, -1e20f, float(NAN)}) {
+        QByteArray bytes = AllTerrainBytes();
+        WireBytes::PutFloat(bytes, 30, damaged);
+        AllTerrainReply reply;
+        ASSERT_TRUE(reply.Accept(bytes));
+        EXPECT_EQ(reply.Heading(), 0) << damaged;
     }
 }
 

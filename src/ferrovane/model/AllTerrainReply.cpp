@@ -32,7 +32,13 @@ bool AllTerrainReply::Accept(const QByteArray& received)
 
 float AllTerrainReply::Pitch() const { return WireBytes::Float(m_stored, kPitchOffset); }
 float AllTerrainReply::Roll() const { return WireBytes::Float(m_stored, 18); }
-int AllTerrainReply::Heading() const { return int(std::trunc(WireBytes::Float(m_stored, 30))); }
+int AllTerrainReply::Heading() const
+{
+    // A heading is a few hundred degrees at most; anything the int cannot
+    // hold is a damaged reading.
+    const float heading = std::trunc(WireBytes::Float(m_stored, 30));
+    return std::fabs(heading) < 1e6f ? int(heading) : 0;
+}
 float AllTerrainReply::Pressure() const { return WireBytes::Float(m_stored, 34); }
 qint16 AllTerrainReply::LaserDistance() const { return WireBytes::Int16(m_stored, 38); }
 
