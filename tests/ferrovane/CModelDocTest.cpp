@@ -8,6 +8,7 @@
 #include "system/AppPaths.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,16 @@ TEST_F(ModelDocTest, StartRoutineRunsTwiceAroundTheSettings)
     doc->StopAPP();
     EXPECT_EQ(doc->m_RobotCtrl.State(), CRobotCtrl::kStopped);
     EXPECT_EQ(doc->m_WinchCtrl.State(), CRobotCtrl::kStopped);
+}
+
+TEST_F(ModelDocTest, EveryLinkAddressStaysOnThisMachine)
+{
+    const CRobotCtrl fresh;
+    EXPECT_EQ(fresh.Address(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(fresh.Port(), 9125);
+    CModelDoc& d = QuietDoc();
+    for (const CRobotCtrl* link : {&d.m_RobotCtrl, &d.m_WinchCtrl})
+        EXPECT_TRUE(QHostAddress(link->Address()).isLoopback()) << qPrintable(link->Address());
 }
 
 TEST_F(ModelDocTest, DemonstrationModeStartsNoLink)

@@ -1,12 +1,15 @@
 #include "CRobotCtrl.h"
 
+#include "network/DeviceAddress.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QTcpSocket>
 
 CRobotCtrl::CRobotCtrl()
-    : m_splitter(QByteArrayLiteral("G"), ReplyLengths(kPipeRobotLink))
+    : m_address(DeviceAddress::Resolve(QStringLiteral("192.168.0.25")))
+    , m_splitter(QByteArrayLiteral("G"), ReplyLengths(kPipeRobotLink))
 {
     // The socket and the read slot belong to the link thread, which runs no
     // event loop: replies are read inside the socket's waits.

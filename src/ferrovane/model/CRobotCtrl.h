@@ -111,7 +111,9 @@ private:
 
     mutable QMutex m_paramLock;
     int m_mode = kPipeRobotLink;
-    QString m_address = QStringLiteral("192.168.0.25");
+    // Until SetLinkParam: the link's default device, resolved like every
+    // device address.
+    QString m_address;
     int m_port = 9125;
     Timing m_timing;
 
