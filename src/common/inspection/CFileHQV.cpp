@@ -4,7 +4,9 @@
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
+#include "inspection/AssessmentGrades.h"
 #include "inspection/InspectionConnectionLock.h"
+#include "inspection/SectionAssessment.h"
 #include "inspection/SqlTransaction.h"
 #include "settings/QSystemInfo.h"
 
@@ -931,4 +933,131 @@ bool CFileHQV::LoadDefectsFound()
             ++m_nDefectCount[nKind][nGrade];
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Assessment of the section
+
+void CFileHQV::SortDefectItems()
+{
+    std::sort(m_listDefects.begin(), m_listDefects.end(), DefectDistanceLessThan);
+}
+
+void CFileHQV::EvaluatePipeSection()
+{
+    SortDefectItems();
+    ResetAssessment();
+
+    QList<int> listStruct;
+    QList<int> listFunc;
+    for (int nPos = 0; nPos < m_listDefects.size(); ++nPos) {
+        const DefectParam& defect = m_listDefects.at(nPos).m_DefectParam;
+        const int nKind = defect.DefectName;
+        const int nGrade = defect.DefectLevel;
+        if (nKind < 0 || nKind >= SectionAssessment::KindCount || nGrade < 0
+            || nGrade >= SectionAssessment::GradeCount)
+            continue;
+        ++m_nDefectCount[nKind][nGrade];
+        // The side is the one the defect was judged for, not the one its kind
+        // suggests.
+        if (defect.DefectProperty == 0) {
+            ++m_nStructDefectNum;
+            listStruct.append(nPos);
+        } else if (defect.DefectProperty == 1) {
+            ++m_nFuncDefectNum;
+            listFunc.append(nPos);
+        }
+    }
+    CalcSectionIndex(listStruct, listFunc);
+}
+
+void CFileHQV::CalcSectionIndex(const QList<int>& listStruct, const QList<int>& listFunc)
+{
+    const int nArea = m_PipelineParam.GetAreaImportance();
+    const int nPipe = SectionAssessment::PipeImportance(m_PipelineParam.nPipeSectionDiameter);
+
+    // A side without defects is sound: its parameter and index stay 0, and
+    // neither the soil nor the importance of the other side reaches it.
+    m_fF = m_fRI = 0;
+    if (!listStruct.isEmpty()) {
+        GetEvaluationValue(listStruct, m_fSmax, m_fS, m_fSM);
+        m_fF = std::max(m_fS, m_fSmax);
+        m_fRI = SectionAssessment::RepairIndex(m_fF, nArea, nPipe, m_PipelineParam.GetSoilFactor());
+    }
+    m_fG = m_fMI = 0;
+    if (!listFunc.isEmpty()) {
+        GetEvaluationValue(listFunc, m_fYmax, m_fY, m_fYM);
+        m_fG = std::max(m_fY, m_fYmax);
+        m_fMI = SectionAssessment::MaintainIndex(m_fG, nArea, nPipe);
+    }
+}
+
+void CFileHQV::GetEvaluationValue(const QList<int>& listPos, float& fLargest, float& fMean, float& fDensity) const
+{
+    qDebug() << "GetEvaluationValue******************************************";
+    QVector<SectionAssessment::GradedDefect> defects;
+    defects.reserve(listPos.size());
+    for (int nPos : listPos) {
+        const DefectParam& defect = m_listDefects.at(nPos).m_DefectParam;
+        defects.append({defect.fDistance, defect.fLength, defect.GetDefectScore()});
+    }
+    const SectionAssessment::Statistics stats = SectionAssessment::ScoreStatistics(defects, GradedSectionLength());
+    fLargest = stats.fLargest;
+    fMean = stats.fMean;
+    fDensity = stats.fDensity;
+}
+
+// The section is graded over at least the length up to its furthest defect.
+// The report program's read has already lengthened the record so; the
+// acquisition program's read keeps the stored length, and taking the same
+// length here lets both programs grade one file alike.
+float CFileHQV::GradedSectionLength() const
+{
+    float fLength = std::max(m_PipelineParam.fPipeSectionLen, m_PipelineParam.fPipeBranchDepth);
+    for (const CDefectItem& item : m_listDefects)
+        fLength = std::max(fLength, item.m_DefectParam.fDistance);
+    return fLength;
+}
+
+float CFileHQV::GetDistanceFactor(float fGap)
+{
+    return SectionAssessment::DistanceFactor(fGap);
+}
+
+int CFileHQV::GetStructGrade(QString& strText) const
+{
+    const int nGrade = AssessmentGrades::Grade(AssessmentGrades::StructuralCondition, m_fF);
+    strText = AssessmentGrades::GradeText(AssessmentGrades::StructuralCondition, nGrade);
+    return nGrade;
+}
+
+int CFileHQV::GetRepairGrade(QString& strText) const
+{
+    const int nGrade = AssessmentGrades::Grade(AssessmentGrades::RepairUrgency, m_fRI);
+    strText = AssessmentGrades::GradeText(AssessmentGrades::RepairUrgency, nGrade);
+    return nGrade;
+}
+
+int CFileHQV::GetFunctionGrade(QString& strText) const
+{
+    const int nGrade = AssessmentGrades::Grade(AssessmentGrades::FunctionalCondition, m_fG);
+    strText = AssessmentGrades::GradeText(AssessmentGrades::FunctionalCondition, nGrade);
+    return nGrade;
+}
+
+int CFileHQV::GetMaintainGrade(QString& strText) const
+{
+    const int nGrade = AssessmentGrades::Grade(AssessmentGrades::MaintainUrgency, m_fMI);
+    strText = AssessmentGrades::GradeText(AssessmentGrades::MaintainUrgency, nGrade);
+    return nGrade;
+}
+
+QString CFileHQV::GetStructDensityText() const
+{
+    return AssessmentGrades::DensityText(m_fSM);
+}
+
+QString CFileHQV::GetFunctionDensityText() const
+{
+    return AssessmentGrades::DensityText(m_fYM);
 }

@@ -82,6 +82,33 @@ public:
     // never show each other's pictures.
     QString GetPictureFolder() const;
 
+    // --- Assessment of the section by CJJ 181-2012 ---
+    // Call after the whole-file read. Both programs grade alike; only the
+    // texts follow the program's language.
+
+    // Orders the defect list by rising distance; defects at the same distance
+    // keep no defined order.
+    void SortDefectItems();
+    // Sorts the defects, counts them by kind and grade and computes the ten
+    // result values. Positions taken from the defect list before it no longer
+    // hold.
+    void EvaluatePipeSection();
+    // The ten result values from the positions of the structural and the
+    // functional defects in the defect list.
+    void CalcSectionIndex(const QList<int>& listStruct, const QList<int>& listFunc);
+    // Largest group score, weighted mean and density of the defects at the
+    // given positions, which are in order of distance.
+    void GetEvaluationValue(const QList<int>& listPos, float& fLargest, float& fMean, float& fDensity) const;
+    static float GetDistanceFactor(float fGap);
+    // Grades 1..4 of F, RI, G and MI; strText gets the grade's text.
+    int GetStructGrade(QString& strText) const;
+    int GetRepairGrade(QString& strText) const;
+    int GetFunctionGrade(QString& strText) const;
+    int GetMaintainGrade(QString& strText) const;
+    // Density texts of SM and YM.
+    QString GetStructDensityText() const;
+    QString GetFunctionDensityText() const;
+
     // --- What the acquisition program writes and loads ---
 
     bool InsertTrackLog(const CRobotStateItem& item);
@@ -124,6 +151,7 @@ private:
     static QString ConnectionName();
     bool BindConnection(const QString& strPath);
     void ResetAssessment();
+    float GradedSectionLength() const;
     void SetAcquisitionProjectDefaults();
     bool ReadProjectRow(int nLayout);
     bool ReadLatestPipelineRow();

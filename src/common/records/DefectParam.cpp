@@ -3,6 +3,7 @@
 #include "DefectCatalogue.h"
 #include "ProgramProfile.h"
 #include "XmlHelper.h"
+#include "inspection/SectionAssessment.h"
 
 #include <QDebug>
 #include <QObject>
@@ -143,4 +144,14 @@ QString DefectParam::GetDefectPositionText() const
         .arg(double(fDistance), 0, 'f', 3)
         .arg(nRingStart, 2, 10, QLatin1Char('0'))
         .arg(nRingEnd, 2, 10, QLatin1Char('0'));
+}
+
+QList<float> DefectParam::GetScoreList(int nKind)
+{
+    return SectionAssessment::ScoreRow(nKind);
+}
+
+float DefectParam::GetDefectScore() const
+{
+    return SectionAssessment::Score(DefectName, DefectLevel);
 }

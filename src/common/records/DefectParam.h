@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,13 @@ public:
     QString GetDefectPropertyText() const;
     QString GetDefectLevelText() const;
     QString GetDefectPositionText() const;
+
+    // The assessment scores of a kind, grade 1 first; empty for a kind
+    // outside 0..15.
+    static QList<float> GetScoreList(int nKind);
+    // Score of this defect by its kind and grade; 0 for a kind or grade
+    // outside the score table.
+    float GetDefectScore() const;
 
     int DefectName;       // kind 0..15; -1 no defect
     int DefectProperty;   // 0 structural, 1 functional, -1 unset

@@ -20,6 +20,16 @@ constexpr double kMaxLatitude = 53.0;
 constexpr double kMinLongitude = 73.0;
 constexpr double kMaxLongitude = 135.0;
 
+// Assessment factors by class 0..3: K by the area, T by the soil.
+constexpr int kClassCount = 4;
+constexpr int kAreaImportance[kClassCount] = {10, 6, 3, 0};
+constexpr int kSoilFactor[kClassCount] = {0, 6, 8, 10};
+
+int FactorOfClass(const int (&factors)[kClassCount], int nClass)
+{
+    return nClass >= 0 && nClass < kClassCount ? factors[nClass] : 0;
+}
+
 } // namespace
 
 template <class Self, class Visit>
@@ -223,4 +233,14 @@ QString PipelineParam::GetPipeTypeName() const
 {
     const QStringList types = {QObject::tr("YS雨水管道"), QObject::tr("WS污水管道"), QObject::tr("HS雨污合流管道")};
     return types.value(nPipeSectionType);
+}
+
+int PipelineParam::GetAreaImportance() const
+{
+    return FactorOfClass(kAreaImportance, nAreaProperty);
+}
+
+int PipelineParam::GetSoilFactor() const
+{
+    return FactorOfClass(kSoilFactor, nSoilProperty);
 }

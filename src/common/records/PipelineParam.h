@@ -43,6 +43,11 @@ public:
     // Rain water, sewage or combined; empty for any other kind.
     QString GetPipeTypeName() const;
 
+    // Factors of the assessment: the area importance K from nAreaProperty and
+    // the soil factor T from nSoilProperty; 0 for a class outside 0..3.
+    int GetAreaImportance() const;
+    int GetSoilFactor() const;
+
     // Where the report program puts a section whose stored coordinates lie
     // outside the country.
     static constexpr double DefaultLatitude = 30.5728;
