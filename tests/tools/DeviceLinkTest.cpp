@@ -286,18 +286,31 @@ TEST_F(DeviceLink, EveryReplyOfAReadIsTakenAndTheNewestKept)
     }
 }
 
-TEST_F(DeviceLink, ShortReadAloneChangesNothing)
+TEST_F(DeviceLink, InvalidRepliesChangeNothingAndSignalNothing)
 {
     world.Place(0, 300, 90, 180);
-    ScriptedPeer peer({SimReplies::PipeRobot(world).left(65)}, 0);
-    CRobotCtrl& l = Link(kPipeRobotLink, peer.server.serverPort());
-    SignalCount changes(l, &CRobotCtrl::StateChanged);
-    SignalCount checks(l, &CRobotCtrl::ConnectStateChanged);
-    l.Start();
-    ASSERT_TRUE(WaitFor([&] { return checks.count > 0; }));
-    EXPECT_TRUE(l.IsConnected()); // the bytes were counted
-    EXPECT_EQ(changes.count, 0);
-    EXPECT_EQ(l.PipeRobotStatus().Bytes(), QByteArray(66, '\0'));
+    const QByteArray reply = SimReplies::PipeRobot(world);
+    QByteArray wrongStart = reply;
+    wrongStart[0] = 'F';
+    QByteArray wrongLength = reply;
+    wrongLength[1] = 65;
+    const struct { const char* what; QByteArray bytes; } cases[] = {
+        {"65 bytes", reply.left(65)},
+        {"start mark F", wrongStart},
+        {"length 65", wrongLength},
+    };
+    for (const auto& c : cases) {
+        ScriptedPeer peer({c.bytes}, 0);
+        CRobotCtrl& l = Link(kPipeRobotLink, peer.server.serverPort());
+        SignalCount changes(l, &CRobotCtrl::StateChanged);
+        SignalCount checks(l, &CRobotCtrl::ConnectStateChanged);
+        l.Start();
+        ASSERT_TRUE(WaitFor([&] { return checks.count > 0; })) << c.what;
+        EXPECT_TRUE(l.IsConnected()) << c.what; // the bytes were counted
+        EXPECT_EQ(changes.count, 0) << c.what;
+        EXPECT_EQ(l.PipeRobotStatus().Bytes(), QByteArray(66, '\0')) << c.what;
+        link.reset();
+    }
 }
 
 } // namespace
