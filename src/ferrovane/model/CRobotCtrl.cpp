@@ -176,6 +176,7 @@ void CRobotCtrl::run()
 bool CRobotCtrl::SendRequest()
 {
     if (!m_socket) {
+        // The first send of a run connects, to the newest address.
         m_relinkAtNextSend = false;
         ReLink();
         return false;

@@ -105,7 +105,8 @@ private:
     std::atomic<bool> m_stop{true};
     std::atomic<ThreadState> m_threadState{kStopped};
     std::atomic<bool> m_bConnected{false};
-    std::atomic<bool> m_relinkAtNextSend{true};
+    // A new address or port: the next send reconnects.
+    std::atomic<bool> m_relinkAtNextSend{false};
     std::atomic<bool> m_motorCalibration{false};
     std::atomic<int> m_receivedBytes{0};
 
