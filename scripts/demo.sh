@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds if needed and runs the programs against the project's own device
+# Builds what changed and runs the programs against the project's own device
 # simulators on loopback. Without a display it runs under Xvfb.
 #   scripts/demo.sh [--seconds N]     N: end the demo after N seconds
 set -euo pipefail
@@ -14,10 +14,9 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-if [ ! -x "$build/bin/Ferrovane" ] || [ ! -x "$build/bin/KVT-QX420" ] || [ ! -x "$build/bin/ferrovane-devsim" ]; then
-    bash "$root/scripts/install-deps.sh"
-    bash "$root/scripts/build.sh"
-fi
+# Incremental: only what changed since the last build is rebuilt.
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
 
 # Every device address resolves to this machine; nothing leaves it.
 export FERROVANE_DEVICE_HOST=127.0.0.1
