@@ -332,13 +332,16 @@ const BoundaryCase kBoundaries[] = {
      },
      0},
     {"PropertyDecidesTheSide", [] { return Evaluated(WithDefects({{CJ, Structural, 1, 10.0f, 0}}))->m_fF; }, 2},
-    {"UnsetPropertyIsCountedButNotGraded",
+    {"UnsetPropertyIsCounted",
+     [] { return Evaluated(WithDefects({{CJ, Unset, 1, 10.0f, 0}}))->m_nDefectCount[CJ][1]; }, 1},
+    {"UnsetPropertyIsOnNeitherSide",
      [] {
          const auto file = Evaluated(WithDefects({{CJ, Unset, 1, 10.0f, 0}}));
-         return file->m_nDefectCount[CJ][1] + file->m_fF + file->m_fG + file->m_nStructDefectNum
-             + file->m_nFuncDefectNum;
+         return file->m_nStructDefectNum + file->m_nFuncDefectNum + file->m_fF + file->m_fG;
      },
-     1},
+     0},
+    {"GradeOutsideTheTableIsNotCounted",
+     [] { return Evaluated(WithDefects({{CJ, Functional, 4, 10.0f, 0}}))->m_nFuncDefectNum; }, 0},
 
     {"SoilClass3Gives10", [] { return SoilFactorOf(3); }, 10},
     {"SoilClass4Gives0", [] { return SoilFactorOf(4); }, 0},
