@@ -108,6 +108,22 @@ TEST_F(TitleBarWindow, MaximiseAndRestoreButtonsKeepTheNormalGeometry)
     EXPECT_EQ(m_window->geometry(), normal);
 }
 
+TEST_F(TitleBarWindow, RestoreBeforeAnyMaximiseKeepsTheWindow)
+{
+    // No kind chosen: the restore button is there before anything was saved.
+    const QRect normal = m_window->geometry();
+    Button(m_bar, "ButtonRestore")->click();
+    EXPECT_EQ(m_window->geometry(), normal);
+}
+
+TEST_F(TitleBarWindow, BarKeepsTheWindowWidthLessTheBorder)
+{
+    m_bar->SetBorderWidth(6);
+    m_window->resize(360, 300);
+    m_bar->repaint();
+    EXPECT_EQ(m_bar->width(), 354);
+}
+
 TEST_F(TitleBarWindow, DragMovesTheWindow)
 {
     const QPoint before = m_window->pos();
@@ -144,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(WithoutMaximise, TitleBarKind, ::testing::Values(0, 2))
 struct KindCase {
     int kind;
     bool minHidden;
+    bool restoreHidden;
     bool maxHidden;
 };
 
@@ -155,14 +172,16 @@ TEST_P(TitleBarButtons, KindHidesButtons)
     auto* bar = new MyTitleBar(&parent);
     bar->SetButtonKind(GetParam().kind);
     EXPECT_EQ(Button(bar, "ButtonMin")->isHidden(), GetParam().minHidden);
+    EXPECT_EQ(Button(bar, "ButtonRestore")->isHidden(), GetParam().restoreHidden);
     EXPECT_EQ(Button(bar, "ButtonMax")->isHidden(), GetParam().maxHidden);
-    EXPECT_TRUE(Button(bar, "ButtonRestore")->isHidden() || GetParam().kind == 3);
     EXPECT_FALSE(Button(bar, "ButtonClose")->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TitleBarButtons,
-                         ::testing::Values(KindCase{0, false, true}, KindCase{1, false, false},
-                                           KindCase{2, true, true}, KindCase{3, false, false}));
+                         ::testing::Values(KindCase{0, false, true, true},
+                                           KindCase{1, false, true, false},
+                                           KindCase{2, true, true, true},
+                                           KindCase{3, false, false, false}));
 
 TEST(TitleBarWindowClose, CloseButtonClosesAndDeletesTheWindow)
 {

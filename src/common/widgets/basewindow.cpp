@@ -54,6 +54,10 @@ void basewindow::onButtonRestoreClicked()
     QPoint pos;
     QSize size;
     m_pTitleBar->GetNormalGeometry(pos, size);
+    // Before the first maximise there is no normal geometry to go back to;
+    // applying the invalid one would shrink the window to nothing.
+    if (!size.isValid())
+        return;
     setGeometry(QRect(pos, size));
 }
 
