@@ -1,7 +1,9 @@
 #include "ProgramProfile.h"
 #include "widgets/QSwitchButton.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -166,9 +168,105 @@ TEST_F(SwitchButtonTest, TextStandsWhereTheKnobIsNot)
     EXPECT_FALSE(hasColour(100, 200, bluish));
 }
 
+struct SlideCase {
+    const char* name;
+    QSwitchButton::ButtonStyle style;
+    QSize size;
+    int space;
+    int ticks; // timer ticks from one end to the other, the last one snapping
+};
+
+class SwitchSlide : public ::testing::TestWithParam<SlideCase> {};
+
+// Drives the slide by hand, one tick at a time; the slide timer cannot fire
+// meanwhile, as no events are processed.
+TEST_P(SwitchSlide, ArrivesAfterItsTicksBothWays)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    QSwitchButton button;
+    button.setButtonStyle(GetParam().style);
+    button.setSpace(GetParam().space);
+    button.resize(GetParam().size);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    QTimer* timer = SlideTimer(&button);
+
+    for (bool on : {true, false}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&button, &press);
+        ASSERT_EQ(button.isChecked(), on);
+        ASSERT_TRUE(timer->isActive());
+        int ticks = 0;
+        while (timer->isActive() && ticks < 1000) {
+            button.updateValue();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, GetParam().ticks) << (on ? "on" : "off");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, SwitchSlide,
+    ::testing::Values(
+        // Step 4 towards 100.
+        SlideCase{"Block", QSwitchButton::SwitchBlock, QSize(200, 50), 2, 26},
+        // Step 4 towards 150: 38 steps overshoot to 152, the 39th snaps.
+        SlideCase{"InsetKnob", QSwitchButton::SwitchInsetKnob, QSize(200, 50), 2, 39},
+        // Step 4 towards 158: the space moves the on end.
+        SlideCase{"OuterKnob", QSwitchButton::SwitchOuterKnob, QSize(200, 50), 8, 41},
+        // Narrower than 50 pixels: one pixel a tick towards 20.
+        SlideCase{"Narrow", QSwitchButton::SwitchBlock, QSize(40, 20), 2, 21}),
+    [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
+
+struct MarkCase {
+    const char* name;
+    bool checked;
+    bool marks;
+    QPoint probe; // on the mark's stroke inside the knob
+    bool trackColoured;
+};
+
+class SwitchMarks : public ::testing::TestWithParam<MarkCase> {};
+
+// A tick on the on knob and a cross on the off knob, stroked in the track
+// colour of the state.
+TEST_P(SwitchMarks, DrawnInTheTrackColour)
+{
+    ScopedProgramProfile profile(ProgramProfile::Report);
+    QSwitchButton button;
+    button.setButtonStyle(QSwitchButton::SwitchInsetKnob);
+    button.setBgColor(QColor(255, 0, 0), QColor(0, 0, 255));
+    button.setText(QString(), QString());
+    button.setTickCrossFlag(GetParam().marks);
+    button.resize(200, 50);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.setChecked(GetParam().checked);
+
+    const QRgb pixel = Render(&button).pixel(GetParam().probe);
+    const QRgb track = GetParam().checked ? qRgb(0, 0, 255) : qRgb(255, 0, 0);
+    const bool close = qAbs(qRed(pixel) - qRed(track)) < 40 && qAbs(qGreen(pixel) - qGreen(track)) < 40
+                       && qAbs(qBlue(pixel) - qBlue(track)) < 40;
+    EXPECT_EQ(close, GetParam().trackColoured)
+        << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SwitchMarks,
+    ::testing::Values(
+        // The off knob is the 46 pixel circle at (2, 2): the cross meets at its centre.
+        MarkCase{"CrossOff", false, true, QPoint(25, 25), true},
+        MarkCase{"NoCrossOff", false, false, QPoint(25, 25), false},
+        // The on knob stands at (152, 2): the tick's lowest corner is at (175, 36).
+        MarkCase{"TickOn", true, true, QPoint(175, 35), true},
+        MarkCase{"NoTickOn", true, false, QPoint(175, 35), false}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
 struct DisabledCase {
     ProgramProfile::Program program;
     bool greyTrack;
+    QColor knob;
 };
 
 class DisabledSwitch : public ::testing::TestWithParam<DisabledCase> {};
@@ -180,7 +278,10 @@ TEST_P(DisabledSwitch, TrackColourByProgram)
     button.resize(200, 50);
     button.setEnabled(false);
     // Below the knob, right of the text: only the track is drawn there.
-    const QRgb pixel = Render(&button).pixel(10, 48);
+    const QImage image = Render(&button);
+    // The block knob is a flat fill; the text stands on the other half.
+    EXPECT_EQ(image.pixel(50, 25), GetParam().knob.rgb());
+    const QRgb pixel = image.pixel(10, 48);
     const bool flatOff = pixel == QColor(225, 225, 225).rgb();
     // The gradient may shift a channel by a step or two.
     const int spread = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)))
@@ -191,8 +292,10 @@ TEST_P(DisabledSwitch, TrackColourByProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DisabledSwitch,
-                         ::testing::Values(DisabledCase{ProgramProfile::Report, true},
-                                           DisabledCase{ProgramProfile::Acquisition, false}));
+                         ::testing::Values(DisabledCase{ProgramProfile::Report, true,
+                                                        QColor(Qt::gray).darker(120)},
+                                           DisabledCase{ProgramProfile::Acquisition, false,
+                                                        kKnobOff}));
 
 TEST(SwitchButtonFont, ByProgram)
 {
