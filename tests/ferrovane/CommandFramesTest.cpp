@@ -1,4 +1,5 @@
 #include "model/CommandFrames.h"
+#include "model/WireBytes.h"
 #include "records/ControlParam.h"
 #include "records/SysConfigParam.h"
 
@@ -70,6 +71,26 @@ TEST(CommandFrames, PipeRobotFrameTakesManualCommandsWhenBurnInIsOff)
     frames.FillPipeRobot(control, SysConfigParam());
     EXPECT_EQ(spaced(frames.PipeRobot()),
               spaced(hex("53 24000000 00 01000000 B6030000 00 00 00000000 00000000 02 06 32323232 0000 0000 00 45")));
+}
+
+TEST(CommandFrames, AuxiliaryLightWordWrapsLikeTheRobotReadsIt)
+{
+    const struct { int aux, front; bool frontSwitch; quint32 word; } cases[] = {
+        {100, 3, true, 0x08030064u},
+        {100, 3, false, 0x00030064u},
+        {5, -1, true, 0x07FF0005u}, // a damaged front level wraps instead of overflowing
+        {0, 40000, false, 0x9C400000u},
+    };
+    for (const auto& c : cases) {
+        ControlParam control;
+        control.nAuxLed = c.aux;
+        control.nSubMainLed = c.front;
+        SysConfigParam system;
+        system.bShowLED = c.frontSwitch;
+        CommandFrames frames;
+        frames.FillPipeRobot(control, system);
+        EXPECT_EQ(quint32(WireBytes::Int32(frames.PipeRobot(), 20)), c.word) << c.aux << "/" << c.front;
+    }
 }
 
 TEST(CommandFrames, AllTerrainFrameScalesLightsToPercent)

@@ -14,7 +14,7 @@ constexpr int kStop = 0;
 constexpr quint8 kReelIn = 2;
 constexpr quint8 kReelNone = 0;
 // The front auxiliary light switch rides in bit 27 of the auxiliary light word.
-constexpr qint32 kFrontAuxLightBit = 134217728;
+constexpr quint32 kFrontAuxLightBit = 134217728;
 // From this level on the wind-up speed is a direct reel speed.
 constexpr int kDirectWindUpSpeed = 200;
 // Below this distance the direct reel speed would pull the robot back out.
@@ -110,10 +110,12 @@ void CommandFrames::FillPipeRobot(const ControlParam& control, const SysConfigPa
     f[14] = char((control.bLaserLight ? 1 : 0) + 2 * (control.bDemist ? 1 : 0));
     f[15] = char(control.bAutoWindUp ? 1 : 0);
     WireBytes::PutInt32(f, 16, control.nMainLed);
-    qint32 auxLight = control.nAuxLed + (control.nSubMainLed << 16);
+    // Worked in unsigned arithmetic: a damaged settings file may hold a negative
+    // or huge front light level, and the word simply wraps as the robot reads it.
+    quint32 auxLight = quint32(control.nAuxLed) + (quint32(control.nSubMainLed) << 16);
     if (system.bShowLED)
         auxLight += kFrontAuxLightBit;
-    WireBytes::PutInt32(f, 20, auxLight);
+    WireBytes::PutInt32(f, 20, qint32(auxLight));
     f[24] = char(control.bAutoPanUpDown ? control.nAutoPanUpDownState : control.nPanUpDownState);
     f[25] = char(control.bAutoCameraV || control.bAutoCameraH ? control.nAutoCameraMoveState
                                                                 : control.nCameraMoveState);
