@@ -6,6 +6,7 @@
 #include "TestReplies.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +78,13 @@ TEST(PipeRobotReply, InvalidRepliesChangeNothing)
 
 TEST(PipeRobotReply, LiftHeightIgnoresJitterAndFaultyReadings)
 {
-    const struct { int received; int stored; } steps[] = {{300, 300}, {305, 300}, {291, 300}, {310, 310}, {500, 158}, {150, 158}};
+    constexpr int kLowest = std::numeric_limits<qint32>::min();
+    constexpr int kHighest = std::numeric_limits<qint32>::max();
+    const struct { int received; int stored; } steps[] = {
+        {300, 300}, {305, 300}, {291, 300}, {310, 310}, {500, 158}, {150, 158},
+        // Damaged readings at the ends of the range are compared without overflow.
+        {kLowest, kLowest}, {kHighest, 158},
+    };
     PipeRobotReply reply;
     for (const auto& s : steps) {
         ASSERT_TRUE(reply.Accept(pipeReply(s.received)));

@@ -60,7 +60,8 @@ bool PipeRobotReply::Accept(const QByteArray& received)
 
     int height = LiftHeight();
     const int newHeight = WireBytes::Int32(received, 14);
-    if (qAbs(newHeight - height) > kLiftJitter)
+    // Compared in 64 bits: a damaged reading can sit anywhere in the int32 range.
+    if (qAbs(qint64(newHeight) - height) > kLiftJitter)
         height = newHeight;
     if (height > kLiftTravelTop)
         height = kLiftRestHeight;
