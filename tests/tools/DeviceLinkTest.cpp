@@ -3,6 +3,7 @@
 #include "SimWinchPart.h"
 #include "SimWorld.h"
 #include "model/CRobotCtrl.h"
+#include "model/WireBytes.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -182,6 +183,44 @@ TEST_F(DeviceLink, ClosedConnectionIsReopenedAfterTheSilence)
     robot.SetFault(SimDevicePart::kClose);
     const int before = changes.count;
     ASSERT_TRUE(WaitFor([&] { return connects >= 2 && changes.count > before; }));
+}
+
+TEST_F(DeviceLink, CloseDropsEveryClient)
+{
+    int connects = 0;
+    QObject context;
+    QObject::connect(&robot, &SimDevicePart::ClientConnected, &context, [&] { ++connects; });
+    QTcpSocket first;
+    QTcpSocket second;
+    first.connectToHost(QHostAddress::LocalHost, robot.Port());
+    second.connectToHost(QHostAddress::LocalHost, robot.Port());
+    ASSERT_TRUE(WaitFor([&] { return connects == 2; }));
+    robot.SetFault(SimDevicePart::kClose);
+    EXPECT_TRUE(WaitFor([&] {
+        return first.state() == QAbstractSocket::UnconnectedState
+            && second.state() == QAbstractSocket::UnconnectedState;
+    }));
+}
+
+TEST_F(DeviceLink, MotorFrameIsSentWhileTheCalibrationFlagIsSet)
+{
+    QByteArray lastFrame;
+    QObject context;
+    QObject::connect(&robot, &SimDevicePart::FrameReceived, &context,
+                     [&](const QByteArray& frame) { lastFrame = frame; });
+    CRobotCtrl& l = Link(kPipeRobotLink, robot.Port());
+    QByteArray image = WireBytes::NewFrame('A', CommandFrames::kMotorLength);
+    for (int i = 0; i < 8; ++i)
+        WireBytes::PutInt32(image, 6 + 4 * i, 400 - 10 * i);
+    l.EditFrames([&](CommandFrames& frames) { frames.SetMotorValues(image); });
+    l.Start();
+    ASSERT_TRUE(WaitFor([&] { return lastFrame.size() == CommandFrames::kPipeRobotLength; }));
+
+    l.SetMotorCalibration(true);
+    ASSERT_TRUE(WaitFor([&] { return lastFrame == image; })) << lastFrame.toHex(' ').toStdString();
+    l.SetMotorCalibration(false);
+    ASSERT_TRUE(WaitFor([&] { return lastFrame.size() == CommandFrames::kPipeRobotLength; }));
+    EXPECT_EQ(lastFrame.at(0), 'S');
 }
 
 TEST_F(DeviceLink, EmptyAddressNeverConnects)

@@ -61,7 +61,10 @@ void SimDevicePart::SetFault(Fault fault)
 {
     Print(QStringLiteral("fault %1").arg(QLatin1String(kFaultNames[fault].name)));
     if (fault == kClose) {
-        for (Client* client : qAsConst(m_clients)) {
+        // Aborting a socket reports the disconnection at once, and that handler
+        // takes the client out of the list: walk a copy.
+        const QList<Client*> clients = m_clients;
+        for (Client* client : clients) {
             if (client->socket)
                 client->socket->abort();
         }
