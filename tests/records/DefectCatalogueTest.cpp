@@ -1,4 +1,4 @@
-#include "records/DefectCatalogue.h"
+#include "records/DefectParam.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -8,7 +8,7 @@ namespace {
 
 TEST(DefectCatalogue, NamesCarryTheirCodesInKindOrder)
 {
-    const QStringList names = DefectCatalogue::GetDefectNames();
+    const QStringList names = DefectParam::GetDefectNames();
     ASSERT_EQ(names.size(), 16);
     EXPECT_EQ(names[0], QStringLiteral("（PL）破裂"));
     EXPECT_EQ(names[5], QStringLiteral("（TJ）脱节"));
@@ -22,7 +22,7 @@ TEST(DefectCatalogue, GradeCountsFollowTheKind)
 {
     const int counts[16] = {4, 4, 3, 4, 4, 4, 2, 3, 3, 4, 4, 4, 4, 4, 4, 3};
     for (unsigned int kind = 0; kind < 16; ++kind) {
-        const QStringList texts = DefectCatalogue::GetDefectLevelTexts(kind);
+        const QStringList texts = DefectParam::GetDefectLevelTexts(kind);
         EXPECT_EQ(texts.size(), counts[kind]) << kind;
         for (const QString& text : texts)
             EXPECT_FALSE(text.trimmed().isEmpty()) << kind;
@@ -32,26 +32,26 @@ TEST(DefectCatalogue, GradeCountsFollowTheKind)
 TEST(DefectCatalogue, UnknownKindsHaveNoTexts)
 {
     for (int kind : {16, -1, 1000}) {
-        EXPECT_TRUE(DefectCatalogue::GetDefectLevelTexts(kind).isEmpty()) << kind;
-        EXPECT_TRUE(DefectCatalogue::GetDefectDefinition(kind).isEmpty()) << kind;
+        EXPECT_TRUE(DefectParam::GetDefectLevelTexts(kind).isEmpty()) << kind;
+        EXPECT_TRUE(DefectParam::GetDefectDefinition(kind).isEmpty()) << kind;
     }
 }
 
 TEST(DefectCatalogue, DefinitionsBeginWithTheKindsName)
 {
-    const QStringList names = DefectCatalogue::GetDefectNames();
+    const QStringList names = DefectParam::GetDefectNames();
     for (unsigned int kind = 0; kind < 16; ++kind) {
         const QString bareName = names[kind].section(QStringLiteral("）"), 1);
-        EXPECT_TRUE(DefectCatalogue::GetDefectDefinition(kind).startsWith(bareName + QStringLiteral("："))) << kind;
+        EXPECT_TRUE(DefectParam::GetDefectDefinition(kind).startsWith(bareName + QStringLiteral("："))) << kind;
     }
-    EXPECT_EQ(DefectCatalogue::GetDefectDefinition(9), QStringLiteral("渗漏：管外的水流入管道。"));
+    EXPECT_EQ(DefectParam::GetDefectDefinition(9), QStringLiteral("渗漏：管外的水流入管道。"));
 }
 
 TEST(DefectCatalogue, GradeTextsKeepTheirTrailingBlanksAndFullWidthSigns)
 {
-    EXPECT_EQ(DefectCatalogue::GetDefectLevelTexts(1)[0], QStringLiteral("变形不大于管道直径的5％ "));
-    EXPECT_EQ(DefectCatalogue::GetDefectLevelTexts(10)[3], QStringLiteral("沉积物厚度大于管径的50% "));
-    EXPECT_EQ(DefectCatalogue::GetDefectLevelTexts(0)[2],
+    EXPECT_EQ(DefectParam::GetDefectLevelTexts(1)[0], QStringLiteral("变形不大于管道直径的5％ "));
+    EXPECT_EQ(DefectParam::GetDefectLevelTexts(10)[3], QStringLiteral("沉积物厚度大于管径的50% "));
+    EXPECT_EQ(DefectParam::GetDefectLevelTexts(0)[2],
               QStringLiteral("管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60 º"));
 }
 
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(EnglishCatalogue, NamesLoseTheirCodes)
 {
-    EXPECT_EQ(DefectCatalogue::GetDefectNames(),
+    EXPECT_EQ(DefectParam::GetDefectNames(),
               QStringList({"Rupture", "Deformation", "Corrosion", "Misplaced", "Undulation", "Disjointed",
                            "Interface material shedding", "Branch pipe secretly connect", "Foreign matter penetration",
                            "Leakage", "Deposition", "Scaling", "Obstacle", "Residual wall, dam root", "Root", "Scum"}));
@@ -79,16 +79,16 @@ TEST_F(EnglishCatalogue, NamesLoseTheirCodes)
 TEST_F(EnglishCatalogue, EveryDefinitionAndGradeTextIsTranslated)
 {
     for (unsigned int kind = 0; kind < 16; ++kind) {
-        QStringList texts = DefectCatalogue::GetDefectLevelTexts(kind);
-        texts << DefectCatalogue::GetDefectDefinition(kind);
+        QStringList texts = DefectParam::GetDefectLevelTexts(kind);
+        texts << DefectParam::GetDefectDefinition(kind);
         for (const QString& text : texts) {
             for (const QChar c : text)
                 EXPECT_NE(c.script(), QChar::Script_Han) << kind << ": " << qPrintable(text);
         }
     }
-    EXPECT_EQ(DefectCatalogue::GetDefectDefinition(10),
+    EXPECT_EQ(DefectParam::GetDefectDefinition(10),
               QStringLiteral("Deposition: Impurities deposit on the bottom of the pipeline."));
-    EXPECT_EQ(DefectCatalogue::GetDefectLevelTexts(13)[1], QStringLiteral("The cross section loss is between 15%~25%"));
+    EXPECT_EQ(DefectParam::GetDefectLevelTexts(13)[1], QStringLiteral("The cross section loss is between 15%~25%"));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ProgramProfile.h"
 #include "records/CDefectItem.h"
 #include "records/CWellParam.h"
-#include "records/DefectCatalogue.h"
 #include "records/DefectParam.h"
 #include "records/PipelineParam.h"
 #include "records/ProjectParam.h"
@@ -99,10 +98,10 @@ const TextCase kDefaults[] = {
      field<DefectParam>([](auto& p) { return num(p.DefectName) + "/" + num(p.DefectProperty); }), "0/0"},
     {"defect remark", Rep, field<DefectParam>([](auto& p) { return p.strRemark; }), ""},
     {"defect remark", Acq, field<DefectParam>([](auto& p) { return p.strRemark; }),
-     DefectCatalogue::GetDefectDefinition(0)},
+     DefectParam::GetDefectDefinition(0)},
     {"defect pixel ratio", Rep, field<DefectParam>([](auto& p) { return num(p.fRadioPixelLengthMM); }), "1"},
     {"defect item remark", Acq, field<CDefectItem>([](auto& d) { return d.m_DefectParam.strRemark; }),
-     DefectCatalogue::GetDefectDefinition(0)},
+     DefectParam::GetDefectDefinition(0)},
     {"defect item time", Rep, field<CDefectItem>([](auto& d) { return d.GetCurTime(); }), ""},
     {"marking pixel length", Rep, field<VectorGraphItem>([](auto& v) { return num(v.fPixelToLen); }), "0"},
     {"marking pixel length", Acq, field<VectorGraphItem>([](auto& v) { return num(v.fPixelToLen); }), "1"},

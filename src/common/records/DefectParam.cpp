@@ -48,7 +48,7 @@ void DefectParam::ResetDescription()
     fLength = 0;
     nRingStart = 0;
     nRingEnd = 0;
-    strRemark = report ? QString() : DefectCatalogue::GetDefectDefinition(0);
+    strRemark = report ? QString() : GetDefectDefinition(0);
     strInterpretDate.clear();
     fRadioPixelLengthMM = 1.0f;
 }
@@ -105,6 +105,16 @@ QStringList DefectParam::GetDefectNames()
             QObject::tr("(CR) Foreign matter penetration"), QObject::tr("(SL) Leakage"),
             QObject::tr("(CJ) Deposition"), QObject::tr("(JG) Scaling"), QObject::tr("(ZW) Obstacle"),
             QObject::tr("(CQ) Residual wall, dam root"), QObject::tr("(SG) Root"), QObject::tr("(FZ) Scum")};
+}
+
+QString DefectParam::GetDefectDefinition(unsigned int kind)
+{
+    return DefectCatalogue::GetDefectDefinition(kind);
+}
+
+QStringList DefectParam::GetDefectLevelTexts(unsigned int kind)
+{
+    return DefectCatalogue::GetDefectLevelTexts(kind);
 }
 
 bool DefectParam::HasKnownKind() const

@@ -33,6 +33,10 @@ public:
     // The sixteen kind names, index = kind: the acquisition program's
     // catalogue names, or the report program's English ones.
     static QStringList GetDefectNames();
+    // The catalogue's definition and grade texts (mildest first) of a kind;
+    // empty for a kind above 15.
+    static QString GetDefectDefinition(unsigned int kind);
+    static QStringList GetDefectLevelTexts(unsigned int kind);
 
     // Display texts of the report program.
     QString GetDefectNameText() const;
