@@ -3,6 +3,7 @@
 #include "records/PipelineParam.h"
 
 #include <QDomDocument>
+#include <QtNumeric>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,7 @@ TEST(PipelineParam, ReportProgramReplacesCoordinatesOutsideTheCountry)
         {30.0, 135.1, 30.0, PipelineParam::DefaultLongitude},
         {30.0, 72.9, 30.0, PipelineParam::DefaultLongitude},
         {0.0, 0.0, PipelineParam::DefaultLatitude, PipelineParam::DefaultLongitude},
+        {qQNaN(), qQNaN(), PipelineParam::DefaultLatitude, PipelineParam::DefaultLongitude},
     };
     for (const auto& c : cases) {
         PipelineParam written;

@@ -175,9 +175,11 @@ bool PipelineParam::LoadFromXml(const QDomElement& elem)
 
 void PipelineParam::ReplaceOutOfRangeCoordinates()
 {
-    if (fWellLatitude < kMinLatitude || fWellLatitude > kMaxLatitude)
+    // Written as "inside" so that a text that reads as no number at all
+    // ("nan") is replaced too.
+    if (!(fWellLatitude >= kMinLatitude && fWellLatitude <= kMaxLatitude))
         fWellLatitude = DefaultLatitude;
-    if (fWellLongitude < kMinLongitude || fWellLongitude > kMaxLongitude)
+    if (!(fWellLongitude >= kMinLongitude && fWellLongitude <= kMaxLongitude))
         fWellLongitude = DefaultLongitude;
 }
 
