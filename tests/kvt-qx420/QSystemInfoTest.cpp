@@ -1,3 +1,4 @@
+#include "records/PipelineParam.h"
 #include "settings/AppSetting.h"
 #include "settings/ApplicationDir.h"
 #include "settings/CLanguageSettings.h"
@@ -153,6 +154,10 @@ TEST(QSystemInfo, MissingSectionsTakeTheirDefaults)
     EXPECT_EQ(info->GetOptionList(10)->GetName(), "InerfaceForm");
     EXPECT_EQ(info->GetOptionList(10)->GetSelectedIndex(), 0);
     EXPECT_EQ(info->UnitName, "");
+    const QStringList origin = info->OriginPosition.split(QLatin1Char(','));
+    ASSERT_EQ(origin.size(), 2) << qPrintable(info->OriginPosition);
+    EXPECT_DOUBLE_EQ(origin[0].toDouble(), PipelineParam::DefaultLongitude) << "the map opens on the default section";
+    EXPECT_DOUBLE_EQ(origin[1].toDouble(), PipelineParam::DefaultLatitude);
     EXPECT_EQ(info->Standard,
               "Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
 }

@@ -11,7 +11,8 @@ const QString kChinese = QStringLiteral("zh_CN");
 
 CLanguageSettings* CLanguageSettings::getInstance()
 {
-    // Never destroyed: translators it installs live as long as the process.
+    // Never destroyed: the stores that ask for the language may be used up
+    // to the end of the process.
     static CLanguageSettings* const instance = new CLanguageSettings;
     return instance;
 }

@@ -121,7 +121,8 @@ void QSystemInfo::SetDefaultCommonSettings()
 {
     VisitCommonSettings(*this, [](const QString&, QString& value) { value.clear(); });
     // The map opens where a section without valid coordinates is placed.
-    OriginPosition = QStringLiteral("%1,%2").arg(PipelineParam::DefaultLongitude).arg(PipelineParam::DefaultLatitude);
+    OriginPosition = QString::number(PipelineParam::DefaultLongitude, 'g', 10) + QLatin1Char(',')
+        + QString::number(PipelineParam::DefaultLatitude, 'g', 10);
     Standard = tr("Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
     ReportTemplate = QStringLiteral("国家建设部标准报告模板");
     Province = tr("Velmark Province");
