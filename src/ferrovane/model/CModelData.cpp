@@ -11,7 +11,7 @@ constexpr double kPi = 3.14159;
 
 // Height gained over a step of `millimetres` at `pitch` degrees, truncated
 // toward zero.
-double heightStep(float pitch, int millimetres)
+double heightStep(float pitch, double millimetres)
 {
     return std::trunc(std::tan(pitch * kPi / 180) * millimetres);
 }
@@ -51,8 +51,10 @@ void CModelData::AddTracePoint(const CRobotStateItem& item)
         return;
     }
 
-    const int millimetres = static_cast<int>(delta * 1000);
-    // A pitch reading near 90 degrees must not overflow the profile.
+    // Whole millimetres, kept in double: a distance blown up by a damaged
+    // correction factor must not overflow an int on the way.
+    const double millimetres = std::trunc(delta * 1000);
+    // Nor may a pitch reading near 90 degrees overflow the profile.
     m_nHeight = static_cast<int>(qBound<double>(INT_MIN, m_nHeight + heightStep(item.fTiltF2B, millimetres), INT_MAX));
 
     TracePoint point;
