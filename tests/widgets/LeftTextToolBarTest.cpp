@@ -1,4 +1,5 @@
 #include "widgets/QLeftTextToolBar.h"
+#include "widgets/ScreenScale.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -55,6 +56,11 @@ TEST_F(LeftTextToolBarTest, AddButtonsChecksOneAndEmitsNothing)
     const QToolButton* first = Buttons(&m_bar).first();
     EXPECT_EQ(first->text(), QStringLiteral("Projects"));
     EXPECT_EQ(first->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(first->defaultAction()->statusTip(), QStringLiteral("Projects"));
+    // The fixed height wins over the minimum height.
+    EXPECT_EQ(first->minimumWidth(), ScaleSize(100));
+    EXPECT_EQ(first->height(), ScaleSize(46));
+    EXPECT_EQ(first->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 }
 
 TEST_F(LeftTextToolBarTest, ClickingAnotherButtonMovesTheCheck)

@@ -2,6 +2,7 @@
 #include "widgets/MyTitleBar.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +129,23 @@ TEST(MessageBoxForm, ShowsTitleTextAndCloseOnly)
     EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("MessageContent")));
     EXPECT_TRUE(BoxButton(box, "pButtonOk")->styleSheet().contains(QStringLiteral("30, 144, 255")));
     EXPECT_TRUE(box->testAttribute(Qt::WA_DeleteOnClose));
+    delete box;
+}
+
+TEST(MessageBoxForm, PaintsTheButtonBandDarker)
+{
+    auto* box = new MyMessageBox;
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    box->render(&image);
+    // In the right margin, clear of the buttons: the band is y 230 to 279.
+    const QRgb face = QColor(40, 130, 197).rgb();
+    const QRgb band = QColor(21, 73, 154).rgb();
+    EXPECT_EQ(image.pixel(550, 120), face);
+    EXPECT_EQ(image.pixel(550, 229), face);
+    EXPECT_EQ(image.pixel(550, 231), band);
+    EXPECT_EQ(image.pixel(550, 278), band);
+    EXPECT_EQ(image.pixel(550, 282), face);
     delete box;
 }
 

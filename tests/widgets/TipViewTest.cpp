@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -40,7 +41,45 @@ TEST(TipView, ExecReturnsAcceptedAfterItsTime)
     EXPECT_EQ(tip.exec(), QDialog::Accepted);
     EXPECT_GE(clock.elapsed(), interval - 10);
     EXPECT_FALSE(tip.isVisible());
+    // The close timer keeps repeating while the tip exists.
+    EXPECT_TRUE(tip.findChild<QTimer*>()->isActive());
 }
+
+struct TipTextCase {
+    const char* name;
+    QString text;
+    bool greenText;
+};
+
+class TipViewText : public ::testing::TestWithParam<TipTextCase> {};
+
+TEST_P(TipViewText, GreyBandWithGreenText)
+{
+    TipView tip(800, nullptr);
+    tip.m_strText = GetParam().text;
+    QImage image(tip.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    tip.render(&image);
+
+    const QRgb band = QColor(60, 60, 60, 210).rgba();
+    bool green = false;
+    bool bandOnly = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            green = green || qGreen(pixel) > qRed(pixel) + 100;
+            bandOnly = bandOnly && pixel == band;
+        }
+    EXPECT_EQ(green, GetParam().greenText);
+    EXPECT_EQ(bandOnly, !GetParam().greenText);
+    EXPECT_EQ(image.pixel(0, 0), band);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TipViewText,
+    ::testing::Values(TipTextCase{"Text", QStringLiteral("Saved"), true},
+                      TipTextCase{"Empty", QString(), false}),
+    [](const ::testing::TestParamInfo<TipTextCase>& info) { return std::string(info.param.name); });
 
 TEST(TipView, ClosesByItselfWhenShown)
 {
