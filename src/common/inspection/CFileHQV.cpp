@@ -135,8 +135,15 @@ bool CFileHQV::OpenFile(const QString& strPath, int nMode)
         CloseFile();
         return false;
     }
-    if (bExists && bCreate)
-        QFile::remove(strPath);
+    // A new file must not be the old one with its rows still in it.
+    if (bExists && bCreate) {
+        CloseFile();
+        if (!QFile::remove(strPath)) {
+            m_strLastError = "database open failed! the old file cannot be removed";
+            qDebug() << "database open failed!---" << m_strLastError << strPath;
+            return false;
+        }
+    }
 
     // Callers go on to read and write only when this says the file is open,
     // so an unopened database must not pass for success.

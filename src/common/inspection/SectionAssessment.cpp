@@ -27,7 +27,7 @@ const float DefectScoreTable[SectionAssessment::KindCount][SectionAssessment::Gr
     {0, 0, 0, 0},      // FZ
 };
 
-// Defects closer than this to a group's head belong to the group.
+// Defects up to this far from a group's head belong to the group.
 const float kGroupReach = 1.0f;
 // Above the group reach and up to this gap a defect still counts as close.
 const float kCloseGap = 1.5f;
