@@ -120,16 +120,51 @@ TEST_F(CFileHQVAcquisitionTest, WholeFileReadKeepsDistancesAndSectionLength)
 
 TEST_F(CFileHQVAcquisitionTest, LoadersCountKnownKindsAndGrades)
 {
+    const QString strPath = m_fixtures.Path("layout1.hqv");
+    // A date stored as the number 0 is a placeholder; a no-defect record is
+    // listed but not counted.
+    ASSERT_TRUE(InspectionFixtures::Exec(strPath, "UPDATE ProjectParam SET strTestDate = 0"));
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        strPath, "INSERT INTO DefectsFound (nTimeIndex, strCurTime, strDefectParam) VALUES (20, '10:16:00', "
+                 "'<DefectParam><DefectParam><DefectName>-1</DefectName><DefectLevel>0</DefectLevel>"
+                 "</DefectParam></DefectParam>')"));
+
     CFileHQV file;
-    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1.hqv")));
+    ASSERT_TRUE(file.OpenFile(strPath));
+    file.m_ProjectParam.strTestDate = "2019-01-01";
     EXPECT_TRUE(file.LoadProjectParam());
+    EXPECT_EQ(file.m_ProjectParam.strTestSite, QString("Site Zero"));
+    EXPECT_EQ(file.m_ProjectParam.strTestDate, QString("2019-01-01"));
     EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project One"));
     EXPECT_TRUE(file.LoadPipelineParam());
     EXPECT_EQ(file.m_PipelineParam.strEndWellID, QString("W2"));
     EXPECT_TRUE(file.LoadDefectsFound());
-    EXPECT_EQ(file.m_listDefects.size(), 2);
+    ASSERT_EQ(file.m_listDefects.size(), 3);
+    EXPECT_EQ(file.m_listDefects.at(2).m_DefectParam.DefectName, -1);
+    int nCounted = 0;
+    for (const auto& grades : file.m_nDefectCount)
+        for (int nCount : grades)
+            nCounted += nCount;
+    EXPECT_EQ(nCounted, 2);
     EXPECT_EQ(file.m_nDefectCount[0][1], 1);
     EXPECT_EQ(file.m_nDefectCount[10][2], 1);
+}
+
+TEST_F(CFileHQVAcquisitionTest, AFileWithoutAProjectRowGetsTheDefaultRow)
+{
+    const QString strPath = m_fixtures.Path("layout1-norow.hqv");
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    EXPECT_TRUE(file.queryProjectParam());
+    EXPECT_EQ(file.m_ProjectParam.strTestSite, QString("未知"));
+    file.CloseFile();
+
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTester from ProjectParam where id = 1").toString(),
+              QString("Tester"));
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTestSite from ProjectParam where id = 1").toString(),
+              QString("未知"));
+    EXPECT_EQ(InspectionFixtures::Value(strPath, "select strProjectName from ProjectParam where id = 1").toString(),
+              QString("Project-1"));
 }
 
 } // namespace

@@ -205,6 +205,23 @@ TEST_F(CFileHQVReportTest, OpeningFollowsTheCreateBit)
     EXPECT_EQ(InspectionFixtures::Columns(strExisting, "ProjectParam"), kNewestColumns);
 }
 
+TEST_F(CFileHQVReportTest, OpeningThroughASecondObjectMovesTheOneConnection)
+{
+    CFileHQV first;
+    CFileHQV second;
+    ASSERT_TRUE(first.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
+    ASSERT_TRUE(second.OpenFile(m_fixtures.Path("layout1.hqv"), 0));
+    // Both objects now work on the second file.
+    EXPECT_EQ(first.getFileHQVVersion(), 1);
+
+    // Closing either removes the connection for both.
+    EXPECT_TRUE(first.CloseFile());
+    EXPECT_FALSE(QSqlDatabase::contains("DB3"));
+    EXPECT_EQ(second.getFileHQVVersion(), -1);
+    EXPECT_TRUE(second.CloseFile());
+    EXPECT_TRUE(first.CloseFile());
+}
+
 TEST_F(CFileHQVReportTest, ADatabaseThatDoesNotOpenIsAFailure)
 {
     CFileHQV file;

@@ -98,6 +98,59 @@ TEST(SaveByteArrayToFileTest, ReportsAFailedSave)
     EXPECT_TRUE(log.contains("failed ."));
 }
 
+QByteArray JpgBytes()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+QByteArray RedPngBytes()
+{
+    return PngBytes(Qt::red);
+}
+
+// Pictures are made when a case runs, once the application exists.
+struct DecodeCase
+{
+    const char* szCase;
+    QByteArray (*makeBytes)();
+    int nFormat;
+    bool bDecoded;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    *os << c.szCase;
+}
+
+class ByteArrayToImageTest : public testing::TestWithParam<DecodeCase>
+{
+};
+
+TEST_P(ByteArrayToImageTest, DecodesInTheAskedFormatAndUsesUpTheBytes)
+{
+    const DecodeCase& c = GetParam();
+    QByteArray bytes = c.makeBytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    LogCapture log;
+    const QImage image = myHelper::ByteArrayToImage(&bytes, static_cast<myHelper::IMG_FORMAT>(c.nFormat));
+    EXPECT_EQ(image.isNull(), !c.bDecoded);
+    EXPECT_EQ(log.contains("QImage Load Fail"), !c.bDecoded);
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ByteArrayToImageTest,
+                         testing::Values(DecodeCase{"PngAsPng", RedPngBytes, myHelper::PNG, true},
+                                         DecodeCase{"JpgAsJpg", JpgBytes, myHelper::JPG, true},
+                                         DecodeCase{"JpgAsPng", JpgBytes, myHelper::PNG, false},
+                                         DecodeCase{"UnknownFormat", RedPngBytes, 2, false}),
+                         [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.szCase); });
+
 TEST(ReadFileToByteArrayTest, ReadsTheWholeFileOrLeavesTheBytes)
 {
     QTemporaryDir dir;
