@@ -297,6 +297,55 @@ INSTANTIATE_TEST_SUITE_P(Programs, DisabledSwitch,
                                            DisabledCase{ProgramProfile::Acquisition, false,
                                                         kKnobOff}));
 
+struct TextPlaceCase {
+    const char* name;
+    ProgramProfile::Program program;
+    bool checked;
+    int centre; // horizontal centre of the text's rectangle
+};
+
+class SwitchTextPlace : public ::testing::TestWithParam<TextPlaceCase> {};
+
+// A 200 x 50 switch with the round inset knob: the report program puts the
+// text beside the 46 pixel knob, the acquisition program in fixed halves.
+TEST_P(SwitchTextPlace, ByProgram)
+{
+    ScopedProgramProfile profile(GetParam().program);
+    QSwitchButton button;
+    button.setButtonStyle(QSwitchButton::SwitchInsetKnob);
+    button.setTextColor(QColor(255, 0, 0), QColor(255, 0, 0));
+    button.setText(QStringLiteral("II"), QStringLiteral("II"));
+    button.resize(200, 50);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.setChecked(GetParam().checked);
+
+    const QImage image = Render(&button);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0, GetParam().centre, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SwitchTextPlace,
+    ::testing::Values(
+        // Off (46, 0, 154, 50), on (0, 0, 154, 50).
+        TextPlaceCase{"ReportOff", ProgramProfile::Report, false, 123},
+        TextPlaceCase{"ReportOn", ProgramProfile::Report, true, 77},
+        // Off (100, 0, 98, 50), on (0, 0, 104, 50).
+        TextPlaceCase{"AcquisitionOff", ProgramProfile::Acquisition, false, 149},
+        TextPlaceCase{"AcquisitionOn", ProgramProfile::Acquisition, true, 52}),
+    [](const ::testing::TestParamInfo<TextPlaceCase>& info) { return std::string(info.param.name); });
+
 TEST(SwitchButtonFont, ByProgram)
 {
     {

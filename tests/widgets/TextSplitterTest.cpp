@@ -89,6 +89,53 @@ TEST(TextSplitter, CaptionInTheGap)
     EXPECT_TRUE(dark);
 }
 
+struct CaptionCase {
+    const char* name;
+    QTextSplitter::TextLocation location;
+};
+
+class CaptionBesideLine : public ::testing::TestWithParam<CaptionCase> {};
+
+// With the caption at one side the line is one segment on the other side,
+// the caption a margin (10) from the widget's edge.
+TEST_P(CaptionBesideLine, CaptionAtItsSide)
+{
+    QTextSplitter splitter(QStringLiteral("Output"), QTextSplitter::HorizontalLine);
+    splitter.resize(kWidth, kHeight);
+    splitter.setTextLocation(GetParam().location);
+    const QVector<QPair<int, int>> segments = Segments(LineColumns(&splitter));
+    ASSERT_EQ(segments.size(), 1);
+
+    const QImage image = Render(&splitter);
+    int left = kWidth;
+    int right = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (qAlpha(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 60) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    ASSERT_GE(right, left);
+    if (GetParam().location == QTextSplitter::TextLeft) {
+        EXPECT_EQ(segments[0].second, 490);
+        EXPECT_GE(left, 10);
+        EXPECT_LE(left, 12);
+        // The line starts a margin after the caption.
+        EXPECT_NEAR(segments[0].first - right, 10, 3);
+    } else {
+        EXPECT_EQ(segments[0].first, 10);
+        EXPECT_LE(right, 489);
+        EXPECT_GE(right, 486);
+        EXPECT_NEAR(left - segments[0].second, 10, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CaptionBesideLine,
+    ::testing::Values(CaptionCase{"Left", QTextSplitter::TextLeft},
+                      CaptionCase{"Right", QTextSplitter::TextRight}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
 TEST(TextSplitter, OtherShapesShowNothing)
 {
     QTextSplitter splitter(QStringLiteral("Output"), static_cast<QTextSplitter::LineShape>(1));

@@ -108,6 +108,24 @@ TEST_F(WaitViewOverPage, RingSitsInTheUpperPartOfTheBoxWithTheTitleBelow)
     EXPECT_TRUE(RowsHaveGreen(image, 406, 455));
 }
 
+TEST_F(WaitViewOverPage, RingTurnsClockwiseOnceASecond)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    // 30 degrees below three o'clock on the ring: at phase 0 the faded end of
+    // the ring; a fifth of a turn later its green head has passed there.
+    const QPointF ringCentre(499.5, 339.5);
+    const int radius = 125 / 3;
+    const QPoint probe = (ringCentre + QPointF(radius * 0.866, radius * 0.5)).toPoint();
+    EXPECT_FALSE(IsGreen(Render(view).pixel(probe)));
+    for (int tick = 0; tick < 5; ++tick)
+        view->DoAnimate();
+    EXPECT_TRUE(IsGreen(Render(view).pixel(probe)));
+    // 25 ticks of 40 ms: the turn is complete.
+    for (int tick = 0; tick < 20; ++tick)
+        view->DoAnimate();
+    EXPECT_FALSE(IsGreen(Render(view).pixel(probe)));
+}
+
 TEST_F(WaitViewOverPage, EmptyTitleDrawsTheRingAlone)
 {
     auto* view = new WaitView(&m_page, false, 0);
