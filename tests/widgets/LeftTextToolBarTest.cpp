@@ -118,12 +118,14 @@ TEST_P(RetranslateToolBar, RenamesAsManyAsBoth)
     bar.AddButtons({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 0);
     bar.OnRetranslate(GetParam().texts);
     QStringList shown;
+    QStringList tips;
     for (QToolButton* button : Buttons(&bar)) {
         shown.append(button->text());
-        // The status tip keeps the first text.
-        EXPECT_EQ(button->defaultAction()->statusTip().size(), 1);
+        tips.append(button->defaultAction()->statusTip());
     }
     EXPECT_EQ(shown, GetParam().shown);
+    // The status tips keep the first texts.
+    EXPECT_EQ(tips, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
