@@ -1,5 +1,6 @@
 #include "widgets/MyTitleBar.h"
 #include "widgets/basewindow.h"
+#include "LogCapture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -190,6 +191,28 @@ TEST(TitleBarWindowClose, CloseButtonClosesAndDeletesTheWindow)
     window->findChild<MyTitleBar*>()->findChild<QPushButton*>(QStringLiteral("ButtonClose"))->click();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+}
+
+namespace {
+class StyledWindow : public basewindow
+{
+public:
+    using basewindow::AppendStyleFile;
+};
+}
+
+TEST(TitleBarWindowStyle, MissingFileChangesNothingSilently)
+{
+    StyledWindow window;
+    window.setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+    LogCapture log;
+    window.AppendStyleFile(QStringLiteral(":/Resources/NoSuchStyle.css"));
+    EXPECT_EQ(window.styleSheet(), QStringLiteral("QWidget { color: red; }"));
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join(QLatin1Char('\n')).toStdString();
+
+    window.AppendStyleFile(QStringLiteral(":/Resources/MyTitle.css"));
+    EXPECT_TRUE(window.styleSheet().startsWith(QStringLiteral("QWidget { color: red; }")));
+    EXPECT_TRUE(window.styleSheet().contains(QStringLiteral("ButtonClose")));
 }
 
 TEST(TitleBar, MinimiseReactsOnPress)
