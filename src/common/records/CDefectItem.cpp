@@ -1,6 +1,6 @@
-#include "CDefectItem.h"
+#include "records/CDefectItem.h"
 
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QDebug>
 

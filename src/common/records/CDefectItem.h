@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DefectParam.h"
-#include "VectorGraphItem.h"
+#include "records/DefectParam.h"
+#include "records/VectorGraphItem.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CRobotStateItem.h"
+#include "records/CRobotStateItem.h"
 
 #include "ProgramProfile.h"
 #include "records/XmlHelper.h"

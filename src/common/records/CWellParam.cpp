@@ -1,6 +1,6 @@
-#include "CWellParam.h"
+#include "records/CWellParam.h"
 
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QDebug>
 #include <QObject>

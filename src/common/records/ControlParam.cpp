@@ -1,6 +1,6 @@
-#include "ControlParam.h"
+#include "records/ControlParam.h"
 
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 namespace {
 const QString kElement = QStringLiteral("ControlParam");

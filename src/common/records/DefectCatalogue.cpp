@@ -1,4 +1,4 @@
-#include "DefectCatalogue.h"
+#include "records/DefectCatalogue.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "DefectParam.h"
+#include "records/DefectParam.h"
 
-#include "DefectCatalogue.h"
+#include "records/DefectCatalogue.h"
 #include "ProgramProfile.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 #include "inspection/SectionAssessment.h"
 
 #include <QDebug>

@@ -1,8 +1,7 @@
-#include "PipelineParam.h"
+#include "records/PipelineParam.h"
 
 #include "ProgramProfile.h"
-#include "XmlDocumentHelper.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QDebug>
 #include <QDomNodeList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CWellParam.h"
+#include "records/CWellParam.h"
 
 #include <QDomDocument>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ProjectParam.h"
+#include "records/ProjectParam.h"
 
 #include "ProgramProfile.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "SysConfigParam.h"
+#include "records/SysConfigParam.h"
 
 #include "system/AppPaths.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QtGlobal>
 

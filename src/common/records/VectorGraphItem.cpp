@@ -1,8 +1,7 @@
-#include "VectorGraphItem.h"
+#include "records/VectorGraphItem.h"
 
 #include "ProgramProfile.h"
-#include "XmlDocumentHelper.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QDomNodeList>
 

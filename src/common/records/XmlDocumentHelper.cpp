@@ -1,7 +1,6 @@
-#include "XmlDocumentHelper.h"
+#include "records/XmlDocumentHelper.h"
 
-#include "ProgramProfile.h"
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include <QDomNodeList>
 

@@ -1,4 +1,4 @@
-#include "XmlHelper.h"
+#include "records/XmlHelper.h"
 
 #include "ProgramProfile.h"
 

@@ -1,4 +1,4 @@
-#include "CModelReport.h"
+#include "report/CModelReport.h"
 
 CModelReport::CModelReport() = default;
 

@@ -1,4 +1,4 @@
-#include "AppSetting.h"
+#include "settings/AppSetting.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "ApplicationDir.h"
+#include "settings/ApplicationDir.h"
 
 #include "system/AppPaths.h"
 

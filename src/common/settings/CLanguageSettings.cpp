@@ -1,6 +1,6 @@
-#include "CLanguageSettings.h"
+#include "settings/CLanguageSettings.h"
 
-#include "AppSetting.h"
+#include "settings/AppSetting.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "OptionList.h"
+#include "settings/OptionList.h"
 
 #include <QCoreApplication>
 

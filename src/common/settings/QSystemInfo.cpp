@@ -1,8 +1,8 @@
-#include "QSystemInfo.h"
+#include "settings/QSystemInfo.h"
 
-#include "ApplicationDir.h"
-#include "CLanguageSettings.h"
-#include "XmlDocumentFile.h"
+#include "settings/ApplicationDir.h"
+#include "settings/CLanguageSettings.h"
+#include "settings/XmlDocumentFile.h"
 #include "records/PipelineParam.h"
 #include "records/XmlDocumentHelper.h"
 #include "records/XmlHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OptionList.h"
+#include "settings/OptionList.h"
 
 #include <QDomElement>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "XmlDocumentFile.h"
+#include "settings/XmlDocumentFile.h"
 
 #include <QDebug>
 #include <QFile>
