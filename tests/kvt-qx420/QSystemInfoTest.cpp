@@ -76,6 +76,15 @@ TEST(ReportSettings, ProgramFolderFollowsKvtHome)
     EXPECT_TRUE(CLanguageSettings::getInstance()->IsChinese());
 }
 
+TEST(ReportSettings, ProgramFolderHasNoTrailingSeparator)
+{
+    const QByteArray home = qgetenv("KVT_HOME");
+    qputenv("KVT_HOME", home + "/");
+    const QString folder = GetApplicationDirPath();
+    qputenv("KVT_HOME", home);
+    EXPECT_EQ(folder, QDir::fromNativeSeparators(QString::fromLocal8Bit(home)));
+}
+
 TEST(QSystemInfo, OptionListsFillTheTypesInFileOrder)
 {
     ASSERT_TRUE(loadSettings(kOptionsFile));

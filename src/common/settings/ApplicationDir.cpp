@@ -6,5 +6,7 @@
 
 QString GetApplicationDirPath()
 {
-    return QDir::fromNativeSeparators(AppPaths::programDir());
+    // Callers append "/" and a file name, so a folder given with a trailing
+    // separator (KVT_HOME=/data/kvt/) must not end in one.
+    return QDir::cleanPath(AppPaths::programDir());
 }
