@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>气压不在设置范围内 </source>
-        <translation>Air pressure is out of range</translation>
+        <translation>Air pressure is out of range </translation>
     </message>
 </context>
 </TS>
