@@ -441,4 +441,36 @@ TEST_F(CFileHQVReportTest, AnotherThreadWaitsUntilTheOpenFileIsClosed)
     EXPECT_EQ(events, QStringList({"main closing", "worker opened", "worker read"}));
 }
 
+TEST_F(CFileHQVReportTest, AWaitingThreadGetsItsTurnAtTheNextClosing)
+{
+    // This thread reads file after file; a worker that asks in between gets
+    // the connection when the current file is closed, not after the last one.
+    const int kRounds = 200;
+    const int kPatientRounds = 20;
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
+
+    std::atomic<bool> bAsking{false};
+    std::atomic<bool> bOpened{false};
+    std::thread worker([&] {
+        CFileHQV other;
+        bAsking = true;
+        bOpened = other.OpenFile(m_fixtures.Path("layout1.hqv"), 0);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(bAsking, 5000);
+
+    int nRound = 0;
+    while (!bOpened && nRound < kRounds) {
+        file.CloseFile();
+        ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
+        ++nRound;
+    }
+    file.CloseFile();
+    worker.join();
+    EXPECT_TRUE(bOpened);
+    // A few rounds leave the worker time to start waiting; a holder that
+    // keeps winning goes on for dozens.
+    EXPECT_LE(nRound, kPatientRounds);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "inspection/InspectionConnectionLock.h"
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
@@ -17,6 +18,10 @@ struct LockState
     QWaitCondition released;
     Qt::HANDLE owner = nullptr;
     QSet<const void*> holders;
+    // Threads waiting for the connection, first come first served: a thread
+    // that reads file after file must not keep the others out until their
+    // wait runs out.
+    QList<Qt::HANDLE> waiting;
 };
 
 LockState& State()
@@ -33,11 +38,19 @@ bool InspectionConnectionLock::Acquire(const void* pHolder)
     const Qt::HANDLE self = QThread::currentThreadId();
     QDeadlineTimer deadline(kWaitMilliseconds);
     QMutexLocker locker(&state.mutex);
-    while (state.owner != nullptr && state.owner != self) {
-        if (!state.released.wait(&state.mutex, deadline))
-            return false;
+    if (state.owner != self) {
+        state.waiting.append(self);
+        while (state.owner != nullptr || state.waiting.first() != self) {
+            if (!state.released.wait(&state.mutex, deadline)) {
+                state.waiting.removeOne(self);
+                // The thread behind this one may be first now.
+                state.released.wakeAll();
+                return false;
+            }
+        }
+        state.waiting.removeFirst();
+        state.owner = self;
     }
-    state.owner = self;
     state.holders.insert(pHolder);
     return true;
 }

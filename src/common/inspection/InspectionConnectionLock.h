@@ -3,7 +3,8 @@
 // Every inspection file of a process goes through one database connection,
 // and a Qt connection belongs to the thread that opened it. This lock keeps
 // the connection with one thread from the opening of a file until every
-// object of that thread has closed its file; other threads wait their turn.
+// object of that thread has closed its file; other threads wait their turn,
+// in the order they asked.
 // Objects of the holding thread may open files one after another (opening
 // moves the connection), so the lock counts them rather than blocking them.
 class InspectionConnectionLock
