@@ -6,6 +6,7 @@
 #include "records/ProjectParam.h"
 #include "records/SysConfigParam.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -76,6 +77,12 @@ TEST_F(SettingsFileTest, SavedFileLoadsBackAsGbkDeclaredGb2312)
     EXPECT_TRUE(bytes.contains(QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8("<strTester>张三</strTester>"))));
     EXPECT_FALSE(bytes.contains(QString::fromUtf8("张三").toUtf8()));
     EXPECT_FALSE(bytes.contains("nSpeedLevel"));
+    QDomDocument written;
+    ASSERT_TRUE(written.setContent(bytes));
+    QStringList records;
+    for (QDomElement e = written.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        records << e.tagName();
+    EXPECT_EQ(records, QStringList({"ProjectParam", "PipelineParam", "SysConfigParam", "ControlParam"}));
 
     Records loaded;
     ASSERT_TRUE(loaded.Load(path));
