@@ -275,8 +275,15 @@ TEST_F(DeviceLink, PausedLinkSendsNothing)
     const int paused = frames;
     QTest::qWait(300);
     EXPECT_EQ(frames, paused);
-    l.Start(); // resumes a paused link
-    ASSERT_TRUE(WaitFor([&] { return frames > paused; }));
+    l.Resume();
+    ASSERT_TRUE(WaitFor([&] { return frames > paused && l.State() == CRobotCtrl::kRunning; }));
+
+    l.Pause();
+    ASSERT_TRUE(WaitFor([&] { return l.State() == CRobotCtrl::kPaused; }));
+    QTest::qWait(100);
+    const int pausedAgain = frames;
+    l.Start(); // resumes a paused link too
+    ASSERT_TRUE(WaitFor([&] { return frames > pausedAgain; }));
 }
 
 // A peer that answers the first frame it gets with scripted writes, each

@@ -40,7 +40,6 @@ public:
     const QString& Name() const { return m_name; }
 
     void SetFault(Fault fault);
-    Fault CurrentFault() const { return m_fault; }
     static bool ParseFault(const QString& text, Fault& fault);
 
 signals:

@@ -32,7 +32,6 @@ public:
     // Moves everything by `seconds` of the last command.
     void Advance(double seconds);
 
-    double Distance() const { return m_distance; }
     double Pitch() const;
     double Roll() const { return m_roll; }
     double Heading() const { return m_heading; }
