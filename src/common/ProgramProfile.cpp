@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<ProgramProfile::Program> s_program{ProgramProfile::Acquisition};
+std::atomic<ProgramProfile::Program> s_program {ProgramProfile::Acquisition};
 }
 
 ProgramProfile::Program ProgramProfile::current()

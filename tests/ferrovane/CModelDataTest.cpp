@@ -58,12 +58,23 @@ TEST(CModelData, FirstSampleMakesAPointWithItsWholeDistance)
 
 TEST(CModelData, HeightStepsTruncateTowardZero)
 {
-    const struct { float pitch; float distance; int height; } cases[] = {
-        {0, 5.0f, 0}, {45, 0.2f, 199}, {-45, 0.2f, -199}, {30, 1.0f, 577}, {-30, 1.0f, -577}, {5, 0.15f, 13}, {10, 0.05f, 8},
-        // Steep and long enough for the trace's own pi to show: 567128 with the exact one.
-        {80, 100.0f, 567124},
-        // More millimetres than an int holds climb, and stop at the profile's top.
-        {45, 3.0e6f, INT_MAX}, {-45, 3.0e6f, INT_MIN}};
+    const struct
+    {
+        float pitch;
+        float distance;
+        int height;
+    } cases[] = {{0, 5.0f, 0},
+                 {45, 0.2f, 199},
+                 {-45, 0.2f, -199},
+                 {30, 1.0f, 577},
+                 {-30, 1.0f, -577},
+                 {5, 0.15f, 13},
+                 {10, 0.05f, 8},
+                 // Steep and long enough for the trace's own pi to show: 567128 with the exact one.
+                 {80, 100.0f, 567124},
+                 // More millimetres than an int holds climb, and stop at the profile's top.
+                 {45, 3.0e6f, INT_MAX},
+                 {-45, 3.0e6f, INT_MIN}};
     for (const auto& c : cases) {
         CModelData data;
         data.AddTracePoint(sampleAt(c.distance, c.pitch));

@@ -66,7 +66,7 @@ protected:
         doc->UpdateRobotState();
     }
 
-    ScopedProgramProfile profile{ProgramProfile::Acquisition};
+    ScopedProgramProfile profile {ProgramProfile::Acquisition};
     std::unique_ptr<CModelDoc> doc;
 
 private:
@@ -107,9 +107,11 @@ TEST_F(ModelDocTest, StartRoutineRunsTwiceAroundTheSettings)
     // The firmware digits are those of whatever replied so far.
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(QRegularExpression("^2021-03-15 09:30:00,StartAPP,V1\\.0\\.31112 \\d+ \\d+$").match(lines[0]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^2021-03-15 09:30:00,StartAPP,V1\\.0\\.31112 \\d+ \\d+$").match(lines[0]).hasMatch())
         << qPrintable(lines[0]);
-    EXPECT_TRUE(QRegularExpression("^2021-03-15 09:30:00,StartAPP,V1\\.0\\.31112 \\d+-\\d+-\\d+$").match(lines[1]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^2021-03-15 09:30:00,StartAPP,V1\\.0\\.31112 \\d+-\\d+-\\d+$").match(lines[1]).hasMatch())
         << qPrintable(lines[1]);
 
     doc->StopAPP();
@@ -221,7 +223,8 @@ TEST_F(ModelDocTest, BurnInRuleDrivesLiftAndCamera)
     CModelDoc& d = QuietDoc();
     ControlParam& c = d.m_ControlParam;
     c.bAutoPanUpDown = true;
-    const struct {
+    const struct
+    {
         const char* what;
         int height, tilt;
         bool autoV, autoH;
@@ -286,7 +289,14 @@ TEST_F(ModelDocTest, WinchReplyGivesTheDistance)
     c.nPanHeight = 321;
     c.fTiltF2B = 4.5f;
     d.m_SysConfigParam.fSetStartDistance = 5;
-    const struct { float counter; float factor; float cable; float distance; int winchSpeed; } cases[] = {
+    const struct
+    {
+        float counter;
+        float factor;
+        float cable;
+        float distance;
+        int winchSpeed;
+    } cases[] = {
         {250000, 1, 10, 13, 157},
         {250000, 1.1f, 11, 14, 157},
         {250000, 0, 10, 13, 157}, // no factor
@@ -313,7 +323,13 @@ TEST_F(ModelDocTest, AlarmTextsWithoutTheRobotLink)
     ControlParam& c = d.m_ControlParam;
     const QString retract = QString::fromUtf8("回线小于10m,请手动收线");
     const QString distance = QString::fromUtf8("当前距离已超过距离报警值");
-    const struct { int state; float at; bool distanceAlarm; QString text; } cases[] = {
+    const struct
+    {
+        int state;
+        float at;
+        bool distanceAlarm;
+        QString text;
+    } cases[] = {
         {2, 10, false, retract}, {2, 10.5f, false, QString()}, {1, 5, false, QString()},
         {2, 60, true, distance}, {2, 8, true, retract},        {1, 50, true, QString()},
     };
@@ -351,8 +367,11 @@ TEST_F(ModelDocTest, PressureAlarmWhileTheRobotIsLinked)
     doc->m_SysConfigParam.bAlarmDistance = true;
     doc->m_SysConfigParam.fAlarmDistance = 50;
     c.fDistance = 60;
-    const struct { float first, second; bool alarm; } cases[] = {
-        {1.3f, 1.3f, false}, {1.1f, 1.3f, true}, {1.3f, 1.6f, true}, {1.2f, 1.5f, false}};
+    const struct
+    {
+        float first, second;
+        bool alarm;
+    } cases[] = {{1.3f, 1.3f, false}, {1.1f, 1.3f, true}, {1.3f, 1.6f, true}, {1.2f, 1.5f, false}};
     for (const auto& k : cases) {
         c.fQiYa1 = k.first;
         c.fQiYa2 = k.second;

@@ -75,7 +75,12 @@ TEST(CommandFrames, PipeRobotFrameTakesManualCommandsWhenBurnInIsOff)
 
 TEST(CommandFrames, AuxiliaryLightWordWrapsLikeTheRobotReadsIt)
 {
-    const struct { int aux, front; bool frontSwitch; quint32 word; } cases[] = {
+    const struct
+    {
+        int aux, front;
+        bool frontSwitch;
+        quint32 word;
+    } cases[] = {
         {100, 3, true, 0x08030064u},
         {100, 3, false, 0x00030064u},
         {5, -1, true, 0x07FF0005u}, // a damaged front level wraps instead of overflowing
@@ -112,20 +117,27 @@ TEST(CommandFrames, AllTerrainFrameScalesLightsToPercent)
 TEST(CommandFrames, MotorFrameTakesTheEightCalibrationValues)
 {
     CommandFrames image;
-    image.SetMotorValues(hex("41 28000000 00 E0010000 96000000 AA000000 5A000000 0A000000 5E010000 B4000000 0A000000 00 45"));
+    image.SetMotorValues(
+        hex("41 28000000 00 E0010000 96000000 AA000000 5A000000 0A000000 5E010000 B4000000 0A000000 00 45"));
     CommandFrames frames;
     frames.SetMotorValues(image.Motor());
-    EXPECT_EQ(spaced(frames.Motor()),
-              spaced(hex("41 28000000 00 E0010000 96000000 AA000000 5A000000 0A000000 5E010000 B4000000 0A000000 00 45")));
+    EXPECT_EQ(
+        spaced(frames.Motor()),
+        spaced(hex("41 28000000 00 E0010000 96000000 AA000000 5A000000 0A000000 5E010000 B4000000 0A000000 00 45")));
     EXPECT_EQ(frames.FrameFor(kPipeRobotLink, true), frames.Motor());
     EXPECT_TRUE(frames.FrameFor(7, false).isEmpty());
 }
 
 TEST(CommandFrames, BackingSpeedIsCappedByTheCablePaidOut)
 {
-    const struct { int state; float cable; int speed; } cases[] = {
-        {2, 120, 400}, {2, 100.5f, 400}, {2, 100, 500}, {2, 85, 500}, {2, 80, 550}, {2, 60, 580},
-        {2, 50, 600},  {2, 31, 600},     {2, 30, 700}, {2, 25, 700}, {1, 120, 700}, {0, 85, 700},
+    const struct
+    {
+        int state;
+        float cable;
+        int speed;
+    } cases[] = {
+        {2, 120, 400}, {2, 100.5f, 400}, {2, 100, 500}, {2, 85, 500}, {2, 80, 550},  {2, 60, 580},
+        {2, 50, 600},  {2, 31, 600},     {2, 30, 700},  {2, 25, 700}, {1, 120, 700}, {0, 85, 700},
     };
     for (const auto& c : cases) {
         ControlParam control;
@@ -138,7 +150,8 @@ TEST(CommandFrames, BackingSpeedIsCappedByTheCablePaidOut)
 
 TEST(CommandFrames, WinchSpeedAndReelCommandFollowTheWinchRule)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         int windUp, level, speedMax, state;
         bool autoWind;

@@ -45,9 +45,8 @@ TEST_F(OperationLogTest, LinesAreStampedAndGoToTheMonthsFile)
     now = now.addSecs(1);
     EXPECT_TRUE(WriteLog(QStringLiteral("StopRecord")));
 
-    EXPECT_EQ(Read("2021-03").toStdString(),
-              "2021-03-31 23:59:58,StartAPP,V1.0.31112 000 000\n"
-              "2021-03-31 23:59:59,StartRecord,Path:/录像/管道1.mp4\n");
+    EXPECT_EQ(Read("2021-03").toStdString(), "2021-03-31 23:59:58,StartAPP,V1.0.31112 000 000\n"
+                                             "2021-03-31 23:59:59,StartRecord,Path:/录像/管道1.mp4\n");
     EXPECT_EQ(Read("2021-04").toStdString(), "2021-04-01 00:00:00,StopRecord\n");
     EXPECT_EQ(OperationLog::FilePath(now), AppPaths::logDir() + "2021-04.log");
 }

@@ -16,7 +16,8 @@ namespace {
 
 const QString kFixture = QStringLiteral(KVT_FIXTURES_DIR "/ferrovane/FERROPOD_CONFIG.INI");
 
-struct Records {
+struct Records
+{
     ProjectParam project;
     PipelineParam pipeline;
     SysConfigParam system;
@@ -35,7 +36,7 @@ QByteArray readAll(const QString& path)
 class SettingsFileTest : public ::testing::Test
 {
 protected:
-    ScopedProgramProfile profile{ProgramProfile::Acquisition};
+    ScopedProgramProfile profile {ProgramProfile::Acquisition};
     QTemporaryDir dir;
 };
 
@@ -72,9 +73,11 @@ TEST_F(SettingsFileTest, SavedFileLoadsBackAsGbkDeclaredGb2312)
 
     const QByteArray bytes = readAll(path);
     // The root is saved as a node of its own, one level deep.
-    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\" ?>\n   <KVT_CONFIG>\n      <ProjectParam>\n"))
+    EXPECT_TRUE(
+        bytes.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\" ?>\n   <KVT_CONFIG>\n      <ProjectParam>\n"))
         << bytes.left(120).toStdString();
-    EXPECT_TRUE(bytes.contains(QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8("<strTester>张三</strTester>"))));
+    EXPECT_TRUE(
+        bytes.contains(QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8("<strTester>张三</strTester>"))));
     EXPECT_FALSE(bytes.contains(QString::fromUtf8("张三").toUtf8()));
     EXPECT_FALSE(bytes.contains("nSpeedLevel"));
     QDomDocument written;
@@ -131,7 +134,11 @@ TEST_F(SettingsFileTest, UnusableFilesKeepEveryDefault)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<KVT_CONFIG><ControlParam>");
     }
-    const struct { QString path; const char* message; } cases[] = {
+    const struct
+    {
+        QString path;
+        const char* message;
+    } cases[] = {
         {wrongRoot, "no tag KVT_CONFIG"},
         {notXml, "set content failed"},
         {dir.filePath("missing.INI"), "open ini failed"},

@@ -60,7 +60,11 @@ TEST(PipeRobotReply, InvalidRepliesChangeNothing)
     WireBytes::PutInt32(wrongLength, 1, 65);
     QByteArray wrongEnd = pipeReply(200);
     wrongEnd[65] = 'X';
-    const struct { const char* what; QByteArray bytes; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
         {"65 bytes", pipeReply(200).left(65)},
         {"67 bytes", pipeReply(200) + 'E'},
         {"start mark F", wrongStart},
@@ -80,10 +84,20 @@ TEST(PipeRobotReply, LiftHeightIgnoresJitterAndFaultyReadings)
 {
     constexpr int kLowest = std::numeric_limits<qint32>::min();
     constexpr int kHighest = std::numeric_limits<qint32>::max();
-    const struct { int received; int stored; } steps[] = {
-        {300, 300}, {305, 300}, {291, 300}, {310, 310}, {500, 158}, {150, 158},
+    const struct
+    {
+        int received;
+        int stored;
+    } steps[] = {
+        {300, 300},
+        {305, 300},
+        {291, 300},
+        {310, 310},
+        {500, 158},
+        {150, 158},
         // Damaged readings at the ends of the range are compared without overflow.
-        {kLowest, kLowest}, {kHighest, 158},
+        {kLowest, kLowest},
+        {kHighest, 158},
     };
     PipeRobotReply reply;
     for (const auto& s : steps) {
@@ -104,8 +118,11 @@ TEST(PipeRobotReply, ThirdPressureSelector)
 
 TEST(PipeRobotReply, BcdHeading)
 {
-    const struct { quint32 value; double decoded; } cases[] = {
-        {0x00452301u, 123.45}, {0x00452311u, -123.45}, {0xFF000000u, 0.0}, {0x00999909u, 999.99}};
+    const struct
+    {
+        quint32 value;
+        double decoded;
+    } cases[] = {{0x00452301u, 123.45}, {0x00452311u, -123.45}, {0xFF000000u, 0.0}, {0x00999909u, 999.99}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(PipeRobotReply::BCDToDouble(c.value), c.decoded) << std::hex << c.value;
 
@@ -128,12 +145,20 @@ TEST(AllTerrainReply, ValidReplyIsStoredWithPitchInHalfCircle)
     EXPECT_EQ(reply.BatteryLevel(), 100);
     EXPECT_EQ(reply.Bytes().mid(76, 3), QByteArray("\x07\x08\x09", 3));
 
-    const struct { float raw; float pitch; } pitches[] = {{-200, 160}, {180, 180}, {-180, -180}, {12.5f, 12.5f}};
+    const struct
+    {
+        float raw;
+        float pitch;
+    } pitches[] = {{-200, 160}, {180, 180}, {-180, -180}, {12.5f, 12.5f}};
     for (const auto& p : pitches) {
         ASSERT_TRUE(reply.Accept(AllTerrainBytes(p.raw)));
         EXPECT_FLOAT_EQ(reply.Pitch(), p.pitch) << p.raw;
     }
-    const struct { float raw; int level; } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}, {NAN, 0}, {1e30f, 100}};
+    const struct
+    {
+        float raw;
+        int level;
+    } batteries[] = {{-3, 0}, {55.9f, 55}, {100, 100}, {NAN, 0}, {1e30f, 100}};
     for (const auto& b : batteries) {
         ASSERT_TRUE(reply.Accept(AllTerrainBytes(0, b.raw)));
         EXPECT_EQ(reply.BatteryLevel(), b.level) << b.raw;
@@ -190,7 +215,12 @@ TEST(FrameSplitter, ReassemblesSplitMergedAndNoisyStreams)
     const QByteArray a = pipeReply(100);
     const QByteArray b = pipeReply(200);
     QByteArray falseStart("G\x42\0\0\0xx", 7); // a start mark and a valid length, but no end mark where due
-    const struct { const char* what; QList<QByteArray> reads; QList<QByteArray> frames; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QList<QByteArray> reads;
+        QList<QByteArray> frames;
+    } cases[] = {
         {"one reply", {a}, {a}},
         {"split over two reads", {a.left(10), a.mid(10)}, {a}},
         {"split in the length", {a.left(3), a.mid(3)}, {a}},

@@ -8,7 +8,8 @@
 // Status replies as the devices send them, with chosen raw values.
 namespace TestReplies {
 
-struct Pipe {
+struct Pipe
+{
     quint8 selector = 0; // 1: bytes 34-37 carry the third pressure
     int lift = 300;
     quint16 roll = 0x0800; // 2048 * 180 / 32768 = 11.25

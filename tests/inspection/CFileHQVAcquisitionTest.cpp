@@ -17,7 +17,7 @@ class CFileHQVAcquisitionTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
 
-    ScopedProgramProfile m_profile{ProgramProfile::Acquisition};
+    ScopedProgramProfile m_profile {ProgramProfile::Acquisition};
     InspectionFixtures m_fixtures;
 };
 
@@ -37,8 +37,8 @@ TEST_F(CFileHQVAcquisitionTest, ANewFileHasLayoutOneAndTheProjectRow)
         EXPECT_TRUE(file.UpdatePipelineParam());
     }
     EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"),
-              QStringList({"id", "strTester", "strTestUnit", "strTestDevice", "strTestSite", "strTestDate",
-                           "strProjectName"}));
+              QStringList(
+                  {"id", "strTester", "strTestUnit", "strTestDevice", "strTestSite", "strTestDate", "strProjectName"}));
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTester from ProjectParam").toString(), QString("O'Brien"));
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select strProjectName from ProjectParam").toString(),
               QString("Project-1"));

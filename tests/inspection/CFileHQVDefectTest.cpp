@@ -43,12 +43,9 @@ protected:
         return item;
     }
 
-    int RowCount() const
-    {
-        return InspectionFixtures::Value(m_strPath, "select count(*) from DefectsFound").toInt();
-    }
+    int RowCount() const { return InspectionFixtures::Value(m_strPath, "select count(*) from DefectsFound").toInt(); }
 
-    ScopedProgramProfile m_profile{ProgramProfile::Report};
+    ScopedProgramProfile m_profile {ProgramProfile::Report};
     InspectionFixtures m_fixtures;
     QString m_strPath;
     CFileHQV m_file;
@@ -60,9 +57,9 @@ TEST_F(CFileHQVDefectTest, InsertAddsRowAndListEntryButRefusesATakenTimeIndex)
     ASSERT_TRUE(m_file.InsertDefectItem(item));
     EXPECT_EQ(m_file.m_listDefects.size(), 3);
     EXPECT_EQ(RowCount(), 3);
-    EXPECT_EQ(InspectionFixtures::Value(m_strPath, "select strCurTime from DefectsFound where nTimeIndex = 7")
-                  .toString(),
-              QString("11:22:33"));
+    EXPECT_EQ(
+        InspectionFixtures::Value(m_strPath, "select strCurTime from DefectsFound where nTimeIndex = 7").toString(),
+        QString("11:22:33"));
 
     CDefectItem taken = NewDefect(3);
     EXPECT_FALSE(m_file.InsertDefectItem(taken));
@@ -75,8 +72,8 @@ TEST_F(CFileHQVDefectTest, InsertStoresUnreadablePicturesAsNull)
     item.m_strOrgImgPath = m_fixtures.Path("missing.png");
     ASSERT_TRUE(m_file.InsertDefectItem(item));
     EXPECT_EQ(m_file.m_strLastError, QString("Load Origin Pic Failed!"));
-    EXPECT_TRUE(
-        InspectionFixtures::Value(m_strPath, "select imgDataOrg is null from DefectsFound where nTimeIndex = 8").toBool());
+    EXPECT_TRUE(InspectionFixtures::Value(m_strPath, "select imgDataOrg is null from DefectsFound where nTimeIndex = 8")
+                    .toBool());
 }
 
 TEST_F(CFileHQVDefectTest, UpdateRewritesTheMarkedPictureAndDescription)
@@ -91,7 +88,8 @@ TEST_F(CFileHQVDefectTest, UpdateRewritesTheMarkedPictureAndDescription)
     ASSERT_TRUE(reread.TraversalFile());
     EXPECT_EQ(reread.m_listDefects.at(0).m_DefectParam.strRemark, QString("it's worse"));
     const QByteArray marked =
-        InspectionFixtures::Value(m_strPath, "select imgDataDefect from DefectsFound where nTimeIndex = 3").toByteArray();
+        InspectionFixtures::Value(m_strPath, "select imgDataDefect from DefectsFound where nTimeIndex = 3")
+            .toByteArray();
     EXPECT_EQ(QImage::fromData(marked).pixelColor(0, 0), QColor(Qt::magenta));
 }
 

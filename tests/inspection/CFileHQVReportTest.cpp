@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList kBasicColumns = {"id", "strTester", "strTestUnit", "strTestDevice", "strTestSite", "strTestDate"};
-const QStringList kNewestColumns = kBasicColumns + QStringList{"strProjectName", "bIsInterpretation"};
+const QStringList kNewestColumns = kBasicColumns + QStringList {"strProjectName", "bIsInterpretation"};
 const QStringList kAllTables = {"DefectsFound", "PipelineParam", "ProjectParam", "RobotTrackLog"};
 
 class CFileHQVReportTest : public testing::Test
@@ -37,7 +37,7 @@ protected:
 
     QColor PixelOf(const QString& strPath) const { return QImage(strPath).pixelColor(0, 0); }
 
-    ScopedProgramProfile m_profile{ProgramProfile::Report};
+    ScopedProgramProfile m_profile {ProgramProfile::Report};
     InspectionFixtures m_fixtures;
 };
 
@@ -97,10 +97,10 @@ TEST_P(ProjectLayoutTest, ReadsTheRowAndMigratesOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ProjectLayoutTest,
-    testing::Values(LayoutCase{"layout0.hqv", 0, kBasicColumns, "Site Zero", false},
-                    LayoutCase{"layout1.hqv", 1, kBasicColumns + QStringList{"strProjectName"}, "Project One", false},
-                    LayoutCase{"layout1024.hqv", 1024, kBasicColumns + QStringList{"bIsInterpretation"}, "Site Zero",
-                               true}),
+    testing::Values(LayoutCase {"layout0.hqv", 0, kBasicColumns, "Site Zero", false},
+                    LayoutCase {"layout1.hqv", 1, kBasicColumns + QStringList {"strProjectName"}, "Project One", false},
+                    LayoutCase {"layout1024.hqv", 1024, kBasicColumns + QStringList {"bIsInterpretation"}, "Site Zero",
+                                true}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return "Layout" + std::to_string(info.param.nLayout); });
 
 TEST_F(CFileHQVReportTest, NewestLayoutIsReadWithoutMigration)
@@ -125,7 +125,7 @@ TEST_F(CFileHQVReportTest, AnExistingBackupTableKeepsTheOldLayout)
         EXPECT_TRUE(file.queryProjectParam());
         EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project One"));
         file.CloseFile();
-        EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"), kBasicColumns + QStringList{"strProjectName"});
+        EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"), kBasicColumns + QStringList {"strProjectName"});
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(CFileHQVReportTest, AFailedMigrationLeavesTheFileAsItWas)
     QSqlDatabase::removeDatabase("other-reader");
     file.CloseFile();
 
-    EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"), kBasicColumns + QStringList{"strProjectName"});
+    EXPECT_EQ(InspectionFixtures::Columns(strPath, "ProjectParam"), kBasicColumns + QStringList {"strProjectName"});
     EXPECT_FALSE(InspectionFixtures::Tables(strPath).contains("ProjectParam_bk"));
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select strProjectName from ProjectParam where id = 1").toString(),
               QString("Project One"));
@@ -420,7 +420,7 @@ TEST_F(CFileHQVReportTest, AnotherThreadWaitsUntilTheOpenFileIsClosed)
         std::lock_guard<std::mutex> guard(eventsLock);
         events << strEvent;
     };
-    std::atomic<bool> bTrying{false};
+    std::atomic<bool> bTrying {false};
     std::thread worker([&] {
         CFileHQV other;
         bTrying = true;
@@ -450,8 +450,8 @@ TEST_F(CFileHQVReportTest, AWaitingThreadGetsItsTurnAtTheNextClosing)
     CFileHQV file;
     ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
 
-    std::atomic<bool> bAsking{false};
-    std::atomic<bool> bOpened{false};
+    std::atomic<bool> bAsking {false};
+    std::atomic<bool> bOpened {false};
     std::thread worker([&] {
         CFileHQV other;
         bAsking = true;

@@ -12,10 +12,9 @@ const char* const kPeekConnection = "inspection-test-peek";
 
 // Runs one piece of work on a private connection that is gone afterwards,
 // so it never holds a lock on the file the test goes on with.
-template <class Work>
-auto WithFile(const QString& strFile, Work&& work)
+template <class Work> auto WithFile(const QString& strFile, Work&& work)
 {
-    decltype(work(std::declval<QSqlDatabase&>())) result{};
+    decltype(work(std::declval<QSqlDatabase&>())) result {};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kPeekConnection);
         db.setDatabaseName(strFile);
@@ -35,8 +34,7 @@ const QTemporaryDir* MadeFixtures()
     static const bool bMade = [] {
         QProcess script;
         script.start("sh", {QStringLiteral(KVT_FIXTURES_DIR) + "/inspection/make-fixtures.sh", folder.path()});
-        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit
-               && script.exitCode() == 0;
+        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
     }();
     return bMade ? &folder : nullptr;
 }

@@ -32,10 +32,10 @@ TEST_P(IntToRomanTest, GivesTheNumeral)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, IntToRomanTest,
-                         testing::Values(RomanCase{1, "I"}, RomanCase{4, "IV"}, RomanCase{14, "XIV"},
-                                         RomanCase{444, "CDXLIV"}, RomanCase{1987, "MCMLXXXVII"},
-                                         RomanCase{3888, "MMMDCCCLXXXVIII"}, RomanCase{4000, "MMMM"},
-                                         RomanCase{0, ""}, RomanCase{-3, ""}),
+                         testing::Values(RomanCase {1, "I"}, RomanCase {4, "IV"}, RomanCase {14, "XIV"},
+                                         RomanCase {444, "CDXLIV"}, RomanCase {1987, "MCMLXXXVII"},
+                                         RomanCase {3888, "MMMDCCCLXXXVIII"}, RomanCase {4000, "MMMM"},
+                                         RomanCase {0, ""}, RomanCase {-3, ""}),
                          [](const testing::TestParamInfo<RomanCase>& info) {
                              const int n = info.param.nValue;
                              return (n < 0 ? "Minus" : "Of") + std::to_string(n < 0 ? -n : n);
@@ -75,19 +75,20 @@ TEST_P(ToleranceTest, ComparesWithTheAbsoluteTolerance)
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ToleranceTest,
-    testing::Values(
-        // The stored difference of 1.0 and 1.00001 lies just above the tolerance.
-        CompareCase{"JustInside", 1.000009, 1.0, true, false, true, false, true},
-        CompareCase{"AtTheEdge", 1.00001, 1.0, false, true, true, false, false},
-        CompareCase{"AtTheEdgeBelow", 1.0, 1.00001, false, false, false, true, true},
-        CompareCase{"ClearlyLess", 0.0, 0.5, false, false, false, true, true},
-        CompareCase{"ClearlyGreater", 0.5, 0.0, false, true, true, false, false},
-        CompareCase{"NaNLeft", kNaN, 1.0, false, false, false, false, false},
-        CompareCase{"NaNBoth", kNaN, kNaN, false, false, false, false, false},
-        CompareCase{"SameInfinities", kInf, kInf, false, false, false, false, false}),
-    [](const testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.szName); });
+INSTANTIATE_TEST_SUITE_P(Edges, ToleranceTest,
+                         testing::Values(
+                             // The stored difference of 1.0 and 1.00001 lies just above the tolerance.
+                             CompareCase {"JustInside", 1.000009, 1.0, true, false, true, false, true},
+                             CompareCase {"AtTheEdge", 1.00001, 1.0, false, true, true, false, false},
+                             CompareCase {"AtTheEdgeBelow", 1.0, 1.00001, false, false, false, true, true},
+                             CompareCase {"ClearlyLess", 0.0, 0.5, false, false, false, true, true},
+                             CompareCase {"ClearlyGreater", 0.5, 0.0, false, true, true, false, false},
+                             CompareCase {"NaNLeft", kNaN, 1.0, false, false, false, false, false},
+                             CompareCase {"NaNBoth", kNaN, kNaN, false, false, false, false, false},
+                             CompareCase {"SameInfinities", kInf, kInf, false, false, false, false, false}),
+                         [](const testing::TestParamInfo<CompareCase>& info) {
+                             return std::string(info.param.szName);
+                         });
 
 TEST(GetFileSuffixTest, TakesTheTextFromTheLastDot)
 {

@@ -133,7 +133,7 @@ void ExpectWorkedExample(const CFileHQV& file, const ProfileTexts& texts)
 class AssessmentInProgramTest : public testing::TestWithParam<ProfileTexts>
 {
 protected:
-    ScopedProgramProfile m_profile{GetParam().program};
+    ScopedProgramProfile m_profile {GetParam().program};
 };
 
 TEST_P(AssessmentInProgramTest, GradesTheWorkedExamples)
@@ -146,7 +146,7 @@ TEST_P(AssessmentInProgramTest, GradesTheWorkedExamples)
 
 TEST_P(AssessmentInProgramTest, ASoundSectionGetsZeroAndGradeOneEverywhere)
 {
-    const auto file = Evaluated(Section{});
+    const auto file = Evaluated(Section {});
     for (float fValue : {file->m_fS, file->m_fSmax, file->m_fF, file->m_fSM, file->m_fRI, file->m_fY, file->m_fYmax,
                          file->m_fG, file->m_fYM, file->m_fMI})
         EXPECT_EQ(fValue, 0);
@@ -271,24 +271,30 @@ const BoundaryCase kBoundaries[] = {
     // The third defect lies within 1 m of the second but 1.6 m from the head.
     {"GroupReachIsMeasuredFromTheHead",
      [] {
-         return Evaluated(WithDefects({{PL, Structural, 1, 10.0f, 0},
-                                       {PL, Structural, 1, 10.8f, 0},
-                                       {PL, Structural, 1, 11.6f, 0}}))
+         return Evaluated(
+                    WithDefects(
+                        {{PL, Structural, 1, 10.0f, 0}, {PL, Structural, 1, 10.8f, 0}, {PL, Structural, 1, 11.6f, 0}}))
              ->m_fS;
      },
      3},
     {"ThreeScore5DefectsWithin1mCapAt10",
      [] {
-         return Evaluated(WithDefects({{PL, Structural, 2, 10.0f, 0},
-                                       {PL, Structural, 2, 10.4f, 0},
-                                       {PL, Structural, 2, 10.9f, 0}}))
+         return Evaluated(
+                    WithDefects(
+                        {{PL, Structural, 2, 10.0f, 0}, {PL, Structural, 2, 10.4f, 0}, {PL, Structural, 2, 10.9f, 0}}))
              ->m_fSmax;
      },
      10},
     // A single defect and defects closer than 1 m are graded too.
     {"SingleDefectHasItsScoreAsMean",
-     [] { return Evaluated(WithDefects({{PL, Structural, 2, 10.0f, 0}}))->m_fS; }, 5},
-    {"SingleDefectDensity", [] { return Evaluated(WithDefects({{PL, Structural, 2, 10.0f, 2.0f}}))->m_fSM; },
+     [] {
+         return Evaluated(WithDefects({{PL, Structural, 2, 10.0f, 0}}))->m_fS;
+     },
+     5},
+    {"SingleDefectDensity",
+     [] {
+         return Evaluated(WithDefects({{PL, Structural, 2, 10.0f, 2.0f}}))->m_fSM;
+     },
      2.0 / 50},
     {"CloseDefectsHaveTheirGroupScoreAsMean", [] { return Evaluated(TwoDefectsApart(0.5f))->m_fS; }, 4},
     {"ZeroSectionLengthKeepsThePlainDensitySum",
@@ -320,8 +326,14 @@ const BoundaryCase kBoundaries[] = {
     {"KAndECountForF4", [] { return SectionAssessment::RepairIndex(4, 6, 3, 8); }, 2.8 + 0.6 + 0.15 + 1.2},
     {"KAndEDoNotCountForG3Point9", [] { return SectionAssessment::MaintainIndex(3.9f, 6, 3); }, 0.8 * 3.9},
     {"ZeroScoresGiveRIOfTheSoilAlone",
-     [] { return Evaluated(WithDefects({{TL, Structural, 2, 10.0f, 0}}))->m_fRI; }, 0.15 * 8},
-    {"NoStructuralDefectsGiveRI0", [] { return Evaluated(WithDefects({{CJ, Functional, 1, 10.0f, 0}}))->m_fRI; },
+     [] {
+         return Evaluated(WithDefects({{TL, Structural, 2, 10.0f, 0}}))->m_fRI;
+     },
+     0.15 * 8},
+    {"NoStructuralDefectsGiveRI0",
+     [] {
+         return Evaluated(WithDefects({{CJ, Functional, 1, 10.0f, 0}}))->m_fRI;
+     },
      0},
     {"NoFunctionalDefectsGiveMI0",
      [] {
@@ -331,9 +343,16 @@ const BoundaryCase kBoundaries[] = {
          return Evaluated(section)->m_fMI;
      },
      0},
-    {"PropertyDecidesTheSide", [] { return Evaluated(WithDefects({{CJ, Structural, 1, 10.0f, 0}}))->m_fF; }, 2},
+    {"PropertyDecidesTheSide",
+     [] {
+         return Evaluated(WithDefects({{CJ, Structural, 1, 10.0f, 0}}))->m_fF;
+     },
+     2},
     {"UnsetPropertyIsCounted",
-     [] { return Evaluated(WithDefects({{CJ, Unset, 1, 10.0f, 0}}))->m_nDefectCount[CJ][1]; }, 1},
+     [] {
+         return Evaluated(WithDefects({{CJ, Unset, 1, 10.0f, 0}}))->m_nDefectCount[CJ][1];
+     },
+     1},
     {"UnsetPropertyIsOnNeitherSide",
      [] {
          const auto file = Evaluated(WithDefects({{CJ, Unset, 1, 10.0f, 0}}));
@@ -341,7 +360,10 @@ const BoundaryCase kBoundaries[] = {
      },
      0},
     {"GradeOutsideTheTableIsNotCounted",
-     [] { return Evaluated(WithDefects({{CJ, Functional, 4, 10.0f, 0}}))->m_nFuncDefectNum; }, 0},
+     [] {
+         return Evaluated(WithDefects({{CJ, Functional, 4, 10.0f, 0}}))->m_nFuncDefectNum;
+     },
+     0},
 
     {"SoilClass3Gives10", [] { return SoilFactorOf(3); }, 10},
     {"SoilClass4Gives0", [] { return SoilFactorOf(4); }, 0},
@@ -357,8 +379,7 @@ const BoundaryCase kBoundaries[] = {
     {"Diameter1501Gives10", [] { return SectionAssessment::PipeImportance(1501); }, 10},
 };
 
-class AssessmentBoundaryTest
-    : public testing::TestWithParam<std::tuple<ProgramProfile::Program, BoundaryCase>>
+class AssessmentBoundaryTest : public testing::TestWithParam<std::tuple<ProgramProfile::Program, BoundaryCase>>
 {
 };
 
@@ -369,13 +390,12 @@ TEST_P(AssessmentBoundaryTest, HoldsInBothPrograms)
     EXPECT_NEAR(c.actual(), c.expected, kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, AssessmentBoundaryTest,
-    testing::Combine(testing::Values(ProgramProfile::Report, ProgramProfile::Acquisition),
-                     testing::ValuesIn(kBoundaries)),
-    [](const testing::TestParamInfo<std::tuple<ProgramProfile::Program, BoundaryCase>>& info) {
-        return ProfileName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).szName;
-    });
+INSTANTIATE_TEST_SUITE_P(Rules, AssessmentBoundaryTest,
+                         testing::Combine(testing::Values(ProgramProfile::Report, ProgramProfile::Acquisition),
+                                          testing::ValuesIn(kBoundaries)),
+                         [](const testing::TestParamInfo<std::tuple<ProgramProfile::Program, BoundaryCase>>& info) {
+                             return ProfileName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).szName;
+                         });
 
 // --- Texts ---
 
@@ -433,7 +453,8 @@ const GradeTextCase kGradeTexts[] = {
     {"MI1", &CFileHQV::m_fMI, &CFileHQV::GetMaintainGrade, 0.5f, 1, "No obvious defects to be processed",
      "没有明显需要处理的缺陷"},
     {"MI2", &CFileHQV::m_fMI, &CFileHQV::GetMaintainGrade, 3, 2,
-     "No need for immediate processing, but should arrange a treatment plan", "没有立即进行处理的必要，但宜安排处理计划"},
+     "No need for immediate processing, but should arrange a treatment plan",
+     "没有立即进行处理的必要，但宜安排处理计划"},
     {"MI3", &CFileHQV::m_fMI, &CFileHQV::GetMaintainGrade, 5, 3,
      "It should be handled as soon as possible after comprehensive consideration, which is based on the underlying "
      "data",
@@ -514,7 +535,7 @@ class AssessmentOfFileTest : public testing::TestWithParam<ProfileTexts>
 protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
 
-    ScopedProgramProfile m_profile{GetParam().program};
+    ScopedProgramProfile m_profile {GetParam().program};
     InspectionFixtures m_fixtures;
 };
 

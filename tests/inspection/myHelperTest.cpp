@@ -45,11 +45,11 @@ TEST_P(SplitFilePathTest, SplitsAtTheLastSeparatorAndTheFirstDot)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitFilePathTest,
-    testing::Values(SplitCase{"FirstDotOfTheName", "D:/data/pipe.section.png", true, "D:/data", "pipe", "section.png"},
-                    SplitCase{"BackslashesOnly", "D:\\data\\file", true, "D:\\data", "file", ""},
-                    SplitCase{"TrailingSlash", "D:/data/", true, "D:/data", "", ""},
-                    SplitCase{"BareName", "file.png", false, "untouched", "untouched", "untouched"},
-                    SplitCase{"EmptyPath", "", false, "untouched", "untouched", "untouched"}),
+    testing::Values(SplitCase {"FirstDotOfTheName", "D:/data/pipe.section.png", true, "D:/data", "pipe", "section.png"},
+                    SplitCase {"BackslashesOnly", "D:\\data\\file", true, "D:\\data", "file", ""},
+                    SplitCase {"TrailingSlash", "D:/data/", true, "D:/data", "", ""},
+                    SplitCase {"BareName", "file.png", false, "untouched", "untouched", "untouched"},
+                    SplitCase {"EmptyPath", "", false, "untouched", "untouched", "untouched"}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.szCase); });
 
 QByteArray PngBytes(const QColor& colour)
@@ -145,10 +145,10 @@ TEST_P(ByteArrayToImageTest, DecodesInTheAskedFormatAndUsesUpTheBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ByteArrayToImageTest,
-                         testing::Values(DecodeCase{"PngAsPng", RedPngBytes, myHelper::PNG, true},
-                                         DecodeCase{"JpgAsJpg", JpgBytes, myHelper::JPG, true},
-                                         DecodeCase{"JpgAsPng", JpgBytes, myHelper::PNG, false},
-                                         DecodeCase{"UnknownFormat", RedPngBytes, 2, false}),
+                         testing::Values(DecodeCase {"PngAsPng", RedPngBytes, myHelper::PNG, true},
+                                         DecodeCase {"JpgAsJpg", JpgBytes, myHelper::JPG, true},
+                                         DecodeCase {"JpgAsPng", JpgBytes, myHelper::PNG, false},
+                                         DecodeCase {"UnknownFormat", RedPngBytes, 2, false}),
                          [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.szCase); });
 
 TEST(ReadFileToByteArrayTest, ReadsTheWholeFileOrLeavesTheBytes)

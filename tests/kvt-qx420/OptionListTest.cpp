@@ -35,7 +35,9 @@ void PrintTo(const AddCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class OptionListAdd : public ::testing::TestWithParam<AddCase> {};
+class OptionListAdd : public ::testing::TestWithParam<AddCase>
+{
+};
 
 TEST_P(OptionListAdd, FollowsTheListRules)
 {
@@ -49,14 +51,14 @@ const QString kUnknow = QStringLiteral("Unknow");
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, OptionListAdd,
-    ::testing::Values(AddCase{"AppendsAtTheEnd", {"A", "B"}, "C", true, {"A", "B", "C"}},
-                      AddCase{"KeepsUnknowLast", {"A", "B", kUnknow}, "C", true, {"A", "B", "C", kUnknow}},
-                      AddCase{"ListsUnknowItselfOnce", {"A", kUnknow}, kUnknow, false, {"A", kUnknow}},
-                      AddCase{"UnKnowIsAnOrdinaryEntry", {"A", "UnKnow"}, "C", true, {"A", "UnKnow", "C"}},
-                      AddCase{"ComparesCaseSensitively", {"Pipe"}, "pipe", true, {"Pipe", "pipe"}},
-                      AddCase{"RefusesARepeat", {"Pipe"}, "Pipe", false, {"Pipe"}},
-                      AddCase{"RefusesAnEmptyText", {"A"}, "", false, {"A"}},
-                      AddCase{"RefusesANullText", {"A"}, QString(), false, {"A"}}));
+    ::testing::Values(AddCase {"AppendsAtTheEnd", {"A", "B"}, "C", true, {"A", "B", "C"}},
+                      AddCase {"KeepsUnknowLast", {"A", "B", kUnknow}, "C", true, {"A", "B", "C", kUnknow}},
+                      AddCase {"ListsUnknowItselfOnce", {"A", kUnknow}, kUnknow, false, {"A", kUnknow}},
+                      AddCase {"UnKnowIsAnOrdinaryEntry", {"A", "UnKnow"}, "C", true, {"A", "UnKnow", "C"}},
+                      AddCase {"ComparesCaseSensitively", {"Pipe"}, "pipe", true, {"Pipe", "pipe"}},
+                      AddCase {"RefusesARepeat", {"Pipe"}, "Pipe", false, {"Pipe"}},
+                      AddCase {"RefusesAnEmptyText", {"A"}, "", false, {"A"}},
+                      AddCase {"RefusesANullText", {"A"}, QString(), false, {"A"}}));
 
 TEST(OptionList, AFullListOverwritesItsFirstEntry)
 {
@@ -88,7 +90,11 @@ TEST(OptionList, TheFirstEntrySelectsItself)
 TEST(OptionList, IndexOfTakesTheFirstEntryThatContainsTheText)
 {
     const OptionList list = listOf({"GlassSteelPipe", "SteelPipe", "ClayPipe"});
-    const struct { const char* text; int index; } cases[] = {
+    const struct
+    {
+        const char* text;
+        int index;
+    } cases[] = {
         {"Steel", 0}, {"SteelPipe", 0}, {"ClayPipe", 2}, {"Clay", 2}, {"clay", -1}, {"", -1}, {"Brick", -1},
     };
     for (const auto& c : cases)

@@ -58,17 +58,17 @@ QStringList itemsOf(int type)
     return items;
 }
 
-const QString kOptionsFile = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-    "<SystemInfoSettings>"
-    "<commonSettings><UnitName>Acme</UnitName><UnitSite></UnitSite></commonSettings>"
-    "<OptionSettings>"
-    "<PipeType SelectedIndex=\"2\"><Items>A;;B</Items></PipeType>"
-    "<TestType><Items>A;Unknow;B</Items></TestType>"
-    "<Third SelectedIndex=\"5\"><Items>XUnknow</Items></Third>"
-    "<Fourth SelectedIndex=\"1\"><Items></Items></Fourth>"
-    "</OptionSettings>"
-    "</SystemInfoSettings>");
+const QString kOptionsFile =
+    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                   "<SystemInfoSettings>"
+                   "<commonSettings><UnitName>Acme</UnitName><UnitSite></UnitSite></commonSettings>"
+                   "<OptionSettings>"
+                   "<PipeType SelectedIndex=\"2\"><Items>A;;B</Items></PipeType>"
+                   "<TestType><Items>A;Unknow;B</Items></TestType>"
+                   "<Third SelectedIndex=\"5\"><Items>XUnknow</Items></Third>"
+                   "<Fourth SelectedIndex=\"1\"><Items></Items></Fourth>"
+                   "</OptionSettings>"
+                   "</SystemInfoSettings>");
 
 TEST(ReportSettings, ProgramFolderFollowsKvtHome)
 {
@@ -120,9 +120,19 @@ TEST(QSystemInfo, GetOptionAnswersUnknowOutsideTheLists)
 {
     ASSERT_TRUE(loadSettings(kOptionsFile));
     const QSystemInfo* info = QSystemInfo::getInstance();
-    const struct { int type; int index; const char* text; } cases[] = {
-        {8, 2, "ReinforcedConcretePipe"}, {8, 14, "UnKnow"}, {8, 15, "Unknow"}, {8, -1, "Unknow"},
-        {11, 0, "Unknow"}, {-1, 0, "Unknow"}, {0, 1, "B"},
+    const struct
+    {
+        int type;
+        int index;
+        const char* text;
+    } cases[] = {
+        {8, 2, "ReinforcedConcretePipe"},
+        {8, 14, "UnKnow"},
+        {8, 15, "Unknow"},
+        {8, -1, "Unknow"},
+        {11, 0, "Unknow"},
+        {-1, 0, "Unknow"},
+        {0, 1, "B"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(info->GetOption(c.type, c.index), c.text) << c.type << "/" << c.index;
@@ -132,9 +142,14 @@ TEST(QSystemInfo, FindOptionTakesTheFirstEntryThatEqualsOrContainsTheText)
 {
     ASSERT_TRUE(loadSettings(kOptionsFile));
     const QSystemInfo* info = QSystemInfo::getInstance();
-    const struct { int type; const char* text; int index; } cases[] = {
-        {8, "Steel", 0}, {8, "SteelPipe", 0}, {8, "ClayPipe", 8}, {8, "claypipe", -1}, {8, "", -1},
-        {11, "ClayPipe", -1}, {0, "B", 1},
+    const struct
+    {
+        int type;
+        const char* text;
+        int index;
+    } cases[] = {
+        {8, "Steel", 0}, {8, "SteelPipe", 0},  {8, "ClayPipe", 8}, {8, "claypipe", -1},
+        {8, "", -1},     {11, "ClayPipe", -1}, {0, "B", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(info->FindOption(c.type, QString::fromLatin1(c.text)), c.index) << c.type << "/" << c.text;
@@ -167,8 +182,7 @@ TEST(QSystemInfo, MissingSectionsTakeTheirDefaults)
     ASSERT_EQ(origin.size(), 2) << qPrintable(info->OriginPosition);
     EXPECT_DOUBLE_EQ(origin[0].toDouble(), PipelineParam::DefaultLongitude) << "the map opens on the default section";
     EXPECT_DOUBLE_EQ(origin[1].toDouble(), PipelineParam::DefaultLatitude);
-    EXPECT_EQ(info->Standard,
-              "Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
+    EXPECT_EQ(info->Standard, "Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
 }
 
 } // namespace

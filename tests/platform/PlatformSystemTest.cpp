@@ -13,7 +13,11 @@ namespace {
 class KvtHome
 {
 public:
-    explicit KvtHome(const QString& path) : m_saved(qgetenv("KVT_HOME")) { qputenv("KVT_HOME", path.toLocal8Bit()); }
+    explicit KvtHome(const QString& path)
+        : m_saved(qgetenv("KVT_HOME"))
+    {
+        qputenv("KVT_HOME", path.toLocal8Bit());
+    }
     ~KvtHome() { qputenv("KVT_HOME", m_saved); }
 
 private:
@@ -25,7 +29,8 @@ TEST(AppPaths, KvtHomeMovesEveryWritableFolder)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     KvtHome scope(home.path());
-    for (const QString& dir : {AppPaths::programDir(), AppPaths::logDir(), AppPaths::recordRootDir(), AppPaths::documentDir()})
+    for (const QString& dir :
+         {AppPaths::programDir(), AppPaths::logDir(), AppPaths::recordRootDir(), AppPaths::documentDir()})
         EXPECT_TRUE(dir.startsWith(home.path())) << qPrintable(dir);
     EXPECT_TRUE(AppPaths::logDir().endsWith(QStringLiteral("/KVT-QX-LOG/")));
     EXPECT_TRUE(AppPaths::recordRootDir().endsWith('/'));
@@ -43,7 +48,7 @@ TEST(DeviceAddress, OverrideKeepsEveryDeviceOnThisMachine)
 {
     // The fixed hosts of the robot network: robot, winch, sonar, both cameras
     // and the default link address.
-    const char* const fixedHosts[] = {"192.168.0.30", "192.168.0.10", "192.168.0.40",
+    const char* const fixedHosts[] = {"192.168.0.30",  "192.168.0.10",  "192.168.0.40",
                                       "192.168.0.123", "192.168.0.154", "192.168.0.25"};
     const QByteArray saved = qgetenv("FERROVANE_DEVICE_HOST");
     qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString kStoredNames[] = {"nRunningState", "fRunningSpeed", "fGrade",   "fDistance", "nPanHeight",
-                                "fTiltF2B",      "fTiltL2R",      "fCameraVTilt", "fCameraHTilt", "fQiYa1",
-                                "fQiYa2",        "nTLYyaw",       "nLPhead",   "nLaserLightLen"};
+const QString kStoredNames[] = {"nRunningState", "fRunningSpeed", "fGrade",       "fDistance",     "nPanHeight",
+                                "fTiltF2B",      "fTiltL2R",      "fCameraVTilt", "fCameraHTilt",  "fQiYa1",
+                                "fQiYa2",        "nTLYyaw",       "nLPhead",      "nLaserLightLen"};
 
 QString newRecordText()
 {
@@ -73,8 +73,11 @@ TEST(CRobotStateItem, NewRecordTextIsTheDeclarationRootAndFourteenZeroValues)
 
 TEST(CRobotStateItem, FloatsKeepSixSignificantDigits)
 {
-    const struct { float value; const char* text; } cases[] = {
-        {123.4567f, "123.457"}, {0.5f, "0.5"}, {-2.25f, "-2.25"}, {1.5e6f, "1.5e+06"}, {999999.f, "999999"}};
+    const struct
+    {
+        float value;
+        const char* text;
+    } cases[] = {{123.4567f, "123.457"}, {0.5f, "0.5"}, {-2.25f, "-2.25"}, {1.5e6f, "1.5e+06"}, {999999.f, "999999"}};
     for (const auto& c : cases)
         EXPECT_EQ(elementText(gradeText(c.value), "fGrade"), QString::fromLatin1(c.text)) << c.text;
 }
@@ -145,8 +148,9 @@ TEST(CRobotStateItem, TextReadsBackEveryStoredValue)
 
 TEST(CRobotStateItem, UnreadableTextsAreRefusedAndChangeNothing)
 {
-    const QString texts[] = {QString(), QStringLiteral("not xml at all"),
-                             QStringLiteral("<KVT_CONFIG><ControlParam><nLPhead>5</nLPhead></ControlParam></KVT_CONFIG>")};
+    const QString texts[] = {
+        QString(), QStringLiteral("not xml at all"),
+        QStringLiteral("<KVT_CONFIG><ControlParam><nLPhead>5</nLPhead></ControlParam></KVT_CONFIG>")};
     for (const QString& text : texts) {
         CRobotStateItem item = sampleWithEveryValue();
         LogCapture log;

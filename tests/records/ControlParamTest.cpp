@@ -16,7 +16,11 @@ QDomDocument settingsWith(const QString& controlChildren)
 
 TEST(ControlParam, DemisterTimeBelowTenLoadsAsTheDefault)
 {
-    const struct { int stored; int loaded; } cases[] = {{9, 120}, {10, 10}, {-5, 120}, {300, 300}};
+    const struct
+    {
+        int stored;
+        int loaded;
+    } cases[] = {{9, 120}, {10, 10}, {-5, 120}, {300, 300}};
     for (const auto& c : cases) {
         const QDomDocument doc = settingsWith(QStringLiteral("<nDemistUseTime>%1</nDemistUseTime>").arg(c.stored));
         ControlParam param;

@@ -24,7 +24,11 @@ QStringList recordChildNames(const QString& text, const QString& record)
 
 TEST(DefectParam, EachProgramWritesItsOwnTail)
 {
-    const struct { ProgramProfile::Program program; QStringList tail; } cases[] = {
+    const struct
+    {
+        ProgramProfile::Program program;
+        QStringList tail;
+    } cases[] = {
         {ProgramProfile::Acquisition, {"m_strOrgImgPath", "m_strDefectImgPath"}},
         {ProgramProfile::Report, {"strInterpretDate", "fRadioPixelLengthMM"}},
     };
@@ -34,8 +38,8 @@ TEST(DefectParam, EachProgramWritesItsOwnTail)
         EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"GB2312\" ?>")));
         EXPECT_EQ(recordChildNames(text, QStringLiteral("DefectParam")),
                   QStringList({"DefectName", "DefectProperty", "DefectLevel", "fDistance", "fLength", "nRingStart",
-                               "nRingEnd", "strRemark"})
-                      + c.tail);
+                               "nRingEnd", "strRemark"}) +
+                      c.tail);
     }
 }
 
@@ -70,8 +74,15 @@ TEST(DefectParam, AcquisitionDefectReadByTheReportProgram)
 
 TEST(DefectParam, ReadingResetsToANewRecordFirst)
 {
-    const struct { const char* name; const char* text; bool result; bool logsNoRecord; } cases[] = {
-        {"wrong root", "<KVT_CONFIG><DefectParam><DefectLevel>2</DefectLevel></DefectParam></KVT_CONFIG>", false, false},
+    const struct
+    {
+        const char* name;
+        const char* text;
+        bool result;
+        bool logsNoRecord;
+    } cases[] = {
+        {"wrong root", "<KVT_CONFIG><DefectParam><DefectLevel>2</DefectLevel></DefectParam></KVT_CONFIG>", false,
+         false},
         {"not xml", "DefectParam", false, false},
         {"fields without inner record", "<DefectParam><DefectLevel>2</DefectLevel></DefectParam>", true, true},
     };

@@ -117,7 +117,9 @@ void PrintTo(const Direction& d, std::ostream* os)
     *os << d.name;
 }
 
-class MarkingsRoundTrip : public ::testing::TestWithParam<Direction> {};
+class MarkingsRoundTrip : public ::testing::TestWithParam<Direction>
+{
+};
 
 TEST_P(MarkingsRoundTrip, EveryMarkAndEveryPathPointSurvives)
 {
@@ -128,10 +130,11 @@ TEST_P(MarkingsRoundTrip, EveryMarkAndEveryPathPointSurvives)
     expectSameMarks(readMarks(GetParam().reader, text), drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, MarkingsRoundTrip,
-                         ::testing::Values(Direction{"AcquisitionToReport", ProgramProfile::Acquisition, ProgramProfile::Report},
-                                           Direction{"ReportToAcquisition", ProgramProfile::Report, ProgramProfile::Acquisition},
-                                           Direction{"ReportToReport", ProgramProfile::Report, ProgramProfile::Report}));
+INSTANTIATE_TEST_SUITE_P(
+    Programs, MarkingsRoundTrip,
+    ::testing::Values(Direction {"AcquisitionToReport", ProgramProfile::Acquisition, ProgramProfile::Report},
+                      Direction {"ReportToAcquisition", ProgramProfile::Report, ProgramProfile::Acquisition},
+                      Direction {"ReportToReport", ProgramProfile::Report, ProgramProfile::Report}));
 
 TEST(Markings, AFivePointPathSurvivesEditingInTheReportProgram)
 {
@@ -155,9 +158,9 @@ TEST(Markings, AFivePointPathSurvivesEditingInTheReportProgram)
 
 TEST(Markings, ThreePointPathsOfTheReportProgramStillRead)
 {
-    const QString text = QStringLiteral(
-        "<VectorGrapth><Path LocalMachine=\"1\"><X1>1.0000000000</X1><Y1>2</Y1><X2>3</X2><Y2>4</Y2>"
-        "<X3>5</X3><Y3>6</Y3></Path></VectorGrapth>");
+    const QString text =
+        QStringLiteral("<VectorGrapth><Path LocalMachine=\"1\"><X1>1.0000000000</X1><Y1>2</Y1><X2>3</X2><Y2>4</Y2>"
+                       "<X3>5</X3><Y3>6</Y3></Path></VectorGrapth>");
     const QVector<VectorGraphItem> marks = readMarks(ProgramProfile::Report, text);
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0].pt1, QPointF(1, 2));
@@ -182,7 +185,12 @@ TEST(Markings, NumberFormatsAndMarkerFollowTheWriter)
     VectorGraphItem text = item(VectorGraphItem::Text);
     text.pt1 = {1.0 / 3.0, 2};
     text.strText = QStringLiteral("a");
-    const struct { Program program; const char* x; bool marked; } cases[] = {
+    const struct
+    {
+        Program program;
+        const char* x;
+        bool marked;
+    } cases[] = {
         {ProgramProfile::Report, "<X>0.3333333333</X>", true},
         {ProgramProfile::Acquisition, "<X>0.333333</X>", false},
     };
@@ -196,7 +204,12 @@ TEST(Markings, NumberFormatsAndMarkerFollowTheWriter)
 
 TEST(Markings, TypesWithoutElementAreLeftOut)
 {
-    const struct { Program program; int type; bool written; } cases[] = {
+    const struct
+    {
+        Program program;
+        int type;
+        bool written;
+    } cases[] = {
         {ProgramProfile::Report, 7, false},
         {ProgramProfile::Report, 0, false},
         {ProgramProfile::Report, -1, false},
@@ -212,9 +225,8 @@ TEST(Markings, TypesWithoutElementAreLeftOut)
 
 TEST(Markings, UnknownElementsAreSkippedAndMissingValuesReadAsZero)
 {
-    const QString text = QStringLiteral(
-        "<VectorGrapth><Circle><X>1</X></Circle><RULER><X1>4</X1></RULER>"
-        "<EditText><X>2</X><Y>3</Y><strText>t</strText></EditText></VectorGrapth>");
+    const QString text = QStringLiteral("<VectorGrapth><Circle><X>1</X></Circle><RULER><X1>4</X1></RULER>"
+                                        "<EditText><X>2</X><Y>3</Y><strText>t</strText></EditText></VectorGrapth>");
     const QVector<VectorGraphItem> marks = readMarks(ProgramProfile::Report, text);
     ASSERT_EQ(marks.size(), 2);
     EXPECT_EQ(marks[0].nType, VectorGraphItem::Ruler);

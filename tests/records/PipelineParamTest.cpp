@@ -92,19 +92,43 @@ TEST(PipelineParam, ReportWritesWellsBetweenRemarkAndCrawlerGrade)
 {
     const QString text = sectionText(ProgramProfile::Report, [](PipelineParam&) {});
     const QStringList names = sectionChildNames(text);
-    EXPECT_EQ(names,
-              QStringList({"strStartWellID", "strEndWellID", "fWellElevation", "fWellLatitude", "fWellLongitude",
-                           "nPipeSectionType", "nPipeSectionMaterial", "strPipeSectionMaterial",
-                           "nPipeSectionDiameter", "fPipeSectionLen", "fBuriedDepth", "fPipeBranchDepth",
-                           "nTestDirction", "strOwnUnit", "fDesignGrade", "nEvaluationCriteria", "nAreaProperty",
-                           "nSoilProperty", "nLoadStatus", "strRemark", "WellParam", "WellParam", "fCrawlerGrade",
-                           "nAreaShape", "nInterafaceFormat", "fstartBuriedDepth", "fendBuriedDepth",
-                           "strBuildDate"}));
+    EXPECT_EQ(names, QStringList({"strStartWellID",
+                                  "strEndWellID",
+                                  "fWellElevation",
+                                  "fWellLatitude",
+                                  "fWellLongitude",
+                                  "nPipeSectionType",
+                                  "nPipeSectionMaterial",
+                                  "strPipeSectionMaterial",
+                                  "nPipeSectionDiameter",
+                                  "fPipeSectionLen",
+                                  "fBuriedDepth",
+                                  "fPipeBranchDepth",
+                                  "nTestDirction",
+                                  "strOwnUnit",
+                                  "fDesignGrade",
+                                  "nEvaluationCriteria",
+                                  "nAreaProperty",
+                                  "nSoilProperty",
+                                  "nLoadStatus",
+                                  "strRemark",
+                                  "WellParam",
+                                  "WellParam",
+                                  "fCrawlerGrade",
+                                  "nAreaShape",
+                                  "nInterafaceFormat",
+                                  "fstartBuriedDepth",
+                                  "fendBuriedDepth",
+                                  "strBuildDate"}));
 }
 
 TEST(PipelineParam, CoordinatesKeepTheirProgramsPrecision)
 {
-    const struct { ProgramProfile::Program program; const char* latitude; } cases[] = {
+    const struct
+    {
+        ProgramProfile::Program program;
+        const char* latitude;
+    } cases[] = {
         {ProgramProfile::Report, "31.1234567891"},
         {ProgramProfile::Acquisition, "31.1235"},
     };
@@ -117,7 +141,13 @@ TEST(PipelineParam, CoordinatesKeepTheirProgramsPrecision)
 TEST(PipelineParam, ReportProgramReplacesCoordinatesOutsideTheCountry)
 {
     ScopedProgramProfile profile(ProgramProfile::Report);
-    const struct { double latitude; double longitude; double readLatitude; double readLongitude; } cases[] = {
+    const struct
+    {
+        double latitude;
+        double longitude;
+        double readLatitude;
+        double readLongitude;
+    } cases[] = {
         {4.0, 73.0, 4.0, 73.0},
         {53.0, 135.0, 53.0, 135.0},
         {3.9, 100.0, PipelineParam::DefaultLatitude, 100.0},
@@ -151,12 +181,11 @@ TEST(PipelineParam, AcquisitionProgramTakesCoordinatesAsTheyAre)
 TEST(PipelineParam, OnlyTheFirstTwoWellsAreRead)
 {
     ScopedProgramProfile profile(ProgramProfile::Report);
-    const QString text = QStringLiteral(
-        "<KVT_CONFIG><PipelineParam><strStartWellID>S</strStartWellID>"
-        "<WellParam><strWellNum>one</strWellNum></WellParam>"
-        "<WellParam><strWellNum>two</strWellNum></WellParam>"
-        "<WellParam><strWellNum>three</strWellNum></WellParam>"
-        "</PipelineParam></KVT_CONFIG>");
+    const QString text = QStringLiteral("<KVT_CONFIG><PipelineParam><strStartWellID>S</strStartWellID>"
+                                        "<WellParam><strWellNum>one</strWellNum></WellParam>"
+                                        "<WellParam><strWellNum>two</strWellNum></WellParam>"
+                                        "<WellParam><strWellNum>three</strWellNum></WellParam>"
+                                        "</PipelineParam></KVT_CONFIG>");
     PipelineParam section;
     ASSERT_TRUE(section.fromXMLString(text));
     EXPECT_EQ(section.m_StartWell.strWellNum, "one");

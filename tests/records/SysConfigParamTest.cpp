@@ -19,7 +19,8 @@ QString savedText(const SysConfigParam& param)
 SysConfigParam loaded(const QString& children)
 {
     QDomDocument doc;
-    EXPECT_TRUE(doc.setContent(QStringLiteral("<KVT_CONFIG><SysConfigParam>%1</SysConfigParam></KVT_CONFIG>").arg(children)));
+    EXPECT_TRUE(
+        doc.setContent(QStringLiteral("<KVT_CONFIG><SysConfigParam>%1</SysConfigParam></KVT_CONFIG>").arg(children)));
     SysConfigParam param;
     EXPECT_TRUE(param.LoadFromXml(doc.documentElement()));
     return param;
@@ -38,7 +39,13 @@ TEST(SysConfigParam, WritesEveryFieldInFileOrder)
 
 TEST(SysConfigParam, AppliesItsLimitsWhenRead)
 {
-    const struct { const char* children; int fps; int bitRate; int gop; } cases[] = {
+    const struct
+    {
+        const char* children;
+        int fps;
+        int bitRate;
+        int gop;
+    } cases[] = {
         {"<nFps>14</nFps><nBitRate>99999</nBitRate><nGopSize>-1</nGopSize>", 15, 100000, 0},
         {"<nFps>61</nFps><nBitRate>20000001</nBitRate><nGopSize>201</nGopSize>", 60, 20000000, 200},
         {"<nFps>15</nFps><nBitRate>100000</nBitRate><nGopSize>0</nGopSize>", 15, 100000, 0},

@@ -9,7 +9,8 @@ namespace {
 TEST(XmlDocumentHelper, ReadXmlElementFindsTheFirstAtAnyDepthOrLeavesTheOutput)
 {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral("<Settings><A><UserSettings n=\"1\"/></A><UserSettings n=\"2\"/></Settings>")));
+    ASSERT_TRUE(
+        doc.setContent(QStringLiteral("<Settings><A><UserSettings n=\"1\"/></A><UserSettings n=\"2\"/></Settings>")));
     QDomElement found = doc.documentElement();
     ASSERT_TRUE(ReadXmlElement(doc.documentElement(), QStringLiteral("UserSettings"), found));
     EXPECT_EQ(found.attribute(QStringLiteral("n")), "1");
@@ -30,7 +31,12 @@ TEST(XmlDocumentHelper, CreateXmlDocumentDeclaresUtf8AndAppendsTheRoot)
 
 TEST(XmlDocumentHelper, DoublesTakeTheProgramsFormat)
 {
-    const struct { ProgramProfile::Program program; double value; const char* text; } cases[] = {
+    const struct
+    {
+        ProgramProfile::Program program;
+        double value;
+        const char* text;
+    } cases[] = {
         {ProgramProfile::Report, 2.5, "2.5000000000"},
         {ProgramProfile::Report, 2000000.0, "2000000.0000000000"},
         {ProgramProfile::Acquisition, 2.5, "2.5"},

@@ -37,7 +37,9 @@ constexpr int kKeptInt = 7;
 constexpr float kKeptFloat = 7.5f;
 constexpr quint32 kKeptRgba = 0x11223344u;
 
-class XmlReadTable : public ::testing::TestWithParam<ReadCase> {};
+class XmlReadTable : public ::testing::TestWithParam<ReadCase>
+{
+};
 
 TEST_P(XmlReadTable, ReadsEveryTypeAsTheConventionSays)
 {
@@ -72,23 +74,28 @@ TEST_P(XmlReadTable, ReadsEveryTypeAsTheConventionSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlReadTable,
-    ::testing::Values(
-        ReadCase{"Missing", "<R><Y>1</Y></R>", kKeptText, kKeptFlag, kKeptInt, kKeptInt, kKeptFloat, kKeptFloat, kKeptRgba},
-        ReadCase{"Empty", "<R><X/></R>", QString(), kKeptFlag, kKeptInt, kKeptInt, kKeptFloat, kKeptFloat, kKeptRgba},
-        ReadCase{"NotANumber", "<R><X>abc</X></R>", "abc", false, 0, 0, 0, 0, 0},
-        ReadCase{"CapitalTrue", "<R><X>True</X></R>", "True", false, 0, 0, 0, 0, 0},
-        ReadCase{"LowerTrue", "<R><X>true</X></R>", "true", true, 0, 0, 0, 0, 0},
-        ReadCase{"Number", "<R><X>42</X></R>", "42", false, 42, 42, 42, 42, 42},
-        ReadCase{"NegativeFraction", "<R><X>-2.25</X></R>", "-2.25", false, 0, 0, -2.25f, -2.25, 0},
-        // The first match in document order wins, even when it is nested.
-        ReadCase{"NestedFirst", "<R><Inner><X>1</X></Inner><X>2</X></R>", "1", false, 1, 1, 1, 1, 1}),
+    ::testing::Values(ReadCase {"Missing", "<R><Y>1</Y></R>", kKeptText, kKeptFlag, kKeptInt, kKeptInt, kKeptFloat,
+                                kKeptFloat, kKeptRgba},
+                      ReadCase {"Empty", "<R><X/></R>", QString(), kKeptFlag, kKeptInt, kKeptInt, kKeptFloat,
+                                kKeptFloat, kKeptRgba},
+                      ReadCase {"NotANumber", "<R><X>abc</X></R>", "abc", false, 0, 0, 0, 0, 0},
+                      ReadCase {"CapitalTrue", "<R><X>True</X></R>", "True", false, 0, 0, 0, 0, 0},
+                      ReadCase {"LowerTrue", "<R><X>true</X></R>", "true", true, 0, 0, 0, 0, 0},
+                      ReadCase {"Number", "<R><X>42</X></R>", "42", false, 42, 42, 42, 42, 42},
+                      ReadCase {"NegativeFraction", "<R><X>-2.25</X></R>", "-2.25", false, 0, 0, -2.25f, -2.25, 0},
+                      // The first match in document order wins, even when it is nested.
+                      ReadCase {"NestedFirst", "<R><Inner><X>1</X></Inner><X>2</X></R>", "1", false, 1, 1, 1, 1, 1}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlWrite, NumbersKeepSixSignificantDigits)
 {
-    const struct { float value; const char* text; } cases[] = {
+    const struct
+    {
+        float value;
+        const char* text;
+    } cases[] = {
         {2000000.0f, "2e+06"}, {1500000.0f, "1.5e+06"}, {123.4567f, "123.457"},
-        {0.5f, "0.5"}, {-2.25f, "-2.25"}, {0.0f, "0"},
+        {0.5f, "0.5"},         {-2.25f, "-2.25"},       {0.0f, "0"},
     };
     for (const auto& c : cases) {
         QDomDocument doc;

@@ -22,8 +22,7 @@ constexpr int kWaitMs = 5000;
 class SignalCount : public QObject
 {
 public:
-    template <class Signal>
-    SignalCount(CRobotCtrl& link, Signal signal)
+    template <class Signal> SignalCount(CRobotCtrl& link, Signal signal)
     {
         connect(&link, signal, this, [this] { ++count; });
     }
@@ -197,8 +196,8 @@ TEST_F(DeviceLink, CloseDropsEveryClient)
     ASSERT_TRUE(WaitFor([&] { return connects == 2; }));
     robot.SetFault(SimDevicePart::kClose);
     EXPECT_TRUE(WaitFor([&] {
-        return first.state() == QAbstractSocket::UnconnectedState
-            && second.state() == QAbstractSocket::UnconnectedState;
+        return first.state() == QAbstractSocket::UnconnectedState &&
+               second.state() == QAbstractSocket::UnconnectedState;
     }));
 }
 
@@ -317,7 +316,11 @@ TEST_F(DeviceLink, EveryReplyOfAReadIsTakenAndTheNewestKept)
     const QByteArray older = SimReplies::PipeRobot(world);
     world.Place(0, 400, 90, 180);
     const QByteArray newer = SimReplies::PipeRobot(world);
-    const struct { const char* what; QList<QByteArray> writes; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QList<QByteArray> writes;
+    } cases[] = {
         {"two replies in one write", {older + newer}},
         {"a reply over two writes", {newer.left(30), newer.mid(30)}},
         {"garbage, a reply and half, then the rest", {"xyzG" + older + newer.left(10), newer.mid(10)}},
@@ -340,7 +343,11 @@ TEST_F(DeviceLink, InvalidRepliesChangeNothingAndSignalNothing)
     wrongStart[0] = 'F';
     QByteArray wrongLength = reply;
     wrongLength[1] = 65;
-    const struct { const char* what; QByteArray bytes; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
         {"65 bytes", reply.left(65)},
         {"start mark F", wrongStart},
         {"length 65", wrongLength},

@@ -24,7 +24,7 @@ QList<bool> CheckedStates(QLeftTextToolBar* bar)
         states.append(button->isChecked());
     return states;
 }
-}
+} // namespace
 
 class LeftTextToolBarTest : public ::testing::Test
 {
@@ -51,7 +51,7 @@ TEST_F(LeftTextToolBarTest, AddButtonsChecksOneAndEmitsNothing)
 {
     QSignalSpy spy(&m_bar, &QLeftTextToolBar::ToolButtonCheckedChanged);
     Add(1);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, true, false}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, true, false}));
     EXPECT_EQ(spy.count(), 0);
     const QToolButton* first = Buttons(&m_bar).first();
     EXPECT_EQ(first->text(), QStringLiteral("Projects"));
@@ -70,7 +70,7 @@ TEST_F(LeftTextToolBarTest, ClickingAnotherButtonMovesTheCheck)
     Click(2);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, false, true}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, false, true}));
 }
 
 TEST_F(LeftTextToolBarTest, ClickingTheCheckedButtonTogglesSilently)
@@ -78,16 +78,16 @@ TEST_F(LeftTextToolBarTest, ClickingTheCheckedButtonTogglesSilently)
     Add(1);
     QSignalSpy spy(&m_bar, &QLeftTextToolBar::ToolButtonCheckedChanged);
     Click(1);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, false, false}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, false, false}));
     Click(1);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, true, false}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, true, false}));
     EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(LeftTextToolBarTest, IndexOutsideChecksNothingAndFirstClickEmits)
 {
     Add(5);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, false, false}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, false, false}));
     QSignalSpy spy(&m_bar, &QLeftTextToolBar::ToolButtonCheckedChanged);
     Click(0);
     ASSERT_EQ(spy.count(), 1);
@@ -98,19 +98,22 @@ TEST_F(LeftTextToolBarTest, AddingAgainAppendsAndKeepsOneChecked)
 {
     Add(0);
     m_bar.AddButtons({QStringLiteral("Date"), QStringLiteral("Name")}, 1);
-    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool>{false, false, false, false, true}));
+    EXPECT_EQ(CheckedStates(&m_bar), (QList<bool> {false, false, false, false, true}));
     QSignalSpy spy(&m_bar, &QLeftTextToolBar::ToolButtonCheckedChanged);
     Click(3);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
 }
 
-struct RetranslateCase {
+struct RetranslateCase
+{
     QStringList texts;
     QStringList shown;
 };
 
-class RetranslateToolBar : public ::testing::TestWithParam<RetranslateCase> {};
+class RetranslateToolBar : public ::testing::TestWithParam<RetranslateCase>
+{
+};
 
 TEST_P(RetranslateToolBar, RenamesAsManyAsBoth)
 {
@@ -125,10 +128,9 @@ TEST_P(RetranslateToolBar, RenamesAsManyAsBoth)
     }
     EXPECT_EQ(shown, GetParam().shown);
     // The status tips keep the first texts.
-    EXPECT_EQ(tips, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(tips, (QStringList {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, RetranslateToolBar,
-    ::testing::Values(RetranslateCase{{"X"}, {"X", "B", "C"}},
-                      RetranslateCase{{"X", "Y", "Z", "W"}, {"X", "Y", "Z"}}));
+INSTANTIATE_TEST_SUITE_P(Counts, RetranslateToolBar,
+                         ::testing::Values(RetranslateCase {{"X"}, {"X", "B", "C"}},
+                                           RetranslateCase {{"X", "Y", "Z", "W"}, {"X", "Y", "Z"}}));

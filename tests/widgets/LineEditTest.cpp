@@ -6,14 +6,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-struct KeyCase {
+struct KeyCase
+{
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int focusOuts;
 };
 
-class LineEditKey : public ::testing::TestWithParam<KeyCase> {};
+class LineEditKey : public ::testing::TestWithParam<KeyCase>
+{
+};
 
 TEST_P(LineEditKey, OnlyReturnEndsEditing)
 {
@@ -27,11 +30,10 @@ TEST_P(LineEditKey, OnlyReturnEndsEditing)
     EXPECT_EQ(returnPressed.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LineEditKey,
-    ::testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, 1},
-                      KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 0}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LineEditKey,
+                         ::testing::Values(KeyCase {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+                                           KeyCase {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 0}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(LineEdit, OtherKeysStillEdit)
 {

@@ -50,15 +50,18 @@ private:
     QObject m_context;
     QTimer m_watchdog;
 };
-}
+} // namespace
 
-struct ModalCase {
+struct ModalCase
+{
     const char* name;
     std::function<void(MyMessageBox*)> answer;
     int result;
 };
 
-class ModalMessageBox : public ::testing::TestWithParam<ModalCase> {};
+class ModalMessageBox : public ::testing::TestWithParam<ModalCase>
+{
+};
 
 TEST_P(ModalMessageBox, ReturnsTheChoice)
 {
@@ -68,8 +71,8 @@ TEST_P(ModalMessageBox, ReturnsTheChoice)
         wasModal = box->windowModality() == Qt::WindowModal;
         answer(box);
     });
-    const int result = MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"),
-                                                 QStringLiteral("Go on?"), 1, 1, true);
+    const int result =
+        MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"), QStringLiteral("Go on?"), 1, 1, true);
     EXPECT_EQ(result, GetParam().result);
     EXPECT_TRUE(wasModal);
     // The box deletes itself once the outer loop runs again.
@@ -79,27 +82,22 @@ TEST_P(ModalMessageBox, ReturnsTheChoice)
 INSTANTIATE_TEST_SUITE_P(
     Answers, ModalMessageBox,
     ::testing::Values(
-        ModalCase{"Ok", [](MyMessageBox* box) { BoxButton(box, "pButtonOk")->click(); }, 0},
-        ModalCase{"Cancel", [](MyMessageBox* box) { BoxButton(box, "pButtonCancel")->click(); }, 1},
-        ModalCase{"TitleBarClose",
-                  [](MyMessageBox* box) {
-                      box->findChild<MyTitleBar*>()
-                          ->findChild<QPushButton*>(QStringLiteral("ButtonClose"))
-                          ->click();
-                  },
-                  1},
-        ModalCase{"ClosedOtherwise", [](MyMessageBox* box) { box->close(); }, 1}),
+        ModalCase {"Ok", [](MyMessageBox* box) { BoxButton(box, "pButtonOk")->click(); }, 0},
+        ModalCase {"Cancel", [](MyMessageBox* box) { BoxButton(box, "pButtonCancel")->click(); }, 1},
+        ModalCase {"TitleBarClose",
+                   [](MyMessageBox* box) {
+                       box->findChild<MyTitleBar*>()->findChild<QPushButton*>(QStringLiteral("ButtonClose"))->click();
+                   },
+                   1},
+        ModalCase {"ClosedOtherwise", [](MyMessageBox* box) { box->close(); }, 1}),
     [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 
 TEST(NonModalMessageBox, ReturnsAtOnceAndStaysOpen)
 {
-    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"), QStringLiteral("Done"), 0,
-                                        0, false),
-              -1);
+    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"), QStringLiteral("Done"), 0, 0, false), -1);
     QPointer<MyMessageBox> box = OpenBox();
     ASSERT_FALSE(box.isNull());
-    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("MessageContent"))->text(),
-              QStringLiteral("Done"));
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("MessageContent"))->text(), QStringLiteral("Done"));
     BoxButton(box, "pButtonOk")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
 }
@@ -109,9 +107,7 @@ TEST(ModalMessageBoxParent, DestroyedWhileWaitingAnswersCancel)
     auto* parent = new QWidget;
     parent->show();
     ModalAnswer modalAnswer([parent](MyMessageBox*) { delete parent; });
-    EXPECT_EQ(MyMessageBox::ShowMessage(parent, QStringLiteral("Title"), QStringLiteral("Go on?"), 1,
-                                        1, true),
-              1);
+    EXPECT_EQ(MyMessageBox::ShowMessage(parent, QStringLiteral("Title"), QStringLiteral("Go on?"), 1, 1, true), 1);
     EXPECT_EQ(OpenBox(), nullptr);
 }
 
@@ -160,13 +156,16 @@ TEST(MessageBoxForm, ButtonKindZeroHidesCancel)
     delete box;
 }
 
-struct IconCase {
+struct IconCase
+{
     int kind;
     const char* picture;
     bool hidden;
 };
 
-class MessageBoxIcon : public ::testing::TestWithParam<IconCase> {};
+class MessageBoxIcon : public ::testing::TestWithParam<IconCase>
+{
+};
 
 TEST_P(MessageBoxIcon, KindSelectsPicture)
 {
@@ -180,10 +179,8 @@ TEST_P(MessageBoxIcon, KindSelectsPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MessageBoxIcon,
-    ::testing::Values(
-        IconCase{0, "border-image: url(:/MsgImage/QUtility/MessageBox/info.png);", false},
-        IconCase{1, "border-image: url(:/MsgImage/QUtility/MessageBox/question.png);", false},
-        IconCase{2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
-        IconCase{3, "border-image: url(:/Resources/titleicon.png);", true},
-        IconCase{4, "border-image: url(:/Resources/titleicon.png);", false},
-        IconCase{7, "", false}));
+    ::testing::Values(IconCase {0, "border-image: url(:/MsgImage/QUtility/MessageBox/info.png);", false},
+                      IconCase {1, "border-image: url(:/MsgImage/QUtility/MessageBox/question.png);", false},
+                      IconCase {2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
+                      IconCase {3, "border-image: url(:/Resources/titleicon.png);", true},
+                      IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}));

@@ -5,12 +5,15 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-struct DpiCase {
+struct DpiCase
+{
     double dpi;
     double scale;
 };
 
-class ScreenScaleForDpiTest : public ::testing::TestWithParam<DpiCase> {};
+class ScreenScaleForDpiTest : public ::testing::TestWithParam<DpiCase>
+{
+};
 
 TEST_P(ScreenScaleForDpiTest, SnapsToTheNextStep)
 {
@@ -18,11 +21,10 @@ TEST_P(ScreenScaleForDpiTest, SnapsToTheNextStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScreenScaleForDpiTest,
-                         ::testing::Values(DpiCase{72, 1.0}, DpiCase{96, 1.0}, DpiCase{105, 1.0},
-                                           DpiCase{106, 1.25}, DpiCase{120, 1.25},
-                                           DpiCase{144, 1.5}, DpiCase{168, 1.75},
-                                           DpiCase{172.7, 1.75}, DpiCase{172.8, 2.0},
-                                           DpiCase{192, 2.0}, DpiCase{288, 2.0}));
+                         ::testing::Values(DpiCase {72, 1.0}, DpiCase {96, 1.0}, DpiCase {105, 1.0},
+                                           DpiCase {106, 1.25}, DpiCase {120, 1.25}, DpiCase {144, 1.5},
+                                           DpiCase {168, 1.75}, DpiCase {172.7, 1.75}, DpiCase {172.8, 2.0},
+                                           DpiCase {192, 2.0}, DpiCase {288, 2.0}));
 
 // Sets the process-wide factor for one test and puts the computed one back.
 class ScaledSizes : public ::testing::Test
@@ -44,7 +46,8 @@ TEST_F(ScaledSizes, FollowTheFirstScreen)
     EXPECT_DOUBLE_EQ(g_dScreenScale, ScreenScaleForDpi(screen->logicalDotsPerInch()));
 }
 
-struct SizeCase {
+struct SizeCase
+{
     double scale;
     int value;
     int scaled;

@@ -17,22 +17,25 @@ QString WriteSheet(const QTemporaryDir& dir, const QString& name)
     file.write(kFileSheet);
     return path;
 }
-}
+} // namespace
 
-struct LoadCase {
+struct LoadCase
+{
     const char* fileName;
     bool create;
     bool loaded;
 };
 
-class LoadStyleSheetByName : public ::testing::TestWithParam<LoadCase> {};
+class LoadStyleSheetByName : public ::testing::TestWithParam<LoadCase>
+{
+};
 
 TEST_P(LoadStyleSheetByName, AppendsOnlyExistingCssFiles)
 {
     const LoadCase& c = GetParam();
     QTemporaryDir dir;
-    const QString path = c.create ? WriteSheet(dir, QLatin1String(c.fileName))
-                                  : dir.filePath(QLatin1String(c.fileName));
+    const QString path =
+        c.create ? WriteSheet(dir, QLatin1String(c.fileName)) : dir.filePath(QLatin1String(c.fileName));
     QWidget widget;
     widget.setStyleSheet(kInitialSheet);
 
@@ -42,12 +45,10 @@ TEST_P(LoadStyleSheetByName, AppendsOnlyExistingCssFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LoadStyleSheetByName,
-                         ::testing::Values(LoadCase{"lower.css", true, true},
-                                           LoadCase{"upper.CSS", true, true},
-                                           LoadCase{"mixed.Css", true, false},
-                                           LoadCase{"sheet.qss", true, false},
-                                           LoadCase{"sheet.css.txt", true, false},
-                                           LoadCase{"missing.css", false, false}));
+                         ::testing::Values(LoadCase {"lower.css", true, true}, LoadCase {"upper.CSS", true, true},
+                                           LoadCase {"mixed.Css", true, false}, LoadCase {"sheet.qss", true, false},
+                                           LoadCase {"sheet.css.txt", true, false},
+                                           LoadCase {"missing.css", false, false}));
 
 TEST(LoadStyleSheet, NullWidgetIsRefused)
 {
@@ -67,7 +68,9 @@ TEST(LoadStyleSheet, SheetIsTakenAsLatin1)
     EXPECT_EQ(widget.styleSheet(), QStringLiteral("/* \u00e9 */"));
 }
 
-class WidgetResource : public ::testing::TestWithParam<const char*> {};
+class WidgetResource : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(WidgetResource, IsCompiledIn)
 {
@@ -76,12 +79,9 @@ TEST_P(WidgetResource, IsCompiledIn)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, WidgetResource,
-    ::testing::Values(":/Resources/MyTitle.css", ":/Resources/MyMessageBox.css",
-                      ":/Resources/titleicon.png", ":/Resources/MyTitle/min.png",
-                      ":/Resources/MyTitle/max.png", ":/Resources/MyTitle/restore.png",
+    ::testing::Values(":/Resources/MyTitle.css", ":/Resources/MyMessageBox.css", ":/Resources/titleicon.png",
+                      ":/Resources/MyTitle/min.png", ":/Resources/MyTitle/max.png", ":/Resources/MyTitle/restore.png",
                       ":/Resources/MyTitle/close.png", ":/MsgImage/QUtility/MessageBox/info.png",
-                      ":/MsgImage/QUtility/MessageBox/question.png",
-                      ":/MsgImage/QUtility/MessageBox/error.png",
+                      ":/MsgImage/QUtility/MessageBox/question.png", ":/MsgImage/QUtility/MessageBox/error.png",
                       ":/css/Theme/QSS/QPushButton_OK.css", ":/css/Theme/QSS/QPushButton_Cancel.css",
-                      ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png",
-                      ":/image/btncheckoff1.png"));
+                      ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png", ":/image/btncheckoff1.png"));

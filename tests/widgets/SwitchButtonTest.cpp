@@ -39,7 +39,7 @@ QTimer* SlideTimer(QSwitchButton* button)
 {
     return button->findChild<QTimer*>();
 }
-}
+} // namespace
 
 // A 200 x 50 block switch as the report program draws it.
 class SwitchButtonTest : public ::testing::Test
@@ -168,7 +168,8 @@ TEST_F(SwitchButtonTest, TextStandsWhereTheKnobIsNot)
     EXPECT_FALSE(hasColour(100, 200, bluish));
 }
 
-struct SlideCase {
+struct SlideCase
+{
     const char* name;
     QSwitchButton::ButtonStyle style;
     QSize size;
@@ -176,7 +177,9 @@ struct SlideCase {
     int ticks; // timer ticks from one end to the other, the last one snapping
 };
 
-class SwitchSlide : public ::testing::TestWithParam<SlideCase> {};
+class SwitchSlide : public ::testing::TestWithParam<SlideCase>
+{
+};
 
 // Drives the slide by hand, one tick at a time; the slide timer cannot fire
 // meanwhile, as no events are processed.
@@ -192,8 +195,7 @@ TEST_P(SwitchSlide, ArrivesAfterItsTicksBothWays)
     QTimer* timer = SlideTimer(&button);
 
     for (bool on : {true, false}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&button, &press);
         ASSERT_EQ(button.isChecked(), on);
         ASSERT_TRUE(timer->isActive());
@@ -206,20 +208,20 @@ TEST_P(SwitchSlide, ArrivesAfterItsTicksBothWays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, SwitchSlide,
-    ::testing::Values(
-        // Step 4 towards 100.
-        SlideCase{"Block", QSwitchButton::SwitchBlock, QSize(200, 50), 2, 26},
-        // Step 4 towards 150: 38 steps overshoot to 152, the 39th snaps.
-        SlideCase{"InsetKnob", QSwitchButton::SwitchInsetKnob, QSize(200, 50), 2, 39},
-        // Step 4 towards 158: the space moves the on end.
-        SlideCase{"OuterKnob", QSwitchButton::SwitchOuterKnob, QSize(200, 50), 8, 41},
-        // Narrower than 50 pixels: one pixel a tick towards 20.
-        SlideCase{"Narrow", QSwitchButton::SwitchBlock, QSize(40, 20), 2, 21}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, SwitchSlide,
+                         ::testing::Values(
+                             // Step 4 towards 100.
+                             SlideCase {"Block", QSwitchButton::SwitchBlock, QSize(200, 50), 2, 26},
+                             // Step 4 towards 150: 38 steps overshoot to 152, the 39th snaps.
+                             SlideCase {"InsetKnob", QSwitchButton::SwitchInsetKnob, QSize(200, 50), 2, 39},
+                             // Step 4 towards 158: the space moves the on end.
+                             SlideCase {"OuterKnob", QSwitchButton::SwitchOuterKnob, QSize(200, 50), 8, 41},
+                             // Narrower than 50 pixels: one pixel a tick towards 20.
+                             SlideCase {"Narrow", QSwitchButton::SwitchBlock, QSize(40, 20), 2, 21}),
+                         [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
 
-struct MarkCase {
+struct MarkCase
+{
     const char* name;
     bool checked;
     bool marks;
@@ -227,7 +229,9 @@ struct MarkCase {
     bool trackColoured;
 };
 
-class SwitchMarks : public ::testing::TestWithParam<MarkCase> {};
+class SwitchMarks : public ::testing::TestWithParam<MarkCase>
+{
+};
 
 // A tick on the on knob and a cross on the off knob, stroked in the track
 // colour of the state.
@@ -246,30 +250,31 @@ TEST_P(SwitchMarks, DrawnInTheTrackColour)
 
     const QRgb pixel = Render(&button).pixel(GetParam().probe);
     const QRgb track = GetParam().checked ? qRgb(0, 0, 255) : qRgb(255, 0, 0);
-    const bool close = qAbs(qRed(pixel) - qRed(track)) < 40 && qAbs(qGreen(pixel) - qGreen(track)) < 40
-                       && qAbs(qBlue(pixel) - qBlue(track)) < 40;
-    EXPECT_EQ(close, GetParam().trackColoured)
-        << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+    const bool close = qAbs(qRed(pixel) - qRed(track)) < 40 && qAbs(qGreen(pixel) - qGreen(track)) < 40 &&
+                       qAbs(qBlue(pixel) - qBlue(track)) < 40;
+    EXPECT_EQ(close, GetParam().trackColoured) << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, SwitchMarks,
-    ::testing::Values(
-        // The off knob is the 46 pixel circle at (2, 2): the cross meets at its centre.
-        MarkCase{"CrossOff", false, true, QPoint(25, 25), true},
-        MarkCase{"NoCrossOff", false, false, QPoint(25, 25), false},
-        // The on knob stands at (152, 2): the tick's lowest corner is at (175, 36).
-        MarkCase{"TickOn", true, true, QPoint(175, 35), true},
-        MarkCase{"NoTickOn", true, false, QPoint(175, 35), false}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SwitchMarks,
+                         ::testing::Values(
+                             // The off knob is the 46 pixel circle at (2, 2): the cross meets at its centre.
+                             MarkCase {"CrossOff", false, true, QPoint(25, 25), true},
+                             MarkCase {"NoCrossOff", false, false, QPoint(25, 25), false},
+                             // The on knob stands at (152, 2): the tick's lowest corner is at (175, 36).
+                             MarkCase {"TickOn", true, true, QPoint(175, 35), true},
+                             MarkCase {"NoTickOn", true, false, QPoint(175, 35), false}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
-struct DisabledCase {
+struct DisabledCase
+{
     ProgramProfile::Program program;
     bool greyTrack;
     QColor knob;
 };
 
-class DisabledSwitch : public ::testing::TestWithParam<DisabledCase> {};
+class DisabledSwitch : public ::testing::TestWithParam<DisabledCase>
+{
+};
 
 TEST_P(DisabledSwitch, TrackColourByProgram)
 {
@@ -284,27 +289,28 @@ TEST_P(DisabledSwitch, TrackColourByProgram)
     const QRgb pixel = image.pixel(10, 48);
     const bool flatOff = pixel == QColor(225, 225, 225).rgb();
     // The gradient may shift a channel by a step or two.
-    const int spread = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)))
-                       - qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+    const int spread =
+        qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) - qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
     const bool grey = spread <= 3 && qRed(pixel) < 200;
     EXPECT_EQ(grey, GetParam().greyTrack) << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
     EXPECT_EQ(flatOff, !GetParam().greyTrack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DisabledSwitch,
-                         ::testing::Values(DisabledCase{ProgramProfile::Report, true,
-                                                        QColor(Qt::gray).darker(120)},
-                                           DisabledCase{ProgramProfile::Acquisition, false,
-                                                        kKnobOff}));
+                         ::testing::Values(DisabledCase {ProgramProfile::Report, true, QColor(Qt::gray).darker(120)},
+                                           DisabledCase {ProgramProfile::Acquisition, false, kKnobOff}));
 
-struct TextPlaceCase {
+struct TextPlaceCase
+{
     const char* name;
     ProgramProfile::Program program;
     bool checked;
     int centre; // horizontal centre of the text's rectangle
 };
 
-class SwitchTextPlace : public ::testing::TestWithParam<TextPlaceCase> {};
+class SwitchTextPlace : public ::testing::TestWithParam<TextPlaceCase>
+{
+};
 
 // A 200 x 50 switch with the round inset knob: the report program puts the
 // text beside the 46 pixel knob, the acquisition program in fixed halves.
@@ -335,16 +341,17 @@ TEST_P(SwitchTextPlace, ByProgram)
     EXPECT_NEAR((left + right) / 2.0, GetParam().centre, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, SwitchTextPlace,
-    ::testing::Values(
-        // Off (46, 0, 154, 50), on (0, 0, 154, 50).
-        TextPlaceCase{"ReportOff", ProgramProfile::Report, false, 123},
-        TextPlaceCase{"ReportOn", ProgramProfile::Report, true, 77},
-        // Off (100, 0, 98, 50), on (0, 0, 104, 50).
-        TextPlaceCase{"AcquisitionOff", ProgramProfile::Acquisition, false, 149},
-        TextPlaceCase{"AcquisitionOn", ProgramProfile::Acquisition, true, 52}),
-    [](const ::testing::TestParamInfo<TextPlaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, SwitchTextPlace,
+                         ::testing::Values(
+                             // Off (46, 0, 154, 50), on (0, 0, 154, 50).
+                             TextPlaceCase {"ReportOff", ProgramProfile::Report, false, 123},
+                             TextPlaceCase {"ReportOn", ProgramProfile::Report, true, 77},
+                             // Off (100, 0, 98, 50), on (0, 0, 104, 50).
+                             TextPlaceCase {"AcquisitionOff", ProgramProfile::Acquisition, false, 149},
+                             TextPlaceCase {"AcquisitionOn", ProgramProfile::Acquisition, true, 52}),
+                         [](const ::testing::TestParamInfo<TextPlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SwitchButtonFont, ByProgram)
 {
@@ -383,8 +390,7 @@ TEST(SwitchButtonPicture, ShowsThePictureOfTheState)
     const QImage off = drawn(":/image/btncheckoff1.png");
     ASSERT_FALSE(on.isNull());
     ASSERT_NE(on, off);
-    const QPoint topLeft((button.width() - 1) / 2 - on.width() / 2,
-                         (button.height() - 1) / 2 - on.height() / 2);
+    const QPoint topLeft((button.width() - 1) / 2 - on.width() / 2, (button.height() - 1) / 2 - on.height() / 2);
     auto shown = [&] { return Render(&button).copy(QRect(topLeft, on.size())); };
     EXPECT_EQ(shown(), off);
     button.setChecked(true);

@@ -42,15 +42,18 @@ QVector<QPair<int, int>> Segments(const QVector<bool>& covered)
     }
     return segments;
 }
-}
+} // namespace
 
-struct SegmentCase {
+struct SegmentCase
+{
     const char* name;
     QTextSplitter::TextLocation location;
     QVector<QPair<int, int>> segments;
 };
 
-class EmptyCaptionLine : public ::testing::TestWithParam<SegmentCase> {};
+class EmptyCaptionLine : public ::testing::TestWithParam<SegmentCase>
+{
+};
 
 TEST_P(EmptyCaptionLine, SegmentsByLocation)
 {
@@ -60,14 +63,15 @@ TEST_P(EmptyCaptionLine, SegmentsByLocation)
     EXPECT_EQ(Segments(LineColumns(&splitter)), GetParam().segments);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locations, EmptyCaptionLine,
-    ::testing::Values(
-        // Centred: a gap of 2m in the middle.
-        SegmentCase{"Centre", QTextSplitter::TextCenter, {{10, 240}, {260, 490}}},
-        SegmentCase{"Left", QTextSplitter::TextLeft, {{20, 490}}},
-        SegmentCase{"Right", QTextSplitter::TextRight, {{10, 480}}}),
-    [](const ::testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locations, EmptyCaptionLine,
+                         ::testing::Values(
+                             // Centred: a gap of 2m in the middle.
+                             SegmentCase {"Centre", QTextSplitter::TextCenter, {{10, 240}, {260, 490}}},
+                             SegmentCase {"Left", QTextSplitter::TextLeft, {{20, 490}}},
+                             SegmentCase {"Right", QTextSplitter::TextRight, {{10, 480}}}),
+                         [](const ::testing::TestParamInfo<SegmentCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TextSplitter, CaptionInTheGap)
 {
@@ -89,12 +93,15 @@ TEST(TextSplitter, CaptionInTheGap)
     EXPECT_TRUE(dark);
 }
 
-struct CaptionCase {
+struct CaptionCase
+{
     const char* name;
     QTextSplitter::TextLocation location;
 };
 
-class CaptionBesideLine : public ::testing::TestWithParam<CaptionCase> {};
+class CaptionBesideLine : public ::testing::TestWithParam<CaptionCase>
+{
+};
 
 // With the caption at one side the line is one segment on the other side,
 // the caption a margin (10) from the widget's edge.
@@ -130,11 +137,12 @@ TEST_P(CaptionBesideLine, CaptionAtItsSide)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, CaptionBesideLine,
-    ::testing::Values(CaptionCase{"Left", QTextSplitter::TextLeft},
-                      CaptionCase{"Right", QTextSplitter::TextRight}),
-    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, CaptionBesideLine,
+                         ::testing::Values(CaptionCase {"Left", QTextSplitter::TextLeft},
+                                           CaptionCase {"Right", QTextSplitter::TextRight}),
+                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TextSplitter, OtherShapesShowNothing)
 {
@@ -151,5 +159,5 @@ TEST(TextSplitter, PreferredImageBufferShowsNothingEither)
     QTextSplitter splitter(QString(), QTextSplitter::HorizontalLine);
     splitter.setPreferImage(true);
     splitter.resize(kWidth, kHeight);
-    EXPECT_EQ(Segments(LineColumns(&splitter)), (QVector<QPair<int, int>>{{10, 240}, {260, 490}}));
+    EXPECT_EQ(Segments(LineColumns(&splitter)), (QVector<QPair<int, int>> {{10, 240}, {260, 490}}));
 }

@@ -20,8 +20,7 @@ TEST(TipView, IsABandAcrossTheMiddleOfTheDesktop)
 {
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
     TipView tip(800, nullptr);
-    EXPECT_EQ(tip.size(), QSize(static_cast<int>(desktop.width() * 0.5f),
-                                static_cast<int>(desktop.height() * 0.1f)));
+    EXPECT_EQ(tip.size(), QSize(static_cast<int>(desktop.width() * 0.5f), static_cast<int>(desktop.height() * 0.1f)));
     EXPECT_EQ(tip.geometry().center(), QRect(QPoint(0, 0), desktop).center());
 }
 
@@ -45,13 +44,16 @@ TEST(TipView, ExecReturnsAcceptedAfterItsTime)
     EXPECT_TRUE(tip.findChild<QTimer*>()->isActive());
 }
 
-struct TipTextCase {
+struct TipTextCase
+{
     const char* name;
     QString text;
     bool greenText;
 };
 
-class TipViewText : public ::testing::TestWithParam<TipTextCase> {};
+class TipViewText : public ::testing::TestWithParam<TipTextCase>
+{
+};
 
 TEST_P(TipViewText, GreyBandWithGreenText)
 {
@@ -75,11 +77,12 @@ TEST_P(TipViewText, GreyBandWithGreenText)
     EXPECT_EQ(image.pixel(0, 0), band);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TipViewText,
-    ::testing::Values(TipTextCase{"Text", QStringLiteral("Saved"), true},
-                      TipTextCase{"Empty", QString(), false}),
-    [](const ::testing::TestParamInfo<TipTextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TipViewText,
+                         ::testing::Values(TipTextCase {"Text", QStringLiteral("Saved"), true},
+                                           TipTextCase {"Empty", QString(), false}),
+                         [](const ::testing::TestParamInfo<TipTextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TipView, ClosesByItselfWhenShown)
 {

@@ -32,14 +32,13 @@ void Drag(QWidget* target, const QPoint& offset)
 {
     const QPoint start(40, 10);
     const QPoint globalStart = target->mapToGlobal(start);
-    QMouseEvent press(QEvent::MouseButtonPress, start, globalStart, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, start, globalStart, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent move(QEvent::MouseMove, start + offset, globalStart + offset, Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, start + offset, globalStart + offset, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(target, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, start + offset, globalStart + offset,
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, start + offset, globalStart + offset, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
 
@@ -47,7 +46,7 @@ QPushButton* Button(MyTitleBar* bar, const char* name)
 {
     return bar->findChild<QPushButton*>(QLatin1String(name));
 }
-}
+} // namespace
 
 // A shown frameless window; it deletes itself when closed, so the fixture
 // only deletes what is left.
@@ -65,10 +64,7 @@ protected:
     }
     void TearDown() override { delete m_window.data(); }
 
-    QRect Maximised() const
-    {
-        return QGuiApplication::primaryScreen()->availableGeometry().adjusted(-3, -3, 3, 3);
-    }
+    QRect Maximised() const { return QGuiApplication::primaryScreen()->availableGeometry().adjusted(-3, -3, 3, 3); }
 
     QPointer<basewindow> m_window;
     MyTitleBar* m_bar = nullptr;
@@ -140,7 +136,9 @@ TEST_F(TitleBarWindow, MaximisedWindowDoesNotMoveOnDrag)
     EXPECT_EQ(m_window->pos(), before);
 }
 
-class TitleBarKind : public TitleBarWindow, public ::testing::WithParamInterface<int> {};
+class TitleBarKind : public TitleBarWindow, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(TitleBarKind, DoubleClickChangesNothingButDragWorks)
 {
@@ -158,14 +156,17 @@ TEST_P(TitleBarKind, DoubleClickChangesNothingButDragWorks)
 
 INSTANTIATE_TEST_SUITE_P(WithoutMaximise, TitleBarKind, ::testing::Values(0, 2));
 
-struct KindCase {
+struct KindCase
+{
     int kind;
     bool minHidden;
     bool restoreHidden;
     bool maxHidden;
 };
 
-class TitleBarButtons : public ::testing::TestWithParam<KindCase> {};
+class TitleBarButtons : public ::testing::TestWithParam<KindCase>
+{
+};
 
 TEST_P(TitleBarButtons, KindHidesButtons)
 {
@@ -179,10 +180,8 @@ TEST_P(TitleBarButtons, KindHidesButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TitleBarButtons,
-                         ::testing::Values(KindCase{0, false, true, true},
-                                           KindCase{1, false, true, false},
-                                           KindCase{2, true, true, true},
-                                           KindCase{3, false, false, false}));
+                         ::testing::Values(KindCase {0, false, true, true}, KindCase {1, false, true, false},
+                                           KindCase {2, true, true, true}, KindCase {3, false, false, false}));
 
 TEST(TitleBarWindowClose, CloseButtonClosesAndDeletesTheWindow)
 {
@@ -199,7 +198,7 @@ class StyledWindow : public basewindow
 public:
     using basewindow::AppendStyleFile;
 };
-}
+} // namespace
 
 TEST(TitleBarWindowStyle, MissingFileChangesNothingSilently)
 {
@@ -237,8 +236,8 @@ TEST(TitleBar, RollingTitleShiftsAndStartsAgain)
         bar->onRollTitle();
     } while (label->text() != QLatin1String("abc") && ++steps < 8);
     ASSERT_EQ(label->text(), QStringLiteral("abc"));
-    const QStringList expected = {QStringLiteral("bc"), QStringLiteral("c"), QString(),
-                                  QStringLiteral("abc"), QStringLiteral("bc")};
+    const QStringList expected = {QStringLiteral("bc"), QStringLiteral("c"), QString(), QStringLiteral("abc"),
+                                  QStringLiteral("bc")};
     for (const QString& text : expected) {
         bar->onRollTitle();
         EXPECT_EQ(label->text(), text);

@@ -31,7 +31,7 @@ QImage Render(QWidget* widget)
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
-}
+} // namespace
 
 // The layout checks below are written for 96 dots per inch.
 class WaitViewOverPage : public ::testing::Test
@@ -50,14 +50,16 @@ protected:
     double m_saved = 1.0;
 };
 
-struct PlacementCase {
+struct PlacementCase
+{
     bool desktop;
     int mode;
     QRect (*expected)(const QSize& page);
 };
 
-class WaitViewPlacement : public WaitViewOverPage,
-                          public ::testing::WithParamInterface<PlacementCase> {};
+class WaitViewPlacement : public WaitViewOverPage, public ::testing::WithParamInterface<PlacementCase>
+{
+};
 
 TEST_P(WaitViewPlacement, CoversThePage)
 {
@@ -69,15 +71,14 @@ TEST_P(WaitViewPlacement, CoversThePage)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WaitViewPlacement,
-    ::testing::Values(
-        PlacementCase{false, 0, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
-        PlacementCase{false, 2, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
-        // The dots view leaves the page's top strip visible.
-        PlacementCase{false, 1,
-                      [](const QSize& page) { return QRect(0, 60, page.width(), page.height() - 60); }},
-        PlacementCase{true, 0, [](const QSize&) {
-                          return QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->virtualSize());
-                      }}));
+    ::testing::Values(PlacementCase {false, 0, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
+                      PlacementCase {false, 2, [](const QSize& page) { return QRect(QPoint(0, 0), page); }},
+                      // The dots view leaves the page's top strip visible.
+                      PlacementCase {false, 1,
+                                     [](const QSize& page) { return QRect(0, 60, page.width(), page.height() - 60); }},
+                      PlacementCase {true, 0, [](const QSize&) {
+                                         return QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->virtualSize());
+                                     }}));
 
 TEST_F(WaitViewOverPage, DotsViewOnALowPageCoversItWhole)
 {

@@ -10,12 +10,13 @@ namespace {
 // Long enough for the peer to read the first half on its own.
 constexpr int kSplitDelayMs = 20;
 
-const struct {
+const struct
+{
     const char* name;
     SimDevicePart::Fault fault;
 } kFaultNames[] = {
-    {"normal", SimDevicePart::kNormal}, {"silent", SimDevicePart::kSilent}, {"close", SimDevicePart::kClose},
-    {"garbage", SimDevicePart::kGarbage}, {"split", SimDevicePart::kSplit}, {"merge", SimDevicePart::kMerge},
+    {"normal", SimDevicePart::kNormal},   {"silent", SimDevicePart::kSilent}, {"close", SimDevicePart::kClose},
+    {"garbage", SimDevicePart::kGarbage}, {"split", SimDevicePart::kSplit},   {"merge", SimDevicePart::kMerge},
 };
 } // namespace
 
@@ -76,7 +77,7 @@ void SimDevicePart::SetFault(Fault fault)
 void SimDevicePart::Accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        auto* client = new Client{socket, FrameSplitter(m_startMarks, m_frameLengths), QByteArray()};
+        auto* client = new Client {socket, FrameSplitter(m_startMarks, m_frameLengths), QByteArray()};
         m_clients.append(client);
         socket->setParent(this);
         Print(QStringLiteral("client %1:%2 connected").arg(socket->peerAddress().toString()).arg(socket->peerPort()));

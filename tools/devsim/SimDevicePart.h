@@ -29,8 +29,8 @@ public:
     };
 
     // `name` labels what the part prints; `log` may be null.
-    SimDevicePart(const QString& name, const QByteArray& startMarks, const QVector<int>& frameLengths,
-                  QTextStream* log, QObject* parent = nullptr);
+    SimDevicePart(const QString& name, const QByteArray& startMarks, const QVector<int>& frameLengths, QTextStream* log,
+                  QObject* parent = nullptr);
     ~SimDevicePart() override;
 
     // Listens on 127.0.0.1; port 0 picks a free one. False, printed, when
@@ -53,7 +53,8 @@ protected:
     virtual QString Describe(const QByteArray& frame) const = 0;
 
 private:
-    struct Client {
+    struct Client
+    {
         QPointer<QTcpSocket> socket;
         FrameSplitter splitter;
         QByteArray heldReply;

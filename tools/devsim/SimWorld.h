@@ -12,7 +12,8 @@ class SimWorld : public QObject
 
 public:
     // What the robot was last told to do.
-    struct RobotCommand {
+    struct RobotCommand
+    {
         int running = 0; // 0 stop, 1 forward, 2 backward, 3 left, 4 right
         int speed = 0; // drive speed level
         int lift = 0; // 0 none, 1 up, 2 down, 3 restore

@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
             const QString line = QString::fromLocal8Bit(pendingInput.left(end)).simplified();
             pendingInput.remove(0, end + 1);
             const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-            if (words == QStringList{QStringLiteral("quit")})
+            if (words == QStringList {QStringLiteral("quit")})
                 app.quit();
             else if (words.size() == 2)
                 applyFault(words[0], words[1], parts, out);

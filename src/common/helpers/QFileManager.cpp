@@ -108,9 +108,8 @@ bool QFileManager::DeleteDirectory(const QString& strPath, bool bRemoveSelf)
     bool bAllRemoved = true;
     const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
-        const bool bRemoved = entry.isDir() && !entry.isSymLink()
-                                  ? DeleteDirectory(entry.absoluteFilePath(), true)
-                                  : dir.remove(entry.fileName());
+        const bool bRemoved = entry.isDir() && !entry.isSymLink() ? DeleteDirectory(entry.absoluteFilePath(), true)
+                                                                  : dir.remove(entry.fileName());
         bAllRemoved = bAllRemoved && bRemoved;
     }
 

@@ -23,8 +23,7 @@ void myHelper::ShowTip(const QString& strText, int nMsec)
     tip.exec();
 }
 
-bool myHelper::SplitFilePath(const QString& strPath, QString& strFolder, QString& strName,
-                             QString& strSuffix)
+bool myHelper::SplitFilePath(const QString& strPath, QString& strFolder, QString& strName, QString& strSuffix)
 {
     if (strPath.isEmpty())
         return false;

@@ -23,8 +23,7 @@ public:
     // before it, the name after it cut at its first dot, the suffix after that
     // dot. False, outputs untouched, for an empty path or one without either
     // separator.
-    static bool SplitFilePath(const QString& strPath, QString& strFolder, QString& strName,
-                              QString& strSuffix);
+    static bool SplitFilePath(const QString& strPath, QString& strFolder, QString& strName, QString& strSuffix);
 
     // Decodes the bytes and uses them up: the caller's array is empty after
     // the call. A null picture when they do not decode in that format.

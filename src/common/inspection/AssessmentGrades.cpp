@@ -11,10 +11,10 @@ constexpr int kGradeCount = 4;
 
 // Upper limits of grades 1, 2 and 3; a value above the last is grade 4.
 const float kGradeLimits[kScaleCount][kGradeCount - 1] = {
-    {1, 3, 6},  // F
-    {1, 4, 7},  // RI
-    {1, 3, 6},  // G
-    {1, 4, 7},  // MI
+    {1, 3, 6}, // F
+    {1, 4, 7}, // RI
+    {1, 3, 6}, // G
+    {1, 4, 7}, // MI
 };
 
 // The report program translates the English text; the acquisition program
@@ -36,8 +36,7 @@ const LocalisedText kGradeTexts[kScaleCount][kGradeCount] = {
          "管段缺陷明显超过一级，具有变坏的趋势"},
         {QT_TRANSLATE_NOOP("QObject", "Pipeline defects are serious, and structural condition is affected."),
          "管段缺陷严重，结构状况受到影响"},
-        {QT_TRANSLATE_NOOP("QObject",
-                           "There are major pipeline defects, serious damage or impending damage."),
+        {QT_TRANSLATE_NOOP("QObject", "There are major pipeline defects, serious damage or impending damage."),
          "管段存在重大缺陷，损坏严重或即将导致破坏"},
     },
     {

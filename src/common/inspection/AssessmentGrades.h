@@ -10,10 +10,10 @@ class AssessmentGrades
 {
 public:
     enum Scale {
-        StructuralCondition,  // structural defect parameter F
-        RepairUrgency,        // repair index RI
-        FunctionalCondition,  // functional defect parameter G
-        MaintainUrgency,      // maintenance index MI
+        StructuralCondition, // structural defect parameter F
+        RepairUrgency, // repair index RI
+        FunctionalCondition, // functional defect parameter G
+        MaintainUrgency, // maintenance index MI
     };
 
     // Each limit belongs to the lower grade: F = 3 is grade 2.

@@ -108,8 +108,7 @@ CFileHQV::~CFileHQV()
 
 QString CFileHQV::ConnectionName()
 {
-    return ProgramProfile::isReport() ? QString(kReportConnection)
-                                      : QString(QSqlDatabase::defaultConnection);
+    return ProgramProfile::isReport() ? QString(kReportConnection) : QString(QSqlDatabase::defaultConnection);
 }
 
 void CFileHQV::SetAcquisitionProjectDefaults()
@@ -961,8 +960,7 @@ void CFileHQV::EvaluatePipeSection()
         const DefectParam& defect = m_listDefects.at(nPos).m_DefectParam;
         const int nKind = defect.DefectName;
         const int nGrade = defect.DefectLevel;
-        if (nKind < 0 || nKind >= SectionAssessment::KindCount || nGrade < 0
-            || nGrade >= SectionAssessment::GradeCount)
+        if (nKind < 0 || nKind >= SectionAssessment::KindCount || nGrade < 0 || nGrade >= SectionAssessment::GradeCount)
             continue;
         ++m_nDefectCount[nKind][nGrade];
         // The side is the one the defect was judged for, not the one its kind

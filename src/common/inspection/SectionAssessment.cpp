@@ -9,22 +9,22 @@ namespace {
 // Rows are the defect kinds (0..9 structural, 10..15 functional), columns the
 // grades 1..4. A grade that a kind does not have scores 0.
 const float DefectScoreTable[SectionAssessment::KindCount][SectionAssessment::GradeCount] = {
-    {0.5f, 2, 5, 10},  // PL
-    {1, 2, 5, 10},     // BX
-    {0.5f, 2, 5, 0},   // FS
-    {0.5f, 2, 5, 10},  // CK
-    {0.5f, 2, 5, 10},  // QF
-    {1, 3, 5, 10},     // TJ
-    {1, 3, 0, 0},      // TL
-    {0.5f, 2, 5, 0},   // AJ
-    {0.5f, 2, 5, 0},   // CR
-    {0.5f, 2, 5, 10},  // SL
-    {0.5f, 2, 5, 10},  // CJ
-    {0.5f, 2, 5, 10},  // JG
-    {0.1f, 2, 5, 10},  // ZW
-    {1, 3, 5, 10},     // CQ
-    {0.5f, 2, 5, 10},  // SG
-    {0, 0, 0, 0},      // FZ
+    {0.5f, 2, 5, 10}, // PL
+    {1, 2, 5, 10}, // BX
+    {0.5f, 2, 5, 0}, // FS
+    {0.5f, 2, 5, 10}, // CK
+    {0.5f, 2, 5, 10}, // QF
+    {1, 3, 5, 10}, // TJ
+    {1, 3, 0, 0}, // TL
+    {0.5f, 2, 5, 0}, // AJ
+    {0.5f, 2, 5, 0}, // CR
+    {0.5f, 2, 5, 10}, // SL
+    {0.5f, 2, 5, 10}, // CJ
+    {0.5f, 2, 5, 10}, // JG
+    {0.1f, 2, 5, 10}, // ZW
+    {1, 3, 5, 10}, // CQ
+    {0.5f, 2, 5, 10}, // SG
+    {0, 0, 0, 0}, // FZ
 };
 
 // Defects up to this far from a group's head belong to the group.
@@ -105,8 +105,8 @@ SectionAssessment::Statistics SectionAssessment::ScoreStatistics(const QVector<G
         // Members are measured against the head, not against each other, so
         // a chain of close defects does not grow into one long group.
         int nNext = nHead + 1;
-        while (nNext < defects.size()
-               && IsDoubleLessEqual(std::fabs(defects[nNext].fDistance - head.fDistance), kGroupReach)) {
+        while (nNext < defects.size() &&
+               IsDoubleLessEqual(std::fabs(defects[nNext].fDistance - head.fDistance), kGroupReach)) {
             fScore += defects[nNext].fScore;
             ++nNext;
         }

@@ -34,16 +34,16 @@ public:
     // One defect of a side as the statistics see it.
     struct GradedDefect
     {
-        float fDistance = 0;  // metres along the section
-        float fLength = 0;    // metres
+        float fDistance = 0; // metres along the section
+        float fLength = 0; // metres
         float fScore = 0;
     };
 
     struct Statistics
     {
-        float fLargest = 0;  // biggest group score (capped at 10)
-        float fMean = 0;     // mean of the group scores weighted by their distance factor
-        float fDensity = 0;  // length-weighted sum relative to mean x section length
+        float fLargest = 0; // biggest group score (capped at 10)
+        float fMean = 0; // mean of the group scores weighted by their distance factor
+        float fDensity = 0; // length-weighted sum relative to mean x section length
     };
 
     // Score statistics of the defects of one side, in order of distance.

@@ -8,7 +8,7 @@ namespace {
 const QString kMarksRoot = QStringLiteral("VectorGrapth");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 const QString kMarkedSuffix = QStringLiteral("-Defect.png");
-constexpr int kPictureSuffixLength = 4;  // ".png", ".jpg"
+constexpr int kPictureSuffixLength = 4; // ".png", ".jpg"
 } // namespace
 
 CDefectItem::CDefectItem(QObject* parent)

@@ -10,8 +10,7 @@ const QString kRecordElement = QStringLiteral("ControlParam");
 const QString kRootElement = QStringLiteral("VectorGrapth");
 } // namespace
 
-template <class Self, class Visit>
-void CRobotStateItem::VisitStoredFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void CRobotStateItem::VisitStoredFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("nRunningState"), self.nRunningState);
     visit(QStringLiteral("fRunningSpeed"), self.fRunningSpeed);

@@ -57,6 +57,5 @@ public:
 
 private:
     // The stored values, in the order the text keeps them.
-    template <class Self, class Visit>
-    static void VisitStoredFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitStoredFields(Self& self, Visit&& visit);
 };

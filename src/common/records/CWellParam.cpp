@@ -7,8 +7,8 @@
 
 namespace {
 const QString kElement = QStringLiteral("WellParam");
-constexpr int kStartWellType = 0;  // storm water inlet
-constexpr int kEndWellType = 11;   // others
+constexpr int kStartWellType = 0; // storm water inlet
+constexpr int kEndWellType = 11; // others
 } // namespace
 
 CWellParam::CWellParam()
@@ -43,12 +43,10 @@ bool CWellParam::LoadFromXml(const QDomElement& elem)
 
 QStringList CWellParam::GetWellTypeList()
 {
-    return {QObject::tr("Storm water inlet"), QObject::tr("Inspection well"),
-            QObject::tr("Continuous concealed well"), QObject::tr("Overflow well"),
-            QObject::tr("Drop well"), QObject::tr("Trapped well"),
-            QObject::tr("Flushing well"), QObject::tr("Silt well"),
-            QObject::tr("Gate well"), QObject::tr("Tide gate well"),
-            QObject::tr("Inverted siphon"), QObject::tr("Others")};
+    return {QObject::tr("Storm water inlet"), QObject::tr("Inspection well"), QObject::tr("Continuous concealed well"),
+            QObject::tr("Overflow well"),     QObject::tr("Drop well"),       QObject::tr("Trapped well"),
+            QObject::tr("Flushing well"),     QObject::tr("Silt well"),       QObject::tr("Gate well"),
+            QObject::tr("Tide gate well"),    QObject::tr("Inverted siphon"), QObject::tr("Others")};
 }
 
 QString CWellParam::GetWellTypeText() const

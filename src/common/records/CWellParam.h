@@ -35,8 +35,7 @@ public:
     QString strWellDefect;
 
 private:
-    template <class Self, class Visit>
-    static void VisitFields(Self& self, Visit&& visit)
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit)
     {
         visit(QStringLiteral("strWellNum"), self.strWellNum);
         visit(QStringLiteral("nWellType"), self.nWellType);

@@ -76,8 +76,7 @@ public:
 
 private:
     // The stored settings, in the order the settings file keeps them.
-    template <class Self, class Visit>
-    static void VisitStoredFields(Self& self, Visit&& visit)
+    template <class Self, class Visit> static void VisitStoredFields(Self& self, Visit&& visit)
     {
         visit(QStringLiteral("bCalcRunSpeedFromDistance"), self.bCalcRunSpeedFromDistance);
         visit(QStringLiteral("nSpeedMax"), self.nSpeedMax);

@@ -13,8 +13,7 @@ const QString kElement = QStringLiteral("DefectParam");
 constexpr int kNoDefect = -1;
 } // namespace
 
-template <class Self, class Visit>
-void DefectParam::VisitStoredFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void DefectParam::VisitStoredFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("DefectName"), self.DefectName);
     visit(QStringLiteral("DefectProperty"), self.DefectProperty);
@@ -99,12 +98,22 @@ QStringList DefectParam::GetDefectNames()
 {
     if (ProgramProfile::isAcquisition())
         return DefectCatalogue::GetDefectNames();
-    return {QObject::tr("(PL) Rupture"), QObject::tr("(BX) Deformation"), QObject::tr("(FS) Corrosion"),
-            QObject::tr("(CK) Misplaced"), QObject::tr("(QF) Undulation"), QObject::tr("(TJ)  Disjointed"),
-            QObject::tr("(TL) Interface material shedding"), QObject::tr("(AJ) Secret connection of branch pipe"),
-            QObject::tr("(CR) Foreign matter penetration"), QObject::tr("(SL) Leakage"),
-            QObject::tr("(CJ) Deposition"), QObject::tr("(JG) Scaling"), QObject::tr("(ZW) Obstacle"),
-            QObject::tr("(CQ) Residual wall, dam root"), QObject::tr("(SG) Root"), QObject::tr("(FZ) Scum")};
+    return {QObject::tr("(PL) Rupture"),
+            QObject::tr("(BX) Deformation"),
+            QObject::tr("(FS) Corrosion"),
+            QObject::tr("(CK) Misplaced"),
+            QObject::tr("(QF) Undulation"),
+            QObject::tr("(TJ)  Disjointed"),
+            QObject::tr("(TL) Interface material shedding"),
+            QObject::tr("(AJ) Secret connection of branch pipe"),
+            QObject::tr("(CR) Foreign matter penetration"),
+            QObject::tr("(SL) Leakage"),
+            QObject::tr("(CJ) Deposition"),
+            QObject::tr("(JG) Scaling"),
+            QObject::tr("(ZW) Obstacle"),
+            QObject::tr("(CQ) Residual wall, dam root"),
+            QObject::tr("(SG) Root"),
+            QObject::tr("(FZ) Scum")};
 }
 
 QString DefectParam::GetDefectDefinition(unsigned int kind)

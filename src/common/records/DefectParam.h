@@ -51,16 +51,16 @@ public:
     // outside the score table.
     float GetDefectScore() const;
 
-    int DefectName;       // kind 0..15; -1 no defect
-    int DefectProperty;   // 0 structural, 1 functional, -1 unset
-    int DefectLevel = 0;  // grade index 0..3 for grades 1..4
-    float fDistance = 0;  // metres along the section
-    float fLength = 0;    // metres
-    int nRingStart = 0;   // clock position where the defect begins
-    int nRingEnd = 0;     // clock position where it ends
+    int DefectName; // kind 0..15; -1 no defect
+    int DefectProperty; // 0 structural, 1 functional, -1 unset
+    int DefectLevel = 0; // grade index 0..3 for grades 1..4
+    float fDistance = 0; // metres along the section
+    float fLength = 0; // metres
+    int nRingStart = 0; // clock position where the defect begins
+    int nRingEnd = 0; // clock position where it ends
     QString strRemark;
-    QString strInterpretDate;          // report program's XML
-    float fRadioPixelLengthMM = 1.0f;  // report program's XML
+    QString strInterpretDate; // report program's XML
+    float fRadioPixelLengthMM = 1.0f; // report program's XML
     // The defect's pictures. The acquisition program's XML carries them; the
     // defect record (CDefectItem) shows them under its own names.
     QString m_strOrgImgPath;
@@ -70,6 +70,5 @@ private:
     void ResetDescription();
     bool HasKnownKind() const;
 
-    template <class Self, class Visit>
-    static void VisitStoredFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitStoredFields(Self& self, Visit&& visit);
 };

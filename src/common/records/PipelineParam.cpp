@@ -31,8 +31,7 @@ int FactorOfClass(const int (&factors)[kClassCount], int nClass)
 
 } // namespace
 
-template <class Self, class Visit>
-void PipelineParam::VisitHeadFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void PipelineParam::VisitHeadFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("strStartWellID"), self.strStartWellID);
     visit(QStringLiteral("strEndWellID"), self.strEndWellID);
@@ -43,8 +42,7 @@ void PipelineParam::VisitHeadFields(Self& self, Visit&& visit)
     visit(QStringLiteral("fWellLongitude"), self.fWellLongitude);
 }
 
-template <class Self, class Visit>
-void PipelineParam::VisitBodyFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void PipelineParam::VisitBodyFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("nPipeSectionType"), self.nPipeSectionType);
     visit(QStringLiteral("nPipeSectionMaterial"), self.nPipeSectionMaterial);
@@ -64,16 +62,14 @@ void PipelineParam::VisitBodyFields(Self& self, Visit&& visit)
         visit(QStringLiteral("strRemark"), self.strRemark);
 }
 
-template <class Self, class Visit>
-void PipelineParam::VisitReportTailFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void PipelineParam::VisitReportTailFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("fCrawlerGrade"), self.fCrawlerGrade);
     visit(QStringLiteral("nAreaShape"), self.nAreaShape);
     visit(QStringLiteral("nInterafaceFormat"), self.nInterafaceFormat);
 }
 
-template <class Self, class Visit>
-void PipelineParam::VisitWellDepthFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void PipelineParam::VisitWellDepthFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("fstartBuriedDepth"), self.fstartBuriedDepth);
     visit(QStringLiteral("fendBuriedDepth"), self.fendBuriedDepth);
@@ -120,10 +116,18 @@ void PipelineParam::InitDefault()
 
 QStringList PipelineParam::AcquisitionPipeMaterials()
 {
-    return {QObject::tr("BL玻璃钢管"), QObject::tr("GG钢管"), QObject::tr("GH钢筋混凝土管"),
-            QObject::tr("HDPE双壁波纹管"), QObject::tr("HN混凝土管"), QObject::tr("SL塑料管"),
-            QObject::tr("SM石棉水泥管"), QObject::tr("TC陶瓷管"), QObject::tr("TT陶土管"),
-            QObject::tr("ZS砖石沟"), QObject::tr("ZT铸铁管"), QObject::tr("钢塑料复合管"),
+    return {QObject::tr("BL玻璃钢管"),
+            QObject::tr("GG钢管"),
+            QObject::tr("GH钢筋混凝土管"),
+            QObject::tr("HDPE双壁波纹管"),
+            QObject::tr("HN混凝土管"),
+            QObject::tr("SL塑料管"),
+            QObject::tr("SM石棉水泥管"),
+            QObject::tr("TC陶瓷管"),
+            QObject::tr("TT陶土管"),
+            QObject::tr("ZS砖石沟"),
+            QObject::tr("ZT铸铁管"),
+            QObject::tr("钢塑料复合管"),
             QObject::tr("砂管")};
 }
 

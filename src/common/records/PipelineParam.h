@@ -55,7 +55,7 @@ public:
 
     QString strStartWellID;
     QString strEndWellID;
-    int nWellType;  // acquisition program only
+    int nWellType; // acquisition program only
     float fWellElevation;
     double fWellLatitude;
     double fWellLongitude;
@@ -66,21 +66,21 @@ public:
     float fPipeSectionLen;
     float fBuriedDepth;
     float fPipeBranchDepth;
-    int nTestDirction;  // 0 with the flow, anything else against it
+    int nTestDirction; // 0 with the flow, anything else against it
     QString strOwnUnit;
     float fDesignGrade;
     int nEvaluationCriteria;
     int nAreaProperty;
     int nSoilProperty;
     int nLoadStatus;
-    QString strRemark;          // report program only
-    CWellParam m_StartWell;     // report program only
-    CWellParam m_EndWell;       // report program only
-    float fCrawlerGrade;        // not written by the acquisition program
-    int nAreaShape;             // report program only
-    int nInterafaceFormat;      // report program only
-    float fstartBuriedDepth;    // report program only
-    float fendBuriedDepth;      // report program only
+    QString strRemark; // report program only
+    CWellParam m_StartWell; // report program only
+    CWellParam m_EndWell; // report program only
+    float fCrawlerGrade; // not written by the acquisition program
+    int nAreaShape; // report program only
+    int nInterafaceFormat; // report program only
+    float fstartBuriedDepth; // report program only
+    float fendBuriedDepth; // report program only
     QString strBuildDate;
     // Acquisition program: the pipe material names, index =
     // nPipeSectionMaterial. Not stored.
@@ -93,14 +93,10 @@ private:
     static QStringList AcquisitionPipeMaterials();
 
     // From the start well's number to the coordinates.
-    template <class Self, class Visit>
-    static void VisitHeadFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitHeadFields(Self& self, Visit&& visit);
     // From the pipe kind to the load status, and the report program's remark.
-    template <class Self, class Visit>
-    static void VisitBodyFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitBodyFields(Self& self, Visit&& visit);
     // The report program's fields behind the wells, less the buried depths.
-    template <class Self, class Visit>
-    static void VisitReportTailFields(Self& self, Visit&& visit);
-    template <class Self, class Visit>
-    static void VisitWellDepthFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitReportTailFields(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitWellDepthFields(Self& self, Visit&& visit);
 };

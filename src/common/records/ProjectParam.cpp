@@ -11,8 +11,7 @@ namespace {
 const QString kElement = QStringLiteral("ProjectParam");
 }
 
-template <class Self, class Visit>
-void ProjectParam::VisitStoredFields(Self& self, bool bAll, Visit&& visit)
+template <class Self, class Visit> void ProjectParam::VisitStoredFields(Self& self, bool bAll, Visit&& visit)
 {
     VisitBasicFields(self, visit);
     if (ProgramProfile::isAcquisition())

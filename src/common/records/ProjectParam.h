@@ -61,8 +61,7 @@ public:
 private:
     void InitExtendedGroup();
 
-    template <class Self, class Visit>
-    static void VisitBasicFields(Self& self, Visit&& visit)
+    template <class Self, class Visit> static void VisitBasicFields(Self& self, Visit&& visit)
     {
         visit(QStringLiteral("strTester"), self.strTester);
         visit(QStringLiteral("strTestUnit"), self.strTestUnit);
@@ -72,8 +71,7 @@ private:
         visit(QStringLiteral("strTestTime"), self.strTestTime);
     }
 
-    template <class Self, class Visit>
-    static void VisitExtendedFields(Self& self, Visit&& visit)
+    template <class Self, class Visit> static void VisitExtendedFields(Self& self, Visit&& visit)
     {
         visit(QStringLiteral("strProjectNumber"), self.strProjectNumber);
         visit(QStringLiteral("strProjectName"), self.strProjectName);
@@ -99,6 +97,5 @@ private:
     // The report program's fields in file order: the basic group, then with
     // bAll the extended group. The acquisition program's settings file keeps
     // the basic group followed by the project name.
-    template <class Self, class Visit>
-    static void VisitStoredFields(Self& self, bool bAll, Visit&& visit);
+    template <class Self, class Visit> static void VisitStoredFields(Self& self, bool bAll, Visit&& visit);
 };

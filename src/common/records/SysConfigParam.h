@@ -80,8 +80,7 @@ public:
 private:
     void ApplyLimits();
 
-    template <class Self, class Visit>
-    static void VisitStoredFields(Self& self, Visit&& visit)
+    template <class Self, class Visit> static void VisitStoredFields(Self& self, Visit&& visit)
     {
         visit(QStringLiteral("bDEBUG"), self.bDEBUG);
         visit(QStringLiteral("bShowProInfo"), self.bShowProInfo);

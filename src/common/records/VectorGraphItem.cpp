@@ -73,8 +73,8 @@ QPointF ReadNumberedPoint(const QDomElement& elem, int number)
 
 bool HasNumberedPoint(const QDomElement& elem, int number)
 {
-    return !elem.elementsByTagName(QStringLiteral("X%1").arg(number)).isEmpty()
-        || !elem.elementsByTagName(QStringLiteral("Y%1").arg(number)).isEmpty();
+    return !elem.elementsByTagName(QStringLiteral("X%1").arg(number)).isEmpty() ||
+           !elem.elementsByTagName(QStringLiteral("Y%1").arg(number)).isEmpty();
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
         Arrow = 6,
         Angle = 8,
         Ruler = 9,
-        EditText = 30,  // report program only
+        EditText = 30, // report program only
     };
 
     VectorGraphItem();

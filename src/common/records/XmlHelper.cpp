@@ -16,8 +16,7 @@ QDomElement fieldElement(const QDomElement& record, const QString& tag)
 
 // Calls `assign` with the field's text when the element exists and its text is
 // not empty: numbers, bools and colours change only then.
-template <class Assign>
-void readNonEmpty(const QDomElement& record, const QString& tag, Assign assign)
+template <class Assign> void readNonEmpty(const QDomElement& record, const QString& tag, Assign assign)
 {
     const QDomElement element = fieldElement(record, tag);
     if (element.isNull())
@@ -134,6 +133,6 @@ bool FindRecordElement(const QDomElement& scope, const QString& name, QDomElemen
 
 void AppendXmlDeclaration(QDomDocument& doc, const QString& encoding)
 {
-    doc.appendChild(doc.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"%1\" ").arg(encoding)));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"%1\" ").arg(encoding)));
 }

@@ -54,9 +54,11 @@ void AppendXmlDeclaration(QDomDocument& doc, const QString& encoding = QStringLi
 class XmlFieldReader
 {
 public:
-    explicit XmlFieldReader(const QDomElement& record) : m_record(record) {}
-    template <class T>
-    void operator()(const QString& tag, T& value) const { ReadXmlValue(m_record, tag, value); }
+    explicit XmlFieldReader(const QDomElement& record)
+        : m_record(record)
+    {
+    }
+    template <class T> void operator()(const QString& tag, T& value) const { ReadXmlValue(m_record, tag, value); }
 
 private:
     const QDomElement& m_record;
@@ -65,9 +67,15 @@ private:
 class XmlFieldWriter
 {
 public:
-    XmlFieldWriter(QDomDocument& doc, QDomNode& parent) : m_doc(doc), m_parent(parent) {}
-    template <class T>
-    void operator()(const QString& tag, const T& value) const { WriteXmlValue(m_doc, m_parent, tag, value); }
+    XmlFieldWriter(QDomDocument& doc, QDomNode& parent)
+        : m_doc(doc)
+        , m_parent(parent)
+    {
+    }
+    template <class T> void operator()(const QString& tag, const T& value) const
+    {
+        WriteXmlValue(m_doc, m_parent, tag, value);
+    }
     // One-byte and 16-bit integers go through the integer writer.
     void operator()(const QString& tag, char value) const { WriteXmlValue(m_doc, m_parent, tag, int(value)); }
     void operator()(const QString& tag, unsigned char value) const { WriteXmlValue(m_doc, m_parent, tag, int(value)); }

@@ -49,11 +49,11 @@ const DefaultOptionList kDefaultOptions[QSystemInfo::OptionTypeCount] = {
     {QT_TRANSLATE_NOOP("QSystemInfo", "PipeMaterial"),
      {QT_TRANSLATE_NOOP("QSystemInfo", "GlassSteelPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "SteelPipe"),
       QT_TRANSLATE_NOOP("QSystemInfo", "ReinforcedConcretePipe"),
-      QT_TRANSLATE_NOOP("QSystemInfo", "HDPE Double-WallCorrugatedPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "ConcretePipe"),
-      QT_TRANSLATE_NOOP("QSystemInfo", "PlasticsPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "AsbestosCementPipe"),
-      QT_TRANSLATE_NOOP("QSystemInfo", "CeramicPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "ClayPipe"),
-      QT_TRANSLATE_NOOP("QSystemInfo", "MasonryDitch"), QT_TRANSLATE_NOOP("QSystemInfo", "CastIconPipe"),
-      QT_TRANSLATE_NOOP("QSystemInfo", "Reinforced-PVCU-Pipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "HDPE Double-WallCorrugatedPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "ConcretePipe"), QT_TRANSLATE_NOOP("QSystemInfo", "PlasticsPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "AsbestosCementPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "CeramicPipe"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "ClayPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "MasonryDitch"),
+      QT_TRANSLATE_NOOP("QSystemInfo", "CastIconPipe"), QT_TRANSLATE_NOOP("QSystemInfo", "Reinforced-PVCU-Pipe"),
       QT_TRANSLATE_NOOP("QSystemInfo", "Steel-PlasticCompositePipe"), QT_TRANSLATE_NOOP("QSystemInfo", "SandPipe"),
       QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
     {QT_TRANSLATE_NOOP("QSystemInfo", "InterfaceShape"),
@@ -80,8 +80,7 @@ const QChar kItemSeparator = QLatin1Char(';');
 
 // The thirteen common texts in file order; their element names go through
 // translation like the file name, in reading and writing alike.
-template <class Self, class Visit>
-void QSystemInfo::VisitCommonSettings(Self& self, Visit&& visit)
+template <class Self, class Visit> void QSystemInfo::VisitCommonSettings(Self& self, Visit&& visit)
 {
     visit(tr("InstitutionCode"), self.InstitutionCode);
     visit(tr("UnitName"), self.UnitName);
@@ -107,8 +106,8 @@ QSystemInfo* QSystemInfo::getInstance()
 
 QSystemInfo::QSystemInfo()
 {
-    const QString fileName = CLanguageSettings::getInstance()->IsChinese() ? tr("KVT_QX420_Settings.xml")
-                                                                           : tr("KVT_QX420_Settings_En.xml");
+    const QString fileName =
+        CLanguageSettings::getInstance()->IsChinese() ? tr("KVT_QX420_Settings.xml") : tr("KVT_QX420_Settings_En.xml");
     m_strFilePath = GetApplicationDirPath() + QLatin1Char('/') + fileName;
     if (!loadXml()) {
         SetDefaultCommonSettings();
@@ -121,8 +120,8 @@ void QSystemInfo::SetDefaultCommonSettings()
 {
     VisitCommonSettings(*this, [](const QString&, QString& value) { value.clear(); });
     // The map opens where a section without valid coordinates is placed.
-    OriginPosition = QString::number(PipelineParam::DefaultLongitude, 'g', 10) + QLatin1Char(',')
-        + QString::number(PipelineParam::DefaultLatitude, 'g', 10);
+    OriginPosition = QString::number(PipelineParam::DefaultLongitude, 'g', 10) + QLatin1Char(',') +
+                     QString::number(PipelineParam::DefaultLatitude, 'g', 10);
     Standard = tr("Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
     ReportTemplate = QStringLiteral("国家建设部标准报告模板");
     Province = tr("Velmark Province");

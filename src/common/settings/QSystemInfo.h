@@ -68,7 +68,7 @@ public:
     QString PostCode;
     QString Contacts;
     QString Reporters;
-    QString OriginPosition;  // map centre: "longitude,latitude" in degrees
+    QString OriginPosition; // map centre: "longitude,latitude" in degrees
     QString Standard;
     QString ReportTemplate;
     QString Province;
@@ -84,8 +84,7 @@ private:
     void ReadOptionSettings(const QDomElement& options);
     void ReadOptionList(int type, const QDomElement& listElement);
 
-    template <class Self, class Visit>
-    static void VisitCommonSettings(Self& self, Visit&& visit);
+    template <class Self, class Visit> static void VisitCommonSettings(Self& self, Visit&& visit);
 
     QString m_strFilePath;
     mutable QMutex m_optionLock;

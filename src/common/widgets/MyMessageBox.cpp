@@ -21,10 +21,10 @@ void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
     path.addRoundedRect(rect, 3, 3);
     painter.fillPath(path, colour);
 }
-}
+} // namespace
 
-int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                              int iconKind, int buttonKind, bool bModal)
+int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QString& text, int iconKind, int buttonKind,
+                              bool bModal)
 {
     auto* box = new MyMessageBox(parent);
     box->m_pTitleBar->SetTitleText(title, kTitlePointSize);
@@ -72,16 +72,14 @@ void MyMessageBox::SetIconKind(int kind)
 {
     switch (kind) {
     case 0:
-        ui->MessageIcon->setStyleSheet(
-            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/info.png);"));
+        ui->MessageIcon->setStyleSheet(QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/info.png);"));
         break;
     case 1:
         ui->MessageIcon->setStyleSheet(
             QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/question.png);"));
         break;
     case 2:
-        ui->MessageIcon->setStyleSheet(
-            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/error.png);"));
+        ui->MessageIcon->setStyleSheet(QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/error.png);"));
         break;
     case 3:
         ui->MessageIcon->setVisible(false);

@@ -23,8 +23,8 @@ public:
     // -1 returned at once. The box deletes itself after it closes.
     // iconKind: 0 information, 1 question, 2 error, 3 no icon, 4 program icon.
     // buttonKind: 0 OK alone, 1 OK and Cancel.
-    static int ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                           int iconKind, int buttonKind, bool bModal);
+    static int ShowMessage(QWidget* parent, const QString& title, const QString& text, int iconKind, int buttonKind,
+                           bool bModal);
 
     explicit MyMessageBox(QWidget* parent = nullptr);
     ~MyMessageBox() override;

@@ -16,7 +16,7 @@ const int kKindMaximise = 1;
 
 // One rolling position for every title bar of the program.
 int s_nRollPosition = 0;
-}
+} // namespace
 
 MyTitleBar::MyTitleBar(QWidget* parent)
     : QWidget(parent)
@@ -32,7 +32,8 @@ void MyTitleBar::BuildControls()
     m_pTitleContent = new QLabel(this);
     m_pTitleContent->setObjectName(QStringLiteral("TitleContent"));
 
-    const struct {
+    const struct
+    {
         QPushButton** button;
         const char* name;
         QString tip;

@@ -17,10 +17,9 @@ const int kStepDivisor = 50;
 QColor BlendFromWhite(const QColor& colour, double t)
 {
     auto channel = [t](int target) { return static_cast<int>(255 + (target - 255) * t); };
-    return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()),
-                  channel(colour.alpha()));
+    return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()), channel(colour.alpha()));
 }
-}
+} // namespace
 
 QSwitchButton::QSwitchButton(QWidget* parent)
     : QWidget(parent)
@@ -262,8 +261,8 @@ void QSwitchButton::DrawTrack(QPainter& painter) const
         break;
     }
     case SwitchOuterKnob:
-        painter.drawRoundedRect(QRect(m_nSpace, m_nSpace, w - 2 * m_nSpace, h - 2 * m_nSpace),
-                                m_nRectRadius, m_nRectRadius);
+        painter.drawRoundedRect(QRect(m_nSpace, m_nSpace, w - 2 * m_nSpace, h - 2 * m_nSpace), m_nRectRadius,
+                                m_nRectRadius);
         break;
     case SwitchPicture:
         break;
@@ -284,8 +283,7 @@ void QSwitchButton::DrawKnob(QPainter& painter) const
     } else {
         const QPointF centre = QRectF(knob).center();
         const int radius = knob.width() / 2;
-        QRadialGradient gradient(centre, radius,
-                                 QPointF(centre.x() - radius / 2, centre.y() - radius / 2));
+        QRadialGradient gradient(centre, radius, QPointF(centre.x() - radius / 2, centre.y() - radius / 2));
         for (double stop : {0.0, 0.2, 0.9, 0.95, 1.0})
             gradient.setColorAt(stop, BlendFromWhite(colour, stop));
         painter.setBrush(gradient);
@@ -322,8 +320,7 @@ void QSwitchButton::DrawText(QPainter& painter) const
     const int h = height();
     QRect area;
     if (m_bFlatLook) {
-        area = m_bChecked ? QRect(0, 0, w / 2 + 2 * m_nSpace, h)
-                          : QRect(w / 2, 0, w / 2 - m_nSpace, h);
+        area = m_bChecked ? QRect(0, 0, w / 2 + 2 * m_nSpace, h) : QRect(w / 2, 0, w / 2 - m_nSpace, h);
     } else {
         int knobSpan = h;
         if (m_eButtonStyle == SwitchBlock)

@@ -18,10 +18,10 @@ class QSwitchButton : public QWidget
 
 public:
     enum ButtonStyle {
-        SwitchBlock = 0,     // rounded track, rounded knob half the width
+        SwitchBlock = 0, // rounded track, rounded knob half the width
         SwitchInsetKnob = 1, // capsule track, round knob inside it
         SwitchOuterKnob = 2, // inset track, round knob standing out over it
-        SwitchPicture = 3    // one of two pictures, no track or knob
+        SwitchPicture = 3 // one of two pictures, no track or knob
     };
     Q_ENUM(ButtonStyle)
 
@@ -68,12 +68,12 @@ private:
 
     bool m_bChecked = false;
     ButtonStyle m_eButtonStyle = SwitchBlock;
-    QColor m_bgColorOff{225, 225, 225};
-    QColor m_bgColorOn{250, 250, 250};
-    QColor m_sliderColorOff{100, 100, 100};
-    QColor m_sliderColorOn{100, 184, 255};
-    QColor m_textColorOff{255, 255, 255};
-    QColor m_textColorOn{10, 10, 10};
+    QColor m_bgColorOff {225, 225, 225};
+    QColor m_bgColorOn {250, 250, 250};
+    QColor m_sliderColorOff {100, 100, 100};
+    QColor m_sliderColorOn {100, 184, 255};
+    QColor m_textColorOff {255, 255, 255};
+    QColor m_textColorOn {10, 10, 10};
     QString m_strTextOff;
     QString m_strTextOn;
     QString m_strImageOff;

@@ -113,7 +113,6 @@ void QTextSplitter::DrawHorizontalLine(QPainter& painter) const
 
     if (!m_strCaption.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(captionX, (h - th) / 2, tw + 2 * margin, h),
-                         Qt::AlignLeft | Qt::AlignTop, m_strCaption);
+        painter.drawText(QRect(captionX, (h - th) / 2, tw + 2 * margin, h), Qt::AlignLeft | Qt::AlignTop, m_strCaption);
     }
 }

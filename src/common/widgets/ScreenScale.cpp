@@ -11,7 +11,7 @@ double g_dScreenScale = 1.0;
 namespace {
 // Read and written on the GUI thread only, like every widget that scales.
 bool s_bScreenScaleReady = false;
-}
+} // namespace
 
 double ScreenScaleForDpi(double logicalDpi)
 {

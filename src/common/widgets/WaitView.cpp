@@ -16,7 +16,7 @@ const int kTextGap = 5;
 const int kDotCount = 5;
 const QColor kCoverColour(60, 60, 60, 210);
 const QColor kGreen(0, 255, 0);
-}
+} // namespace
 
 WaitView::WaitView(QWidget* parent, bool bDesktopSize, int mode)
     : QDialog(parent)

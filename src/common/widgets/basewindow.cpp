@@ -22,11 +22,9 @@ void basewindow::CreateTitleBar()
     m_pTitleBar = new MyTitleBar(this);
     m_pTitleBar->move(0, 0);
     connect(m_pTitleBar, &MyTitleBar::signalButtonMinClicked, this, &basewindow::onButtonMinClicked);
-    connect(m_pTitleBar, &MyTitleBar::signalButtonRestoreClicked, this,
-            &basewindow::onButtonRestoreClicked);
+    connect(m_pTitleBar, &MyTitleBar::signalButtonRestoreClicked, this, &basewindow::onButtonRestoreClicked);
     connect(m_pTitleBar, &MyTitleBar::signalButtonMaxClicked, this, &basewindow::onButtonMaxClicked);
-    connect(m_pTitleBar, &MyTitleBar::signalButtonCloseClicked, this,
-            &basewindow::onButtonCloseClicked);
+    connect(m_pTitleBar, &MyTitleBar::signalButtonCloseClicked, this, &basewindow::onButtonCloseClicked);
 }
 
 void basewindow::AppendStyleFile(const QString& path)

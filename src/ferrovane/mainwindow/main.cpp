@@ -25,8 +25,7 @@ int main(int argc, char* argv[])
     doc.StartAPP();
 
     QTranslator english;
-    if (doc.m_SysConfigParam.nLanguage == kEnglish
-        && english.load(QStringLiteral(":/translations/Ferrovane_en.qm")))
+    if (doc.m_SysConfigParam.nLanguage == kEnglish && english.load(QStringLiteral(":/translations/Ferrovane_en.qm")))
         app.installTranslator(&english);
 
     QMainWindow window;

@@ -16,8 +16,8 @@ AllTerrainReply::AllTerrainReply()
 
 bool AllTerrainReply::Accept(const QByteArray& received)
 {
-    if (received.size() != kLength || !WireBytes::HasFraming(received, kReplyMark)
-        || WireBytes::UInt16(received, 6) != 0)
+    if (received.size() != kLength || !WireBytes::HasFraming(received, kReplyMark) ||
+        WireBytes::UInt16(received, 6) != 0)
         return false;
     QByteArray converted = received;
     float pitch = WireBytes::Float(received, kPitchOffset);
@@ -30,8 +30,14 @@ bool AllTerrainReply::Accept(const QByteArray& received)
     return true;
 }
 
-float AllTerrainReply::Pitch() const { return WireBytes::Float(m_stored, kPitchOffset); }
-float AllTerrainReply::Roll() const { return WireBytes::Float(m_stored, 18); }
+float AllTerrainReply::Pitch() const
+{
+    return WireBytes::Float(m_stored, kPitchOffset);
+}
+float AllTerrainReply::Roll() const
+{
+    return WireBytes::Float(m_stored, 18);
+}
 int AllTerrainReply::Heading() const
 {
     // A heading is a few hundred degrees at most; anything the int cannot
@@ -39,8 +45,14 @@ int AllTerrainReply::Heading() const
     const float heading = std::trunc(WireBytes::Float(m_stored, 30));
     return std::fabs(heading) < 1e6f ? int(heading) : 0;
 }
-float AllTerrainReply::Pressure() const { return WireBytes::Float(m_stored, 34); }
-qint16 AllTerrainReply::LaserDistance() const { return WireBytes::Int16(m_stored, 38); }
+float AllTerrainReply::Pressure() const
+{
+    return WireBytes::Float(m_stored, 34);
+}
+qint16 AllTerrainReply::LaserDistance() const
+{
+    return WireBytes::Int16(m_stored, 38);
+}
 
 int AllTerrainReply::BatteryLevel() const
 {

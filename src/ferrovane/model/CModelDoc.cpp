@@ -257,8 +257,8 @@ QString CModelDoc::GetVersion() const
         return m_strVersion + QStringLiteral(" %1-%2-%3").arg(digit(b, 78), digit(b, 77), digit(b, 76));
     }
     const QByteArray b = m_RobotCtrl.PipeRobotStatus().Bytes();
-    return m_strVersion + QStringLiteral(" %1%2%3").arg(digit(b, 57), digit(b, 58), digit(b, 59))
-        + QStringLiteral(" %1%2%3").arg(digit(b, 61), digit(b, 62), digit(b, 63));
+    return m_strVersion + QStringLiteral(" %1%2%3").arg(digit(b, 57), digit(b, 58), digit(b, 59)) +
+           QStringLiteral(" %1%2%3").arg(digit(b, 61), digit(b, 62), digit(b, 63));
 }
 
 QString CModelDoc::StateLogText(const ControlParam& c)

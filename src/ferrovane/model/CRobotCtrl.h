@@ -35,7 +35,8 @@ public:
 
     // Waits of the polling loop. The defaults are what the devices expect;
     // tests shorten them to stay fast.
-    struct Timing {
+    struct Timing
+    {
         int periodMs = 50;
         int allTerrainPeriodMs = 100;
         int linkCheckMs = 5000;
@@ -101,14 +102,14 @@ private:
     void WaitForReplies(int ms);
     static QVector<int> ReplyLengths(int mode);
 
-    std::atomic<bool> m_pause{false};
-    std::atomic<bool> m_stop{true};
-    std::atomic<ThreadState> m_threadState{kStopped};
-    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_pause {false};
+    std::atomic<bool> m_stop {true};
+    std::atomic<ThreadState> m_threadState {kStopped};
+    std::atomic<bool> m_bConnected {false};
     // A new address or port: the next send reconnects.
-    std::atomic<bool> m_relinkAtNextSend{false};
-    std::atomic<bool> m_motorCalibration{false};
-    std::atomic<int> m_receivedBytes{0};
+    std::atomic<bool> m_relinkAtNextSend {false};
+    std::atomic<bool> m_motorCalibration {false};
+    std::atomic<int> m_receivedBytes {0};
 
     mutable QMutex m_paramLock;
     int m_mode = kPipeRobotLink;

@@ -117,8 +117,8 @@ void CommandFrames::FillPipeRobot(const ControlParam& control, const SysConfigPa
         auxLight += kFrontAuxLightBit;
     WireBytes::PutInt32(f, 20, qint32(auxLight));
     f[24] = char(control.bAutoPanUpDown ? control.nAutoPanUpDownState : control.nPanUpDownState);
-    f[25] = char(control.bAutoCameraV || control.bAutoCameraH ? control.nAutoCameraMoveState
-                                                                : control.nCameraMoveState);
+    f[25] =
+        char(control.bAutoCameraV || control.bAutoCameraH ? control.nAutoCameraMoveState : control.nCameraMoveState);
     for (int i = 0; i < 4; ++i)
         f[26 + i] = system.CameraMoveSpeed[i];
     WireBytes::PutUInt16(f, 30, quint16(system.nResetAngleH));

@@ -71,16 +71,55 @@ bool PipeRobotReply::Accept(const QByteArray& received)
     return true;
 }
 
-int PipeRobotReply::LiftHeight() const { return WireBytes::Int32(m_stored, 14); }
-int PipeRobotReply::Pitch() const { return WireBytes::Int32(m_stored, 18); }
-int PipeRobotReply::Roll() const { return WireBytes::Int32(m_stored, 22); }
-int PipeRobotReply::CameraVTilt() const { return WireBytes::Int32(m_stored, 26); }
-int PipeRobotReply::CameraHTilt() const { return WireBytes::Int32(m_stored, 30); }
-float PipeRobotReply::FirstPressure() const { return WireBytes::Float(m_stored, 34); }
-quint8 PipeRobotReply::PressureSelector() const { return WireBytes::Byte(m_stored, 5); }
-float PipeRobotReply::OtherPressure() const { return WireBytes::Float(m_stored, 38); }
-int PipeRobotReply::Yaw() const { return WireBytes::Int32(m_stored, 42); }
-int PipeRobotReply::Heading() const { return WireBytes::Int32(m_stored, 46); }
-quint16 PipeRobotReply::LiftAD() const { return WireBytes::UInt16(m_stored, 50); }
-quint16 PipeRobotReply::CameraVAD() const { return WireBytes::UInt16(m_stored, 52); }
-quint16 PipeRobotReply::CameraHAD() const { return WireBytes::UInt16(m_stored, 54); }
+int PipeRobotReply::LiftHeight() const
+{
+    return WireBytes::Int32(m_stored, 14);
+}
+int PipeRobotReply::Pitch() const
+{
+    return WireBytes::Int32(m_stored, 18);
+}
+int PipeRobotReply::Roll() const
+{
+    return WireBytes::Int32(m_stored, 22);
+}
+int PipeRobotReply::CameraVTilt() const
+{
+    return WireBytes::Int32(m_stored, 26);
+}
+int PipeRobotReply::CameraHTilt() const
+{
+    return WireBytes::Int32(m_stored, 30);
+}
+float PipeRobotReply::FirstPressure() const
+{
+    return WireBytes::Float(m_stored, 34);
+}
+quint8 PipeRobotReply::PressureSelector() const
+{
+    return WireBytes::Byte(m_stored, 5);
+}
+float PipeRobotReply::OtherPressure() const
+{
+    return WireBytes::Float(m_stored, 38);
+}
+int PipeRobotReply::Yaw() const
+{
+    return WireBytes::Int32(m_stored, 42);
+}
+int PipeRobotReply::Heading() const
+{
+    return WireBytes::Int32(m_stored, 46);
+}
+quint16 PipeRobotReply::LiftAD() const
+{
+    return WireBytes::UInt16(m_stored, 50);
+}
+quint16 PipeRobotReply::CameraVAD() const
+{
+    return WireBytes::UInt16(m_stored, 52);
+}
+quint16 PipeRobotReply::CameraHAD() const
+{
+    return WireBytes::UInt16(m_stored, 54);
+}

@@ -26,6 +26,15 @@ bool WinchReply::Accept(const QByteArray& received)
     return true;
 }
 
-float WinchReply::CableCounter() const { return WireBytes::Float(m_stored, 10); }
-double WinchReply::WellLatitude() const { return WireBytes::Double(m_stored, kLatitudeOffset); }
-double WinchReply::WellLongitude() const { return WireBytes::Double(m_stored, kLongitudeOffset); }
+float WinchReply::CableCounter() const
+{
+    return WireBytes::Float(m_stored, 10);
+}
+double WinchReply::WellLatitude() const
+{
+    return WireBytes::Double(m_stored, kLatitudeOffset);
+}
+double WinchReply::WellLongitude() const
+{
+    return WireBytes::Double(m_stored, kLongitudeOffset);
+}
