@@ -1,3 +1,4 @@
+#include "ProgramProfile.h"
 #include "records/SysConfigParam.h"
 
 #include <QDomDocument>
@@ -7,6 +8,7 @@
 // reader's any-depth lookup is the cost to watch as records grow.
 static void SysConfigParamRoundTrip(benchmark::State& state)
 {
+    ProgramProfile::select(ProgramProfile::Acquisition);
     const SysConfigParam source;
     for (auto _ : state) {
         QDomDocument doc;

@@ -1,28 +1,45 @@
 #include "ProgramProfile.h"
 
+#include <QtGlobal>
+
 #include <atomic>
 
 namespace {
-std::atomic<ProgramProfile::Program> s_program {ProgramProfile::Acquisition};
+std::atomic<const ProgramProfile*> s_selected {nullptr};
 }
 
-ProgramProfile::Program ProgramProfile::current()
+ProgramProfile::ProgramProfile(Program program)
+    : m_program(program)
 {
-    return s_program.load(std::memory_order_relaxed);
+}
+
+const ProgramProfile* ProgramProfile::forProgram(Program program)
+{
+    static const ProgramProfile acquisition(Acquisition);
+    static const ProgramProfile report(Report);
+    return program == Report ? &report : &acquisition;
+}
+
+const ProgramProfile& ProgramProfile::current()
+{
+    const ProgramProfile* profile = s_selected.load(std::memory_order_acquire);
+    if (!profile)
+        qFatal("No program profile: call ProgramProfile::select() first thing in main");
+    return *profile;
 }
 
 void ProgramProfile::select(Program program)
 {
-    s_program.store(program, std::memory_order_relaxed);
+    s_selected.store(forProgram(program), std::memory_order_release);
 }
 
 ScopedProgramProfile::ScopedProgramProfile(ProgramProfile::Program program)
-    : m_previous(ProgramProfile::current())
+    : m_previous(s_selected.load(std::memory_order_acquire))
 {
     ProgramProfile::select(program);
 }
 
 ScopedProgramProfile::~ScopedProgramProfile()
 {
-    ProgramProfile::select(m_previous);
+    s_selected.store(m_previous, std::memory_order_release);
 }

@@ -1,24 +1,34 @@
 #pragma once
 
-// Which program the shared library is serving.
+// The values by which the shared library serves each program.
 //
 // The acquisition program and the report program compile in the same records,
 // inspection file and widgets, but differ in small ways: source texts in
 // Chinese or English, the database connection, the picture folder, a few
-// record fields. The shared code asks this profile instead of being compiled
-// twice. Each program selects its profile first thing in main, before any
-// shared object exists, and never changes it afterwards; tests switch it with
-// ScopedProgramProfile to cover both sides.
+// record fields. Each program selects its profile first thing in main, before
+// any shared object exists, and never changes it afterwards; shared code asks
+// the current profile for a value, never which program it is. Tests switch it
+// with ScopedProgramProfile to cover both sides.
 class ProgramProfile
 {
 public:
     enum Program { Acquisition, Report };
 
-    static Program current();
-    static bool isAcquisition() { return current() == Acquisition; }
-    static bool isReport() { return current() == Report; }
-
+    // The selected profile; a fatal error names the missing select() call.
+    static const ProgramProfile& current();
     static void select(Program program);
+
+    // Transitional: being replaced by values of the profile.
+    static bool isAcquisition() { return current().m_program == Acquisition; }
+    static bool isReport() { return current().m_program == Report; }
+
+private:
+    explicit ProgramProfile(Program program);
+    static const ProgramProfile* forProgram(Program program);
+
+    Program m_program;
+
+    friend class ScopedProgramProfile;
 };
 
 // Selects a profile for the life of a scope and restores the previous one.
@@ -31,5 +41,5 @@ public:
     ScopedProgramProfile& operator=(const ScopedProgramProfile&) = delete;
 
 private:
-    ProgramProfile::Program m_previous;
+    const ProgramProfile* m_previous;
 };

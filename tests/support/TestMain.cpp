@@ -1,3 +1,4 @@
+#include "ProgramProfile.h"
 #include "system/FontSetup.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     FontSetup::install();
     QApplication app(argc, argv);
+    // Tests of the report program's side select it themselves.
+    ProgramProfile::select(ProgramProfile::Acquisition);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
