@@ -1,8 +1,8 @@
 #pragma once
 
-// The report model: reads inspection files, scores their pipe sections and
-// fills the Word report. The acquisition document holds one for its
-// in-process report.
+// A placeholder for the report model, which will read inspection files,
+// score their pipe sections and fill the Word report. It holds and does
+// nothing yet; the acquisition document already owns one.
 class CModelReport
 {
 public:
