@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QList>
+#include "records/DefectCatalogue.h"
+#include "records/DefectScores.h"
+
 #include <QVector>
 
-// The numbers of the CJJ 181-2012 assessment of one pipe section: the score
-// of each defect kind and grade, how defects close to each other are taken
-// together, the distance factor, the pipe importance and the two indexes.
+// The numbers of the CJJ 181-2012 assessment of one pipe section: how the
+// scores of defects close to each other are taken together (each defect's
+// own score is DefectScores'), the distance factor, the pipe importance and
+// the two indexes.
 //
 // Both programs grade with these same rules, so that one inspection file gets
 // one assessment whichever program reads it. Nothing here knows the
@@ -14,15 +17,8 @@
 class SectionAssessment
 {
 public:
-    static constexpr int KindCount = 16;
-    static constexpr int GradeCount = 4;
-
-    // The four scores of a defect kind, grade 1 first; empty for a kind
-    // outside 0..15.
-    static QList<float> ScoreRow(int nKind);
-    // Score of a kind at a grade index 0..3; 0 outside the table, and for a
-    // grade the kind does not have.
-    static float Score(int nKind, int nGradeIndex);
+    static constexpr int KindCount = int(DefectCatalogue::KindCount);
+    static constexpr int GradeCount = DefectScores::GradeCount;
 
     // 1.1 for a gap above 1.0 m up to 1.5 m, else 1.0; the ends compare with
     // the shared tolerance.

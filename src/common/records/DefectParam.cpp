@@ -1,9 +1,9 @@
 #include "records/DefectParam.h"
 
 #include "records/DefectCatalogue.h"
+#include "records/DefectScores.h"
 #include "ProgramProfile.h"
 #include "records/XmlHelper.h"
-#include "inspection/SectionAssessment.h"
 
 #include <QDebug>
 #include <QObject>
@@ -167,10 +167,10 @@ QString DefectParam::GetDefectPositionText() const
 
 QList<float> DefectParam::GetScoreList(int nKind)
 {
-    return SectionAssessment::ScoreRow(nKind);
+    return DefectScores::Row(nKind);
 }
 
 float DefectParam::GetDefectScore() const
 {
-    return SectionAssessment::Score(DefectName, DefectLevel);
+    return DefectScores::Score(DefectName, DefectLevel);
 }
