@@ -1,8 +1,6 @@
 #include "records/CDefectItem.h"
 
-#include "records/XmlHelper.h"
-
-#include <QDebug>
+#include "records/XmlDocumentHelper.h"
 
 namespace {
 const QString kMarksRoot = QStringLiteral("VectorGrapth");
@@ -66,29 +64,20 @@ void CDefectItem::SetDefectImgPath(const QString& path)
 
 QString CDefectItem::toXMLString() const
 {
-    QDomDocument doc;
-    AppendXmlDeclaration(doc);
-    QDomElement root = doc.createElement(kMarksRoot);
-    doc.appendChild(root);
-    for (const VectorGraphItem& item : m_VectorGrapth)
-        item.SaveToXml(doc, root);
-    return doc.toString(1);
+    return RecordText(kMarksRoot, [this](QDomDocument& doc, QDomElement& root) {
+        for (const VectorGraphItem& item : m_VectorGrapth)
+            item.SaveToXml(doc, root);
+    });
 }
 
 bool CDefectItem::fromXMLString(const QString& text)
 {
-    QDomDocument doc(QStringLiteral("mydocument"));
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kMarksRoot) {
-        qDebug() << "no tag KVT_CONFIG";
-        return false;
-    }
-    m_VectorGrapth.clear();
-    for (QDomElement elem = root.firstChildElement(); !elem.isNull(); elem = elem.nextSiblingElement()) {
-        VectorGraphItem item;
-        if (item.LoadFromXml(elem))
-            m_VectorGrapth.append(item);
-    }
-    return true;
+    return ReadRecordText(text, kMarksRoot, [this](const QDomElement& root) {
+        m_VectorGrapth.clear();
+        for (QDomElement elem = root.firstChildElement(); !elem.isNull(); elem = elem.nextSiblingElement()) {
+            VectorGraphItem item;
+            if (item.LoadFromXml(elem))
+                m_VectorGrapth.append(item);
+        }
+    });
 }

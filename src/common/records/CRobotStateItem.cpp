@@ -1,9 +1,8 @@
 #include "records/CRobotStateItem.h"
 
 #include "ProgramProfile.h"
+#include "records/XmlDocumentHelper.h"
 #include "records/XmlHelper.h"
-
-#include <QDebug>
 
 namespace {
 const QString kRecordElement = QStringLiteral("ControlParam");
@@ -93,24 +92,11 @@ bool CRobotStateItem::LoadFromXml(const QDomElement& scope)
 
 QString CRobotStateItem::toXMLString() const
 {
-    QDomDocument doc;
-    AppendXmlDeclaration(doc);
-    QDomElement root = doc.createElement(kRootElement);
-    doc.appendChild(root);
-    SaveToXml(doc, root);
-    return doc.toString(1);
+    return RecordText(kRootElement, [this](QDomDocument& doc, QDomElement& root) { SaveToXml(doc, root); });
 }
 
 bool CRobotStateItem::fromXMLString(const QString& text)
 {
-    QDomDocument doc(QStringLiteral("mydocument"));
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRootElement) {
-        qDebug() << "no tag KVT_CONFIG";
-        return false;
-    }
     // A sample without values is still a sample of the track log.
-    LoadFromXml(root);
-    return true;
+    return ReadRecordText(text, kRootElement, [this](const QDomElement& root) { LoadFromXml(root); });
 }

@@ -3,9 +3,9 @@
 #include "records/DefectCatalogue.h"
 #include "records/DefectScores.h"
 #include "ProgramProfile.h"
+#include "records/XmlDocumentHelper.h"
 #include "records/XmlHelper.h"
 
-#include <QDebug>
 #include <QObject>
 
 namespace {
@@ -70,28 +70,15 @@ bool DefectParam::LoadFromXml(const QDomElement& elem)
 
 QString DefectParam::toXMLString() const
 {
-    QDomDocument doc;
-    AppendXmlDeclaration(doc);
-    QDomElement root = doc.createElement(kElement);
-    doc.appendChild(root);
-    SaveToXml(doc, root);
-    return doc.toString(1);
+    return RecordText(kElement, [this](QDomDocument& doc, QDomElement& root) { SaveToXml(doc, root); });
 }
 
 bool DefectParam::fromXMLString(const QString& text)
 {
     ResetDescription();
-    QDomDocument doc(QStringLiteral("mydocument"));
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kElement) {
-        qDebug() << "no tag KVT_CONFIG";
-        return false;
-    }
     // A root without the inner record reads nothing but is still a defect
     // text: the description stays reset.
-    LoadFromXml(root);
-    return true;
+    return ReadRecordText(text, kElement, [this](const QDomElement& root) { LoadFromXml(root); });
 }
 
 QStringList DefectParam::GetDefectNames()

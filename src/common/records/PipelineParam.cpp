@@ -1,9 +1,9 @@
 #include "records/PipelineParam.h"
 
 #include "ProgramProfile.h"
+#include "records/XmlDocumentHelper.h"
 #include "records/XmlHelper.h"
 
-#include <QDebug>
 #include <QDomNodeList>
 #include <QObject>
 
@@ -201,27 +201,14 @@ void PipelineParam::ReadWells(const QDomElement& record)
 
 QString PipelineParam::toXMLString() const
 {
-    QDomDocument doc;
-    AppendXmlDeclaration(doc);
-    QDomElement root = doc.createElement(kDocumentRoot);
-    doc.appendChild(root);
-    SaveToXml(doc, root);
-    return doc.toString(1);
+    return RecordText(kDocumentRoot, [this](QDomDocument& doc, QDomElement& root) { SaveToXml(doc, root); });
 }
 
 bool PipelineParam::fromXMLString(const QString& text)
 {
-    QDomDocument doc(QStringLiteral("mydocument"));
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kDocumentRoot) {
-        qDebug() << "no tag KVT_CONFIG";
-        return false;
-    }
     // A document of the right kind counts as read even when it holds no
     // section: the record then keeps its values.
-    LoadFromXml(root);
-    return true;
+    return ReadRecordText(text, kDocumentRoot, [this](const QDomElement& root) { LoadFromXml(root); });
 }
 
 QString PipelineParam::GetTestDirectionText() const

@@ -1,7 +1,5 @@
 #include "records/XmlDocumentHelper.h"
 
-#include "records/XmlHelper.h"
-
 #include <QDomNodeList>
 
 bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& out)

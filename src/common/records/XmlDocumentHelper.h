@@ -1,5 +1,8 @@
 #pragma once
 
+#include "records/XmlHelper.h"
+
+#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -14,3 +17,31 @@ bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& 
 // Starts a settings document of the report program: the UTF-8 declaration,
 // then a root element `name`, appended to `doc` and returned in `root`.
 void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name);
+
+// A record as a text of its own, as the inspection file keeps it: the
+// declaration, then the root element `rootName`, filled by save(doc, root).
+template <class Save> QString RecordText(const QString& rootName, Save&& save)
+{
+    QDomDocument doc;
+    AppendXmlDeclaration(doc);
+    QDomElement root = doc.createElement(rootName);
+    doc.appendChild(root);
+    save(doc, root);
+    return doc.toString(1);
+}
+
+// Reads a text made by RecordText: hands its root to load(root) and returns
+// true when the root is named `rootName`, whatever the root holds. False, with
+// a log line, when the text is no XML or has another root.
+template <class Load> bool ReadRecordText(const QString& text, const QString& rootName, Load&& load)
+{
+    QDomDocument doc(QStringLiteral("mydocument"));
+    doc.setContent(text);
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != rootName) {
+        qDebug() << "no tag KVT_CONFIG";
+        return false;
+    }
+    load(root);
+    return true;
+}
