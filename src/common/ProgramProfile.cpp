@@ -8,15 +8,43 @@ namespace {
 std::atomic<const ProgramProfile*> s_selected {nullptr};
 }
 
-ProgramProfile::ProgramProfile(Program program)
-    : m_program(program)
+ProgramProfile ProgramProfile::acquisitionProfile()
 {
+    ProgramProfile profile;
+    profile.m_program = Acquisition;
+    profile.m_sourceLanguage = SourceLanguage::Chinese;
+    profile.m_doubleFormat = {'g', 6};
+    profile.m_storedFields = SectionWellType | DefectPicturePaths | RobotLaserDistance;
+    profile.m_bNewProjectHasDefaults = false;
+    profile.m_sectionDefaults = {0.0f, 0.0f, "2018-04-27", true};
+    profile.m_bChecksSectionCoordinates = false;
+    profile.m_defectDefaults = {0, 0, true};
+    profile.m_fRulerPixelToLength = 1.0f;
+    profile.m_switchLook = SwitchLook::Flat;
+    return profile;
+}
+
+ProgramProfile ProgramProfile::reportProfile()
+{
+    ProgramProfile profile;
+    profile.m_program = Report;
+    profile.m_sourceLanguage = SourceLanguage::English;
+    profile.m_doubleFormat = {'f', 10};
+    profile.m_storedFields =
+        ProjectExtendedGroup | SectionDetails | DefectInterpretation | EditTextMarks | LocalMachineMarks;
+    profile.m_bNewProjectHasDefaults = true;
+    profile.m_sectionDefaults = {100.0f, 100.0f, "", false};
+    profile.m_bChecksSectionCoordinates = true;
+    profile.m_defectDefaults = {-1, -1, false};
+    profile.m_fRulerPixelToLength = 0.0f;
+    profile.m_switchLook = SwitchLook::Gradient;
+    return profile;
 }
 
 const ProgramProfile* ProgramProfile::forProgram(Program program)
 {
-    static const ProgramProfile acquisition(Acquisition);
-    static const ProgramProfile report(Report);
+    static const ProgramProfile acquisition = acquisitionProfile();
+    static const ProgramProfile report = reportProfile();
     return program == Report ? &report : &acquisition;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFlags>
+
 // The values by which the shared library serves each program.
 //
 // The acquisition program and the report program compile in the same records,
@@ -9,10 +11,73 @@
 // any shared object exists, and never changes it afterwards; shared code asks
 // the current profile for a value, never which program it is. Tests switch it
 // with ScopedProgramProfile to cover both sides.
+//
+// ProgramProfile.cpp builds the two profiles side by side, so the differences
+// between the programs can be read in one place.
 class ProgramProfile
 {
 public:
     enum Program { Acquisition, Report };
+
+    // The language the shared code's own texts are written in: Chinese texts
+    // are shown as written, English ones go through the translation.
+    enum class SourceLanguage { Chinese, English };
+
+    // A number's text as QString::number() makes it.
+    struct NumberFormat
+    {
+        char format;
+        int precision;
+    };
+
+    // Record fields that only one of the programs stores; everything else is
+    // stored by both. Each program reads the other's texts: what it does not
+    // store it ignores.
+    enum StoredField {
+        // The project's nineteen extended fields, when the caller asks for
+        // them; without this only the project's name beside the basic group.
+        ProjectExtendedGroup = 0x01,
+        // One well kind for the whole pipe section.
+        SectionWellType = 0x02,
+        // The section's remark, both wells, crawler grade, shape, joint form
+        // and the buried depths at either well.
+        SectionDetails = 0x04,
+        // The defect's two picture paths.
+        DefectPicturePaths = 0x08,
+        // The defect's interpretation date and pixel ratio.
+        DefectInterpretation = 0x10,
+        // The laser distance of a robot sample.
+        RobotLaserDistance = 0x20,
+        // The editable text mark of a defect picture.
+        EditTextMarks = 0x40,
+        // The "LocalMachine" attribute on every mark written.
+        LocalMachineMarks = 0x80,
+    };
+    Q_DECLARE_FLAGS(StoredFields, StoredField)
+
+    // What a new pipe section holds besides the defaults both programs share.
+    struct SectionDefaults
+    {
+        float fPipeSectionLen;
+        float fPipeBranchDepth;
+        const char* szBuildDate;
+        // The section carries the program's own list of pipe material names.
+        bool bMaterialNames;
+    };
+
+    // What a new defect description holds before anyone judged it.
+    struct DefectDefaults
+    {
+        int nKind; // -1: no defect
+        int nProperty; // -1: unset
+        // The kind's definition stands in the remark, ready to be edited.
+        bool bDefinitionAsRemark;
+    };
+
+    enum class SwitchLook {
+        Gradient, // gradients, grey when disabled, texts beside the knob
+        Flat, // flat fills, texts in fixed halves, one font of the program
+    };
 
     // The selected profile; a fatal error names the missing select() call.
     static const ProgramProfile& current();
@@ -22,14 +87,48 @@ public:
     static bool isAcquisition() { return current().m_program == Acquisition; }
     static bool isReport() { return current().m_program == Report; }
 
+    SourceLanguage sourceLanguage() const { return m_sourceLanguage; }
+
+    // Doubles in record XML, except the well coordinates, which always read
+    // back exactly.
+    NumberFormat doubleFormat() const { return m_doubleFormat; }
+    bool stores(StoredField field) const { return m_storedFields.testFlag(field); }
+
+    // A new project starts with the program's default tester, unit, device
+    // and site; otherwise it starts empty for its owner to fill.
+    bool newProjectHasDefaults() const { return m_bNewProjectHasDefaults; }
+    SectionDefaults sectionDefaults() const { return m_sectionDefaults; }
+    // A new section stands at the default coordinates, and a section read
+    // with coordinates outside the country is moved there.
+    bool checksSectionCoordinates() const { return m_bChecksSectionCoordinates; }
+    DefectDefaults defectDefaults() const { return m_defectDefaults; }
+    // Pixel ratio of a new ruler mark.
+    float rulerPixelToLength() const { return m_fRulerPixelToLength; }
+
+    SwitchLook switchLook() const { return m_switchLook; }
+
 private:
-    explicit ProgramProfile(Program program);
+    ProgramProfile() = default;
+    static ProgramProfile acquisitionProfile();
+    static ProgramProfile reportProfile();
     static const ProgramProfile* forProgram(Program program);
 
-    Program m_program;
+    // Every value is set by both factories.
+    Program m_program {};
+    SourceLanguage m_sourceLanguage {};
+    NumberFormat m_doubleFormat {};
+    StoredFields m_storedFields;
+    bool m_bNewProjectHasDefaults {};
+    SectionDefaults m_sectionDefaults {};
+    bool m_bChecksSectionCoordinates {};
+    DefectDefaults m_defectDefaults {};
+    float m_fRulerPixelToLength {};
+    SwitchLook m_switchLook {};
 
     friend class ScopedProgramProfile;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProgramProfile::StoredFields)
 
 // Selects a profile for the life of a scope and restores the previous one.
 class ScopedProgramProfile

@@ -17,8 +17,8 @@ const float kGradeLimits[kScaleCount][kGradeCount - 1] = {
     {1, 4, 7}, // MI
 };
 
-// The report program translates the English text; the acquisition program
-// shows the Chinese one as it stands.
+// A program whose source texts are English translates the English text; one
+// whose source texts are Chinese shows the Chinese text as it stands.
 struct LocalisedText
 {
     const char* szEnglish;
@@ -96,7 +96,7 @@ const float kPartialDensity = 0.5f;
 
 QString InProgramLanguage(const LocalisedText& text)
 {
-    if (ProgramProfile::isAcquisition())
+    if (ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese)
         return QString::fromUtf8(text.szChinese);
     return QCoreApplication::translate("QObject", text.szEnglish);
 }

@@ -25,7 +25,7 @@ template <class Self, class Visit> void CRobotStateItem::VisitStoredFields(Self&
     visit(QStringLiteral("nTLYyaw"), self.nTLYyaw);
     visit(QStringLiteral("nLPhead"), self.nLPhead);
     // Only the acquisition program's robots measure the laser distance.
-    if (ProgramProfile::isAcquisition())
+    if (ProgramProfile::current().stores(ProgramProfile::RobotLaserDistance))
         visit(QStringLiteral("nLaserLightLen"), self.nLaserLightLen);
 }
 

@@ -1,10 +1,10 @@
 #include "records/DefectParam.h"
 
 #include "records/DefectCatalogue.h"
-#include "records/DefectScores.h"
 #include "ProgramProfile.h"
 #include "records/XmlDocumentHelper.h"
 #include "records/XmlHelper.h"
+#include "records/DefectScores.h"
 
 #include <QObject>
 
@@ -23,10 +23,12 @@ template <class Self, class Visit> void DefectParam::VisitStoredFields(Self& sel
     visit(QStringLiteral("nRingStart"), self.nRingStart);
     visit(QStringLiteral("nRingEnd"), self.nRingEnd);
     visit(QStringLiteral("strRemark"), self.strRemark);
-    if (ProgramProfile::isAcquisition()) {
+    const ProgramProfile& profile = ProgramProfile::current();
+    if (profile.stores(ProgramProfile::DefectPicturePaths)) {
         visit(QStringLiteral("m_strOrgImgPath"), self.m_strOrgImgPath);
         visit(QStringLiteral("m_strDefectImgPath"), self.m_strDefectImgPath);
-    } else {
+    }
+    if (profile.stores(ProgramProfile::DefectInterpretation)) {
         visit(QStringLiteral("strInterpretDate"), self.strInterpretDate);
         visit(QStringLiteral("fRadioPixelLengthMM"), self.fRadioPixelLengthMM);
     }
@@ -39,15 +41,15 @@ DefectParam::DefectParam()
 
 void DefectParam::ResetDescription()
 {
-    const bool report = ProgramProfile::isReport();
-    DefectName = report ? kNoDefect : 0;
-    DefectProperty = report ? kNoDefect : 0;
+    const ProgramProfile::DefectDefaults defaults = ProgramProfile::current().defectDefaults();
+    DefectName = defaults.nKind;
+    DefectProperty = defaults.nProperty;
     DefectLevel = 0;
     fDistance = 0;
     fLength = 0;
     nRingStart = 0;
     nRingEnd = 0;
-    strRemark = report ? QString() : GetDefectDefinition(0);
+    strRemark = defaults.bDefinitionAsRemark ? GetDefectDefinition(unsigned(DefectName)) : QString();
     strInterpretDate.clear();
     fRadioPixelLengthMM = 1.0f;
 }
@@ -83,7 +85,7 @@ bool DefectParam::fromXMLString(const QString& text)
 
 QStringList DefectParam::GetDefectNames()
 {
-    if (ProgramProfile::isAcquisition())
+    if (ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese)
         return DefectCatalogue::GetDefectNames();
     return {QObject::tr("(PL) Rupture"),
             QObject::tr("(BX) Deformation"),

@@ -30,8 +30,8 @@ public:
     QString toXMLString() const;
     bool fromXMLString(const QString& text);
 
-    // The sixteen kind names, index = kind: the acquisition program's
-    // catalogue names, or the report program's English ones.
+    // The sixteen kind names, index = kind: the catalogue's Chinese names,
+    // or English ones where the program's source texts are English.
     static QStringList GetDefectNames();
     // The catalogue's definition and grade texts (mildest first) of a kind;
     // empty for a kind above 15.

@@ -13,7 +13,7 @@ const QString kElement = QStringLiteral("PipelineParam");
 const QString kDocumentRoot = QStringLiteral("KVT_CONFIG");
 const QString kWellElement = QStringLiteral("WellParam");
 
-// Coordinates the report program accepts, in degrees, bounds included.
+// Coordinates inside the country, in degrees, bounds included.
 constexpr double kMinLatitude = 4.0;
 constexpr double kMaxLatitude = 53.0;
 constexpr double kMinLongitude = 73.0;
@@ -35,7 +35,7 @@ template <class Self, class Visit> void PipelineParam::VisitHeadFields(Self& sel
 {
     visit(QStringLiteral("strStartWellID"), self.strStartWellID);
     visit(QStringLiteral("strEndWellID"), self.strEndWellID);
-    if (ProgramProfile::isAcquisition())
+    if (ProgramProfile::current().stores(ProgramProfile::SectionWellType))
         visit(QStringLiteral("nWellType"), self.nWellType);
     visit(QStringLiteral("fWellElevation"), self.fWellElevation);
     visit(QStringLiteral("fWellLatitude"), self.fWellLatitude);
@@ -58,11 +58,11 @@ template <class Self, class Visit> void PipelineParam::VisitBodyFields(Self& sel
     visit(QStringLiteral("nAreaProperty"), self.nAreaProperty);
     visit(QStringLiteral("nSoilProperty"), self.nSoilProperty);
     visit(QStringLiteral("nLoadStatus"), self.nLoadStatus);
-    if (ProgramProfile::isReport())
+    if (ProgramProfile::current().stores(ProgramProfile::SectionDetails))
         visit(QStringLiteral("strRemark"), self.strRemark);
 }
 
-template <class Self, class Visit> void PipelineParam::VisitReportTailFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void PipelineParam::VisitDetailFields(Self& self, Visit&& visit)
 {
     visit(QStringLiteral("fCrawlerGrade"), self.fCrawlerGrade);
     visit(QStringLiteral("nAreaShape"), self.nAreaShape);
@@ -82,20 +82,24 @@ PipelineParam::PipelineParam()
 
 void PipelineParam::InitDefault()
 {
-    const bool report = ProgramProfile::isReport();
+    const ProgramProfile& profile = ProgramProfile::current();
+    const ProgramProfile::SectionDefaults defaults = profile.sectionDefaults();
+    const bool atDefaultCoordinates = profile.checksSectionCoordinates();
     strStartWellID = QStringLiteral("Well_1");
     strEndWellID = QStringLiteral("Well_2");
     nWellType = 1;
     fWellElevation = 0;
-    fWellLatitude = report ? DefaultLatitude : 0;
-    fWellLongitude = report ? DefaultLongitude : 0;
+    fWellLatitude = atDefaultCoordinates ? DefaultLatitude : 0;
+    fWellLongitude = atDefaultCoordinates ? DefaultLongitude : 0;
     nPipeSectionType = 0;
     nPipeSectionMaterial = 2;
-    strPipeSectionMaterial = report ? QObject::tr("ReinforcedConcretePipe") : QObject::tr("GH钢筋混凝土管");
+    strPipeSectionMaterial = profile.sourceLanguage() == ProgramProfile::SourceLanguage::English
+                                 ? QObject::tr("ReinforcedConcretePipe")
+                                 : QObject::tr("GH钢筋混凝土管");
     nPipeSectionDiameter = 600;
-    fPipeSectionLen = report ? 100.0f : 0;
+    fPipeSectionLen = defaults.fPipeSectionLen;
     fBuriedDepth = 0;
-    fPipeBranchDepth = report ? 100.0f : 0;
+    fPipeBranchDepth = defaults.fPipeBranchDepth;
     nTestDirction = 0;
     strOwnUnit.clear();
     fDesignGrade = 0;
@@ -110,11 +114,11 @@ void PipelineParam::InitDefault()
     nInterafaceFormat = 0;
     fstartBuriedDepth = 2.5f;
     fendBuriedDepth = 3.0f;
-    strBuildDate = report ? QString() : QStringLiteral("2018-04-27");
-    m_listPipeMaterial = report ? QStringList() : AcquisitionPipeMaterials();
+    strBuildDate = QString::fromLatin1(defaults.szBuildDate);
+    m_listPipeMaterial = defaults.bMaterialNames ? PipeMaterialNames() : QStringList();
 }
 
-QStringList PipelineParam::AcquisitionPipeMaterials()
+QStringList PipelineParam::PipeMaterialNames()
 {
     return {QObject::tr("BL玻璃钢管"),
             QObject::tr("GG钢管"),
@@ -143,10 +147,10 @@ void PipelineParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
     const XmlFieldWriter write(doc, record);
     VisitHeadFields(*this, write);
     VisitBodyFields(*this, write);
-    if (ProgramProfile::isReport()) {
+    if (ProgramProfile::current().stores(ProgramProfile::SectionDetails)) {
         m_StartWell.SaveToXml(doc, record);
         m_EndWell.SaveToXml(doc, record);
-        VisitReportTailFields(*this, write);
+        VisitDetailFields(*this, write);
         VisitWellDepthFields(*this, write);
     }
     write(QStringLiteral("strBuildDate"), strBuildDate);
@@ -159,13 +163,14 @@ bool PipelineParam::LoadFromXml(const QDomElement& elem)
     if (!FindRecordElement(elem, kElement, record))
         return false;
     const XmlFieldReader read(record);
+    const ProgramProfile& profile = ProgramProfile::current();
     VisitHeadFields(*this, read);
-    if (ProgramProfile::isReport())
+    if (profile.checksSectionCoordinates())
         ReplaceOutOfRangeCoordinates();
     VisitBodyFields(*this, read);
-    if (ProgramProfile::isReport()) {
+    if (profile.stores(ProgramProfile::SectionDetails)) {
         ReadWells(record);
-        VisitReportTailFields(*this, read);
+        VisitDetailFields(*this, read);
         // A section written without depths at its wells takes 0 at the start
         // and its own buried depth at the end.
         fstartBuriedDepth = 0;

@@ -9,21 +9,21 @@
 // One pipe section between a start well and an end well, with the inputs of
 // the CJJ 181-2012 assessment.
 //
-// Both programs keep the same section fields and differ at the edges: the
-// report program adds a remark, the two wells, the section shape and joint
-// form and the buried depths at either well, and checks the coordinates it
-// reads; the acquisition program adds one well kind for the whole section
-// (nWellType, written after the end well's number) and its own list of pipe
-// materials, and writes neither the crawler grade nor the report program's
-// additions. Each reads the other's text: fields it does not know are
-// ignored, fields missing from the text keep their values.
+// Both programs keep the same section fields and differ at the edges, as
+// their profiles say: the report program adds a remark, the two wells, the
+// section shape and joint form and the buried depths at either well, and
+// checks the coordinates it reads; the acquisition program adds one well kind
+// for the whole section (nWellType, written after the end well's number) and
+// its own list of pipe materials, and writes neither the crawler grade nor
+// the report program's additions. Each reads the other's text: fields it does
+// not know are ignored, fields missing from the text keep their values.
 class PipelineParam
 {
 public:
     PipelineParam();
 
     // Every field to its default and both wells to "1#" (start) and "2#"
-    // (end); the acquisition program also rebuilds its material list.
+    // (end); a program with its own material names also rebuilds that list.
     void InitDefault();
 
     // Appends "PipelineParam" to `parent`.
@@ -90,13 +90,13 @@ private:
     void ResetWells(const QString& strStart, const QString& strEnd);
     void ReadWells(const QDomElement& record);
     void ReplaceOutOfRangeCoordinates();
-    static QStringList AcquisitionPipeMaterials();
+    static QStringList PipeMaterialNames();
 
     // From the start well's number to the coordinates.
     template <class Self, class Visit> static void VisitHeadFields(Self& self, Visit&& visit);
-    // From the pipe kind to the load status, and the report program's remark.
+    // From the pipe kind to the load status, and the details' remark.
     template <class Self, class Visit> static void VisitBodyFields(Self& self, Visit&& visit);
-    // The report program's fields behind the wells, less the buried depths.
-    template <class Self, class Visit> static void VisitReportTailFields(Self& self, Visit&& visit);
+    // The section details behind the wells, less the buried depths.
+    template <class Self, class Visit> static void VisitDetailFields(Self& self, Visit&& visit);
     template <class Self, class Visit> static void VisitWellDepthFields(Self& self, Visit&& visit);
 };

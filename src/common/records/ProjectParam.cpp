@@ -14,7 +14,7 @@ const QString kElement = QStringLiteral("ProjectParam");
 template <class Self, class Visit> void ProjectParam::VisitStoredFields(Self& self, bool bAll, Visit&& visit)
 {
     VisitBasicFields(self, visit);
-    if (ProgramProfile::isAcquisition())
+    if (!ProgramProfile::current().stores(ProgramProfile::ProjectExtendedGroup))
         visit(QStringLiteral("strProjectName"), self.strProjectName);
     else if (bAll)
         VisitExtendedFields(self, visit);
@@ -22,7 +22,7 @@ template <class Self, class Visit> void ProjectParam::VisitStoredFields(Self& se
 
 ProjectParam::ProjectParam()
 {
-    if (ProgramProfile::isReport())
+    if (ProgramProfile::current().newProjectHasDefaults())
         InitDefault(true);
 }
 

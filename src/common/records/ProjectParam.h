@@ -94,8 +94,7 @@ private:
         visit(QStringLiteral("strDesiltMethod"), self.strDesiltMethod);
     }
 
-    // The report program's fields in file order: the basic group, then with
-    // bAll the extended group. The acquisition program's settings file keeps
-    // the basic group followed by the project name.
+    // The stored fields in file order: the basic group, then with bAll the
+    // extended group where the program stores it, else the project name.
     template <class Self, class Visit> static void VisitStoredFields(Self& self, bool bAll, Visit&& visit);
 };

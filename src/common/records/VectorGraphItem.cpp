@@ -80,7 +80,7 @@ bool HasNumberedPoint(const QDomElement& elem, int number)
 } // namespace
 
 VectorGraphItem::VectorGraphItem()
-    : fPixelToLen(ProgramProfile::isReport() ? 0.0f : 1.0f)
+    : fPixelToLen(ProgramProfile::current().rulerPixelToLength())
 {
 }
 
@@ -102,11 +102,12 @@ void VectorGraphItem::SetPathPoints(const QPolygonF& points)
 void VectorGraphItem::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
     const QString name = ElementName(nType);
+    const ProgramProfile& profile = ProgramProfile::current();
     // The edit text is the report program's own; both programs read it.
-    if (name.isEmpty() || (nType == EditText && ProgramProfile::isAcquisition()))
+    if (name.isEmpty() || (nType == EditText && !profile.stores(ProgramProfile::EditTextMarks)))
         return;
     QDomElement elem = doc.createElement(name);
-    if (ProgramProfile::isReport())
+    if (profile.stores(ProgramProfile::LocalMachineMarks))
         elem.setAttribute(kLocalMachine, 1);
 
     switch (nType) {

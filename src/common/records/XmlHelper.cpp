@@ -104,11 +104,8 @@ void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, floa
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value)
 {
-    // The report program keeps ten fixed decimals so that coordinates survive
-    // a round trip; the acquisition program writes six significant digits
-    // like every other number it stores.
-    const QString text = ProgramProfile::isReport() ? QString::number(value, 'f', 10) : QString::number(value, 'g', 6);
-    WriteXmlValue(doc, parent, tag, text);
+    const ProgramProfile::NumberFormat format = ProgramProfile::current().doubleFormat();
+    WriteXmlValue(doc, parent, tag, QString::number(value, format.format, format.precision));
 }
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QColor& value)

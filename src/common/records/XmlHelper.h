@@ -32,8 +32,8 @@ void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, bool
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, int value);
 // Floats are widened to double and written with six significant digits.
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, float value);
-// Doubles: ten fixed decimals in the report program, six significant digits
-// in the acquisition program.
+// Doubles in the program's double format: ten fixed decimals in the report
+// program, six significant digits in the acquisition program.
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QColor& value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QFont& value);

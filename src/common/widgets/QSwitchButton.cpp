@@ -25,7 +25,7 @@ QSwitchButton::QSwitchButton(QWidget* parent)
     : QWidget(parent)
     , m_strImageOff(QStringLiteral(":/image/btncheckoff1.png"))
     , m_strImageOn(QStringLiteral(":/image/btncheckon1.png"))
-    , m_bFlatLook(ProgramProfile::isAcquisition())
+    , m_bFlatLook(ProgramProfile::current().switchLook() == ProgramProfile::SwitchLook::Flat)
 {
     m_nSlideStep = SlideStep();
     m_pSlideTimer = new QTimer(this);
