@@ -122,19 +122,57 @@ TEST(PipelineParam, ReportWritesWellsBetweenRemarkAndCrawlerGrade)
                                   "strBuildDate"}));
 }
 
-TEST(PipelineParam, CoordinatesKeepTheirProgramsPrecision)
+// Six significant digits moved a well by about a hundred metres.
+TEST(PipelineParam, CoordinatesReadBackExactlyInBothPrograms)
 {
     const struct
     {
         ProgramProfile::Program program;
-        const char* latitude;
+        double latitude;
+        double longitude;
+        const char* latitudeText;
+        const char* longitudeText;
     } cases[] = {
-        {ProgramProfile::Report, "31.1234567891"},
-        {ProgramProfile::Acquisition, "31.1235"},
+        {ProgramProfile::Report, 30.572812345, 104.06685, "30.572812345", "104.06685"},
+        {ProgramProfile::Acquisition, 30.572812345, 104.06685, "30.572812345", "104.06685"},
+        {ProgramProfile::Report, 31.12345678912, 121.1, "31.12345678912", "121.1"},
+        {ProgramProfile::Acquisition, 0.1 + 0.2, 100, "0.30000000000000004", "100"},
     };
     for (const auto& c : cases) {
-        const QString text = sectionText(c.program, [](PipelineParam& s) { s.fWellLatitude = 31.12345678912; });
-        EXPECT_EQ(childText(text, QStringLiteral("fWellLatitude")), c.latitude);
+        ScopedProgramProfile profile(c.program);
+        PipelineParam written;
+        written.fWellLatitude = c.latitude;
+        written.fWellLongitude = c.longitude;
+        const QString text = written.toXMLString();
+        EXPECT_EQ(childText(text, QStringLiteral("fWellLatitude")), c.latitudeText);
+        EXPECT_EQ(childText(text, QStringLiteral("fWellLongitude")), c.longitudeText);
+        PipelineParam read;
+        ASSERT_TRUE(read.fromXMLString(text));
+        EXPECT_EQ(read.fWellLatitude, c.latitude);
+        EXPECT_EQ(read.fWellLongitude, c.longitude);
+    }
+}
+
+TEST(PipelineParam, CoordinatesOfOlderTextsStillRead)
+{
+    const struct
+    {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"104.067", 104.067}, // six significant digits
+        {"104.0668500000", 104.06685}, // ten fixed decimals
+    };
+    for (auto program : {ProgramProfile::Acquisition, ProgramProfile::Report}) {
+        ScopedProgramProfile profile(program);
+        for (const auto& c : cases) {
+            PipelineParam read;
+            ASSERT_TRUE(read.fromXMLString(
+                QStringLiteral("<KVT_CONFIG><PipelineParam><fWellLongitude>%1</fWellLongitude></PipelineParam>"
+                               "</KVT_CONFIG>")
+                    .arg(QLatin1String(c.text))));
+            EXPECT_EQ(read.fWellLongitude, c.value) << c.text;
+        }
     }
 }
 

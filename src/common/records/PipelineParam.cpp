@@ -38,8 +38,8 @@ template <class Self, class Visit> void PipelineParam::VisitHeadFields(Self& sel
     if (ProgramProfile::current().stores(ProgramProfile::SectionWellType))
         visit(QStringLiteral("nWellType"), self.nWellType);
     visit(QStringLiteral("fWellElevation"), self.fWellElevation);
-    visit(QStringLiteral("fWellLatitude"), self.fWellLatitude);
-    visit(QStringLiteral("fWellLongitude"), self.fWellLongitude);
+    visit(QStringLiteral("fWellLatitude"), Exactly(self.fWellLatitude));
+    visit(QStringLiteral("fWellLongitude"), Exactly(self.fWellLongitude));
 }
 
 template <class Self, class Visit> void PipelineParam::VisitBodyFields(Self& self, Visit&& visit)

@@ -16,7 +16,8 @@
 // for the whole section (nWellType, written after the end well's number) and
 // its own list of pipe materials, and writes neither the crawler grade nor
 // the report program's additions. Each reads the other's text: fields it does
-// not know are ignored, fields missing from the text keep their values.
+// not know are ignored, fields missing from the text keep their values. The
+// coordinates are written with the shortest text that reads back exactly.
 class PipelineParam
 {
 public:

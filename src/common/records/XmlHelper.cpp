@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDomNodeList>
+#include <QLocale>
 
 namespace {
 
@@ -106,6 +107,11 @@ void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, doub
 {
     const ProgramProfile::NumberFormat format = ProgramProfile::current().doubleFormat();
     WriteXmlValue(doc, parent, tag, QString::number(value, format.format, format.precision));
+}
+
+void WriteXmlExactValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value)
+{
+    WriteXmlValue(doc, parent, tag, QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QColor& value)

@@ -35,6 +35,9 @@ void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, floa
 // Doubles in the program's double format: ten fixed decimals in the report
 // program, six significant digits in the acquisition program.
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value);
+// A double with the shortest text that reads back as the same value, in both
+// programs: six digits would move a well by about a hundred metres.
+void WriteXmlExactValue(QDomDocument& doc, QDomNode& parent, const QString& tag, double value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QColor& value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QFont& value);
 // A literal would otherwise silently pick the bool overload.
@@ -46,6 +49,18 @@ bool FindRecordElement(const QDomElement& scope, const QString& name, QDomElemen
 
 // The declaration every document of these records starts with.
 void AppendXmlDeclaration(QDomDocument& doc, const QString& encoding = QStringLiteral("GB2312"));
+
+// A double field that has to read back exactly, for the visitors below:
+//   visit("fWellLatitude", Exactly(self.fWellLatitude));
+// Reading is the same as for any double; writing uses WriteXmlExactValue.
+template <class Double> struct ExactDouble
+{
+    Double& value;
+};
+template <class Double> ExactDouble<Double> Exactly(Double& value)
+{
+    return {value};
+}
 
 // Visitors for records that list their stored fields once, in file order:
 //   template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit)
@@ -59,6 +74,7 @@ public:
     {
     }
     template <class T> void operator()(const QString& tag, T& value) const { ReadXmlValue(m_record, tag, value); }
+    void operator()(const QString& tag, ExactDouble<double> field) const { ReadXmlValue(m_record, tag, field.value); }
 
 private:
     const QDomElement& m_record;
@@ -80,6 +96,10 @@ public:
     void operator()(const QString& tag, char value) const { WriteXmlValue(m_doc, m_parent, tag, int(value)); }
     void operator()(const QString& tag, unsigned char value) const { WriteXmlValue(m_doc, m_parent, tag, int(value)); }
     void operator()(const QString& tag, short value) const { WriteXmlValue(m_doc, m_parent, tag, int(value)); }
+    void operator()(const QString& tag, ExactDouble<const double> field) const
+    {
+        WriteXmlExactValue(m_doc, m_parent, tag, field.value);
+    }
 
 private:
     QDomDocument& m_doc;
