@@ -33,7 +33,7 @@ ProgramProfile ProgramProfile::reportProfile()
     profile.m_storedFields =
         ProjectExtendedGroup | SectionDetails | DefectInterpretation | EditTextMarks | LocalMachineMarks;
     profile.m_bNewProjectHasDefaults = true;
-    profile.m_sectionDefaults = {100.0f, 100.0f, "", false};
+    profile.m_sectionDefaults = {100.0f, 100.0f, nullptr, false};
     profile.m_bChecksSectionCoordinates = true;
     profile.m_defectDefaults = {-1, -1, false};
     profile.m_fRulerPixelToLength = 0.0f;

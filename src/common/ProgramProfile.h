@@ -60,7 +60,7 @@ public:
     {
         float fPipeSectionLen;
         float fPipeBranchDepth;
-        const char* szBuildDate;
+        const char* szBuildDate; // nullptr: none
         // The section carries the program's own list of pipe material names.
         bool bMaterialNames;
     };
