@@ -62,7 +62,7 @@ protected:
 
     void PipeReply(const TestReplies::Pipe& values)
     {
-        ASSERT_TRUE(doc->m_RobotCtrl.TakeReplies({TestReplies::PipeBytes(values)}));
+        ASSERT_TRUE(doc->m_RobotCtrl.TakeRead(TestReplies::PipeBytes(values)));
         doc->UpdateRobotState();
     }
 
@@ -203,7 +203,7 @@ TEST_F(ModelDocTest, AllTerrainReplyIsTakenIntoTheControlState)
     d.m_SysConfigParam.nRobotType = 1;
     d.m_RobotCtrl.SetLinkParam(kAllTerrainLink, QString(), 0);
     d.m_ControlParam.nPanHeight = 222;
-    ASSERT_TRUE(d.m_RobotCtrl.TakeReplies({TestReplies::AllTerrainBytes(350, 42.7f)}));
+    ASSERT_TRUE(d.m_RobotCtrl.TakeRead(TestReplies::AllTerrainBytes(350, 42.7f)));
     d.UpdateRobotState();
     const ControlParam& c = d.m_ControlParam;
     EXPECT_FLOAT_EQ(c.fTiltF2B, -10);
@@ -304,7 +304,7 @@ TEST_F(ModelDocTest, WinchReplyGivesTheDistance)
     };
     for (const auto& k : cases) {
         d.m_SysConfigParam.fDistanceCorrectionFactor = k.factor;
-        ASSERT_TRUE(d.m_WinchCtrl.TakeReplies({TestReplies::WinchBytes(k.counter)}));
+        ASSERT_TRUE(d.m_WinchCtrl.TakeRead(TestReplies::WinchBytes(k.counter)));
         d.UpdateWinchState();
         EXPECT_FLOAT_EQ(c.fWinchDistance, k.cable) << k.counter << "/" << k.factor;
         EXPECT_FLOAT_EQ(c.fDistance, k.distance) << k.counter << "/" << k.factor;
