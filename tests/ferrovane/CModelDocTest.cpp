@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "ProgramProfile.h"
 #include "SimRobotPart.h"
+#include "SimWinchPart.h"
 #include "SimWorld.h"
 #include "TestReplies.h"
 #include "model/CModelDoc.h"
@@ -8,7 +9,6 @@
 #include "system/AppPaths.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +22,8 @@ const QString kFixture = QStringLiteral(KVT_FIXTURES_DIR "/ferrovane/FERROPOD_CO
 const QDateTime kNow(QDate(2021, 3, 15), QTime(9, 30));
 
 // Every document gets a temporary program folder, devices on this machine
-// only and a fixed clock for the operation log.
+// only (simulated on ephemeral ports, so that a simulator on the fixed ports
+// never answers) and a fixed clock for the operation log.
 class ModelDocTest : public ::testing::Test
 {
 protected:
@@ -30,6 +31,8 @@ protected:
         : m_savedHome(qgetenv("KVT_HOME"))
         , m_savedHost(qgetenv("FERROVANE_DEVICE_HOST"))
     {
+        EXPECT_TRUE(robot.Listen(0));
+        EXPECT_TRUE(winch.Listen(0));
         qputenv("KVT_HOME", m_home.path().toLocal8Bit());
         qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
         OperationLog::SetClock([] { return kNow; });
@@ -42,12 +45,17 @@ protected:
         qputenv("FERROVANE_DEVICE_HOST", m_savedHost);
     }
 
-    // A document whose links are stopped, so that only the replies a test
-    // hands in reach it.
+    DeviceEndpoints Simulated() const
+    {
+        return {QStringLiteral("127.0.0.1"), robot.Port(), QStringLiteral("127.0.0.1"), winch.Port()};
+    }
+
+    // A document whose links have no address and are stopped, so that only
+    // the replies a test hands in reach it.
     CModelDoc& QuietDoc()
     {
         doc.reset(); // one document at a time
-        doc.reset(new CModelDoc);
+        doc.reset(new CModelDoc(DeviceEndpoints()));
         doc->StopAPP();
         return *doc;
     }
@@ -62,11 +70,14 @@ protected:
 
     void PipeReply(const TestReplies::Pipe& values)
     {
-        ASSERT_TRUE(doc->m_RobotCtrl.TakeReplies({TestReplies::PipeBytes(values)}));
+        ASSERT_TRUE(doc->m_RobotCtrl.TakeRead(TestReplies::PipeBytes(values)));
         doc->UpdateRobotState();
     }
 
     ScopedProgramProfile profile {ProgramProfile::Acquisition};
+    SimWorld world;
+    SimRobotPart robot {world, nullptr};
+    SimWinchPart winch {world, nullptr};
     std::unique_ptr<CModelDoc> doc;
 
 private:
@@ -78,14 +89,14 @@ private:
 TEST_F(ModelDocTest, StartRoutineRunsTwiceAroundTheSettings)
 {
     ASSERT_TRUE(QFile::copy(kFixture, AppPaths::programDir() + "/FERROPOD_CONFIG.INI"));
-    doc.reset(new CModelDoc);
+    doc.reset(new CModelDoc(Simulated()));
     EXPECT_EQ(CModelDoc::Instance(), doc.get());
     EXPECT_EQ(doc->m_RobotCtrl.Mode(), kPipeRobotLink);
     EXPECT_EQ(doc->m_RobotCtrl.Address(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(doc->m_RobotCtrl.Port(), 2020);
+    EXPECT_EQ(doc->m_RobotCtrl.Port(), robot.Port());
     EXPECT_EQ(doc->m_WinchCtrl.Mode(), kWinchLink);
     EXPECT_EQ(doc->m_WinchCtrl.Address(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(doc->m_WinchCtrl.Port(), 2000);
+    EXPECT_EQ(doc->m_WinchCtrl.Port(), winch.Port());
     EXPECT_EQ(doc->m_RobotCtrl.State(), CRobotCtrl::kRunning);
     EXPECT_EQ(doc->m_WinchCtrl.State(), CRobotCtrl::kRunning);
     EXPECT_EQ(doc->m_ProjectParam.strTester, QStringLiteral("Tester"));
@@ -119,14 +130,24 @@ TEST_F(ModelDocTest, StartRoutineRunsTwiceAroundTheSettings)
     EXPECT_EQ(doc->m_WinchCtrl.State(), CRobotCtrl::kStopped);
 }
 
-TEST_F(ModelDocTest, EveryLinkAddressStaysOnThisMachine)
+// Only the addresses are compared: nothing here connects to a fixed port.
+TEST_F(ModelDocTest, EveryFixedDeviceAddressStaysOnThisMachine)
 {
     const CRobotCtrl fresh;
     EXPECT_EQ(fresh.Address(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(fresh.Port(), 9125);
-    CModelDoc& d = QuietDoc();
-    for (const CRobotCtrl* link : {&d.m_RobotCtrl, &d.m_WinchCtrl})
-        EXPECT_TRUE(QHostAddress(link->Address()).isLoopback()) << qPrintable(link->Address());
+    const DeviceEndpoints fixed = DeviceEndpoints::Fixed();
+    EXPECT_EQ(fixed.robotHost, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(fixed.robotPort, 2020);
+    EXPECT_EQ(fixed.winchHost, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(fixed.winchPort, 2000);
+}
+
+TEST_F(ModelDocTest, SecondDocumentIsRefused)
+{
+    const CModelDoc& first = QuietDoc();
+    EXPECT_DEATH({ CModelDoc second {DeviceEndpoints()}; }, "second document");
+    EXPECT_EQ(CModelDoc::Instance(), &first);
 }
 
 TEST_F(ModelDocTest, DemonstrationModeStartsNoLink)
@@ -203,7 +224,7 @@ TEST_F(ModelDocTest, AllTerrainReplyIsTakenIntoTheControlState)
     d.m_SysConfigParam.nRobotType = 1;
     d.m_RobotCtrl.SetLinkParam(kAllTerrainLink, QString(), 0);
     d.m_ControlParam.nPanHeight = 222;
-    ASSERT_TRUE(d.m_RobotCtrl.TakeReplies({TestReplies::AllTerrainBytes(350, 42.7f)}));
+    ASSERT_TRUE(d.m_RobotCtrl.TakeRead(TestReplies::AllTerrainBytes(350, 42.7f)));
     d.UpdateRobotState();
     const ControlParam& c = d.m_ControlParam;
     EXPECT_FLOAT_EQ(c.fTiltF2B, -10);
@@ -304,7 +325,7 @@ TEST_F(ModelDocTest, WinchReplyGivesTheDistance)
     };
     for (const auto& k : cases) {
         d.m_SysConfigParam.fDistanceCorrectionFactor = k.factor;
-        ASSERT_TRUE(d.m_WinchCtrl.TakeReplies({TestReplies::WinchBytes(k.counter)}));
+        ASSERT_TRUE(d.m_WinchCtrl.TakeRead(TestReplies::WinchBytes(k.counter)));
         d.UpdateWinchState();
         EXPECT_FLOAT_EQ(c.fWinchDistance, k.cable) << k.counter << "/" << k.factor;
         EXPECT_FLOAT_EQ(c.fDistance, k.distance) << k.counter << "/" << k.factor;
@@ -353,14 +374,10 @@ TEST_F(ModelDocTest, AlarmTextsWithoutTheRobotLink)
 
 TEST_F(ModelDocTest, PressureAlarmWhileTheRobotIsLinked)
 {
-    SimWorld world;
-    SimRobotPart robot(world, nullptr);
-    ASSERT_TRUE(robot.Listen(0));
-    doc.reset(new CModelDoc);
+    doc.reset(new CModelDoc(Simulated()));
     CRobotCtrl::Timing quick;
     quick.linkCheckMs = 200;
     doc->m_RobotCtrl.SetTiming(quick);
-    doc->m_RobotCtrl.SetLinkParam(kPipeRobotLink, QStringLiteral("127.0.0.1"), robot.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return doc->m_RobotCtrl.IsConnected(); }, 5000));
 
     ControlParam& c = doc->m_ControlParam;

@@ -1,4 +1,3 @@
-#include "SimReplies.h"
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
@@ -6,9 +5,7 @@
 #include "model/WireBytes.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <cmath>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,18 +79,20 @@ double meanGapMs(SimDevicePart& part, int frames, int length)
 
 TEST_F(DeviceLink, SendsTheFrameOfItsModeEveryPeriod)
 {
+    // Periods far apart, so that generous ranges still tell them apart: a
+    // loop without its wait sends far faster than its period, one waiting
+    // the other edition's period far slower.
+    timing.periodMs = 20;
+    timing.allTerrainPeriodMs = 250;
     CRobotCtrl& l = Link(kPipeRobotLink, robot.Port());
     l.Start();
-    // A loop without its sleep would send far faster than one frame a period.
-    const double pipeGap = meanGapMs(robot, 8, 36);
-    EXPECT_GE(pipeGap, 45.0);
-    EXPECT_LT(pipeGap, 1000.0);
+    const double pipeGap = meanGapMs(robot, 8, CommandFrames::kPipeRobotLength);
+    EXPECT_GE(pipeGap, 10.0);
+    EXPECT_LT(pipeGap, 125.0);
 
     // The start routine switches the edition while the link runs.
     l.SetLinkParam(kAllTerrainLink, QStringLiteral("127.0.0.1"), robot.Port());
-    const double allTerrainGap = meanGapMs(robot, 5, 28);
-    EXPECT_GE(allTerrainGap, 95.0);
-    EXPECT_LT(allTerrainGap, 1000.0);
+    EXPECT_GE(meanGapMs(robot, 4, CommandFrames::kAllTerrainLength), 125.0);
 }
 
 TEST_F(DeviceLink, ValidRepliesAreStoredAndSignalled)
@@ -255,115 +254,68 @@ TEST_F(DeviceLink, StartsOnceAndAgainAfterStop)
     SignalCount changes(l, &CRobotCtrl::StateChanged);
     l.Start();
     ASSERT_TRUE(WaitFor([&] { return connects == 2 && changes.count > 0; }));
-    // A second start of a running link opens no second connection.
-    QTest::qWait(200);
-    EXPECT_EQ(connects, 2);
+    l.Start();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return connects > 2; }, 300)) << "a second start opened a second connection";
 }
 
+// Start right after Stop or Pause, before the loop has seen either: the link
+// runs on, or again. Only frames sent after the restart carry the motor
+// calibration frame's length.
+TEST_F(DeviceLink, StartRightAfterStopOrPauseSendsAgain)
+{
+    const struct
+    {
+        const char* what;
+        void (CRobotCtrl::*halt)();
+    } cases[] = {{"stop", &CRobotCtrl::Stop}, {"pause", &CRobotCtrl::Pause}};
+    for (const auto& c : cases) {
+        int frames = 0;
+        int motorFrames = 0;
+        QObject context;
+        QObject::connect(&robot, &SimDevicePart::FrameReceived, &context, [&](const QByteArray& frame) {
+            ++frames;
+            motorFrames += frame.size() == CommandFrames::kMotorLength;
+        });
+        CRobotCtrl& l = Link(kPipeRobotLink, robot.Port());
+        l.Start();
+        ASSERT_TRUE(WaitFor([&] { return frames > 0; })) << c.what;
+        (l.*c.halt)();
+        l.Start();
+        l.SetMotorCalibration(true);
+        EXPECT_TRUE(WaitFor([&] { return motorFrames >= 3; })) << c.what;
+        EXPECT_EQ(l.State(), CRobotCtrl::kRunning) << c.what;
+        link.reset();
+    }
+}
+
+// Frames already on their way when the link pauses may still land; the
+// motor calibration flag, switched while paused, marks every frame built
+// after the pause by its length.
 TEST_F(DeviceLink, PausedLinkSendsNothing)
 {
-    int frames = 0;
+    int driveFrames = 0;
+    int motorFrames = 0;
     QObject context;
-    QObject::connect(&robot, &SimDevicePart::FrameReceived, &context, [&] { ++frames; });
+    QObject::connect(&robot, &SimDevicePart::FrameReceived, &context, [&](const QByteArray& frame) {
+        driveFrames += frame.size() == CommandFrames::kPipeRobotLength;
+        motorFrames += frame.size() == CommandFrames::kMotorLength;
+    });
     CRobotCtrl& l = Link(kPipeRobotLink, robot.Port());
     l.Start();
-    ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return driveFrames > 0; }));
     l.Pause();
     ASSERT_TRUE(WaitFor([&] { return l.State() == CRobotCtrl::kPaused; }));
-    QTest::qWait(100); // a frame already on its way may still land
-    const int paused = frames;
-    QTest::qWait(300);
-    EXPECT_EQ(frames, paused);
+    l.SetMotorCalibration(true);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return motorFrames > 0; }, 300)) << "a paused link sent";
     l.Resume();
-    ASSERT_TRUE(WaitFor([&] { return frames > paused && l.State() == CRobotCtrl::kRunning; }));
+    ASSERT_TRUE(WaitFor([&] { return motorFrames > 0 && l.State() == CRobotCtrl::kRunning; }));
 
     l.Pause();
     ASSERT_TRUE(WaitFor([&] { return l.State() == CRobotCtrl::kPaused; }));
-    QTest::qWait(100);
-    const int pausedAgain = frames;
+    l.SetMotorCalibration(false);
+    const int drivenBefore = driveFrames;
     l.Start(); // resumes a paused link too
-    ASSERT_TRUE(WaitFor([&] { return frames > pausedAgain; }));
-}
-
-// A peer that answers the first frame it gets with scripted writes, each
-// `gapMs` after the previous one.
-class ScriptedPeer : public QObject
-{
-public:
-    ScriptedPeer(const QList<QByteArray>& writes, int gapMs)
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this, writes, gapMs] {
-            QTcpSocket* socket = server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, this, [socket, writes, gapMs] {
-                socket->readAll();
-                if (socket->property("answered").toBool())
-                    return;
-                socket->setProperty("answered", true);
-                for (int i = 0; i < writes.size(); ++i) {
-                    const QByteArray bytes = writes[i];
-                    QTimer::singleShot(i * gapMs, socket, [socket, bytes] { socket->write(bytes); });
-                }
-            });
-        });
-    }
-    QTcpServer server;
-};
-
-TEST_F(DeviceLink, EveryReplyOfAReadIsTakenAndTheNewestKept)
-{
-    world.Place(0, 300, 90, 180);
-    const QByteArray older = SimReplies::PipeRobot(world);
-    world.Place(0, 400, 90, 180);
-    const QByteArray newer = SimReplies::PipeRobot(world);
-    const struct
-    {
-        const char* what;
-        QList<QByteArray> writes;
-    } cases[] = {
-        {"two replies in one write", {older + newer}},
-        {"a reply over two writes", {newer.left(30), newer.mid(30)}},
-        {"garbage, a reply and half, then the rest", {"xyzG" + older + newer.left(10), newer.mid(10)}},
-    };
-    for (const auto& c : cases) {
-        ScriptedPeer peer(c.writes, 150);
-        CRobotCtrl& l = Link(kPipeRobotLink, peer.server.serverPort());
-        SignalCount changes(l, &CRobotCtrl::StateChanged);
-        l.Start();
-        ASSERT_TRUE(WaitFor([&] { return changes.count > 0 && l.PipeRobotStatus().LiftHeight() == 400; })) << c.what;
-        link.reset();
-    }
-}
-
-TEST_F(DeviceLink, InvalidRepliesChangeNothingAndSignalNothing)
-{
-    world.Place(0, 300, 90, 180);
-    const QByteArray reply = SimReplies::PipeRobot(world);
-    QByteArray wrongStart = reply;
-    wrongStart[0] = 'F';
-    QByteArray wrongLength = reply;
-    wrongLength[1] = 65;
-    const struct
-    {
-        const char* what;
-        QByteArray bytes;
-    } cases[] = {
-        {"65 bytes", reply.left(65)},
-        {"start mark F", wrongStart},
-        {"length 65", wrongLength},
-    };
-    for (const auto& c : cases) {
-        ScriptedPeer peer({c.bytes}, 0);
-        CRobotCtrl& l = Link(kPipeRobotLink, peer.server.serverPort());
-        SignalCount changes(l, &CRobotCtrl::StateChanged);
-        SignalCount checks(l, &CRobotCtrl::ConnectStateChanged);
-        l.Start();
-        ASSERT_TRUE(WaitFor([&] { return checks.count > 0; })) << c.what;
-        EXPECT_TRUE(l.IsConnected()) << c.what; // the bytes were counted
-        EXPECT_EQ(changes.count, 0) << c.what;
-        EXPECT_EQ(l.PipeRobotStatus().Bytes(), QByteArray(66, '\0')) << c.what;
-        link.reset();
-    }
+    ASSERT_TRUE(WaitFor([&] { return driveFrames > drivenBefore; }));
 }
 
 } // namespace

@@ -2,18 +2,12 @@
 
 #include "OperationLog.h"
 #include "SettingsFile.h"
-#include "network/DeviceAddress.h"
 
 #include <QDebug>
 #include <QThread>
 
 namespace {
 CModelDoc* g_instance = nullptr;
-
-const QString kRobotHost = QStringLiteral("192.168.0.30");
-constexpr int kRobotPort = 2020;
-const QString kWinchHost = QStringLiteral("192.168.0.10");
-constexpr int kWinchPort = 2000;
 
 constexpr int kAllTerrainRobot = 1;
 constexpr int kBackward = 2;
@@ -31,9 +25,13 @@ float toBar(float pascal)
 }
 } // namespace
 
-CModelDoc::CModelDoc()
+CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
+    : m_endpoints(endpoints)
 {
-    Q_ASSERT(!g_instance);
+    // Windows, links and log all reach the document through Instance(); a
+    // second one would drive the same devices and settings file as well.
+    if (g_instance)
+        qFatal("CModelDoc: a second document while one exists is refused");
     g_instance = this;
     SetProjectDefaults();
     StartAPP();
@@ -44,8 +42,7 @@ CModelDoc::~CModelDoc()
     // Each link's destructor waits for its thread, whatever StopAPP's bounded
     // waits left running.
     StopAPP();
-    if (g_instance == this)
-        g_instance = nullptr;
+    g_instance = nullptr;
 }
 
 CModelDoc* CModelDoc::Instance()
@@ -68,8 +65,8 @@ void CModelDoc::StartAPP()
 {
     m_strVersion = QStringLiteral("V1.0.31112");
     const int robotMode = m_SysConfigParam.nRobotType == kAllTerrainRobot ? kAllTerrainLink : kPipeRobotLink;
-    m_RobotCtrl.SetLinkParam(robotMode, DeviceAddress::Resolve(kRobotHost), kRobotPort);
-    m_WinchCtrl.SetLinkParam(kWinchLink, DeviceAddress::Resolve(kWinchHost), kWinchPort);
+    m_RobotCtrl.SetLinkParam(robotMode, m_endpoints.robotHost, m_endpoints.robotPort);
+    m_WinchCtrl.SetLinkParam(kWinchLink, m_endpoints.winchHost, m_endpoints.winchPort);
     RobotIOCtrlChanged();
     WinchIOCtrlChanged();
     if (!m_SysConfigParam.bDEBUG) {

@@ -2,6 +2,7 @@
 
 #include "CModelData.h"
 #include "CRobotCtrl.h"
+#include "DeviceEndpoints.h"
 #include "records/CRobotStateItem.h"
 #include "records/ControlParam.h"
 #include "records/DefectParam.h"
@@ -16,7 +17,8 @@
 // The one document of the acquisition program: parameter records, the live
 // control state, the current robot-state sample, the device links and the
 // running inspection's data. `main` creates it after the application object
-// and destroys it before leaving; windows reach it through Instance().
+// and destroys it before leaving; windows reach it through Instance(). There
+// is one document: making a second while one exists is a fatal error.
 //
 // Everything here runs on the GUI thread. The link threads only move bytes:
 // the document builds their command frames (under each link's lock) and takes
@@ -26,7 +28,7 @@ class CModelDoc : public QObject
     Q_OBJECT
 
 public:
-    CModelDoc();
+    explicit CModelDoc(const DeviceEndpoints& endpoints = DeviceEndpoints::Fixed());
     ~CModelDoc() override;
     CModelDoc(const CModelDoc&) = delete;
     CModelDoc& operator=(const CModelDoc&) = delete;
@@ -87,5 +89,6 @@ private:
     // camera tilt just received.
     void ApplyBurnInRule();
 
+    const DeviceEndpoints m_endpoints;
     int m_nBurnInCycle = 0;
 };

@@ -3,6 +3,7 @@
 #include "network/DeviceAddress.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QTcpSocket>
@@ -11,10 +12,6 @@ CRobotCtrl::CRobotCtrl()
     : m_address(DeviceAddress::Resolve(QStringLiteral("192.168.0.25")))
     , m_splitter(QByteArrayLiteral("G"), ReplyLengths(kPipeRobotLink))
 {
-    // The socket and the read slot belong to the link thread, which runs no
-    // event loop: replies are read inside the socket's waits.
-    moveToThread(this);
-    m_sinceLinkCheck.start();
 }
 
 CRobotCtrl::~CRobotCtrl()
@@ -61,22 +58,16 @@ void CRobotCtrl::SetTiming(const Timing& timing)
 
 void CRobotCtrl::Start()
 {
-    switch (m_threadState.load()) {
-    case kStopped:
-        // The thread of a previous run may still be leaving.
-        wait();
-        m_pause = false;
-        m_stop = false;
-        m_threadState = kRunning;
-        m_sinceLinkCheck.start();
-        QThread::start();
-        break;
-    case kPaused:
-        m_pause = false;
-        break;
-    case kRunning:
-        break;
-    }
+    m_pause = false;
+    // Only a stop request ends the loop, and requests come from this thread:
+    // a loop running without one carries on, a paused one resumes.
+    if (isRunning() && !m_stop)
+        return;
+    // A loop asked to stop may still be finishing its turn.
+    wait();
+    m_stop = false;
+    m_threadState = kRunning;
+    QThread::start();
 }
 
 void CRobotCtrl::Pause()
@@ -141,6 +132,15 @@ QVector<int> CRobotCtrl::ReplyLengths(int mode)
 
 void CRobotCtrl::run()
 {
+    // The loop runs no event loop: replies are read inside the socket's
+    // waits, through the directly connected read slot.
+    QTcpSocket socket;
+    connect(&socket, &QTcpSocket::readyRead, this, &CRobotCtrl::readyReadSlot, Qt::DirectConnection);
+    m_socket = &socket;
+    m_relinkAtNextSend = true;
+    QElapsedTimer sinceLinkCheck;
+    sinceLinkCheck.start();
+
     while (!m_stop) {
         Timing timing;
         {
@@ -160,27 +160,19 @@ void CRobotCtrl::run()
         const int mode = Mode();
         WaitForReplies(mode == kAllTerrainLink ? timing.allTerrainPeriodMs : timing.periodMs);
 
-        if (m_sinceLinkCheck.elapsed() > timing.linkCheckMs) {
-            m_sinceLinkCheck.restart();
+        if (sinceLinkCheck.elapsed() > timing.linkCheckMs) {
+            sinceLinkCheck.restart();
             CheckLink();
         }
     }
-    // The socket was made on this thread; it goes with it, and the next
-    // start connects afresh.
-    delete m_socket;
+    // The next run connects afresh, with nothing of this connection's bytes.
     m_socket = nullptr;
-    m_splitter.Clear();
+    ClearPendingBytes();
     m_threadState = kStopped;
 }
 
 bool CRobotCtrl::SendRequest()
 {
-    if (!m_socket) {
-        // The first send of a run connects, to the newest address.
-        m_relinkAtNextSend = false;
-        ReLink();
-        return false;
-    }
     if (m_relinkAtNextSend.exchange(false))
         ReLink();
 
@@ -207,11 +199,8 @@ bool CRobotCtrl::SendRequest()
 
 void CRobotCtrl::ReLink()
 {
-    if (!m_socket)
-        m_socket = new QTcpSocket(this);
-    m_socket->disconnect();
     m_socket->abort();
-    m_splitter.Clear();
+    ClearPendingBytes();
 
     QString address;
     int port;
@@ -224,7 +213,6 @@ void CRobotCtrl::ReLink()
     }
     if (address.isEmpty())
         return;
-    connect(m_socket, &QTcpSocket::readyRead, this, &CRobotCtrl::readyReadSlot, Qt::DirectConnection);
     m_socket->connectToHost(address, quint16(port), QIODevice::ReadWrite);
     m_socket->waitForConnected(connectWaitMs);
 }
@@ -235,8 +223,7 @@ void CRobotCtrl::CheckLink()
         m_bConnected = true;
     } else {
         m_bConnected = false;
-        if (m_socket)
-            ReLink();
+        ReLink();
     }
     emit ConnectStateChanged();
     m_receivedBytes = 0;
@@ -247,7 +234,7 @@ void CRobotCtrl::WaitForReplies(int ms)
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired() && !m_stop) {
         const int left = int(deadline.remainingTime());
-        if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
             m_socket->waitForReadyRead(left);
         else
             msleep(quint32(left));
@@ -256,32 +243,43 @@ void CRobotCtrl::WaitForReplies(int ms)
 
 void CRobotCtrl::readyReadSlot()
 {
-    if (!m_socket) {
-        qDebug() << "readyReadSlot E:tcpSocket is NULL";
-        return;
-    }
     if (!m_socket->isReadable()) {
         qDebug() << "readyReadSlot E:isUnReadable";
         return;
     }
-    const QByteArray received = m_socket->readAll();
-    if (received.isEmpty()) {
-        qDebug() << "readyReadSlot E:RecvBuf is NULL";
-        return;
-    }
-    m_receivedBytes += received.size();
-
-    m_splitter.SetLengths(ReplyLengths(Mode()));
-    m_splitter.Append(received);
-    if (TakeReplies(m_splitter.TakeFrames()))
-        emit StateChanged();
+    TakeRead(m_socket->readAll());
 }
 
-bool CRobotCtrl::TakeReplies(const QList<QByteArray>& replies)
+bool CRobotCtrl::TakeRead(const QByteArray& bytes)
 {
+    if (bytes.isEmpty()) {
+        qDebug() << "readyReadSlot E:RecvBuf is NULL";
+        return false;
+    }
+    m_receivedBytes += bytes.size();
+
     const int mode = Mode();
-    bool stored = false;
+    bool stored;
+    {
+        QMutexLocker lock(&m_replyLock);
+        m_splitter.SetLengths(ReplyLengths(mode));
+        m_splitter.Append(bytes);
+        stored = StoreReplies(mode, m_splitter.TakeFrames());
+    }
+    if (stored)
+        emit StateChanged();
+    return stored;
+}
+
+void CRobotCtrl::ClearPendingBytes()
+{
     QMutexLocker lock(&m_replyLock);
+    m_splitter.Clear();
+}
+
+bool CRobotCtrl::StoreReplies(int mode, const QList<QByteArray>& replies)
+{
+    bool stored = false;
     // Oldest first, so that the newest reply is the one kept and the lift
     // smoothing sees every reading in turn.
     for (const QByteArray& reply : replies) {

@@ -7,7 +7,6 @@
 #include "PipeRobotReply.h"
 #include "WinchReply.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -24,8 +23,10 @@ class QTcpSocket;
 //
 // The link only moves bytes: frames are built by the document (EditFrames,
 // under this link's lock) and replies are checked and converted by the reply
-// classes. The object lives on its own thread; the GUI thread calls
-// SetLinkParam, Start, Stop, EditFrames and the reply getters.
+// classes. The object stays on the thread that made it, so that queued calls
+// and timers aimed at it run there; only run() and what it calls execute on
+// the link thread, which owns the socket for the length of one run. The GUI
+// thread calls SetLinkParam, Start, Stop, EditFrames and the reply getters.
 class CRobotCtrl : public QThread
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
     int Port() const;
     void SetTiming(const Timing& timing);
 
+    // Runs the loop, or lets a paused one carry on. A loop asked to stop but
+    // still finishing its turn (a connect wait at most) is waited for, then
+    // run again.
     void Start();
     void Pause();
     void Resume();
@@ -72,10 +76,12 @@ public:
     // While set, the pipe-robot link sends the motor calibration frame.
     void SetMotorCalibration(bool on) { m_motorCalibration = on; }
 
-    // Checks complete replies of the current mode, oldest first, and keeps
-    // the valid ones (the newest wins); true when one was valid. The read
-    // slot feeds every reply it has framed through here.
-    bool TakeReplies(const QList<QByteArray>& replies);
+    // Everything the link does with the bytes of one socket read: counts
+    // them for the link check, cuts them into replies of the current mode
+    // together with what earlier reads left, keeps the valid ones (oldest
+    // first, so the newest wins) and emits StateChanged once when any was
+    // valid; true then. The socket's read feeds every read through here.
+    bool TakeRead(const QByteArray& bytes);
 
     // Copies of the last valid replies, whole.
     PipeRobotReply PipeRobotStatus() const;
@@ -88,15 +94,19 @@ signals:
     // After every link check, from the link thread.
     void ConnectStateChanged();
 
-public slots:
-    void readyReadSlot();
-
 protected:
     void run() override;
 
+private slots:
+    // Connected directly to the socket, on the link thread.
+    void readyReadSlot();
+
 private:
+    // The caller holds m_replyLock.
+    bool StoreReplies(int mode, const QList<QByteArray>& replies);
     bool SendRequest();
     void ReLink();
+    void ClearPendingBytes();
     void CheckLink();
     // Sleeps for the period, reading replies as they come.
     void WaitForReplies(int ms);
@@ -106,7 +116,8 @@ private:
     std::atomic<bool> m_stop {true};
     std::atomic<ThreadState> m_threadState {kStopped};
     std::atomic<bool> m_bConnected {false};
-    // A new address or port: the next send reconnects.
+    // The next send connects afresh: set at the start of a run and by a new
+    // address or port.
     std::atomic<bool> m_relinkAtNextSend {false};
     std::atomic<bool> m_motorCalibration {false};
     std::atomic<int> m_receivedBytes {0};
@@ -122,13 +133,14 @@ private:
     mutable QMutex m_frameLock;
     CommandFrames m_frames;
 
+    // Bytes waiting to complete a reply, and the replies kept.
     mutable QMutex m_replyLock;
+    FrameSplitter m_splitter;
     PipeRobotReply m_pipeRobotReply;
     AllTerrainReply m_allTerrainReply;
     WinchReply m_winchReply;
 
-    // Link thread only.
+    // The socket of the running loop, which makes and destroys it; link
+    // thread only.
     QTcpSocket* m_socket = nullptr;
-    FrameSplitter m_splitter;
-    QElapsedTimer m_sinceLinkCheck;
 };
