@@ -10,6 +10,11 @@ std::atomic<const ProgramProfile*> s_selected {nullptr};
 
 ProgramProfile::ProgramProfile(Program program)
     : m_program(program)
+    , m_inspectionConnectionPrefix(program == Report ? "DB3" : "Ferrovane")
+    , m_pictureFolderName(program == Report ? "Images" : "DefectPic")
+    , m_defaultRecordDate(program == Report ? "2018-08-15" : "")
+    , m_inspectionFileForm(program == Report ? InterpretingForm : RecordingForm)
+    , m_cachePerLanguage(program == Report)
 {
 }
 

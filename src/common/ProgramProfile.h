@@ -18,6 +18,17 @@ public:
     static const ProgramProfile& current();
     static void select(Program program);
 
+    // Inspection files: the prefix of each open file's connection name, the
+    // folder beside a file that takes its pictures, the record date a file
+    // without a project row is given, and the form of its read and write steps.
+    enum InspectionFileForm { RecordingForm, InterpretingForm };
+    const char* inspectionConnectionPrefix() const { return m_inspectionConnectionPrefix; }
+    const char* pictureFolderName() const { return m_pictureFolderName; }
+    const char* defaultRecordDate() const { return m_defaultRecordDate; }
+    InspectionFileForm inspectionFileForm() const { return m_inspectionFileForm; }
+    // Whether the English interface keeps a cache folder of its own.
+    bool cachePerLanguage() const { return m_cachePerLanguage; }
+
     // Transitional: being replaced by values of the profile.
     static bool isAcquisition() { return current().m_program == Acquisition; }
     static bool isReport() { return current().m_program == Report; }
@@ -27,6 +38,11 @@ private:
     static const ProgramProfile* forProgram(Program program);
 
     Program m_program;
+    const char* m_inspectionConnectionPrefix;
+    const char* m_pictureFolderName;
+    const char* m_defaultRecordDate;
+    InspectionFileForm m_inspectionFileForm;
+    bool m_cachePerLanguage;
 
     friend class ScopedProgramProfile;
 };

@@ -27,9 +27,7 @@ QFileManager::~QFileManager() = default;
 
 QString QFileManager::CacheRootFolderName()
 {
-    // The report program keeps one cache per language; the acquisition
-    // program has only one.
-    if (ProgramProfile::isAcquisition() || CLanguageSettings::getInstance()->IsChinese())
+    if (!ProgramProfile::current().cachePerLanguage() || CLanguageSettings::getInstance()->IsChinese())
         return "KVT_QX420_Cache";
     return "KVT_QX420_Cache_En";
 }
