@@ -7,13 +7,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThread>
 #include <QVector>
 
 class InspectionFileSteps;
 class QSqlQuery;
-class QThread;
 
 // One inspection file (".hqv"): an SQLite database per inspected pipe section
 // with the project row, the pipe-section row, the track log and the defects
@@ -193,5 +194,6 @@ private:
 
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
-    QThread* m_pOpeningThread = nullptr;
+    // Null once that thread has ended, so no later thread passes for it.
+    QPointer<QThread> m_pOpeningThread;
 };
