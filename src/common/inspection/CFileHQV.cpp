@@ -189,7 +189,7 @@ bool CFileHQV::CreateTable()
     const QStringList statements = {GetProjectParamTableSql(), kPipelineTableSql, kTrackTableSql, kDefectTableSql};
     for (const QString& strStatement : statements) {
         QSqlQuery query(m_db);
-        if (!Exec(query, strStatement, strStatement + " ERROR:")) {
+        if (!Exec(query, strStatement)) {
             m_strLastError = "CreateTable failed!";
             return false;
         }
