@@ -11,7 +11,6 @@ std::atomic<const ProgramProfile*> s_selected {nullptr};
 ProgramProfile ProgramProfile::acquisitionProfile()
 {
     ProgramProfile profile;
-    profile.m_program = Acquisition;
     profile.m_sourceLanguage = SourceLanguage::Chinese;
     profile.m_doubleFormat = {'g', 6};
     profile.m_storedFields = SectionWellType | DefectPicturePaths | RobotLaserDistance;
@@ -21,13 +20,17 @@ ProgramProfile ProgramProfile::acquisitionProfile()
     profile.m_defectDefaults = {0, 0, true};
     profile.m_fRulerPixelToLength = 1.0f;
     profile.m_switchLook = SwitchLook::Flat;
+    profile.m_inspectionConnectionPrefix = "Ferrovane";
+    profile.m_pictureFolderName = "DefectPic";
+    profile.m_defaultRecordDate = "";
+    profile.m_inspectionFileForm = RecordingForm;
+    profile.m_cachePerLanguage = false;
     return profile;
 }
 
 ProgramProfile ProgramProfile::reportProfile()
 {
     ProgramProfile profile;
-    profile.m_program = Report;
     profile.m_sourceLanguage = SourceLanguage::English;
     profile.m_doubleFormat = {'f', 10};
     profile.m_storedFields =
@@ -38,6 +41,11 @@ ProgramProfile ProgramProfile::reportProfile()
     profile.m_defectDefaults = {-1, -1, false};
     profile.m_fRulerPixelToLength = 0.0f;
     profile.m_switchLook = SwitchLook::Gradient;
+    profile.m_inspectionConnectionPrefix = "DB3";
+    profile.m_pictureFolderName = "Images";
+    profile.m_defaultRecordDate = "2018-08-15";
+    profile.m_inspectionFileForm = InterpretingForm;
+    profile.m_cachePerLanguage = true;
     return profile;
 }
 

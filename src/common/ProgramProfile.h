@@ -83,10 +83,6 @@ public:
     static const ProgramProfile& current();
     static void select(Program program);
 
-    // Transitional: being replaced by values of the profile.
-    static bool isAcquisition() { return current().m_program == Acquisition; }
-    static bool isReport() { return current().m_program == Report; }
-
     SourceLanguage sourceLanguage() const { return m_sourceLanguage; }
 
     // Doubles in record XML, except the well coordinates, which always read
@@ -107,6 +103,17 @@ public:
 
     SwitchLook switchLook() const { return m_switchLook; }
 
+    // Inspection files: the prefix of each open file's connection name, the
+    // folder beside a file that takes its pictures, the record date a file
+    // without a project row is given, and the form of its read and write steps.
+    enum InspectionFileForm { RecordingForm, InterpretingForm };
+    const char* inspectionConnectionPrefix() const { return m_inspectionConnectionPrefix; }
+    const char* pictureFolderName() const { return m_pictureFolderName; }
+    const char* defaultRecordDate() const { return m_defaultRecordDate; }
+    InspectionFileForm inspectionFileForm() const { return m_inspectionFileForm; }
+    // Whether the English interface keeps a cache folder of its own.
+    bool cachePerLanguage() const { return m_cachePerLanguage; }
+
 private:
     ProgramProfile() = default;
     static ProgramProfile acquisitionProfile();
@@ -114,7 +121,6 @@ private:
     static const ProgramProfile* forProgram(Program program);
 
     // Every value is set by both factories.
-    Program m_program {};
     SourceLanguage m_sourceLanguage {};
     NumberFormat m_doubleFormat {};
     StoredFields m_storedFields;
@@ -124,6 +130,11 @@ private:
     DefectDefaults m_defectDefaults {};
     float m_fRulerPixelToLength {};
     SwitchLook m_switchLook {};
+    const char* m_inspectionConnectionPrefix {};
+    const char* m_pictureFolderName {};
+    const char* m_defaultRecordDate {};
+    InspectionFileForm m_inspectionFileForm {};
+    bool m_cachePerLanguage {};
 
     friend class ScopedProgramProfile;
 };

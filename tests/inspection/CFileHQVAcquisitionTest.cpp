@@ -28,7 +28,8 @@ TEST_F(CFileHQVAcquisitionTest, ANewFileHasLayoutOneAndTheProjectRow)
         CFileHQV file;
         EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project-1"));
         ASSERT_TRUE(file.OpenFile(strPath));
-        EXPECT_TRUE(QSqlDatabase::contains(QSqlDatabase::defaultConnection));
+        EXPECT_TRUE(file.ConnectionName().startsWith("Ferrovane"));
+        EXPECT_TRUE(QSqlDatabase::contains(file.ConnectionName()));
         ASSERT_TRUE(file.CreateTable());
         file.m_ProjectParam.strTester = "O'Brien";
         EXPECT_TRUE(file.UpdateProjectParam());
@@ -73,7 +74,7 @@ TEST_F(CFileHQVAcquisitionTest, TrackRowsAreWrittenOncePerTimeIndex)
     EXPECT_FLOAT_EQ(stored.fDistance, 2.5f);
 }
 
-TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPictures)
+TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPicturesAndLostOnesAreReported)
 {
     const QString strPath = m_fixtures.Path("recording.hqv");
     CFileHQV file;
@@ -94,8 +95,11 @@ TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPictures)
     withoutMarked.nTimeIndex = 6;
     withoutMarked.m_strDefectImgPath = m_fixtures.Path("missing.png");
 
-    EXPECT_TRUE(file.InsertDefectItems({complete, withoutMarked}));
-    EXPECT_EQ(file.m_strLastError, QString("Load Defect Pic Failed!"));
+    CDefectItem taken = complete;
+    QVector<int> lost;
+    EXPECT_FALSE(file.InsertDefectItems({complete, withoutMarked, taken}, &lost));
+    EXPECT_EQ(lost, QVector<int>({6, 5}));
+    EXPECT_FALSE(file.m_strLastError.isEmpty());
     EXPECT_TRUE(file.m_listDefects.isEmpty());
     file.CloseFile();
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select group_concat(nTimeIndex) from DefectsFound").toString(),

@@ -18,11 +18,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTest>
-
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -36,6 +31,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
 
     QColor PixelOf(const QString& strPath) const { return QImage(strPath).pixelColor(0, 0); }
+    QByteArray ContentOf(const QString& strPath) const
+    {
+        QFile file(strPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     ScopedProgramProfile m_profile {ProgramProfile::Report};
     InspectionFixtures m_fixtures;
@@ -157,7 +157,7 @@ TEST_F(CFileHQVReportTest, AFailedMigrationLeavesTheFileAsItWas)
         ASSERT_TRUE(readerQuery.exec("BEGIN"));
         ASSERT_TRUE(readerQuery.exec("select count(*) from ProjectParam"));
         ASSERT_TRUE(readerQuery.next());
-        QSqlQuery(QSqlDatabase::database("DB3")).exec("PRAGMA busy_timeout = 0");
+        QSqlQuery(file.m_db).exec("PRAGMA busy_timeout = 0");
 
         EXPECT_TRUE(file.queryProjectParam());
         EXPECT_FALSE(file.insertNewsToProjectParam());
@@ -191,10 +191,11 @@ TEST_F(CFileHQVReportTest, OpeningFollowsTheCreateBit)
     }
 
     ASSERT_TRUE(file.OpenFile(strMissing, 16));
-    EXPECT_TRUE(QSqlDatabase::contains("DB3"));
+    EXPECT_TRUE(file.ConnectionName().startsWith("DB3"));
+    EXPECT_TRUE(QSqlDatabase::contains(file.ConnectionName()));
     EXPECT_EQ(file.getFileHQVVersion(), 1025);
     file.CloseFile();
-    EXPECT_FALSE(QSqlDatabase::contains("DB3"));
+    EXPECT_FALSE(QSqlDatabase::contains(file.ConnectionName()));
     EXPECT_EQ(InspectionFixtures::Tables(strMissing), kAllTables);
 
     // An existing file is replaced by one with empty tables.
@@ -203,23 +204,6 @@ TEST_F(CFileHQVReportTest, OpeningFollowsTheCreateBit)
     file.CloseFile();
     EXPECT_EQ(InspectionFixtures::Value(strExisting, "select count(*) from DefectsFound").toInt(), 0);
     EXPECT_EQ(InspectionFixtures::Columns(strExisting, "ProjectParam"), kNewestColumns);
-}
-
-TEST_F(CFileHQVReportTest, OpeningThroughASecondObjectMovesTheOneConnection)
-{
-    CFileHQV first;
-    CFileHQV second;
-    ASSERT_TRUE(first.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
-    ASSERT_TRUE(second.OpenFile(m_fixtures.Path("layout1.hqv"), 0));
-    // Both objects now work on the second file.
-    EXPECT_EQ(first.getFileHQVVersion(), 1);
-
-    // Closing either removes the connection for both.
-    EXPECT_TRUE(first.CloseFile());
-    EXPECT_FALSE(QSqlDatabase::contains("DB3"));
-    EXPECT_EQ(second.getFileHQVVersion(), -1);
-    EXPECT_TRUE(second.CloseFile());
-    EXPECT_TRUE(first.CloseFile());
 }
 
 TEST_F(CFileHQVReportTest, ADatabaseThatDoesNotOpenIsAFailure)
@@ -267,14 +251,42 @@ TEST_F(CFileHQVReportTest, WholeFileReadWritesThePicturesOnceAndCompletesTheDefe
     EXPECT_EQ(file.m_PipelineParam.strStartWellID, QString("W1"));
     EXPECT_TRUE(file.m_ProjectParam.bIsInterpretation);
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select bIsInterpretation from ProjectParam").toInt(), 1);
+}
 
-    // A picture already written out is not written again.
-    QImage green(1, 1, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    ASSERT_TRUE(green.save(first.m_strOrgImgPath, "PNG"));
+TEST_F(CFileHQVReportTest, APictureIsWrittenAsStoredAndAgainWhenItsSizeDiffers)
+{
+    const QString strPath = m_fixtures.Path("layout1.hqv");
+    const QByteArray stored =
+        InspectionFixtures::Value(strPath, "select imgDataOrg from DefectsFound where nTimeIndex = 3").toByteArray();
+    ASSERT_FALSE(stored.isEmpty());
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath, 0));
     ASSERT_TRUE(file.TraversalFile());
-    EXPECT_EQ(PixelOf(file.m_listDefects.at(0).m_strOrgImgPath), QColor(Qt::green));
-    EXPECT_EQ(file.m_listDefects.size(), 2);
+    const QString strPicture = file.m_listDefects.at(0).m_strOrgImgPath;
+    EXPECT_EQ(ContentOf(strPicture), stored);
+
+    const struct
+    {
+        const char* szCase;
+        bool bOnDisk;
+        QByteArray onDisk;
+        bool bRewritten;
+    } cases[] = {
+        {"truncated", true, stored.left(stored.size() / 2), true},
+        {"empty", true, QByteArray(), true},
+        {"missing", false, QByteArray(), true},
+        {"same size", true, QByteArray(stored.size(), 'x'), false},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(strPicture);
+        if (c.bOnDisk) {
+            QFile picture(strPicture);
+            ASSERT_TRUE(picture.open(QIODevice::WriteOnly)) << c.szCase;
+            picture.write(c.onDisk);
+        }
+        ASSERT_TRUE(file.TraversalFile()) << c.szCase;
+        EXPECT_EQ(ContentOf(strPicture), c.bRewritten ? stored : c.onDisk) << c.szCase;
+    }
 }
 
 TEST_F(CFileHQVReportTest, WithoutTheTrackLogADefectKeepsDistanceZero)
@@ -365,7 +377,7 @@ TEST_F(CFileHQVReportTest, ChangedWellNumbersKeepOnePipeSectionRow)
     }
 }
 
-TEST_F(CFileHQVReportTest, AnUnknownPipeMaterialJoinsTheOptionList)
+TEST_F(CFileHQVReportTest, AnUnknownPipeMaterialJoinsTheOptionListWhenAsked)
 {
     const QString strPath = m_fixtures.Path("layout1025.hqv");
     const QString strMaterial = "Clay pipe 'K'";
@@ -375,18 +387,25 @@ TEST_F(CFileHQVReportTest, AnUnknownPipeMaterialJoinsTheOptionList)
     writer.m_PipelineParam.strPipeSectionMaterial = strMaterial;
     ASSERT_TRUE(writer.UpdatePipelineParam());
     writer.CloseFile();
-    ASSERT_EQ(QSystemInfo::getInstance()->FindOption(QSystemInfo::PipeMaterial, strMaterial), -1);
+    QSystemInfo* pOptions = QSystemInfo::getInstance();
+    ASSERT_EQ(pOptions->FindOption(QSystemInfo::PipeMaterial, strMaterial), -1);
 
+    // Reading leaves the process-wide list alone.
     CFileHQV file;
     ASSERT_TRUE(file.OpenFile(strPath, 0));
-    ASSERT_TRUE(file.queryPipelineParam());
+    ASSERT_TRUE(file.TraversalFile());
+    EXPECT_EQ(file.m_PipelineParam.strPipeSectionMaterial, strMaterial);
+    EXPECT_EQ(pOptions->FindOption(QSystemInfo::PipeMaterial, strMaterial), -1);
+
+    file.ReconcilePipeMaterial();
     EXPECT_EQ(file.m_PipelineParam.nPipeSectionMaterial, -1);
     EXPECT_EQ(file.m_PipelineParam.strPipeSectionMaterial, strMaterial);
-    const int nAdded = QSystemInfo::getInstance()->FindOption(QSystemInfo::PipeMaterial, strMaterial);
+    const int nAdded = pOptions->FindOption(QSystemInfo::PipeMaterial, strMaterial);
     ASSERT_GE(nAdded, 0);
 
     // Read again, the name is found in the list.
     ASSERT_TRUE(file.queryPipelineParam());
+    file.ReconcilePipeMaterial();
     EXPECT_EQ(file.m_PipelineParam.nPipeSectionMaterial, nAdded);
 }
 
@@ -407,70 +426,6 @@ TEST_F(CFileHQVReportTest, UpdateProjectParamInsertsOrUpdatesTheRow)
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select strTester from ProjectParam where id = 1").toString(),
               QString("Second"));
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select bIsInterpretation from ProjectParam").toInt(), 1);
-}
-
-TEST_F(CFileHQVReportTest, AnotherThreadWaitsUntilTheOpenFileIsClosed)
-{
-    CFileHQV file;
-    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1.hqv"), 0));
-
-    std::mutex eventsLock;
-    QStringList events;
-    const auto note = [&eventsLock, &events](const QString& strEvent) {
-        std::lock_guard<std::mutex> guard(eventsLock);
-        events << strEvent;
-    };
-    std::atomic<bool> bTrying {false};
-    std::thread worker([&] {
-        CFileHQV other;
-        bTrying = true;
-        if (other.OpenFile(m_fixtures.Path("layout1025.hqv"), 0)) {
-            note("worker opened");
-            note(other.queryProjectParam() ? "worker read" : "worker failed");
-        }
-    });
-
-    QTRY_VERIFY_WITH_TIMEOUT(bTrying, 5000);
-    // The connection stays with this thread's file while the worker waits.
-    EXPECT_TRUE(file.queryProjectParam());
-    EXPECT_EQ(file.m_ProjectParam.strProjectName, QString("Project One"));
-    note("main closing");
-    file.CloseFile();
-    worker.join();
-
-    EXPECT_EQ(events, QStringList({"main closing", "worker opened", "worker read"}));
-}
-
-TEST_F(CFileHQVReportTest, AWaitingThreadGetsItsTurnAtTheNextClosing)
-{
-    // This thread reads file after file; a worker that asks in between gets
-    // the connection when the current file is closed, not after the last one.
-    const int kRounds = 200;
-    const int kPatientRounds = 20;
-    CFileHQV file;
-    ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
-
-    std::atomic<bool> bAsking {false};
-    std::atomic<bool> bOpened {false};
-    std::thread worker([&] {
-        CFileHQV other;
-        bAsking = true;
-        bOpened = other.OpenFile(m_fixtures.Path("layout1.hqv"), 0);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(bAsking, 5000);
-
-    int nRound = 0;
-    while (!bOpened && nRound < kRounds) {
-        file.CloseFile();
-        ASSERT_TRUE(file.OpenFile(m_fixtures.Path("layout1025.hqv"), 0));
-        ++nRound;
-    }
-    file.CloseFile();
-    worker.join();
-    EXPECT_TRUE(bOpened);
-    // A few rounds leave the worker time to start waiting; a holder that
-    // keeps winning goes on for dozens.
-    EXPECT_LE(nRound, kPatientRounds);
 }
 
 } // namespace

@@ -75,6 +75,13 @@ TEST_F(QFileManagerTest, CopyFileTo)
     EXPECT_EQ(ContentOf(strDestination), QByteArray("old"));
     EXPECT_TRUE(QFileManager::CopyFileTo(strSource, strDestination, true));
     EXPECT_EQ(ContentOf(strDestination), QByteArray("new"));
+
+    // A copy that fails (a folder cannot be read as a file) keeps the old
+    // destination and leaves nothing beside it.
+    ASSERT_TRUE(QDir().mkpath(Path("folder")));
+    EXPECT_FALSE(QFileManager::CopyFileTo(Path("folder"), strDestination, true));
+    EXPECT_EQ(ContentOf(strDestination), QByteArray("new"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"destination.txt", "source.txt"}));
 }
 
 TEST_F(QFileManagerTest, FoldersAndFiles)

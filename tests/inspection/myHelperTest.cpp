@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -52,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase {"EmptyPath", "", false, "untouched", "untouched", "untouched"}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.szCase); });
 
+QByteArray ContentOf(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray JpgBytes();
+
 QByteArray PngBytes(const QColor& colour)
 {
     QImage image(4, 3, QImage::Format_RGB32);
@@ -69,14 +79,15 @@ TEST(SaveByteArrayToFileTest, WritesThePictureAndUsesUpTheBytes)
     const QString strPath = dir.filePath("pic.png");
     QByteArray bytes = PngBytes(Qt::red);
 
+    const QByteArray stored = bytes;
+
     ASSERT_TRUE(myHelper::SaveByteArrayToFile(&bytes, strPath));
     EXPECT_TRUE(bytes.isEmpty());
-    const QImage saved(strPath, "PNG");
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(ContentOf(strPath), stored) << "PNG bytes are written as they are";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("pic.png"));
 }
 
-TEST(SaveByteArrayToFileTest, RefusesBytesThatAreNoPicture)
+TEST(SaveByteArrayToFileTest, RefusesBytesThatAreNoPictureAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString strPath = dir.filePath("pic.png");
@@ -87,6 +98,13 @@ TEST(SaveByteArrayToFileTest, RefusesBytesThatAreNoPicture)
     EXPECT_TRUE(log.contains("QImage Load Fail"));
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(strPath));
+
+    QByteArray old = PngBytes(Qt::red);
+    ASSERT_TRUE(myHelper::SaveByteArrayToFile(&old, strPath));
+    const QByteArray written = ContentOf(strPath);
+    QByteArray jpg = JpgBytes();
+    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&jpg, strPath));
+    EXPECT_EQ(ContentOf(strPath), written);
 }
 
 TEST(SaveByteArrayToFileTest, ReportsAFailedSave)
@@ -166,6 +184,13 @@ TEST(ReadFileToByteArrayTest, ReadsTheWholeFileOrLeavesTheBytes)
 
     QByteArray unchanged("old");
     EXPECT_FALSE(myHelper::ReadFileToByteArray(dir.filePath("missing.bin"), unchanged));
+    EXPECT_EQ(unchanged, QByteArray("old"));
+
+    // A file larger than a byte array can hold is not read as its first
+    // bytes: the size is not cut to an int. The file is sparse, so it takes
+    // no room on disk.
+    ASSERT_TRUE(file.resize((Q_INT64_C(1) << 32) + 9));
+    EXPECT_FALSE(myHelper::ReadFileToByteArray(strPath, unchanged));
     EXPECT_EQ(unchanged, QByteArray("old"));
 }
 

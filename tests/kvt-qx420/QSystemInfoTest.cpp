@@ -51,7 +51,7 @@ bool loadSettings(const QString& content)
 
 QStringList itemsOf(int type)
 {
-    const OptionList* list = QSystemInfo::getInstance()->GetOptionList(type);
+    const std::optional<OptionList> list = QSystemInfo::getInstance()->GetOptionList(type);
     QStringList items;
     for (int i = 0; i < list->GetCount(); ++i)
         items << list->GetItem(i);
@@ -101,7 +101,7 @@ TEST(QSystemInfo, OptionListsFillTheTypesInFileOrder)
     EXPECT_EQ(itemsOf(3), QStringList({"None", "TempDrainPipe", "TemporaryPumping", "Others"}));
     EXPECT_EQ(info->GetOptionList(8)->GetName(), "PipeMaterial");
     EXPECT_EQ(info->GetOptionList(8)->GetCount(), 15);
-    EXPECT_EQ(info->GetOptionList(11), nullptr);
+    EXPECT_FALSE(info->GetOptionList(11).has_value());
     EXPECT_EQ(info->UnitName, "Acme");
     EXPECT_EQ(info->UnitSite, "");
     EXPECT_EQ(info->District, "Quarrow district");
@@ -167,6 +167,45 @@ TEST(QSystemInfo, AddOptionKeepsUnknowLastAndIgnoresUnknownTypes)
     EXPECT_TRUE(info->AddOption(11, QStringLiteral("anything")));
     EXPECT_TRUE(info->AddOption(8, QStringLiteral("claypipe")));
     EXPECT_EQ(info->FindOption(8, QStringLiteral("claypipe")), 15);
+}
+
+TEST(QSystemInfo, AListHandedOutIsACopyUntilItIsStoredBack)
+{
+    ASSERT_TRUE(loadSettings(kOptionsFile));
+    QSystemInfo* info = QSystemInfo::getInstance();
+    std::optional<OptionList> list = info->GetOptionList(1);
+    ASSERT_TRUE(list.has_value());
+    list->AddItem(QStringLiteral("C"));
+    EXPECT_EQ(itemsOf(1), QStringList({"A", "B", "Unknow"}));
+
+    EXPECT_TRUE(info->SetOptionList(1, *list));
+    EXPECT_EQ(itemsOf(1), QStringList({"A", "B", "C", "Unknow"}));
+    EXPECT_FALSE(info->SetOptionList(11, *list));
+}
+
+TEST(QSystemInfo, MatchAndAddOptionFillsTheMissingHalfAndListsTheText)
+{
+    ASSERT_TRUE(loadSettings(kOptionsFile));
+    QSystemInfo* info = QSystemInfo::getInstance();
+    const struct
+    {
+        int index;
+        const char* text;
+        int matchedIndex;
+        const char* matchedText;
+    } cases[] = {
+        {-1, "ClayPipe", 8, "ClayPipe"},
+        {2, "anything", 2, "ReinforcedConcretePipe"},
+        {-1, "Slate pipe", -1, "Slate pipe"},
+    };
+    for (const auto& c : cases) {
+        int index = c.index;
+        QString text = QString::fromLatin1(c.text);
+        info->MatchAndAddOption(QSystemInfo::PipeMaterial, index, text);
+        EXPECT_EQ(index, c.matchedIndex) << c.text;
+        EXPECT_EQ(text, c.matchedText) << c.text;
+        EXPECT_GE(info->FindOption(QSystemInfo::PipeMaterial, text), 0) << c.text;
+    }
 }
 
 TEST(QSystemInfo, MissingSectionsTakeTheirDefaults)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 QFileManager* QFileManager::m_pInstance = nullptr;
 
@@ -26,9 +27,7 @@ QFileManager::~QFileManager() = default;
 
 QString QFileManager::CacheRootFolderName()
 {
-    // The report program keeps one cache per language; the acquisition
-    // program has only one.
-    if (ProgramProfile::isAcquisition() || CLanguageSettings::getInstance()->IsChinese())
+    if (!ProgramProfile::current().cachePerLanguage() || CLanguageSettings::getInstance()->IsChinese())
         return "KVT_QX420_Cache";
     return "KVT_QX420_Cache_En";
 }
@@ -66,9 +65,29 @@ bool QFileManager::CopyFileTo(QString strSource, QString strDestination, bool bO
         return true;
     if (!QFile::exists(strSource))
         return false;
-    if (bOverwrite && QFileInfo::exists(strDestination))
-        QFile::remove(strDestination);
-    return QFile::copy(strSource, strDestination);
+    if (!bOverwrite && QFileInfo::exists(strDestination))
+        return false;
+
+    // The copy goes to a temporary file that replaces the destination only
+    // once it is complete: a failed copy leaves the old file as it was.
+    QFile source(strSource);
+    QSaveFile destination(strDestination);
+    if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly)) {
+        qWarning() << "copy" << strSource << "to" << strDestination << "failed:" << source.errorString()
+                   << destination.errorString();
+        return false;
+    }
+    const qint64 kChunk = 1 << 16;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() || destination.write(chunk) != chunk.size()) {
+            qWarning() << "copy" << strSource << "to" << strDestination << "failed:" << source.errorString()
+                       << destination.errorString();
+            destination.cancelWriting();
+            break;
+        }
+    }
+    return destination.commit();
 }
 
 bool QFileManager::DeleteFile(const QString& strPath)

@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
 #include <QTranslator>
+
+#include <limits>
+#include <utility>
 
 void myHelper::SetLanguage(const QString& strPath)
 {
@@ -69,11 +73,21 @@ QImage myHelper::ByteArrayToImage(QByteArray* pBytes, IMG_FORMAT format)
 
 bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath)
 {
-    const QImage image = ByteArrayToImage(pBytes, PNG);
-    if (image.isNull())
+    // Stored pictures are PNG files already: they are written as they are,
+    // because decoding and encoding again costs far more than the write.
+    // The signature is checked only; the bytes are used up either way.
+    static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n");
+    const QByteArray bytes = std::exchange(*pBytes, QByteArray());
+    if (!bytes.startsWith(kPngSignature)) {
+        qDebug() << "QImage Load Fail";
         return false;
-    if (!image.save(strPath, "PNG")) {
-        qDebug() << "save file" << strPath << "failed .";
+    }
+
+    // Through a temporary file, so that a write cut short never leaves a
+    // truncated picture under the name.
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qDebug() << "save file" << strPath << "failed ." << file.errorString();
         return false;
     }
     return true;
@@ -84,8 +98,17 @@ bool myHelper::ReadFileToByteArray(const QString& strPath, QByteArray& bytes)
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    bytes.resize(static_cast<int>(file.size()));
-    file.read(bytes.data(), bytes.size());
-    file.close();
+    // A byte array holds less than 2 GiB; a larger file cannot be read whole.
+    const qint64 nSize = file.size();
+    if (nSize >= std::numeric_limits<int>::max()) {
+        qWarning() << "file too large to read whole:" << strPath << nSize;
+        return false;
+    }
+    const QByteArray content = file.read(nSize);
+    if (content.size() != nSize) {
+        qWarning() << "short read of" << strPath << content.size() << "of" << nSize << file.errorString();
+        return false;
+    }
+    bytes = content;
     return true;
 }

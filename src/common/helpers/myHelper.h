@@ -29,10 +29,12 @@ public:
     // the call. A null picture when they do not decode in that format.
     static QImage ByteArrayToImage(QByteArray* pBytes, IMG_FORMAT format);
 
-    // Decodes PNG bytes and saves them as a PNG file; false when decoding or
-    // saving fails (then no file is written).
+    // Writes PNG bytes as a PNG file, replacing any file of that name only
+    // once the whole picture is written; false, the old file kept, for bytes
+    // that are no PNG or a failed write. Uses up the caller's bytes.
     static bool SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath);
 
-    // Reads a whole file; false, bytes unchanged, when it cannot be opened.
+    // Reads a whole file; false, bytes unchanged, when it cannot be opened or
+    // read whole.
     static bool ReadFileToByteArray(const QString& strPath, QByteArray& bytes);
 };

@@ -1,40 +1,29 @@
 #include "inspection/CFileHQV.h"
 
 #include "ProgramProfile.h"
-#include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "inspection/AssessmentGrades.h"
-#include "inspection/InspectionConnectionLock.h"
+#include "inspection/InspectionFileSteps.h"
 #include "inspection/SectionAssessment.h"
 #include "inspection/SqlTransaction.h"
 #include "settings/QSystemInfo.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
 
-const int kCreateFlag = 16;
-const char* const kReportConnection = "DB3";
-const char* const kDefaultRecordDate = "2018-08-15";
-
-const char* const kReportProjectTableSql =
-    "CREATE TABLE IF NOT EXISTS ProjectParam (id INTEGER UNIQUE PRIMARY KEY, strTester VARCHAR,            "
-    "strTestUnit VARCHAR,           strTestDevice VARCHAR,           strTestSite VARCHAR,           "
-    "strTestDate VARCHAR,           strProjectName VARCHAR,           bIsInterpretation BOOL)";
-const char* const kAcquisitionProjectTableSql =
-    "CREATE TABLE IF NOT EXISTS ProjectParam (id INTEGER UNIQUE PRIMARY KEY, strTester VARCHAR,                 "
-    "strTestUnit VARCHAR,                strTestDevice VARCHAR,                strTestSite VARCHAR,                "
-    "strTestDate VARCHAR,                strProjectName VARCHAR)";
 const char* const kPipelineTableSql =
     "CREATE TABLE IF NOT EXISTS PipelineParam (strStartWellID VARCHAR, strEndWellID VARCHAR,                 "
     "strParam VARCHAR,CONSTRAINT pk_PipelineID PRIMARY KEY (strStartWellID,strEndWellID))";
@@ -50,21 +39,16 @@ const char* const kInsertProjectSql =
     "INSERT INTO ProjectParam (id, strTester, strTestUnit,strTestDevice,strTestSite,strTestDate,strProjectName,"
     "bIsInterpretation) VALUES (1, :strTester,:strTestUnit, :strTestDevice,:strTestSite,:strTestDate,"
     ":strProjectName,:bIsInterpretation)";
-const char* const kUpdateProjectSql =
-    "UPDATE ProjectParam SET strTester = :strTester , strTestUnit = :strTestUnit , strTestDevice = "
-    ":strTestDevice , strTestSite = :strTestSite , strTestDate = :strTestDate , strProjectName = "
-    ":strProjectName ,bIsInterpretation = :bIsInterpretation WHERE id = 1 ;";
-const char* const kInsertAcquisitionProjectSql =
-    "INSERT INTO ProjectParam (id, strTester, strTestUnit,strTestDevice,strTestSite,strTestDate,strProjectName) "
-    "VALUES (1, :strTester,:strTestUnit, :strTestDevice,:strTestSite,:strTestDate,:strProjectName)";
-const char* const kSelectBasicProjectSql =
-    "select strTester ,strTestUnit ,strTestDevice ,strTestSite ,strTestDate from ProjectParam where id = 1";
 
 const char* const kDefectColumns = "nTimeIndex, strCurTime, imgDataOrg, imgDataDefect, strDefectParam,strVectorGraph";
 
-void LogFailedStatement(const QString& strStatement, const QSqlQuery& query)
+// Numbers the connections of the process, so that no two objects ever share
+// one.
+std::atomic<quint64> s_nConnections {0};
+
+QString NewConnectionName()
 {
-    qDebug() << strStatement << "  ERROR:" << query.lastError().text();
+    return QString("%1-%2").arg(ProgramProfile::current().inspectionConnectionPrefix()).arg(++s_nConnections);
 }
 
 // A picture that could not be read is stored as NULL, not as empty bytes.
@@ -86,7 +70,7 @@ QString SelectProjectSql(int nLayout)
         return "select strTester ,strTestUnit ,strTestDevice ,strTestSite ,strTestDate ,strProjectName "
                ",bIsInterpretation from ProjectParam where id = 1";
     default:
-        return kSelectBasicProjectSql;
+        return "select strTester ,strTestUnit ,strTestDevice ,strTestSite ,strTestDate from ProjectParam where id = 1";
     }
 }
 
@@ -94,11 +78,12 @@ QString SelectProjectSql(int nLayout)
 
 CFileHQV::CFileHQV(QObject* parent)
     : QObject(parent)
-    , m_strRecordDate(ProgramProfile::isReport() ? kDefaultRecordDate : "")
+    , m_strRecordDate(ProgramProfile::current().defaultRecordDate())
+    , m_steps(InspectionFileSteps::ForCurrentProfile())
+    , m_strConnection(NewConnectionName())
 {
     std::memset(m_nDefectCount, 0, sizeof(m_nDefectCount));
-    if (ProgramProfile::isAcquisition())
-        SetAcquisitionProjectDefaults();
+    m_steps.SetProjectDefaults(*this);
 }
 
 CFileHQV::~CFileHQV()
@@ -106,51 +91,12 @@ CFileHQV::~CFileHQV()
     CloseFile();
 }
 
-QString CFileHQV::ConnectionName()
-{
-    return ProgramProfile::isReport() ? QString(kReportConnection) : QString(QSqlDatabase::defaultConnection);
-}
-
-void CFileHQV::SetAcquisitionProjectDefaults()
-{
-    m_ProjectParam.strProjectName = "Project-1";
-    m_ProjectParam.strTester = "Tester";
-    m_ProjectParam.strTestUnit = "Kestrova";
-    m_ProjectParam.strTestDevice = "KVT-Ferrovane";
-    m_ProjectParam.strTestSite = "Tarvick";
-}
-
 // ---------------------------------------------------------------------------
-// Opening and closing
+// Opening, closing and running statements
 
 bool CFileHQV::OpenFile(const QString& strPath, int nMode)
 {
-    if (ProgramProfile::isAcquisition())
-        return BindConnection(strPath);
-
-    const bool bCreate = (nMode & kCreateFlag) != 0;
-    const bool bExists = QFileInfo::exists(strPath);
-    if (!bExists && !bCreate) {
-        CloseFile();
-        return false;
-    }
-    // A new file must not be the old one with its rows still in it.
-    if (bExists && bCreate) {
-        CloseFile();
-        if (!QFile::remove(strPath)) {
-            m_strLastError = "database open failed! the old file cannot be removed";
-            qDebug() << "database open failed!---" << m_strLastError << strPath;
-            return false;
-        }
-    }
-
-    // Callers go on to read and write only when this says the file is open,
-    // so an unopened database must not pass for success.
-    if (!BindConnection(strPath))
-        return false;
-    if (bCreate)
-        CreateTable();
-    return true;
+    return m_steps.OpenFile(*this, strPath, nMode);
 }
 
 void CFileHQV::setDatabasePath(const QString& strPath)
@@ -161,43 +107,73 @@ void CFileHQV::setDatabasePath(const QString& strPath)
 bool CFileHQV::BindConnection(const QString& strPath)
 {
     CloseFile();
-    if (!InspectionConnectionLock::Acquire(this)) {
-        m_strLastError = "database open failed! another thread keeps the inspection file open";
-        qDebug() << "database open failed!---" << m_strLastError;
-        return false;
-    }
-
-    const QString strConnection = ConnectionName();
-    if (QSqlDatabase::contains(strConnection))
-        m_db = QSqlDatabase::database(strConnection, true);
-    else
-        m_db = QSqlDatabase::addDatabase("QSQLITE", strConnection);
+    m_db = QSqlDatabase::addDatabase("QSQLITE", m_strConnection);
     m_db.setDatabaseName(strPath);
-
     if (!m_db.open()) {
         m_strLastError = m_db.lastError().driverText() + " + " + m_db.lastError().databaseText();
-        qDebug() << (ProgramProfile::isReport() ? "database open failed!---" : "database open failed!")
-                 << m_strLastError;
-        // Hand the connection back so that another thread can open a file.
+        qDebug() << "database open failed!---" << m_strLastError;
         m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(strConnection);
-        InspectionConnectionLock::Release(this);
+        QSqlDatabase::removeDatabase(m_strConnection);
         return false;
     }
+    m_pOpeningThread = QThread::currentThread();
     m_strFilePath = strPath;
     return true;
 }
 
 bool CFileHQV::CloseFile()
 {
-    if (m_db.isOpen()) {
+    if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(ConnectionName());
+        QSqlDatabase::removeDatabase(m_strConnection);
     }
-    m_db = QSqlDatabase();
-    InspectionConnectionLock::Release(this);
+    m_pOpeningThread = nullptr;
     return true;
+}
+
+bool CFileHQV::IsUsable()
+{
+    // A query on a closed object would fall back to Qt's default connection,
+    // and a connection must not be used by two threads.
+    if (!m_db.isOpen())
+        m_strLastError = "the inspection file is not open";
+    else if (QThread::currentThread() != m_pOpeningThread)
+        m_strLastError = "the inspection file was opened by another thread";
+    else
+        return true;
+    qDebug() << m_strLastError << m_strFilePath;
+    return false;
+}
+
+bool CFileHQV::NoteResult(bool bDone, const QSqlQuery& query, const QString& strLogText)
+{
+    if (!bDone) {
+        m_strLastError = query.lastError().text();
+        qDebug() << strLogText << "  ERROR:" << m_strLastError;
+    }
+    return bDone;
+}
+
+bool CFileHQV::Exec(QSqlQuery& query, const QString& strStatement, const QString& strLogText)
+{
+    return IsUsable() && NoteResult(query.exec(strStatement), query, strLogText.isEmpty() ? strStatement : strLogText);
+}
+
+bool CFileHQV::Prepare(QSqlQuery& query, const QString& strStatement)
+{
+    return IsUsable() && NoteResult(query.prepare(strStatement), query, strStatement);
+}
+
+bool CFileHQV::ExecPrepared(QSqlQuery& query, const QString& strStatement, const QString& strLogText)
+{
+    return IsUsable() && NoteResult(query.exec(), query, strLogText.isEmpty() ? strStatement : strLogText);
+}
+
+bool CFileHQV::NoteTransactionFailure()
+{
+    m_strLastError = m_db.lastError().text();
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -205,7 +181,7 @@ bool CFileHQV::CloseFile()
 
 QString CFileHQV::GetProjectParamTableSql() const
 {
-    return ProgramProfile::isReport() ? kReportProjectTableSql : kAcquisitionProjectTableSql;
+    return m_steps.ProjectTableSql();
 }
 
 bool CFileHQV::CreateTable()
@@ -213,8 +189,7 @@ bool CFileHQV::CreateTable()
     const QStringList statements = {GetProjectParamTableSql(), kPipelineTableSql, kTrackTableSql, kDefectTableSql};
     for (const QString& strStatement : statements) {
         QSqlQuery query(m_db);
-        if (!query.exec(strStatement)) {
-            qDebug() << strStatement << "ERROR:" << query.lastError().text();
+        if (!Exec(query, strStatement)) {
             m_strLastError = "CreateTable failed!";
             return false;
         }
@@ -225,10 +200,8 @@ bool CFileHQV::CreateTable()
 int CFileHQV::getFileHQVVersion()
 {
     QSqlQuery query(m_db);
-    if (!query.exec("PRAGMA table_info(ProjectParam)")) {
-        qDebug() << "PRAGMA table_info(ProjectParam) failed :" << query.lastError().text();
+    if (!Exec(query, "PRAGMA table_info(ProjectParam)", "PRAGMA table_info(ProjectParam) failed :"))
         return -1;
-    }
 
     bool bInterpretation = false;
     bool bProjectName = false;
@@ -243,104 +216,47 @@ int CFileHQV::getFileHQVVersion()
 
 bool CFileHQV::queryProjectParam()
 {
-    if (ProgramProfile::isAcquisition())
-        return QueryAcquisitionProjectParam();
-
-    const int nLayout = getFileHQVVersion();
-    if (nLayout == -1) {
-        qDebug() << "No table ProjectParam !!!";
-        return false;
-    }
-
-    if (!ReadProjectRow(nLayout)) {
-        m_ProjectParam.strTestDate = m_strRecordDate;
-        m_ProjectParam.strProjectName = "";
-        m_ProjectParam.bIsInterpretation = false;
-    }
-    if (nLayout != 1025)
-        insertNewsToProjectParam();
-    return true;
+    return m_steps.QueryProjectParam(*this);
 }
 
-bool CFileHQV::ReadProjectRow(int nLayout)
+bool CFileHQV::ReadProjectRow(int nLayout, QSqlQuery& query)
 {
     const QString strStatement = SelectProjectSql(nLayout);
-    QSqlQuery query(m_db);
-    if (!query.exec(strStatement) || !query.next()) {
-        LogFailedStatement(strStatement, query);
+    if (!Exec(query, strStatement))
+        return false;
+    if (!query.next()) {
+        qDebug() << strStatement << "  ERROR:"
+                 << "no row 1";
         return false;
     }
-
     m_ProjectParam.strTester = query.value(0).toString();
     m_ProjectParam.strTestUnit = query.value(1).toString();
     m_ProjectParam.strTestDevice = query.value(2).toString();
     m_ProjectParam.strTestSite = query.value(3).toString();
     m_ProjectParam.strTestDate = query.value(4).toString();
-    switch (nLayout) {
-    case 1:
-        m_ProjectParam.strProjectName = query.value(5).toString();
-        m_ProjectParam.bIsInterpretation = false;
-        break;
-    case 1024:
-        m_ProjectParam.strProjectName = m_ProjectParam.strTestSite;
-        m_ProjectParam.bIsInterpretation = query.value(5).toBool();
-        break;
-    case 1025:
-        m_ProjectParam.strProjectName = query.value(5).toString();
-        m_ProjectParam.bIsInterpretation = query.value(6).toBool();
-        break;
-    default:
-        m_ProjectParam.strProjectName = m_ProjectParam.strTestSite;
-        m_ProjectParam.bIsInterpretation = false;
-        break;
-    }
     return true;
-}
-
-bool CFileHQV::QueryAcquisitionProjectParam()
-{
-    QSqlQuery query(m_db);
-    if (query.exec(kSelectBasicProjectSql) && query.next()) {
-        m_ProjectParam.strTester = query.value(0).toString();
-        m_ProjectParam.strTestUnit = query.value(1).toString();
-        m_ProjectParam.strTestDevice = query.value(2).toString();
-        m_ProjectParam.strTestSite = query.value(3).toString();
-        m_ProjectParam.strTestDate = query.value(4).toString();
-        return true;
-    }
-
-    LogFailedStatement(kSelectBasicProjectSql, query);
-    m_ProjectParam.strTester = "Tester";
-    m_ProjectParam.strTestUnit = "Kestrova";
-    m_ProjectParam.strTestDevice = "KVT-Ferrovane";
-    m_ProjectParam.strTestSite = "未知";
-    m_ProjectParam.strTestDate = m_strRecordDate;
-    query.finish();
-    return UpdateProjectParam();
 }
 
 bool CFileHQV::insertNewsToProjectParam()
 {
+    if (!IsUsable())
+        return false;
     // Rename, create and insert go together: a failure at any step rolls the
     // file back to its old layout instead of leaving it without a project
     // table.
     SqlTransaction transaction(m_db);
     if (!transaction.IsStarted())
-        return false;
+        return NoteTransactionFailure();
 
     QSqlQuery query(m_db);
-    if (!query.exec("ALTER TABLE ProjectParam rename to ProjectParam_bk")) {
-        qDebug() << query.lastError().text();
+    if (!Exec(query, "ALTER TABLE ProjectParam rename to ProjectParam_bk"))
         return false;
-    }
-    if (!query.exec(GetProjectParamTableSql())) {
-        qDebug() << "Create NewProjectParam Failed!---" << query.lastError().text();
+    if (!Exec(query, GetProjectParamTableSql(), "Create NewProjectParam Failed!---"))
         return false;
-    }
     query.finish();
     if (!InsertProjectParam())
         return false;
-    return transaction.Commit();
+    return transaction.Commit() || NoteTransactionFailure();
 }
 
 void CFileHQV::BindProjectValues(QSqlQuery& query) const
@@ -351,57 +267,26 @@ void CFileHQV::BindProjectValues(QSqlQuery& query) const
     query.bindValue(":strTestSite", m_ProjectParam.strTestSite);
     query.bindValue(":strTestDate", m_ProjectParam.strTestDate);
     query.bindValue(":strProjectName", m_ProjectParam.strProjectName);
-    if (ProgramProfile::isReport())
-        query.bindValue(":bIsInterpretation", m_ProjectParam.bIsInterpretation ? 1 : 0);
 }
 
 bool CFileHQV::InsertProjectParam()
 {
+    return WriteProjectRow(kInsertProjectSql, "InsertProjectParam Failed---");
+}
+
+bool CFileHQV::WriteProjectRow(const QString& strStatement, const QString& strLogText)
+{
     QSqlQuery query(m_db);
-    query.prepare(kInsertProjectSql);
-    BindProjectValues(query);
-    if (!query.exec()) {
-        qDebug() << "InsertProjectParam Failed---" << query.lastError().text();
+    if (!Prepare(query, strStatement))
         return false;
-    }
-    return true;
+    BindProjectValues(query);
+    query.bindValue(":bIsInterpretation", m_ProjectParam.bIsInterpretation ? 1 : 0);
+    return ExecPrepared(query, strStatement, strLogText);
 }
 
 bool CFileHQV::UpdateProjectParam()
 {
-    if (ProgramProfile::isAcquisition())
-        return InsertAcquisitionProjectRow();
-
-    m_ProjectParam.bIsInterpretation = true;
-    if (InsertProjectParam())
-        return true;
-    return WriteProjectRow(kUpdateProjectSql);
-}
-
-bool CFileHQV::InsertAcquisitionProjectRow()
-{
-    QSqlQuery query(m_db);
-    query.prepare(kInsertAcquisitionProjectSql);
-    BindProjectValues(query);
-    if (!query.exec()) {
-        qDebug() << "  ERROR:" << query.lastError().text();
-        m_strLastError = "UpdateProjectParam failed!";
-        return false;
-    }
-    return true;
-}
-
-bool CFileHQV::WriteProjectRow(const QString& strStatement)
-{
-    QSqlQuery query(m_db);
-    query.prepare(strStatement);
-    BindProjectValues(query);
-    if (!query.exec()) {
-        LogFailedStatement(strStatement, query);
-        m_strLastError = "UpdateProjectParam failed!";
-        return false;
-    }
-    return true;
+    return m_steps.UpdateProjectParam(*this);
 }
 
 void CFileHQV::SetIsInterpretation(bool bValue)
@@ -409,12 +294,11 @@ void CFileHQV::SetIsInterpretation(bool bValue)
     m_ProjectParam.bIsInterpretation = bValue;
     const QString strStatement = "UPDATE ProjectParam SET bIsInterpretation = :bIsInterpretation WHERE id = 1 ;";
     QSqlQuery query(m_db);
-    query.prepare(strStatement);
+    if (!Prepare(query, strStatement))
+        return;
     query.bindValue(":bIsInterpretation", bValue ? 1 : 0);
-    if (!query.exec()) {
-        LogFailedStatement(strStatement, query);
+    if (!ExecPrepared(query, strStatement))
         m_strLastError = "SetIsInterpretation failed!";
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -426,28 +310,27 @@ bool CFileHQV::UpdatePipelineParam()
     const QString strInsert =
         "INSERT INTO PipelineParam (strStartWellID, strEndWellID, strParam) VALUES (:strStartWellID,"
         ":strEndWellID, :strParam)";
+    if (!IsUsable())
+        return false;
 
     // One row per file: the row of the old well numbers goes with the write,
     // so both programs always read the same section.
     SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
-    bool bWritten = transaction.IsStarted() && query.exec(strDelete);
-    QString strFailed = strDelete;
+    bool bWritten = transaction.IsStarted() || NoteTransactionFailure();
+    bWritten = bWritten && Exec(query, strDelete) && Prepare(query, strInsert);
     if (bWritten) {
-        strFailed = strInsert;
-        query.prepare(strInsert);
         query.bindValue(":strStartWellID", m_PipelineParam.strStartWellID);
         query.bindValue(":strEndWellID", m_PipelineParam.strEndWellID);
         query.bindValue(":strParam", m_PipelineParam.toXMLString());
-        bWritten = query.exec();
+        bWritten = ExecPrepared(query, strInsert);
     }
     if (bWritten) {
         query.finish();
-        bWritten = transaction.Commit();
+        bWritten = transaction.Commit() || NoteTransactionFailure();
     }
     if (!bWritten) {
-        qDebug() << "UpdatePipelineParam()";
-        LogFailedStatement(strFailed, query);
+        qDebug() << "UpdatePipelineParam()" << m_strLastError;
         m_strLastError = "Update PipelineParam failed!";
     }
     return bWritten;
@@ -455,51 +338,13 @@ bool CFileHQV::UpdatePipelineParam()
 
 bool CFileHQV::queryPipelineParam()
 {
-    if (ProgramProfile::isAcquisition())
-        return ReadLatestPipelineRow();
-
-    // Rows in the order they were written, so that a file from before the
-    // one-row rule ends with its latest section, as the acquisition program
-    // reads it.
-    const QString strStatement = "select strStartWellID ,strEndWellID ,strParam from PipelineParam order by rowid";
-    QSqlQuery query(m_db);
-    if (!query.exec(strStatement)) {
-        LogFailedStatement(strStatement, query);
-        return true;
-    }
-    while (query.next()) {
-        m_PipelineParam.strStartWellID = query.value(0).toString();
-        m_PipelineParam.strEndWellID = query.value(1).toString();
-        m_PipelineParam.fromXMLString(query.value(2).toString());
-        ReconcilePipeMaterial();
-    }
-    return true;
-}
-
-bool CFileHQV::ReadLatestPipelineRow()
-{
-    const QString strStatement = "select strStartWellID ,strEndWellID ,strParam from PipelineParam "
-                                 "order by rowid desc limit 1";
-    QSqlQuery query(m_db);
-    if (!query.exec(strStatement) || !query.next()) {
-        LogFailedStatement(strStatement, query);
-        query.finish();
-        return UpdatePipelineParam();
-    }
-    m_PipelineParam.fromXMLString(query.value(2).toString());
-    return true;
+    return m_steps.QueryPipelineParam(*this);
 }
 
 void CFileHQV::ReconcilePipeMaterial()
 {
-    QSystemInfo* pSystemInfo = QSystemInfo::getInstance();
-    if (m_PipelineParam.nPipeSectionMaterial == -1)
-        m_PipelineParam.nPipeSectionMaterial =
-            pSystemInfo->FindOption(QSystemInfo::PipeMaterial, m_PipelineParam.strPipeSectionMaterial);
-    else
-        m_PipelineParam.strPipeSectionMaterial =
-            pSystemInfo->GetOption(QSystemInfo::PipeMaterial, m_PipelineParam.nPipeSectionMaterial);
-    pSystemInfo->AddOption(QSystemInfo::PipeMaterial, m_PipelineParam.strPipeSectionMaterial);
+    QSystemInfo::getInstance()->MatchAndAddOption(QSystemInfo::PipeMaterial, m_PipelineParam.nPipeSectionMaterial,
+                                                  m_PipelineParam.strPipeSectionMaterial);
 }
 
 // ---------------------------------------------------------------------------
@@ -508,7 +353,7 @@ void CFileHQV::ReconcilePipeMaterial()
 bool CFileHQV::queryTrackLog()
 {
     QSqlQuery query(m_db);
-    if (!query.exec("select nTimeIndex, strCurTime, strRobotState from RobotTrackLog Order By nTimeIndex ASC"))
+    if (!Exec(query, "select nTimeIndex, strCurTime, strRobotState from RobotTrackLog Order By nTimeIndex ASC"))
         return false;
     while (query.next()) {
         CRobotStateItem item;
@@ -538,16 +383,17 @@ bool CFileHQV::InsertTrackLog(const CRobotStateItem& item)
     const QString strTime = item.m_CurTime.toString("hh:mm:ss");
     const QString strState = item.toXMLString();
 
+    // A second sample of the same second replaces the first.
     QSqlQuery query(m_db);
     for (const QString& strStatement : {strInsert, strUpdate}) {
-        query.prepare(strStatement);
+        if (!Prepare(query, strStatement))
+            break;
         query.bindValue(":nTimeIndex", item.nTimeIndex);
         query.bindValue(":strCurTime", strTime);
         query.bindValue(":strRobotState", strState);
-        if (query.exec())
+        if (ExecPrepared(query, strStatement))
             return true;
     }
-    LogFailedStatement(strUpdate, query);
     m_strLastError = "Update RobotTrackLog failed!";
     return false;
 }
@@ -573,52 +419,41 @@ bool CFileHQV::InsertDefectItem(CDefectItem& item)
     QByteArray marked;
     const bool bUnmarkedRead = myHelper::ReadFileToByteArray(item.m_strOrgImgPath, unmarked);
     const bool bMarkedRead = myHelper::ReadFileToByteArray(item.m_strDefectImgPath, marked);
-    if (ProgramProfile::isAcquisition()) {
-        // The recording's own pictures must be there; a defect without them
-        // is not written.
-        if (!bUnmarkedRead) {
-            m_strLastError = "Load Org Pic Failed!";
-            return false;
-        }
-        if (!bMarkedRead) {
-            m_strLastError = "Load Defect Pic Failed!";
-            return false;
-        }
-    } else {
-        if (!bUnmarkedRead)
-            m_strLastError = "Load Origin Pic Failed!";
-        if (!bMarkedRead)
-            m_strLastError = "Load Defect Pic Failed!";
-    }
+    if (!m_steps.AcceptDefectPictures(*this, bUnmarkedRead, bMarkedRead))
+        return false;
 
     const QString strStatement = QString("INSERT INTO DefectsFound (%1) VALUES (:nTimeIndex,:strCurTime,:imgDataOrg,"
                                          ":imgDataDefect,:strDefectParam,:strVectorGraph)")
                                      .arg(kDefectColumns);
     QSqlQuery query(m_db);
-    query.prepare(strStatement);
+    if (!Prepare(query, strStatement))
+        return false;
     query.bindValue(":nTimeIndex", item.nTimeIndex);
     query.bindValue(":strCurTime", strTime);
     query.bindValue(":imgDataOrg", PictureValue(unmarked, bUnmarkedRead));
     query.bindValue(":imgDataDefect", PictureValue(marked, bMarkedRead));
     query.bindValue(":strDefectParam", strDescription);
     query.bindValue(":strVectorGraph", strMarkings);
-    if (!query.exec()) {
-        LogFailedStatement(strStatement, query);
+    if (!ExecPrepared(query, strStatement))
         return false;
-    }
-    // The acquisition program keeps its defects in the running inspection.
-    if (ProgramProfile::isReport())
-        m_listDefects.append(item);
+    m_steps.DefectInserted(*this, item);
     return true;
 }
 
-bool CFileHQV::InsertDefectItems(const QVector<CDefectItem>& items)
+bool CFileHQV::InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>* pLostTimeIndexes)
 {
-    if (items.isEmpty())
-        return false;
-    for (CDefectItem item : items)
-        InsertDefectItem(item);
-    return true;
+    QVector<int> lost;
+    for (CDefectItem item : items) {
+        if (!InsertDefectItem(item)) {
+            qWarning() << "defect of time index" << item.nTimeIndex << "not stored:" << m_strLastError;
+            lost.append(item.nTimeIndex);
+        }
+    }
+    if (!lost.isEmpty())
+        qWarning() << "defects lost, time indexes:" << lost;
+    if (pLostTimeIndexes != nullptr)
+        *pLostTimeIndexes = lost;
+    return !items.isEmpty() && lost.isEmpty();
 }
 
 bool CFileHQV::UpdateDefectItem(CDefectItem& item)
@@ -635,16 +470,13 @@ bool CFileHQV::UpdateDefectItem(CDefectItem& item)
     const QString strStatement = "update DefectsFound set imgDataDefect = :imgDataDefect , strDefectParam = "
                                  ":strDefectParam , strVectorGraph = :strVectorGraph WHERE nTimeIndex = :nTimeIndex ;";
     QSqlQuery query(m_db);
-    query.prepare(strStatement);
+    if (!Prepare(query, strStatement))
+        return false;
     query.bindValue(":imgDataDefect", PictureValue(marked, bMarkedRead));
     query.bindValue(":strDefectParam", strDescription);
     query.bindValue(":strVectorGraph", strMarkings);
     query.bindValue(":nTimeIndex", item.nTimeIndex);
-    if (!query.exec()) {
-        LogFailedStatement(strStatement, query);
-        return false;
-    }
-    return true;
+    return ExecPrepared(query, strStatement);
 }
 
 int CFileHQV::DeleteDefectItem(int nPos)
@@ -655,12 +487,11 @@ int CFileHQV::DeleteDefectItem(int nPos)
     const CDefectItem item = m_listDefects.at(nPos);
     const QString strStatement = "DELETE FROM DefectsFound WHERE nTimeIndex == :nTimeIndex";
     QSqlQuery query(m_db);
-    query.prepare(strStatement);
-    query.bindValue(":nTimeIndex", item.nTimeIndex);
-    if (!query.exec()) {
-        LogFailedStatement(strStatement, query);
+    if (!Prepare(query, strStatement))
         return nPos;
-    }
+    query.bindValue(":nTimeIndex", item.nTimeIndex);
+    if (!ExecPrepared(query, strStatement))
+        return nPos;
 
     QFileManager::DeleteFile(item.m_strOrgImgPath);
     QFileManager::DeleteFile(item.m_strDefectImgPath);
@@ -713,8 +544,7 @@ QString CFileHQV::GetPictureFolder() const
     const QString strFileName = strSuffix.isEmpty() ? strName : strName + "." + strSuffix;
     const int nDot = strFileName.lastIndexOf('.');
     const QString strKey = nDot > 0 ? strFileName.left(nDot) : strFileName;
-    const QString strPictures = ProgramProfile::isReport() ? "/Images" : "/DefectPic";
-    return strFolder + strPictures + "/" + strKey;
+    return strFolder + "/" + ProgramProfile::current().pictureFolderName() + "/" + strKey;
 }
 
 bool CFileHQV::MakePictureFolder(QString& strFolder) const
@@ -725,6 +555,18 @@ bool CFileHQV::MakePictureFolder(QString& strFolder) const
     return QFileManager::MakeDir(strFolder.left(strFolder.lastIndexOf('/'))) && QFileManager::MakeDir(strFolder);
 }
 
+// A picture file of the stored picture's size is taken as written and kept,
+// so reading a file again writes nothing; one of another size (a write cut
+// short by a crash or a full disk) is written again.
+bool CFileHQV::WritePicture(const QByteArray& stored, const QString& strPath) const
+{
+    const QFileInfo existing(strPath);
+    if (existing.exists() && existing.size() == stored.size())
+        return true;
+    QByteArray bytes = stored;
+    return myHelper::SaveByteArrayToFile(&bytes, strPath);
+}
+
 bool CFileHQV::queryDefectItem()
 {
     QString strPictures;
@@ -732,46 +574,25 @@ bool CFileHQV::queryDefectItem()
         return false;
 
     QSqlQuery query(m_db);
-    if (!query.exec(QString("select %1 from DefectsFound Order By nTimeIndex ASC").arg(kDefectColumns)))
+    if (!Exec(query, QString("select %1 from DefectsFound Order By nTimeIndex ASC").arg(kDefectColumns)))
         return false;
 
-    const bool bReport = ProgramProfile::isReport();
     while (query.next()) {
         CDefectItem item;
         item.nTimeIndex = query.value(0).toInt();
         item.SetCurTime(query.value(1).toString());
 
-        // Pictures already written out are kept as they are, so reading the
-        // same file again writes nothing.
         const QString strOrgPath = strPictures + "/" + QString("%1_org.png").arg(item.nTimeIndex);
-        if (!QFileInfo::exists(strOrgPath)) {
-            QByteArray bytes = query.value(2).toByteArray();
-            myHelper::SaveByteArrayToFile(&bytes, strOrgPath);
-        }
+        WritePicture(query.value(2).toByteArray(), strOrgPath);
         const QString strDefectPath = strPictures + "/" + QString("%1_defect.png").arg(item.nTimeIndex);
-        if (!QFileInfo::exists(strDefectPath)) {
-            QByteArray bytes = query.value(3).toByteArray();
-            myHelper::SaveByteArrayToFile(&bytes, strDefectPath);
-        }
+        WritePicture(query.value(3).toByteArray(), strDefectPath);
 
         item.m_DefectParam.fromXMLString(query.value(4).toString());
         item.fromXMLString(query.value(5).toString());
         item.m_strOrgImgPath = strOrgPath;
         item.m_strDefectImgPath = strDefectPath;
-
-        DefectParam& defect = item.m_DefectParam;
-        if (bReport) {
-            if (m_bQueryTrackLog && IsDoubleEqual(defect.fDistance, 0)) {
-                const CRobotStateItem sample = FindTrackLogItem(item.nTimeIndex);
-                if (sample.nTimeIndex != -1)
-                    defect.fDistance = sample.fDistance;
-            }
-            if (defect.strInterpretDate.isEmpty())
-                defect.strInterpretDate = m_ProjectParam.strTestDate + " " + item.GetCurTime();
-        }
+        m_steps.CompleteReadDefect(*this, item);
         m_listDefects.append(item);
-        if (bReport)
-            m_PipelineParam.fPipeBranchDepth = std::max(m_PipelineParam.fPipeBranchDepth, defect.fDistance);
     }
     return true;
 }
@@ -798,46 +619,7 @@ void CFileHQV::ResetAssessment()
 
 bool CFileHQV::TraversalFile()
 {
-    return ProgramProfile::isReport() ? TraversalReport() : TraversalAcquisition();
-}
-
-bool CFileHQV::TraversalReport()
-{
-    ResetContent();
-    ResetAssessment();
-    if (!queryProjectParam()) {
-        qDebug() << "queryProjectParam...failed!!!";
-        return false;
-    }
-    if (!queryPipelineParam()) {
-        qDebug() << "queryPipelineParam...failed!!!";
-        return false;
-    }
-    if (m_bQueryTrackLog && !queryTrackLog()) {
-        qDebug() << "queryTrackLog...failed!!!";
-        return false;
-    }
-    if (!queryDefectItem()) {
-        qDebug() << "queryDefectItem...failed!!!";
-        return false;
-    }
-    // The assessment must never see a section shorter than its furthest
-    // defect.
-    if (m_PipelineParam.fPipeBranchDepth > m_PipelineParam.fPipeSectionLen)
-        m_PipelineParam.fPipeSectionLen = m_PipelineParam.fPipeBranchDepth;
-    if (!m_listDefects.isEmpty() && !m_ProjectParam.bIsInterpretation)
-        SetIsInterpretation(true);
-    return true;
-}
-
-bool CFileHQV::TraversalAcquisition()
-{
-    m_PipelineParam.InitDefault();
-    SetAcquisitionProjectDefaults();
-    m_listDefects.clear();
-    m_listTrackLog.clear();
-    ResetAssessment();
-    return queryProjectParam() && queryPipelineParam() && queryTrackLog() && queryDefectItem();
+    return m_steps.ReadWholeFile(*this);
 }
 
 void CFileHQV::setAVIParam(const QString& strAVIPath, const QString& strRecordDate)
@@ -872,10 +654,8 @@ void CFileHQV::setQueryTrackLogState(bool bQuery)
 
 bool CFileHQV::LoadProjectParam()
 {
-    const QString strStatement = "select * from ProjectParam";
     QSqlQuery query(m_db);
-    if (!query.exec(strStatement)) {
-        LogFailedStatement(strStatement, query);
+    if (!Exec(query, "select * from ProjectParam")) {
         m_strLastError = "LoadProjectParam failed!";
         return false;
     }
@@ -899,10 +679,8 @@ bool CFileHQV::LoadProjectParam()
 
 bool CFileHQV::LoadPipelineParam()
 {
-    const QString strStatement = "select * from PipelineParam";
     QSqlQuery query(m_db);
-    if (!query.exec(strStatement)) {
-        LogFailedStatement(strStatement, query);
+    if (!Exec(query, "select * from PipelineParam")) {
         m_strLastError = "LoadPipelineParam failed!";
         return false;
     }
@@ -916,10 +694,8 @@ bool CFileHQV::LoadPipelineParam()
 
 bool CFileHQV::LoadDefectsFound()
 {
-    const QString strStatement = "select * from DefectsFound";
     QSqlQuery query(m_db);
-    if (!query.exec(strStatement)) {
-        LogFailedStatement(strStatement, query);
+    if (!Exec(query, "select * from DefectsFound")) {
         m_strLastError = "LoadDefectsFound failed!";
         return false;
     }

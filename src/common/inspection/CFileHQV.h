@@ -7,20 +7,30 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThread>
 #include <QVector>
 
+class InspectionFileSteps;
 class QSqlQuery;
 
 // One inspection file (".hqv"): an SQLite database per inspected pipe section
 // with the project row, the pipe-section row, the track log and the defects
 // with their pictures. The only code that touches the file.
 //
-// Both programs use this class; where they differ, the program profile
-// decides: the report program works on the named connection "DB3", knows the
-// four project-table layouts and migrates older ones; the acquisition program
-// works on the default connection and writes layout 1.
+// Each object opens its file on a connection of its own, named by the
+// program profile's prefix and a number, so that objects on one thread or on
+// several never write into each other's files and never wait for each other.
+// The connection belongs to the thread that opened the file: statements on
+// an object whose file is not open, or from another thread, fail with
+// m_strLastError set, as does every failed statement.
+//
+// Both programs use this class; where their steps differ (the report program
+// knows the four project-table layouts and migrates older ones, the
+// acquisition program writes layout 1), the program profile chooses the form
+// of those steps.
 //
 // All values reach SQL as bound parameters, never pasted into the statement
 // text: the texts come from operators and from imported files.
@@ -40,7 +50,10 @@ public:
     // file.
     bool OpenFile(const QString& strPath, int nMode = 0);
     void setDatabasePath(const QString& strPath);
+    // Closes the file and removes this object's connection.
     bool CloseFile();
+    // The name of this object's own connection.
+    QString ConnectionName() const { return m_strConnection; }
     bool CreateTable();
     QString GetProjectParamTableSql() const;
     // 0, 1, 1024 or 1025 (1: strProjectName, 1024: bIsInterpretation); -1
@@ -60,6 +73,12 @@ public:
     // there, also when the well numbers changed.
     bool UpdatePipelineParam();
     bool queryPipelineParam();
+    // Matches the section's pipe material with the report program's list of
+    // materials (the name of a listed index, or the index of a listed name)
+    // and adds a name the list lacks, so that it is offered from then on.
+    // Reading a file leaves that process-wide list alone; a reader that
+    // wants the file's material offered asks for this step.
+    void ReconcilePipeMaterial();
     bool queryTrackLog();
     CRobotStateItem FindTrackLogItem(int nTimeIndex) const;
     bool InsertDefectItem(CDefectItem& item);
@@ -112,7 +131,9 @@ public:
     // --- What the acquisition program writes and loads ---
 
     bool InsertTrackLog(const CRobotStateItem& item);
-    bool InsertDefectItems(const QVector<CDefectItem>& items);
+    // Stores each defect in turn; false for an empty list or when a defect
+    // could not be stored. The time indexes of those go to pLostTimeIndexes.
+    bool InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>* pLostTimeIndexes = nullptr);
     bool LoadProjectParam();
     bool LoadPipelineParam();
     bool LoadDefectsFound();
@@ -148,19 +169,31 @@ public:
     bool m_bQueryTrackLog = true;
 
 private:
-    static QString ConnectionName();
+    friend class InterpretingFileSteps;
+    friend class RecordingFileSteps;
+
     bool BindConnection(const QString& strPath);
+    // Whether statements may run: the file is open, on this thread.
+    bool IsUsable();
+    // Statements run through these: a failure is logged with strLogText (the
+    // statement when empty) and kept in m_strLastError.
+    bool Exec(QSqlQuery& query, const QString& strStatement, const QString& strLogText = QString());
+    bool Prepare(QSqlQuery& query, const QString& strStatement);
+    bool ExecPrepared(QSqlQuery& query, const QString& strStatement, const QString& strLogText = QString());
+    bool NoteResult(bool bDone, const QSqlQuery& query, const QString& strLogText);
+    bool NoteTransactionFailure();
+    // Runs the project select of the layout and takes the five texts every
+    // layout has; query is left on the row for the layout's further columns.
+    bool ReadProjectRow(int nLayout, QSqlQuery& query);
+    bool WriteProjectRow(const QString& strStatement, const QString& strLogText = QString());
     void ResetAssessment();
     float GradedSectionLength() const;
-    void SetAcquisitionProjectDefaults();
-    bool ReadProjectRow(int nLayout);
-    bool ReadLatestPipelineRow();
-    void ReconcilePipeMaterial();
-    bool WriteProjectRow(const QString& strStatement);
-    bool InsertAcquisitionProjectRow();
-    bool QueryAcquisitionProjectParam();
-    bool TraversalReport();
-    bool TraversalAcquisition();
+    bool WritePicture(const QByteArray& stored, const QString& strPath) const;
     bool MakePictureFolder(QString& strFolder) const;
     void BindProjectValues(QSqlQuery& query) const;
+
+    const InspectionFileSteps& m_steps;
+    QString m_strConnection;
+    // Null once that thread has ended, so no later thread passes for it.
+    QPointer<QThread> m_pOpeningThread;
 };

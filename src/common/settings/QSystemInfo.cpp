@@ -216,9 +216,21 @@ void QSystemInfo::ReadOptionList(int type, const QDomElement& listElement)
     list.SetSelectedIndex(selected < parts.size() ? selected : 0);
 }
 
-OptionList* QSystemInfo::GetOptionList(int type)
+std::optional<OptionList> QSystemInfo::GetOptionList(int type) const
 {
-    return IsOptionType(type) ? m_options[type].get() : nullptr;
+    if (!IsOptionType(type))
+        return std::nullopt;
+    QMutexLocker lock(&m_optionLock);
+    return *m_options[type];
+}
+
+bool QSystemInfo::SetOptionList(int type, const OptionList& list)
+{
+    if (!IsOptionType(type))
+        return false;
+    QMutexLocker lock(&m_optionLock);
+    *m_options[type] = list;
+    return true;
 }
 
 QString QSystemInfo::GetOption(int type, int index) const
@@ -243,4 +255,17 @@ bool QSystemInfo::AddOption(int type, const QString& text)
         return true;
     QMutexLocker lock(&m_optionLock);
     return m_options[type]->AddItem(text);
+}
+
+void QSystemInfo::MatchAndAddOption(int type, int& index, QString& text)
+{
+    if (!IsOptionType(type))
+        return;
+    QMutexLocker lock(&m_optionLock);
+    OptionList& list = *m_options[type];
+    if (index == -1)
+        index = list.IndexOf(text);
+    else
+        text = list.GetItem(index);
+    list.AddItem(text);
 }

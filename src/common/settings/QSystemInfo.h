@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The report program's system settings: the inspection unit's common data and
 // the eleven option lists that fill the choice fields of the project and
@@ -15,10 +16,10 @@
 // per-language settings file in the program folder when first asked for, and
 // falling back to the defaults when that file cannot be read.
 //
-// The option lists may be changed from a worker thread (reading an
-// inspection file adds its pipe material), so the list operations below are
-// serialised. GetOptionList hands out a list for the settings dialog, which
-// runs while no worker does.
+// The option lists may be read and changed from worker threads (a thread
+// that reads inspection files adds their pipe materials), so every list
+// operation below holds the lists' lock and nothing hands out a list itself:
+// the settings dialog edits a copy and stores it back.
 class QSystemInfo : public QObject
 {
     Q_OBJECT
@@ -46,8 +47,10 @@ public:
     // file cannot be read or is not a system settings file.
     bool loadXml();
 
-    // None for a type outside 0..10.
-    OptionList* GetOptionList(int type);
+    // A copy of the list; none for a type outside 0..10.
+    std::optional<OptionList> GetOptionList(int type) const;
+    // Replaces the list of a type; false for a type outside 0..10.
+    bool SetOptionList(int type, const OptionList& list);
     // The entry, or "Unknow" for a type or index outside the lists.
     QString GetOption(int type, int index) const;
     // The first entry that equals or contains the text; -1 when there is
@@ -56,6 +59,10 @@ public:
     // Adds the text unless it is empty or already listed; a type outside the
     // lists changes nothing and counts as done.
     bool AddOption(int type, const QString& text);
+    // In one step: an index of -1 takes the index of the text (see
+    // FindOption), any other index gives its entry as the text (see
+    // GetOption); then the text is added (see AddOption).
+    void MatchAndAddOption(int type, int& index, QString& text);
 
     void SetDefaultCommonSettings();
     // A new default list for one type, its first entry selected.
