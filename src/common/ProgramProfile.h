@@ -18,6 +18,14 @@ public:
     static const ProgramProfile& current();
     static void select(Program program);
 
+    // Word engine: a missing or unreadable template is told in a message box
+    // (otherwise only logged); placed pictures keep their aspect ratio
+    // locked; filling a block of rows lets every row of the table fit its
+    // content.
+    bool wordEngineShowsOpenFailure() const { return m_program == Report; }
+    bool wordPicturesLockAspectRatio() const { return m_program == Report; }
+    bool wordBlockTextsFitRows() const { return m_program == Acquisition; }
+
     // Transitional: being replaced by values of the profile.
     static bool isAcquisition() { return current().m_program == Acquisition; }
     static bool isReport() { return current().m_program == Report; }
