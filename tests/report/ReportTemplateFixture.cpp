@@ -23,9 +23,12 @@ QString row(int cells, const QString& prefix)
 
 QString table(const QList<int>& rowCells, const QString& prefix)
 {
-    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid>"
-                                 "<w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/>"
-                                 "</w:tblGrid>");
+    QString xml =
+        QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\"/>"
+                       "<w:left w:val=\"single\"/><w:bottom w:val=\"single\"/><w:right w:val=\"single\"/>"
+                       "<w:insideH w:val=\"single\"/><w:insideV w:val=\"single\"/></w:tblBorders></w:tblPr><w:tblGrid>"
+                       "<w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/><w:gridCol/>"
+                       "</w:tblGrid>");
     for (int r = 0; r < rowCells.size(); ++r)
         xml += row(rowCells.at(r), QStringLiteral("%1%2.").arg(prefix).arg(r + 1));
     return xml + QStringLiteral("</w:tbl>");
@@ -89,7 +92,8 @@ QString ReportTemplateFixture::write(const QString& folder)
     package.setPart(QStringLiteral("word/styles.xml"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                     "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                    "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/></w:style>"
+                    "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                    "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:sz w:val=\"32\"/></w:rPr></w:style>"
                     "<w:style w:type=\"paragraph\" w:styleId=\"TOC1\"><w:name w:val=\"toc 1\"/></w:style>"
                     "</w:styles>");
     package.setPart(QStringLiteral("word/document.xml"), mainXml().toUtf8());

@@ -468,6 +468,8 @@ TEST_F(WordEngineTest, ContentsAndPageCountAreFieldsTheWordProcessorUpdates)
     QWordEngine engine;
     ASSERT_TRUE(open(engine));
     EXPECT_TRUE(engine.UpdateContent("contents"));
+    // A second rebuild replaces the entries and the heading's mark.
+    EXPECT_TRUE(engine.UpdateContent("contents"));
     EXPECT_TRUE(engine.SetBookmarkField("lbReportPageCount", "NUMPAGES"));
     const SavedDocument document = saved(engine);
     EXPECT_TRUE(OoxmlCheck::problems(path("out.docx"), OoxmlCheck::kWordDocument).isEmpty());
@@ -477,7 +479,10 @@ TEST_F(WordEngineTest, ContentsAndPageCountAreFieldsTheWordProcessorUpdates)
     EXPECT_FALSE(QString(document.package.part("word/document.xml")).contains("old entry"));
     EXPECT_TRUE(QString(document.package.part("word/document.xml")).contains("PAGEREF _TocReport1"));
     QDomElement heading = first.nextSiblingElement();
+    ASSERT_EQ(heading.elementsByTagName("w:bookmarkStart").size(), 1);
     EXPECT_EQ(heading.elementsByTagName("w:bookmarkStart").at(0).toElement().attribute("w:name"), "_TocReport1");
+    EXPECT_EQ(document.count("w:bookmarkEnd"), document.count("w:bookmarkStart"));
+    EXPECT_EQ(SavedDocument::textOf(document.body()).count("Results"), 2);
     EXPECT_EQ(document.main.elementsByTagName("w:fldSimple").at(0).toElement().attribute("w:instr"), " NUMPAGES ");
     ASSERT_TRUE(document.package.contains("word/settings.xml"));
     EXPECT_TRUE(document.package.part("word/settings.xml").contains("<w:updateFields w:val=\"true\"/>"));

@@ -112,9 +112,9 @@ bool QWordEngine::openTemplate(const QString& path)
 
 void QWordEngine::reportOpenFailure(const QString& path) const
 {
-    const QString reason = QFileInfo::exists(path) ? QStringLiteral("The report template %1 cannot be read.")
-                                                   : QStringLiteral("The report template %1 is missing.");
-    qWarning().noquote() << reason.arg(path);
+    const QString reason = QFileInfo::exists(path) ? QObject::tr("The report template %1 cannot be read.").arg(path)
+                                                   : QObject::tr("The report template %1 is missing.").arg(path);
+    qWarning().noquote() << reason;
     if (!ProgramProfile::current().wordEngineShowsOpenFailure())
         return;
     // A report made on a worker thread cannot show a widget; its caller
@@ -122,7 +122,7 @@ void QWordEngine::reportOpenFailure(const QString& path) const
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread())
         return;
-    MyMessageBox::ShowMessage(nullptr, tr("Info"), QObject::tr(qPrintable(reason)).arg(path), 0, 0, true);
+    MyMessageBox::ShowMessage(nullptr, tr("Info"), reason, 0, 0, true);
 }
 
 bool QWordEngine::save(const QString& path)

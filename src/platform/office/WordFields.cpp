@@ -11,6 +11,7 @@ namespace {
 const QString kParagraph = QStringLiteral("w:p");
 const QString kFieldCharacter = QStringLiteral("w:fldChar");
 const QString kFieldType = QStringLiteral("w:fldCharType");
+const QString kHeadingMarkPrefix = QStringLiteral("_TocReport");
 
 struct Heading
 {
@@ -117,7 +118,7 @@ QDomElement WordFields::contentsEntry(WordPackage& package, const QDomElement& h
 {
     QDomDocument document = package.main();
     // The page reference points at a bookmark around the heading's text.
-    const QString target = QStringLiteral("_TocReport%1").arg(number);
+    const QString target = kHeadingMarkPrefix + QString::number(number);
     const QString id = QString::number(900000 + number);
     QDomElement start = document.createElement(QStringLiteral("w:bookmarkStart"));
     start.setAttribute(QStringLiteral("w:id"), id);
@@ -151,6 +152,25 @@ QDomElement WordFields::contentsEntry(WordPackage& package, const QDomElement& h
     return entry;
 }
 
+void WordFields::removeHeadingMarks(const QDomElement& body)
+{
+    QStringList ids;
+    const QDomNodeList starts = body.elementsByTagName(QStringLiteral("w:bookmarkStart"));
+    for (int i = starts.size() - 1; i >= 0; --i) {
+        const QDomElement start = starts.at(i).toElement();
+        if (start.attribute(QStringLiteral("w:name")).startsWith(kHeadingMarkPrefix)) {
+            ids << start.attribute(QStringLiteral("w:id"));
+            start.parentNode().removeChild(start);
+        }
+    }
+    const QDomNodeList ends = body.elementsByTagName(QStringLiteral("w:bookmarkEnd"));
+    for (int i = ends.size() - 1; i >= 0; --i) {
+        const QDomElement end = ends.at(i).toElement();
+        if (ids.contains(end.attribute(QStringLiteral("w:id"))))
+            end.parentNode().removeChild(end);
+    }
+}
+
 bool WordFields::rebuildContents(WordPackage& package, const QDomElement& start, const QDomElement& end)
 {
     QDomNode firstBlock = start;
@@ -172,6 +192,8 @@ bool WordFields::rebuildContents(WordPackage& package, const QDomElement& start,
         if (instructions.at(i).toElement().text().trimmed().startsWith(QLatin1String("TOC"), Qt::CaseInsensitive))
             instruction = instructions.at(i).toElement().text();
     }
+    // Marks of an earlier rebuild go, so the names stay unique.
+    removeHeadingMarks(package.body());
     const QVector<Heading> headings = headingsOf(package);
     QVector<QDomElement> entries;
     for (int i = 0; i < headings.size(); ++i)

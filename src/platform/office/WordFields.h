@@ -19,5 +19,6 @@ public:
 private:
     static QDomElement fieldCharacter(QDomDocument document, const QString& type);
     static QDomElement instructionRun(QDomDocument document, const QString& instruction);
+    static void removeHeadingMarks(const QDomElement& body);
     static QDomElement contentsEntry(WordPackage& package, const QDomElement& heading, int level, int number);
 };

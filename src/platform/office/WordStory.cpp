@@ -17,11 +17,6 @@ void WordStory::reset(const QDomElement& body)
     m_shapesValid = false;
 }
 
-bool WordStory::isTable(const QDomNode& node)
-{
-    return node.toElement().tagName() == kTable;
-}
-
 QDomElement WordStory::tableInBlock(const QDomElement& block)
 {
     if (block.tagName() == kTable)

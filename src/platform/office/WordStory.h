@@ -22,7 +22,6 @@ public:
     static QDomElement cellOfRow(const QDomElement& row, int c);
     // The body-level block (paragraph, table or content control) holding node.
     QDomElement blockOf(QDomNode node) const;
-    static bool isTable(const QDomNode& node);
     // The top-level table in a block: the block itself or the table of a
     // body-level content control.
     static QDomElement tableInBlock(const QDomElement& block);
