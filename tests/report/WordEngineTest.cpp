@@ -84,6 +84,15 @@ struct SavedDocument
 
     QString cellText(int t, int r, int c) const { return textOf(cell(t, r, c)); }
     int count(const QString& name) const { return main.elementsByTagName(name).size(); }
+
+    int bookmarksNamed(const QString& name) const
+    {
+        int found = 0;
+        const QDomNodeList starts = main.elementsByTagName("w:bookmarkStart");
+        for (int i = 0; i < starts.size(); ++i)
+            found += starts.at(i).toElement().attribute("w:name") == name;
+        return found;
+    }
 };
 
 // A folder nobody may write into for the life of the object: its permissions
@@ -227,11 +236,7 @@ TEST_F(WordEngineTest, CopyWithCountThreeLeavesFourTablesAndOneBookmark)
     }
     EXPECT_EQ(document.cellText(5, 1, 1), "copy three");
     EXPECT_EQ(document.cellText(6, 1, 1), "after copies");
-    int detailMarks = 0;
-    const QDomNodeList starts = document.main.elementsByTagName("w:bookmarkStart");
-    for (int i = 0; i < starts.size(); ++i)
-        detailMarks += starts.at(i).toElement().attribute("w:name") == "tbDetail";
-    EXPECT_EQ(detailMarks, 1);
+    EXPECT_EQ(document.bookmarksNamed("tbDetail"), 1);
 }
 
 TEST_F(WordEngineTest, RowTextsStepOverColumnsAndDropWhatFindsNoCell)
@@ -486,11 +491,7 @@ TEST_F(WordEngineTest, ContentsAndPageCountAreFieldsTheWordProcessorUpdates)
     EXPECT_EQ(document.main.elementsByTagName("w:fldSimple").at(0).toElement().attribute("w:instr"), " NUMPAGES ");
     ASSERT_TRUE(document.package.contains("word/settings.xml"));
     EXPECT_TRUE(document.package.part("word/settings.xml").contains("<w:updateFields w:val=\"true\"/>"));
-    int contentsMarks = 0;
-    const QDomNodeList starts = document.main.elementsByTagName("w:bookmarkStart");
-    for (int i = 0; i < starts.size(); ++i)
-        contentsMarks += starts.at(i).toElement().attribute("w:name") == "contents";
-    EXPECT_EQ(contentsMarks, 1);
+    EXPECT_EQ(document.bookmarksNamed("contents"), 1);
 }
 
 TEST_F(WordEngineTest, SavedDocumentReopensAndPassesThePackageCheck)

@@ -339,13 +339,13 @@ void QWordEngine::MergeCells(int table, int row1, int column1, int row2, int col
         if (span > 1) {
             WordXml::setOrderedChild(properties,
                                      WordXml::element(document, QStringLiteral("w:gridSpan"), QString::number(span)),
-                                     WordXml::cellPropertiesAfterSpan());
+                                     WordXml::cellPropertiesAfter(QStringLiteral("w:gridSpan")));
             properties.removeChild(properties.firstChildElement(QStringLiteral("w:tcW")));
         }
         if (row2 > row1) {
             QDomElement merge = WordXml::element(document, QStringLiteral("w:vMerge"),
                                                  row == row1 ? QStringLiteral("restart") : QString());
-            WordXml::setOrderedChild(properties, merge, WordXml::cellPropertiesAfterMerge());
+            WordXml::setOrderedChild(properties, merge, WordXml::cellPropertiesAfter(QStringLiteral("w:vMerge")));
             if (row > row1) {
                 for (QDomElement paragraph = head.firstChildElement(kParagraph); !paragraph.isNull();) {
                     const QDomElement next = paragraph.nextSiblingElement(kParagraph);
@@ -423,7 +423,7 @@ void QWordEngine::SetTableCellShading(int table, int row, int column, int colour
     shading.setAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
     shading.setAttribute(QStringLiteral("w:fill"), fill);
     WordXml::setOrderedChild(WordXml::ensureProperties(cell, QStringLiteral("w:tcPr")), shading,
-                             WordXml::cellPropertiesAfterShading());
+                             WordXml::cellPropertiesAfter(QStringLiteral("w:shd")));
 }
 
 void QWordEngine::SelectTableCell(int table, int row, int column)
@@ -450,19 +450,19 @@ void QWordEngine::formatRuns(const QDomElement& scope, const QString& font, int 
             QDomElement fonts = document.createElement(QStringLiteral("w:rFonts"));
             for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia"})
                 fonts.setAttribute(QLatin1String(slot), font);
-            WordXml::setOrderedChild(properties, fonts, WordXml::runPropertiesAfterFonts());
+            WordXml::setOrderedChild(properties, fonts, WordXml::runPropertiesAfter(QStringLiteral("w:rFonts")));
         }
         WordXml::setOrderedChild(
             properties,
             WordXml::element(document, QStringLiteral("w:b"), bold ? QStringLiteral("true") : QStringLiteral("false")),
-            WordXml::runPropertiesAfterBold());
+            WordXml::runPropertiesAfter(QStringLiteral("w:b")));
         if (halfPoints > 0) {
             WordXml::setOrderedChild(properties,
                                      WordXml::element(document, QStringLiteral("w:sz"), QString::number(halfPoints)),
-                                     WordXml::runPropertiesAfterSize());
+                                     WordXml::runPropertiesAfter(QStringLiteral("w:sz")));
             WordXml::setOrderedChild(properties,
                                      WordXml::element(document, QStringLiteral("w:szCs"), QString::number(halfPoints)),
-                                     WordXml::runPropertiesAfterSize().mid(1));
+                                     WordXml::runPropertiesAfter(QStringLiteral("w:szCs")));
         }
     }
 }
@@ -641,7 +641,7 @@ void QWordEngine::SetColumnWidth(const TableHandle& table, int column, int width
         cellWidth.setAttribute(QStringLiteral("w:w"), twips);
         cellWidth.setAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
         WordXml::setOrderedChild(WordXml::ensureProperties(cell, QStringLiteral("w:tcPr")), cellWidth,
-                                 QStringList(QStringLiteral("w:gridSpan")) + WordXml::cellPropertiesAfterSpan());
+                                 WordXml::cellPropertiesAfter(QStringLiteral("w:tcW")));
     }
 }
 

@@ -125,38 +125,12 @@ QString WordXml::text(const QDomElement& root)
     return result;
 }
 
-const QStringList& WordXml::runPropertiesAfterFonts()
+QStringList WordXml::runPropertiesAfter(const QString& name)
 {
-    static const QStringList names = after(kRunProperties, QStringLiteral("w:rFonts"));
-    return names;
+    return after(kRunProperties, name);
 }
 
-const QStringList& WordXml::runPropertiesAfterBold()
+QStringList WordXml::cellPropertiesAfter(const QString& name)
 {
-    static const QStringList names = after(kRunProperties, QStringLiteral("w:b"));
-    return names;
-}
-
-const QStringList& WordXml::runPropertiesAfterSize()
-{
-    static const QStringList names = after(kRunProperties, QStringLiteral("w:sz"));
-    return names;
-}
-
-const QStringList& WordXml::cellPropertiesAfterSpan()
-{
-    static const QStringList names = after(kCellProperties, QStringLiteral("w:gridSpan"));
-    return names;
-}
-
-const QStringList& WordXml::cellPropertiesAfterMerge()
-{
-    static const QStringList names = after(kCellProperties, QStringLiteral("w:vMerge"));
-    return names;
-}
-
-const QStringList& WordXml::cellPropertiesAfterShading()
-{
-    static const QStringList names = after(kCellProperties, QStringLiteral("w:shd"));
-    return names;
+    return after(kCellProperties, name);
 }

@@ -23,11 +23,8 @@ public:
     static bool isInside(QDomNode node, const QDomNode& ancestor);
     static QString text(const QDomElement& root);
 
-    // Orders of property children that the editing operations touch.
-    static const QStringList& runPropertiesAfterFonts();
-    static const QStringList& runPropertiesAfterBold();
-    static const QStringList& runPropertiesAfterSize();
-    static const QStringList& cellPropertiesAfterSpan();
-    static const QStringList& cellPropertiesAfterMerge();
-    static const QStringList& cellPropertiesAfterShading();
+    // The property children that the schema places after name, for run
+    // and cell properties.
+    static QStringList runPropertiesAfter(const QString& name);
+    static QStringList cellPropertiesAfter(const QString& name);
 };
