@@ -83,6 +83,7 @@ bool WordPackage::open(const QString& templatePath)
     setContentTypeOverride(m_mainName, kDocumentMainType);
     readStyleNames();
     m_lastDrawingId = highestDrawingId();
+    m_lastRelationshipNumber = highestRelationshipNumber();
     return true;
 }
 
@@ -95,6 +96,7 @@ void WordPackage::close()
     m_contentTypes.clear();
     m_styleIdByName.clear();
     m_lastDrawingId = 0;
+    m_lastRelationshipNumber = 0;
     m_imageCount = 0;
     m_updateFieldsOnOpen = false;
 }
@@ -135,22 +137,27 @@ QString WordPackage::relatedPart(const QDomDocument& relationships, const QStrin
     return QString();
 }
 
-QString WordPackage::addRelationship(const QString& type, const QString& target)
+int WordPackage::highestRelationshipNumber() const
 {
-    QDomElement root = m_mainRelationships.documentElement();
     int highest = 0;
+    const QDomElement root = m_mainRelationships.documentElement();
     for (QDomElement relation = root.firstChildElement(QStringLiteral("Relationship")); !relation.isNull();
          relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
         const QString id = relation.attribute(QStringLiteral("Id"));
         if (id.startsWith(QLatin1String("rId")))
             highest = qMax(highest, id.mid(3).toInt());
     }
-    const QString id = QStringLiteral("rId%1").arg(highest + 1);
+    return highest;
+}
+
+QString WordPackage::addRelationship(const QString& type, const QString& target)
+{
+    const QString id = QStringLiteral("rId%1").arg(++m_lastRelationshipNumber);
     QDomElement relation = m_mainRelationships.createElement(QStringLiteral("Relationship"));
     relation.setAttribute(QStringLiteral("Id"), id);
     relation.setAttribute(QStringLiteral("Type"), kOfficeRelationships + QLatin1Char('/') + type);
     relation.setAttribute(QStringLiteral("Target"), target);
-    root.appendChild(relation);
+    m_mainRelationships.documentElement().appendChild(relation);
     return id;
 }
 

@@ -40,6 +40,7 @@ private:
     void ensureDefaultContentType(const QString& extension, const QString& type);
     void readStyleNames();
     int highestDrawingId() const;
+    int highestRelationshipNumber() const;
     bool writeFieldUpdateSetting();
 
     OfficePackage m_package;
@@ -49,6 +50,7 @@ private:
     QDomDocument m_contentTypes;
     QHash<QString, QString> m_styleIdByName;
     int m_lastDrawingId = 0;
+    int m_lastRelationshipNumber = 0;
     int m_imageCount = 0;
     bool m_updateFieldsOnOpen = false;
 };
