@@ -25,6 +25,9 @@ ProgramProfile ProgramProfile::acquisitionProfile()
     profile.m_defaultRecordDate = "";
     profile.m_inspectionFileForm = RecordingForm;
     profile.m_cachePerLanguage = false;
+    profile.m_bWordEngineShowsOpenFailure = false;
+    profile.m_bWordPicturesLockAspectRatio = false;
+    profile.m_bWordBlockTextsFitRows = true;
     return profile;
 }
 
@@ -46,6 +49,9 @@ ProgramProfile ProgramProfile::reportProfile()
     profile.m_defaultRecordDate = "2018-08-15";
     profile.m_inspectionFileForm = InterpretingForm;
     profile.m_cachePerLanguage = true;
+    profile.m_bWordEngineShowsOpenFailure = true;
+    profile.m_bWordPicturesLockAspectRatio = true;
+    profile.m_bWordBlockTextsFitRows = false;
     return profile;
 }
 

@@ -114,6 +114,14 @@ public:
     // Whether the English interface keeps a cache folder of its own.
     bool cachePerLanguage() const { return m_cachePerLanguage; }
 
+    // Word engine: a missing or unreadable template is told in a message box
+    // (otherwise only logged); placed pictures keep their aspect ratio
+    // locked; filling a block of rows lets every row of the table fit its
+    // content.
+    bool wordEngineShowsOpenFailure() const { return m_bWordEngineShowsOpenFailure; }
+    bool wordPicturesLockAspectRatio() const { return m_bWordPicturesLockAspectRatio; }
+    bool wordBlockTextsFitRows() const { return m_bWordBlockTextsFitRows; }
+
 private:
     ProgramProfile() = default;
     static ProgramProfile acquisitionProfile();
@@ -135,6 +143,9 @@ private:
     const char* m_defaultRecordDate {};
     InspectionFileForm m_inspectionFileForm {};
     bool m_cachePerLanguage {};
+    bool m_bWordEngineShowsOpenFailure {};
+    bool m_bWordPicturesLockAspectRatio {};
+    bool m_bWordBlockTextsFitRows {};
 
     friend class ScopedProgramProfile;
 };

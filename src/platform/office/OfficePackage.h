@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The parts of one Office Open XML package (a zip file), held in memory.
+//
+// Templates and the pictures placed in them come from outside, so reading is
+// bounded: entry names that could climb out of a folder are refused, and so
+// are packages with too many entries or too many bytes once inflated. Nothing
+// is ever written to disk under an entry's name. Writing goes through a
+// temporary file in the target folder that replaces the target only once it
+// is complete, so a failed save leaves an earlier file untouched.
+class OfficePackage
+{
+public:
+    struct Limits
+    {
+        int maxEntries = 4096;
+        qint64 maxTotalBytes = qint64(512) * 1024 * 1024;
+    };
+
+    OfficePackage() = default;
+    explicit OfficePackage(const Limits& limits);
+
+    // Replaces the held parts with the package's; false (logged) when the
+    // file is missing, is not a zip file or breaks a bound.
+    bool read(const QString& path);
+    bool write(const QString& path) const;
+
+    bool contains(const QString& name) const { return m_parts.contains(name); }
+    QByteArray part(const QString& name) const { return m_parts.value(name); }
+    // Adds a part at the end, or replaces one in its place.
+    void setPart(const QString& name, const QByteArray& data);
+    const QStringList& partNames() const { return m_names; }
+    void clear();
+
+    static bool isSafeEntryName(const QString& name);
+
+private:
+    Limits m_limits;
+    QStringList m_names;
+    QHash<QString, QByteArray> m_parts;
+};

@@ -1,0 +1,257 @@
+#include "WordPackage.h"
+
+#include "OfficeXml.h"
+#include "WordXml.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace {
+const QString kContentTypesName = QStringLiteral("[Content_Types].xml");
+const QString kRelationshipsNamespace = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString kOfficeRelationships =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString kTemplateMainType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml");
+const QString kDocumentMainType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+const QString kSettingsType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+
+// Settings children that come after updateFields in the schema's sequence;
+// Word refuses a settings part whose children are out of order.
+const QStringList kSettingsAfterUpdateFields = {"w:hdrShapeDefaults",
+                                                "w:footnotePr",
+                                                "w:endnotePr",
+                                                "w:compat",
+                                                "w:docVars",
+                                                "w:rsids",
+                                                "m:mathPr",
+                                                "w:attachedSchema",
+                                                "w:themeFontLang",
+                                                "w:clrSchemeMapping",
+                                                "w:doNotIncludeSubdocsInStats",
+                                                "w:doNotAutoCompressPictures",
+                                                "w:forceUpgrade",
+                                                "w:captions",
+                                                "w:readModeInkLockDown",
+                                                "w:smartTagType",
+                                                "sl:schemaLibrary",
+                                                "w:shapeDefaults",
+                                                "w:doNotEmbedSmartTags",
+                                                "w:decimalSymbol",
+                                                "w:listSeparator"};
+
+QString folderOf(const QString& partName)
+{
+    const int slash = partName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : partName.left(slash + 1);
+}
+
+bool parsePart(const OfficePackage& package, const QString& name, QDomDocument* document)
+{
+    QString error;
+    if (!package.contains(name) || !OfficeXml::parse(package.part(name), document, &error)) {
+        qWarning() << "Package part" << name << "is missing or unreadable:" << error;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool WordPackage::open(const QString& templatePath)
+{
+    close();
+    QDomDocument packageRelationships;
+    if (!m_package.read(templatePath) || !parsePart(m_package, kContentTypesName, &m_contentTypes) ||
+        !parsePart(m_package, QStringLiteral("_rels/.rels"), &packageRelationships)) {
+        close();
+        return false;
+    }
+    const QString mainName = relatedPart(packageRelationships, QStringLiteral("/officeDocument"), QString());
+    const QString relationshipsName = relationshipsNameOf(mainName);
+    if (mainName.isEmpty() || !parsePart(m_package, mainName, &m_main) || body().isNull()) {
+        qWarning() << "Template" << templatePath << "has no readable main document";
+        close();
+        return false;
+    }
+    m_mainName = mainName;
+    if (!m_package.contains(relationshipsName) || !parsePart(m_package, relationshipsName, &m_mainRelationships)) {
+        m_mainRelationships.setContent(QStringLiteral("<Relationships xmlns=\"%1\"/>").arg(kRelationshipsNamespace));
+    }
+    // A new document made from a template is a document, not a template.
+    setContentTypeOverride(m_mainName, kDocumentMainType);
+    readStyleNames();
+    m_lastDrawingId = highestDrawingId();
+    m_lastRelationshipNumber = highestRelationshipNumber();
+    return true;
+}
+
+void WordPackage::close()
+{
+    m_package.clear();
+    m_mainName.clear();
+    m_main.clear();
+    m_mainRelationships.clear();
+    m_contentTypes.clear();
+    m_styleIdByName.clear();
+    m_lastDrawingId = 0;
+    m_lastRelationshipNumber = 0;
+    m_imageCount = 0;
+    m_updateFieldsOnOpen = false;
+}
+
+QDomElement WordPackage::body() const
+{
+    return m_main.documentElement().firstChildElement(QStringLiteral("w:body"));
+}
+
+bool WordPackage::save(const QString& path)
+{
+    if (!isOpen())
+        return false;
+    if (m_updateFieldsOnOpen && !writeFieldUpdateSetting())
+        return false;
+    m_package.setPart(m_mainName, OfficeXml::serialize(m_main));
+    m_package.setPart(relationshipsNameOf(m_mainName), OfficeXml::serialize(m_mainRelationships));
+    m_package.setPart(kContentTypesName, OfficeXml::serialize(m_contentTypes));
+    return m_package.write(path);
+}
+
+QString WordPackage::relationshipsNameOf(const QString& partName) const
+{
+    return folderOf(partName) + QStringLiteral("_rels/") + QFileInfo(partName).fileName() + QStringLiteral(".rels");
+}
+
+QString WordPackage::relatedPart(const QDomDocument& relationships, const QString& typeSuffix,
+                                 const QString& baseFolder) const
+{
+    for (QDomElement relation = relationships.documentElement().firstChildElement(QStringLiteral("Relationship"));
+         !relation.isNull(); relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
+        if (relation.attribute(QStringLiteral("Type")).endsWith(typeSuffix) &&
+            relation.attribute(QStringLiteral("TargetMode")) != QLatin1String("External")) {
+            const QString target = relation.attribute(QStringLiteral("Target"));
+            return target.startsWith(QLatin1Char('/')) ? target.mid(1) : baseFolder + target;
+        }
+    }
+    return QString();
+}
+
+int WordPackage::highestRelationshipNumber() const
+{
+    int highest = 0;
+    const QDomElement root = m_mainRelationships.documentElement();
+    for (QDomElement relation = root.firstChildElement(QStringLiteral("Relationship")); !relation.isNull();
+         relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
+        const QString id = relation.attribute(QStringLiteral("Id"));
+        if (id.startsWith(QLatin1String("rId")))
+            highest = qMax(highest, id.mid(3).toInt());
+    }
+    return highest;
+}
+
+QString WordPackage::addRelationship(const QString& type, const QString& target)
+{
+    const QString id = QStringLiteral("rId%1").arg(++m_lastRelationshipNumber);
+    QDomElement relation = m_mainRelationships.createElement(QStringLiteral("Relationship"));
+    relation.setAttribute(QStringLiteral("Id"), id);
+    relation.setAttribute(QStringLiteral("Type"), kOfficeRelationships + QLatin1Char('/') + type);
+    relation.setAttribute(QStringLiteral("Target"), target);
+    m_mainRelationships.documentElement().appendChild(relation);
+    return id;
+}
+
+void WordPackage::setContentTypeOverride(const QString& partName, const QString& type)
+{
+    QDomElement root = m_contentTypes.documentElement();
+    const QString partPath = QLatin1Char('/') + partName;
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Override")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("Override"))) {
+        if (entry.attribute(QStringLiteral("PartName")).compare(partPath, Qt::CaseInsensitive) == 0) {
+            entry.setAttribute(QStringLiteral("ContentType"), type);
+            return;
+        }
+    }
+    QDomElement entry = m_contentTypes.createElement(QStringLiteral("Override"));
+    entry.setAttribute(QStringLiteral("PartName"), partPath);
+    entry.setAttribute(QStringLiteral("ContentType"), type);
+    root.appendChild(entry);
+}
+
+void WordPackage::ensureDefaultContentType(const QString& extension, const QString& type)
+{
+    QDomElement root = m_contentTypes.documentElement();
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Default")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("Default"))) {
+        if (entry.attribute(QStringLiteral("Extension")).compare(extension, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    QDomElement entry = m_contentTypes.createElement(QStringLiteral("Default"));
+    entry.setAttribute(QStringLiteral("Extension"), extension);
+    entry.setAttribute(QStringLiteral("ContentType"), QStringLiteral("image/") + type);
+    // Defaults stand before overrides by convention.
+    root.insertBefore(entry, root.firstChildElement(QStringLiteral("Override")));
+}
+
+QString WordPackage::addImage(const QByteArray& data, const QString& extension)
+{
+    QString name;
+    do {
+        name = QStringLiteral("media/report_image%1.%2").arg(++m_imageCount).arg(extension);
+    } while (m_package.contains(folderOf(m_mainName) + name));
+    m_package.setPart(folderOf(m_mainName) + name, data);
+    ensureDefaultContentType(extension, extension);
+    return addRelationship(QStringLiteral("image"), name);
+}
+
+void WordPackage::readStyleNames()
+{
+    const QString stylesName = relatedPart(m_mainRelationships, QStringLiteral("/styles"), folderOf(m_mainName));
+    QDomDocument styles;
+    if (stylesName.isEmpty() || !parsePart(m_package, stylesName, &styles))
+        return;
+    for (QDomElement style = styles.documentElement().firstChildElement(QStringLiteral("w:style")); !style.isNull();
+         style = style.nextSiblingElement(QStringLiteral("w:style"))) {
+        const QString name = style.firstChildElement(QStringLiteral("w:name")).attribute(QStringLiteral("w:val"));
+        m_styleIdByName.insert(name.toLower(), style.attribute(QStringLiteral("w:styleId")));
+    }
+}
+
+QString WordPackage::headingStyleId(int level) const
+{
+    return m_styleIdByName.value(QStringLiteral("heading %1").arg(level), QStringLiteral("Heading%1").arg(level));
+}
+
+QString WordPackage::contentsStyleId(int level) const
+{
+    return m_styleIdByName.value(QStringLiteral("toc %1").arg(level), QStringLiteral("TOC%1").arg(level));
+}
+
+int WordPackage::highestDrawingId() const
+{
+    int highest = 0;
+    const QDomNodeList properties = m_main.elementsByTagName(QStringLiteral("wp:docPr"));
+    for (int i = 0; i < properties.size(); ++i)
+        highest = qMax(highest, properties.at(i).toElement().attribute(QStringLiteral("id")).toInt());
+    return highest;
+}
+
+bool WordPackage::writeFieldUpdateSetting()
+{
+    QString settingsName = relatedPart(m_mainRelationships, QStringLiteral("/settings"), folderOf(m_mainName));
+    QDomDocument settings;
+    if (settingsName.isEmpty()) {
+        settingsName = folderOf(m_mainName) + QStringLiteral("settings.xml");
+        settings.setContent(QStringLiteral("<w:settings xmlns:w=\"%1\"/>")
+                                .arg(m_main.documentElement().attribute(QStringLiteral("xmlns:w"))));
+        addRelationship(QStringLiteral("settings"), QStringLiteral("settings.xml"));
+        setContentTypeOverride(settingsName, kSettingsType);
+    } else if (!parsePart(m_package, settingsName, &settings)) {
+        return false;
+    }
+    QDomElement update = settings.createElement(QStringLiteral("w:updateFields"));
+    update.setAttribute(QStringLiteral("w:val"), QStringLiteral("true"));
+    WordXml::setOrderedChild(settings.documentElement(), update, kSettingsAfterUpdateFields);
+    m_package.setPart(settingsName, OfficeXml::serialize(settings));
+    return true;
+}

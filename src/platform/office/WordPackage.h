@@ -1,0 +1,56 @@
+#pragma once
+
+#include "OfficePackage.h"
+
+#include <QDomDocument>
+#include <QString>
+
+// A word-processing package opened from a template as a new document: the
+// main part, its relationships and the content types stay parsed while the
+// document is open, every other part stays as read. The template file itself
+// is never written.
+class WordPackage
+{
+public:
+    bool open(const QString& templatePath);
+    bool save(const QString& path);
+    void close();
+    bool isOpen() const { return !m_mainName.isEmpty(); }
+
+    QDomDocument& main() { return m_main; }
+    QDomElement body() const;
+
+    // Adds a picture part with its relationship and content type; answers the
+    // relationship id. extension is "png" or "jpeg".
+    QString addImage(const QByteArray& data, const QString& extension);
+    // Drawing ids must be unique in the document.
+    int nextDrawingId() { return ++m_lastDrawingId; }
+    // Heading 1 to 3 and contents entry 1 to 3 style ids, found by the
+    // styles' names; Word's built-in ids where the template has none.
+    QString headingStyleId(int level) const;
+    QString contentsStyleId(int level) const;
+    // Asks the word processor to update every field when it opens the file.
+    void requestFieldUpdateOnOpen() { m_updateFieldsOnOpen = true; }
+
+private:
+    QString relationshipsNameOf(const QString& partName) const;
+    QString relatedPart(const QDomDocument& relationships, const QString& typeSuffix, const QString& baseFolder) const;
+    QString addRelationship(const QString& type, const QString& target);
+    void setContentTypeOverride(const QString& partName, const QString& type);
+    void ensureDefaultContentType(const QString& extension, const QString& type);
+    void readStyleNames();
+    int highestDrawingId() const;
+    int highestRelationshipNumber() const;
+    bool writeFieldUpdateSetting();
+
+    OfficePackage m_package;
+    QString m_mainName;
+    QDomDocument m_main;
+    QDomDocument m_mainRelationships;
+    QDomDocument m_contentTypes;
+    QHash<QString, QString> m_styleIdByName;
+    int m_lastDrawingId = 0;
+    int m_lastRelationshipNumber = 0;
+    int m_imageCount = 0;
+    bool m_updateFieldsOnOpen = false;
+};

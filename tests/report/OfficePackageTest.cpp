@@ -1,0 +1,134 @@
+#include "LogCapture.h"
+#include "office/OfficePackage.h"
+#include "office/OfficeXml.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+struct Entry
+{
+    QByteArray name;
+    QByteArray data;
+};
+
+// Zips entries as given, names unchecked, the way a hostile file would.
+bool writeRawZip(const QString& path, const QList<Entry>& entries)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const Entry& entry : entries) {
+        zip_fileinfo info {};
+        ok = ok &&
+             zipOpenNewFileInZip64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_BEST_COMPRESSION, 0) == ZIP_OK &&
+             zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+class OfficePackageTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(OfficePackageTest, RefusesHostileEntries)
+{
+    OfficePackage::Limits limits;
+    limits.maxEntries = 3;
+    limits.maxTotalBytes = 1000;
+    struct Case
+    {
+        const char* why;
+        QList<Entry> entries;
+    };
+    const QList<Case> cases = {
+        {"climbs out", {{"a.xml", "<a/>"}, {"../x", "x"}}},
+        {"climbs out inside", {{"word/../../x", "x"}}},
+        {"absolute", {{"/etc/x", "x"}}},
+        {"backslash", {{"word\\x.xml", "x"}}},
+        {"one entry over the size bound", {{"big.xml", QByteArray(1001, 'a')}}},
+        {"entries together over the size bound", {{"a.xml", QByteArray(600, 'a')}, {"b.xml", QByteArray(600, 'b')}}},
+        {"too many entries", {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}}},
+        {"same name twice", {{"a.xml", "1"}, {"a.xml", "2"}}},
+    };
+    for (const Case& c : cases) {
+        const QString file = path("hostile.zip");
+        ASSERT_TRUE(writeRawZip(file, c.entries)) << c.why;
+        OfficePackage package(limits);
+        LogCapture log;
+        EXPECT_FALSE(package.read(file)) << c.why;
+        EXPECT_TRUE(package.partNames().isEmpty()) << c.why;
+        EXPECT_FALSE(log.messages().isEmpty()) << c.why;
+    }
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("../x")));
+    ASSERT_TRUE(writeRawZip(path("fine.zip"), {{"a.xml", QByteArray(500, 'a')}, {"b/c.png", QByteArray(500, 'b')}}));
+    OfficePackage package(limits);
+    EXPECT_TRUE(package.read(path("fine.zip")));
+    EXPECT_EQ(package.partNames(), QStringList({"a.xml", "b/c.png"}));
+}
+
+TEST_F(OfficePackageTest, RefusesWhatIsNotAPackage)
+{
+    QFile text(path("text.docx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("PK but not really a zip");
+    text.close();
+    OfficePackage package;
+    EXPECT_FALSE(package.read(path("text.docx")));
+    EXPECT_FALSE(package.read(path("absent.docx")));
+}
+
+TEST_F(OfficePackageTest, WritesPartsInOrderAndStoresPicturesWithoutDeflate)
+{
+    OfficePackage package;
+    const QByteArray picture(4000, 'p');
+    package.setPart("[Content_Types].xml", "<Types/>");
+    package.setPart("word/media/a.png", picture);
+    package.setPart("word/document.xml", QByteArray(4000, 'x'));
+    package.setPart("[Content_Types].xml", "<Types a=\"1\"/>");
+    ASSERT_TRUE(package.write(path("out.zip")));
+    QFile file(path("out.zip"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    // Stored, the picture's bytes stand in the file as they are; deflated,
+    // the run of 'x' does not.
+    EXPECT_TRUE(raw.contains(picture));
+    EXPECT_FALSE(raw.contains(QByteArray(4000, 'x')));
+    OfficePackage back;
+    ASSERT_TRUE(back.read(path("out.zip")));
+    EXPECT_EQ(back.partNames(), QStringList({"[Content_Types].xml", "word/media/a.png", "word/document.xml"}));
+    EXPECT_EQ(back.part("[Content_Types].xml"), QByteArray("<Types a=\"1\"/>"));
+    EXPECT_EQ(back.part("word/media/a.png"), picture);
+}
+
+TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
+{
+    const QList<QByteArray> refused = {
+        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>",
+        "<!DOCTYPE a [<!ENTITY x \"xx\"><!ENTITY y \"&x;&x;&x;\">]><a>&y;</a>",
+        "<a><b></a>",
+    };
+    for (const QByteArray& xml : refused) {
+        QDomDocument document;
+        QString error;
+        EXPECT_FALSE(OfficeXml::parse(xml, &document, &error)) << xml.constData();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    QDomDocument document;
+    ASSERT_TRUE(OfficeXml::parse("<?xml version=\"1.0\"?><w:a xmlns:w=\"u\">x &amp; y</w:a>", &document));
+    EXPECT_EQ(document.documentElement().tagName(), "w:a");
+    EXPECT_TRUE(OfficeXml::serialize(document).startsWith("<?xml"));
+}
+} // namespace
