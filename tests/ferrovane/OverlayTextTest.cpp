@@ -384,19 +384,18 @@ TEST_F(OverlayDocTest, LabelsComeInEnglishWithTheTranslation)
 }
 
 // The decode thread lays out frames while the GUI thread changes the free
-// text and the distance together: a frame shows both old or both new.
+// text and the distance one after the other: until the refresh that follows
+// both, frames show the old pair, never one new value and one old.
 TEST_F(OverlayDocTest, FramesNeverMixOldAndNewValues)
 {
     doc->m_SysConfigParam.bShowState = true;
-    constexpr int kPairs = 6;
-    const auto apply = [this](int i) {
-        doc->m_ControlParam.strVideoText = QStringLiteral("text %1").arg(i);
-        doc->m_CurRobotState.fDistance = float(i);
-        doc->RefreshOverlayState();
-    };
+    constexpr int kPairs = 4;
+    const auto text = [](int i) { return QStringLiteral("text %1").arg(i); };
     QVector<QPainterPath> matching;
     for (int i = 0; i < kPairs; ++i) {
-        apply(i);
+        doc->m_ControlParam.strVideoText = text(i);
+        doc->m_CurRobotState.fDistance = float(i);
+        doc->RefreshOverlayState();
         matching.append(doc->GetVideoTextPath(1920, kFrameHeight));
     }
 
@@ -410,12 +409,20 @@ TEST_F(OverlayDocTest, FramesNeverMixOldAndNewValues)
             ++built;
         }
     }));
+    // Two more frames: at least one was laid out wholly after the change.
+    const auto framesAfterTheChange = [&] {
+        const int before = built;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return built > before + 1; }, 5000));
+    };
     decoder->start();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < kPairs; ++i) {
-            apply(i);
-            const int before = built;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return built > before; }, 5000));
+            doc->m_ControlParam.strVideoText = text(i);
+            framesAfterTheChange();
+            doc->m_CurRobotState.fDistance = float(i);
+            framesAfterTheChange();
+            doc->RefreshOverlayState();
+            framesAfterTheChange();
         }
     }
     stop = true;
