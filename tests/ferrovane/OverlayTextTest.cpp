@@ -1,4 +1,5 @@
 #include "QuietDocument.h"
+#include "TestReplies.h"
 #include "model/OutlineText.h"
 #include "model/OverlayText.h"
 #include "records/CRobotStateItem.h"
@@ -9,6 +10,7 @@
 #include "records/SysConfigParam.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTranslator>
@@ -381,6 +383,29 @@ TEST_F(OverlayDocTest, LabelsComeInEnglishWithTheTranslation)
                                          "Unit of test:Unit\n"
                                          "Inspector:Li Wei\n"
                                          "埋深(m):2.25"));
+}
+
+// The document's own writers refresh the frames' copy themselves.
+TEST_F(OverlayDocTest, WinchReplyAndRecordStartReachTheNextFrame)
+{
+    const QFont font = OverlayText::Font(doc->m_SysConfigParam.subtitleFont, kFrameHeight);
+    const int step = OverlayText::LineStep(font);
+
+    doc->m_SysConfigParam.bShowState = true;
+    doc->m_WinchCtrl.SetLinkParam(kWinchLink, QString(), 0);
+    ASSERT_TRUE(doc->m_WinchCtrl.TakeReplies({TestReplies::WinchBytes(250000)}));
+    doc->UpdateWinchState();
+    EXPECT_EQ(doc->GetVideoTextPath(1920, kFrameHeight),
+              LinesAt(font, step, {{kFrameHeight - 1 - step, "  M:0.00bar C:0.00bar D:10.00m"}}));
+
+    QTemporaryDir records;
+    doc->m_SysConfigParam.bShowState = false;
+    doc->m_SysConfigParam.title_bShowTestDate = true;
+    doc->m_SysConfigParam.strVideoPath = records.path() + '/';
+    doc->m_ControlParam.bTitlesVisible = true;
+    doc->SetVideoPathName();
+    EXPECT_EQ(doc->GetVideoTextPath(1920, kFrameHeight),
+              LinesAt(font, step, {{2 * step - 1 + step / 2, QStringLiteral("检测日期(JCRQ):2024-03-01")}}));
 }
 
 // The decode thread lays out frames while the GUI thread changes the free

@@ -1,5 +1,6 @@
 #include "CFileSSA.h"
 
+#include <QDebug>
 #include <QTextStream>
 #include <QTime>
 
@@ -44,6 +45,7 @@ bool CFileSSA::OpenFile(const QString& path)
     // Linux has no text mode: WriteText puts the CR before every LF itself.
     if (!open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_strLastError = QStringLiteral("Open file failed.");
+        qWarning() << "Cannot open the subtitle track" << path << errorString();
         return false;
     }
     m_strFilePath = path;

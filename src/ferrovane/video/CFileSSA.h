@@ -13,9 +13,9 @@
 class CFileSSA : public QFile
 {
 public:
+    // Destroying a track closes the file when still open; a pending free text
+    // is then not written.
     CFileSSA() = default;
-    // Closes the file when still open; a pending free text is not written.
-    ~CFileSSA() override = default;
 
     // Starts a track at `path`, appending to an existing file, and writes the
     // header. False with "Open file failed." when the file cannot be opened.
