@@ -6,7 +6,9 @@
 namespace {
 // The point sizes of the subtitle style are meant for this many rows.
 constexpr int kDesignHeight = 768;
-// The buried depth closes the title block without a line break.
+// The project name opens the title block a whole step down; the buried
+// depth closes it without a line break.
+constexpr int kProjectNameItem = 1;
 constexpr int kBuriedDepthItem = 11;
 
 QString Fixed2(float value)
@@ -90,7 +92,7 @@ QPainterPath Layout(const OverlayState& state, int height, const QDateTime& now,
 
     if (target == Target::Frame && state.titlesVisible) {
         for (const OverlayTitleLine& line : state.titleLines)
-            cursor.PlaceBelow(line.item == 1 ? step : halfStep, line.text);
+            cursor.PlaceBelow(line.item == kProjectNameItem ? step : halfStep, line.text);
     }
 
     const QString status = StatusLine(state, now, target == Target::Frame);
@@ -102,8 +104,7 @@ QPainterPath Layout(const OverlayState& state, int height, const QDateTime& now,
 
 QFont OverlayText::Font(const QFont& subtitleFont, int height)
 {
-    QFont font;
-    font = subtitleFont;
+    QFont font(subtitleFont);
     // A font sized in pixels answers -1; sizes below 1 would be refused.
     const int pointSize = height * subtitleFont.pointSize() / kDesignHeight;
     if (pointSize >= 1)
