@@ -339,6 +339,14 @@
         <source>大量的漂浮物，漂浮物占水面面积大于60%</source>
         <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
     </message>
+    <message>
+        <source>逆流</source>
+        <translation>Countercurrent</translation>
+    </message>
+    <message>
+        <source>顺流</source>
+        <translation>Downstream</translation>
+    </message>
 </context>
 <context>
     <name>CModelDoc</name>
@@ -353,6 +361,50 @@
     <message>
         <source>气压不在设置范围内 </source>
         <translation>Air pressure is out of range </translation>
+    </message>
+    <message>
+        <source>任务名称/编号</source>
+        <translation>Project/ID</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>起始井编号-结束井编号</source>
+        <translation>Well From - To</translation>
+    </message>
+    <message>
+        <source>检测方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>管道类型</source>
+        <translation>Pipe type</translation>
+    </message>
+    <message>
+        <source>管材</source>
+        <translation>Pipe Material</translation>
+    </message>
+    <message>
+        <source>管径</source>
+        <translation>Pipe Dia.</translation>
+    </message>
+    <message>
+        <source>检测单位</source>
+        <translation>Unit of test</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>埋深</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

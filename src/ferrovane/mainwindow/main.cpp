@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
     QTranslator english;
     if (doc.m_SysConfigParam.nLanguage == kEnglish && english.load(QStringLiteral(":/translations/Ferrovane_en.qm")))
         app.installTranslator(&english);
+    // The overlay's copy holds translated labels.
+    doc.RefreshOverlayState();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Ferrovane"));

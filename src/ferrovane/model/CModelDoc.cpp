@@ -1,9 +1,13 @@
 #include "CModelDoc.h"
 
+#include "FileNameRules.h"
 #include "OperationLog.h"
+#include "OverlayText.h"
 #include "SettingsFile.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QMutexLocker>
 #include <QThread>
 
 namespace {
@@ -17,6 +21,11 @@ constexpr float kPascalPerBar = 100000.0f;
 constexpr int kMotorFrameTime = 500;
 
 constexpr unsigned long kLinkStopWait = 3000;
+
+// Naming rule of recordings when the setting holds fewer than three entries.
+const QString kDefaultNameRule = QStringLiteral("DateTime,TestSite,WellID");
+// The files of one recording share a base name; a new one takes none of them.
+const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log")};
 
 // Pressures come in pascal; anything below one bar shows as one bar.
 float toBar(float pascal)
@@ -34,6 +43,7 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
         qFatal("CModelDoc: a second document while one exists is refused");
     g_instance = this;
     SetProjectDefaults();
+    RefreshOverlayState();
     StartAPP();
 }
 
@@ -94,6 +104,7 @@ bool CModelDoc::OpenINIFile()
                             m_ControlParam))
         return false;
     m_strVideoPathName = m_SysConfigParam.strVideoPath;
+    RefreshOverlayState();
     return true;
 }
 
@@ -166,6 +177,7 @@ void CModelDoc::UpdateRobotState()
     c.fQiYa1 = toBar(c.fOrgQiYa1);
     c.fQiYa2 = toBar(c.fOrgQiYa2);
     CheckAlarm();
+    RefreshOverlayState();
 }
 
 void CModelDoc::ApplyBurnInRule()
@@ -223,6 +235,7 @@ void CModelDoc::UpdateWinchState()
     m_PipelineParam.fWellLatitude = reply.WellLatitude();
     m_PipelineParam.fWellLongitude = reply.WellLongitude();
     CheckAlarm();
+    RefreshOverlayState();
 }
 
 void CModelDoc::CheckAlarm()
@@ -270,4 +283,112 @@ QString CModelDoc::StateLogText(const ControlParam& c)
 void CModelDoc::WriteStateLog()
 {
     WriteLog(StateLogText(m_ControlParam));
+}
+
+QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
+{
+    Q_UNUSED(width)
+    QMutexLocker lock(&m_overlayLock);
+    const OverlayState state = m_overlayState;
+    lock.unlock();
+    return OverlayText::FramePath(state, height, CurrentDateTime());
+}
+
+void CModelDoc::DrawTextPath(QImage& image, QPainterPath path)
+{
+    QMutexLocker lock(&m_overlayLock);
+    const QColor fore = m_overlayState.foreColor;
+    const QColor border = m_overlayState.borderColor;
+    lock.unlock();
+    OverlayText::PaintFrame(image, path, fore, border);
+}
+
+void CModelDoc::DrawPicText(QImage& image)
+{
+    const OverlayState state = CaptureOverlayState();
+    const QPainterPath path = OverlayText::PicturePath(state, image.height(), CurrentDateTime());
+    OverlayText::PaintPicture(image, path, state.foreColor, state.borderColor);
+}
+
+QString CModelDoc::GetTitlesText() const
+{
+    return OverlayText::TitlesText(CaptureOverlayState());
+}
+
+void CModelDoc::RefreshOverlayState()
+{
+    OverlayState state = CaptureOverlayState();
+    QMutexLocker lock(&m_overlayLock);
+    m_overlayState = std::move(state);
+}
+
+OverlayState CModelDoc::CaptureOverlayState() const
+{
+    return OverlayState::Capture(m_ProjectParam, m_PipelineParam, m_SysConfigParam, m_ControlParam, m_CurRobotState);
+}
+
+void CModelDoc::UpdateSavePath()
+{
+    const QDateTime now = CurrentDateTime();
+    m_ProjectParam.strTestDate = now.toString(QStringLiteral("yyyy-MM-dd"));
+    m_ProjectParam.strTestTime = now.toString(QStringLiteral("hh:mm:ss"));
+    m_strSavePath = m_SysConfigParam.strVideoPath + QLatin1Char('/') +
+                    FileNameRules::SafePart(m_ProjectParam.strProjectName) + QLatin1Char('/');
+    if (!QDir().mkpath(m_strSavePath))
+        qWarning() << "Cannot create the record folder" << m_strSavePath;
+    RefreshOverlayState();
+}
+
+QString CModelDoc::SetVideoPathName()
+{
+    UpdateSavePath();
+    QStringList rule = m_SysConfigParam.strSaveFileNameType.split(QLatin1Char(','));
+    if (rule.size() < 3) {
+        m_SysConfigParam.strSaveFileNameType = kDefaultNameRule;
+        rule = kDefaultNameRule.split(QLatin1Char(','));
+    }
+
+    const QDateTime now = CurrentDateTime();
+    const auto namePart = [&](const QString& key) {
+        if (key == QLatin1String("DateTime"))
+            return now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        if (key == QLatin1String("TestSite"))
+            return FileNameRules::SafePart(m_ProjectParam.strTestSite);
+        if (key == QLatin1String("WellID"))
+            return FileNameRules::SafePart(m_PipelineParam.strStartWellID) + QLatin1Char('-') +
+                   FileNameRules::SafePart(m_PipelineParam.strEndWellID);
+        return QString();
+    };
+    const QString name =
+        namePart(rule.at(0)) + QLatin1Char('-') + namePart(rule.at(1)) + QLatin1Char('-') + namePart(rule.at(2));
+
+    m_strVideoPathName = m_strSavePath + FileNameRules::FreeBaseName(m_strSavePath, name, kRecordingSuffixes) +
+                         kRecordingSuffixes.first();
+    qDebug() << "StartVideoRecord:" << m_strVideoPathName;
+    return m_strVideoPathName;
+}
+
+QString CModelDoc::GetDefectPicName()
+{
+    const QString folder = m_strSavePath + QStringLiteral("DefectPic/");
+    if (!QDir().mkpath(folder))
+        qWarning() << "Cannot create the defect picture folder" << folder;
+    const QString name = CurrentDateTime().toString(QStringLiteral("hhmmss")) + QStringLiteral("-FerrovaneDefectPic");
+    const QString png = QStringLiteral(".png");
+    return folder + FileNameRules::FreeBaseName(folder, name, {png}) + png;
+}
+
+void CModelDoc::SetClock(Clock clock)
+{
+    QMutexLocker lock(&m_overlayLock);
+    m_clock = std::move(clock);
+}
+
+QDateTime CModelDoc::CurrentDateTime() const
+{
+    // The decode thread stamps frames with it too.
+    QMutexLocker lock(&m_overlayLock);
+    const Clock clock = m_clock;
+    lock.unlock();
+    return clock ? clock() : QDateTime::currentDateTime();
 }

@@ -3,6 +3,7 @@
 #include "CModelData.h"
 #include "CRobotCtrl.h"
 #include "DeviceEndpoints.h"
+#include "OverlayState.h"
 #include "records/CRobotStateItem.h"
 #include "records/ControlParam.h"
 #include "records/DefectParam.h"
@@ -10,9 +11,15 @@
 #include "records/ProjectParam.h"
 #include "records/SysConfigParam.h"
 #include "report/CModelReport.h"
+#include "video/CFileSSA.h"
 
+#include <QDateTime>
+#include <QImage>
+#include <QMutex>
 #include <QObject>
+#include <QPainterPath>
 #include <QString>
+#include <functional>
 
 // The one document of the acquisition program: parameter records, the live
 // control state, the current robot-state sample, the device links and the
@@ -22,7 +29,8 @@
 //
 // Everything here runs on the GUI thread. The link threads only move bytes:
 // the document builds their command frames (under each link's lock) and takes
-// their stored replies in after StateChanged.
+// their stored replies in after StateChanged. The camera threads read only
+// the overlay's own copy (see GetVideoTextPath).
 class CModelDoc : public QObject
 {
     Q_OBJECT
@@ -66,6 +74,42 @@ public:
     void WriteStateLog();
     static QString StateLogText(const ControlParam& control);
 
+    // Text overlay. GetVideoTextPath runs on the main camera's decode thread
+    // and DrawTextPath on the recorder thread: both work from the copy that
+    // RefreshOverlayState takes. The others run on the GUI thread and read
+    // the records themselves.
+    //
+    // The overlay of a recorded frame `height` rows high; every line starts
+    // at x = 0, so the width is not used.
+    QPainterPath GetVideoTextPath(int width, int height);
+    void DrawTextPath(QImage& image, QPainterPath path);
+    // Lays out and paints the picture overlay (no title block) on `image`.
+    void DrawPicText(QImage& image);
+    QString GetTitlesText() const;
+    // Takes a fresh copy of what the overlay of recorded frames reads. The
+    // document calls it after its own changes (device replies, record
+    // folder); whoever else changes the free text, the title flag, the
+    // settings or the records calls it afterwards.
+    void RefreshOverlayState();
+
+    // Recording and picture naming.
+    //
+    // Stamps the project with the current date and time and creates the
+    // project's record folder `m_strSavePath` (missing when it cannot be
+    // made).
+    void UpdateSavePath();
+    // Names a new recording by the naming rule in the record folder, under a
+    // name no file of an earlier recording uses; stores and returns the
+    // ".mp4" path.
+    QString SetVideoPathName();
+    // A free path for a new defect picture in the record folder's
+    // "DefectPic/", which is created.
+    QString GetDefectPicName();
+    // Replaces the clock that stamps projects and names files; an empty clock
+    // restores the system clock.
+    using Clock = std::function<QDateTime()>;
+    void SetClock(Clock clock);
+
     PipelineParam m_PipelineParam;
     ProjectParam m_ProjectParam;
     SysConfigParam m_SysConfigParam;
@@ -78,7 +122,8 @@ public:
     // The camera back ends join here, ahead of the links.
     CRobotCtrl m_RobotCtrl;
     CRobotCtrl m_WinchCtrl;
-    // The inspection file and the subtitle writer join here.
+    // The inspection file joins here.
+    CFileSSA m_SubtitleFile;
     CModelData m_ModelData;
     CModelReport m_ModelReport;
     // The gamepad poller joins here.
@@ -91,4 +136,12 @@ private:
 
     const DeviceEndpoints m_endpoints;
     int m_nBurnInCycle = 0;
+
+    QDateTime CurrentDateTime() const;
+    OverlayState CaptureOverlayState() const;
+
+    mutable QMutex m_overlayLock;
+    // Both guarded by m_overlayLock.
+    Clock m_clock;
+    OverlayState m_overlayState;
 };

@@ -1,0 +1,109 @@
+#include "CFileSSA.h"
+
+#include <QDebug>
+#include <QTextStream>
+#include <QTime>
+
+namespace {
+const QString kHeader = QStringLiteral(
+    "[Script Info] \n"
+    "ScriptType: v4.00\n"
+    "Collisions: Normal\n"
+    "PlayResX: 1920\n"
+    "PlayResY: 1080\n"
+    "Timer: 100.0000\n"
+    "[V4 Styles] \n"
+    "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, BackColour, Bold, Italic, "
+    "BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, AlphaLevel, Encoding \n"
+    "Style: Default,微软雅黑,46,&HEFEFEF,&H000000,&H000000,&H0F0F0F,-1,0,1,1,0,1,30,30,2,0,1\n"
+    "[Events] \n"
+    "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
+
+// The margins place each kind of line: alignment 1 counts the vertical margin
+// from the bottom of the 1080-row play area.
+const QString kStateMargins = QStringLiteral("0000,0000,0000");
+const QString kVideoTextMargins = QStringLiteral("0000,0000,0500");
+
+// A free text still shown when the recording stops runs to this second.
+constexpr int kEndOfRecording = 999999;
+
+// Seconds since the start of the recording as a time of day; a recording
+// longer than a day wraps past midnight.
+QString TrackTime(int seconds)
+{
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
+}
+} // namespace
+
+bool CFileSSA::OpenFile(const QString& path)
+{
+    m_strVideoText.clear();
+    m_nVideoTextStart = 0;
+    if (isOpen())
+        close();
+    setFileName(path);
+    // Linux has no text mode: WriteText puts the CR before every LF itself.
+    if (!open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_strLastError = QStringLiteral("Open file failed.");
+        qWarning() << "Cannot open the subtitle track" << path << errorString();
+        return false;
+    }
+    m_strFilePath = path;
+    WriteText(kHeader);
+    return true;
+}
+
+bool CFileSSA::WriteTitles(const QString& text)
+{
+    WriteText(QStringLiteral("Dialogue: Marked=0,0:00:00.00,99:00:00.00,Default,,00,0000,0900,,") + text +
+              QLatin1Char('\n'));
+    return true;
+}
+
+bool CFileSSA::WriteStateText(const QString& text, int start, int end)
+{
+    WriteEvent(kStateMargins, text, start, end);
+    return true;
+}
+
+bool CFileSSA::WriteVideoText(const QString& text, int start, int end)
+{
+    WriteEvent(kVideoTextMargins, text, start, end);
+    return true;
+}
+
+void CFileSSA::SetVideoText(const QString& text, int second)
+{
+    if (text == m_strVideoText)
+        return;
+    if (!m_strVideoText.isEmpty())
+        WriteVideoText(m_strVideoText, m_nVideoTextStart, second - 1);
+    m_strVideoText = text;
+    m_nVideoTextStart = second;
+}
+
+void CFileSSA::CloseFile()
+{
+    // A text set before the first recorded second was never on a recorded
+    // frame's track.
+    if (m_nVideoTextStart > 0 && !m_strVideoText.isEmpty())
+        WriteVideoText(m_strVideoText, m_nVideoTextStart, kEndOfRecording);
+    close();
+    m_strVideoText.clear();
+    m_nVideoTextStart = 0;
+}
+
+void CFileSSA::WriteEvent(const QString& margins, const QString& text, int start, int end)
+{
+    WriteText(QStringLiteral("Dialogue: Marked=0,%1.00,%2.00,Default,,%3,,%4\n")
+                  .arg(TrackTime(start), TrackTime(end), margins, text));
+}
+
+void CFileSSA::WriteText(const QString& text)
+{
+    if (!isOpen())
+        return;
+    QTextStream out(this);
+    out.setCodec("UTF-8");
+    out << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The subtitle track written beside a recording (".ssa-log", SSA version 4):
+// one title line for the whole video, one state line per recorded second and
+// the operator's free text for the seconds it was shown. UTF-8 without a
+// byte-order mark; every line ends in CR LF, as players expect of the format.
+//
+// Writing to a track that is not open writes nothing and reports nothing, so
+// a recording goes on without its track when the file cannot be opened.
+class CFileSSA : public QFile
+{
+public:
+    // Destroying a track closes the file when still open; a pending free text
+    // is then not written.
+    CFileSSA() = default;
+
+    // Starts a track at `path`, appending to an existing file, and writes the
+    // header. False with "Open file failed." when the file cannot be opened.
+    bool OpenFile(const QString& path);
+    // The title line, shown for the whole video. Always true.
+    bool WriteTitles(const QString& text);
+    // A state line from second `start` to second `end`. Always true.
+    bool WriteStateText(const QString& text, int start, int end);
+    // A free-text line from second `start` to second `end`. Always true.
+    bool WriteVideoText(const QString& text, int start, int end);
+    // The free text shown from `second` on; the text shown until then is
+    // written up to the second before.
+    void SetVideoText(const QString& text, int second);
+    // Writes the pending free text up to the end of any recording and closes
+    // the file.
+    void CloseFile();
+
+    QString m_strFilePath;
+    QString m_strLastError;
+
+private:
+    // Writes `text` with every LF turned into CR LF.
+    void WriteText(const QString& text);
+    void WriteEvent(const QString& margins, const QString& text, int start, int end);
+
+    QString m_strVideoText;
+    int m_nVideoTextStart = 0;
+};
