@@ -37,8 +37,8 @@ public:
 
     // Sets the links' modes and addresses, builds both command frames,
     // starts the link threads (not in demonstration mode) and the gamepad
-    // poller (always) and logs
-    // "StartAPP,". Run by the constructor and again after the settings load.
+    // poller (always) and logs "StartAPP,". Run by the constructor and again
+    // after the settings load.
     void StartAPP();
     // Asks every thread to stop and waits a bounded time for each.
     void StopAPP();
