@@ -339,6 +339,30 @@
         <source>大量的漂浮物，漂浮物占水面面积大于60%</source>
         <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
     </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>降</source>
+        <translation>Down</translation>
+    </message>
 </context>
 <context>
     <name>CModelDoc</name>
