@@ -48,6 +48,15 @@ protected:
                           Qt::NoModifier);
         QApplication::sendEvent(&w, &event);
     }
+    // Two clicks 100 ms apart.
+    void DoublePress(QWidget& w, QPoint p)
+    {
+        Press(w, p);
+        Release(w, p);
+        Later(100);
+        Press(w, p);
+        Release(w, p);
+    }
     static void Drag(QWidget& w, QPoint from, QPoint to)
     {
         Press(w, from);
@@ -155,11 +164,7 @@ TEST_F(JoystickTest, EngagedClutchKeepsDrivingAxially)
 {
     QSignalSpy changed(&joystick, &CJoystickCtrl::RunningStateChanged);
     // Engage with a double press on the knob.
-    Press(joystick, Centre());
-    Release(joystick, Centre());
-    Later(100);
-    Press(joystick, Centre());
-    Release(joystick, Centre());
+    DoublePress(joystick, Centre());
     EXPECT_EQ(changed.count(), 0);
 
     struct Step
@@ -180,10 +185,7 @@ TEST_F(JoystickTest, EngagedClutchKeepsDrivingAxially)
 
     // A double press disengages and stops.
     NextGesture();
-    Press(joystick, Centre());
-    Release(joystick, Centre());
-    Later(100);
-    Press(joystick, Centre());
+    DoublePress(joystick, Centre());
     EXPECT_EQ(joystick.GetRunningState(), 0);
 }
 
@@ -278,11 +280,7 @@ TEST_F(JoystickTest, SettersFromOutside)
 
 TEST_F(JoystickTest, StopFromOutsideDisengagesTheClutch)
 {
-    Press(joystick, Centre());
-    Release(joystick, Centre());
-    Later(100);
-    Press(joystick, Centre());
-    Release(joystick, Centre());
+    DoublePress(joystick, Centre());
     NextGesture();
     Drag(joystick, Centre(), At(0, -50));
     Release(joystick, At(0, -50));
