@@ -14,6 +14,7 @@ packages=(
     sqlite3
     xvfb xauth
     fontconfig fonts-wqy-microhei
+    fonts-fork-awesome python3-fonttools
 )
 
 missing=()

@@ -347,6 +347,30 @@
         <source>顺流</source>
         <translation>Downstream</translation>
     </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>降</source>
+        <translation>Down</translation>
+    </message>
 </context>
 <context>
     <name>CModelDoc</name>

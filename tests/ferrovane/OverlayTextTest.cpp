@@ -393,7 +393,7 @@ TEST_F(OverlayDocTest, WinchReplyAndRecordStartReachTheNextFrame)
 
     doc->m_SysConfigParam.bShowState = true;
     doc->m_WinchCtrl.SetLinkParam(kWinchLink, QString(), 0);
-    ASSERT_TRUE(doc->m_WinchCtrl.TakeReplies({TestReplies::WinchBytes(250000)}));
+    ASSERT_TRUE(doc->m_WinchCtrl.TakeRead(TestReplies::WinchBytes(250000)));
     doc->UpdateWinchState();
     EXPECT_EQ(doc->GetVideoTextPath(1920, kFrameHeight),
               LinesAt(font, step, {{kFrameHeight - 1 - step, "  M:0.00bar C:0.00bar D:10.00m"}}));

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A document for tests of what it computes: a temporary program folder,
-// devices on this machine only, and its links stopped at once so that
-// nothing but the test changes it.
+// A document for tests of what it computes: a temporary program folder, no
+// device address, and its links stopped at once so that nothing but the test
+// changes it.
 class QuietDocument
 {
 public:
@@ -18,7 +18,7 @@ public:
     {
         qputenv("KVT_HOME", m_home.path().toLocal8Bit());
         qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
-        m_doc.reset(new CModelDoc);
+        m_doc.reset(new CModelDoc(DeviceEndpoints()));
         m_doc->StopAPP();
     }
     ~QuietDocument()

@@ -21,6 +21,7 @@ constexpr float kPascalPerBar = 100000.0f;
 constexpr int kMotorFrameTime = 500;
 
 constexpr unsigned long kLinkStopWait = 3000;
+constexpr unsigned long kGamePadStopWait = 1000;
 
 // Naming rule of recordings when the setting holds fewer than three entries.
 const QString kDefaultNameRule = QStringLiteral("DateTime,TestSite,WellID");
@@ -83,7 +84,7 @@ void CModelDoc::StartAPP()
         m_RobotCtrl.Start();
         m_WinchCtrl.Start();
     }
-    // The gamepad poller starts here, in demonstration mode too.
+    m_GamePad.Start();
     m_strSavePath.clear();
     WriteLog(QStringLiteral("StartAPP,") + GetVersion());
 }
@@ -92,8 +93,8 @@ void CModelDoc::StopAPP()
 {
     m_RobotCtrl.Stop();
     m_WinchCtrl.Stop();
-    // The gamepad poller is asked to stop here too and is waited for first,
-    // up to one second.
+    m_GamePad.Stop();
+    m_GamePad.wait(kGamePadStopWait);
     m_RobotCtrl.wait(kLinkStopWait);
     m_WinchCtrl.wait(kLinkStopWait);
 }
@@ -127,6 +128,26 @@ void CModelDoc::RobotIOCtrlChanged()
     });
     m_WinchCtrl.EditFrames([&](CommandFrames& frames) { frames.FillWinchDrive(m_ControlParam); });
     qDebug() << "Winch Speed:" << CommandFrames::WinchSpeed(m_ControlParam);
+}
+
+void CModelDoc::GamePadIOCtrlChanged()
+{
+    if (!m_GamePad.IsConnected())
+        return;
+    // Stick zones as commands: left and right first, then up and down.
+    static const int kStickCommand[] = {0, 3, 4, 1, 2};
+    const JOYINFOEX pad = m_GamePad.GetJoyInfo();
+    const int running = kStickCommand[CGamePad::Zone(pad.dwXpos, pad.dwYpos)];
+    const int lift = pad.dwPOV == 0 ? 1 : pad.dwPOV == 18000 ? 2 : 0;
+    const int camera = kStickCommand[CGamePad::Zone(pad.dwUpos, pad.dwRpos)];
+
+    ControlParam& c = m_ControlParam;
+    if (running == c.nRunningState && lift == c.nPanUpDownState && camera == c.nCameraMoveState)
+        return;
+    c.nRunningState = running;
+    c.nPanUpDownState = quint8(lift);
+    c.nCameraMoveState = quint8(camera);
+    RobotIOCtrlChanged();
 }
 
 void CModelDoc::WinchIOCtrlChanged()

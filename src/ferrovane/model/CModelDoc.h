@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CGamePad.h"
 #include "CModelData.h"
 #include "CRobotCtrl.h"
 #include "DeviceEndpoints.h"
@@ -45,8 +46,9 @@ public:
     static CModelDoc* Instance();
 
     // Sets the links' modes and addresses, builds both command frames,
-    // starts the link threads (not in demonstration mode) and logs
-    // "StartAPP,". Run by the constructor and again after the settings load.
+    // starts the link threads (not in demonstration mode) and the gamepad
+    // poller (always) and logs "StartAPP,". Run by the constructor and again
+    // after the settings load.
     void StartAPP();
     // Asks every thread to stop and waits a bounded time for each.
     void StopAPP();
@@ -67,6 +69,10 @@ public:
     void UpdateWinchState();
     // Rebuilds the alarm text, the pressure alarm and winch frame byte 5.
     void CheckAlarm();
+    // Drive, lift and camera commands from the gamepad's last sample; the
+    // robot frame is rebuilt only when one of them changed. Nothing while no
+    // gamepad is connected.
+    void GamePadIOCtrlChanged();
 
     // The program version followed by the robot's firmware version.
     QString GetVersion() const;
@@ -126,7 +132,7 @@ public:
     CFileSSA m_SubtitleFile;
     CModelData m_ModelData;
     CModelReport m_ModelReport;
-    // The gamepad poller joins here.
+    CGamePad m_GamePad;
 
 private:
     void SetProjectDefaults();
