@@ -99,6 +99,9 @@ TEST_F(AngleAndDip, AFirstArmWithoutMovementStaysCurrentWithOnlyItsPoint)
     EXPECT_EQ(screen.scene.currentItem(), angle);
     EXPECT_EQ(screen.scene.mouseGrabberItem(), angle);
     EXPECT_FALSE(AngleMark(angle->polygon()).hasArc());
+    // The angle holds the mouse, but moves without a button never reach it.
+    screen.move(QPointF(150, 150));
+    EXPECT_EQ(angle->polygon(), QPolygonF({QPointF(100, 100), QPointF(), QPointF()}));
     // A later drag is still the first arm.
     screen.drag(QPointF(150, 150), QPointF(100, 200));
     EXPECT_EQ(angle->polygon(), QPolygonF({QPointF(100, 100), QPointF(100, 200), QPointF()}));
