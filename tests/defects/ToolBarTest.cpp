@@ -226,6 +226,35 @@ TEST_F(MarkingToolBar, SignalsAndSlotsStandInTheirOrder)
                                       "lineSizeChanged(int)"}));
 }
 
+TEST_F(MarkingToolBar, EachFileAndPictureActionSendsItsOwnSignal)
+{
+    const std::map<QString, std::string> signalOf = {
+        {"&Open picture", "signalOpenPicture"},
+        {"Open project", "signalOpenProject"},
+        {"&current image", "signalSaveCurrentImage"},
+        {"save &Original image", "signalSaveOriginalImage"},
+        {"s&ave as", "signalSaveAs"},
+        {"Export", "exportReportBtnPressed"},
+        {"&Roll", "signalRoll"},
+        {"&Project Information", "projectInfoPressed"},
+        {"&Correction", "correctionsBtnPressed"},
+        {"&Magnetic declination correctionBtn", "magneticDeclinationCorrectionBtnPressed"},
+        {"&Diameter correctionBtn", "diameterCorrectionBtnPressed"}};
+    // The first of the two Delete actions, which has no button, still asks.
+    QAction* firstDelete = m_toolBar->GetOtherActions().at(1);
+    for (QAction* action : m_toolBar->findChildren<QAction*>()) {
+        const auto expected = signalOf.find(action->text());
+        if (expected == signalOf.end() && action != firstDelete)
+            continue;
+        for (auto& spy : m_spies)
+            spy.second->clear();
+        action->trigger();
+        const std::string wanted = expected == signalOf.end() ? "signalDeleteItem" : expected->second;
+        EXPECT_EQ(emittedSignals(), std::vector<std::string>({wanted})) << action->text().toStdString();
+        EXPECT_FALSE(action->isCheckable()) << action->text().toStdString();
+    }
+}
+
 struct ShortcutCase
 {
     const char* name;
