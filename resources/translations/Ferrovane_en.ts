@@ -431,4 +431,47 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>插入直线</source>
+        <translation>Insert straight line</translation>
+    </message>
+    <message>
+        <source>插入矩形区域</source>
+        <translation>Insert rectangular area</translation>
+    </message>
+    <message>
+        <source>插入椭圆区域</source>
+        <translation>Insert ellipse area</translation>
+    </message>
+    <message>
+        <source>标定尺寸:连接图中两个激光点</source>
+        <translation>Calibration size: two laser points in the connection diagram</translation>
+    </message>
+    <message>
+        <source>测量角度</source>
+        <translation>Measuring angle</translation>
+    </message>
+    <message>
+        <source>插入箭头</source>
+        <translation>Insert arrow</translation>
+    </message>
+    <message>
+        <source>测试长度(提示:请先标定尺寸)</source>
+        <translation>Test length (Hint: please calibrate first)</translation>
+    </message>
+    <message>
+        <source>插入文本</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
 </TS>

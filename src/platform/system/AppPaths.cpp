@@ -36,3 +36,8 @@ QString AppPaths::documentDir()
     const QString home = homeOverride();
     return (home.isEmpty() ? QDir::homePath() : home) + "/";
 }
+
+QString AppPaths::settingsDir()
+{
+    return homeOverride();
+}

@@ -25,6 +25,9 @@ public:
     static QString recordRootDir();
     // Default folder where file dialogs start.
     static QString documentDir();
+    // Folder of Qt's per-user settings stores when they are moved with the
+    // rest; empty when they stay in the platform's own place.
+    static QString settingsDir();
 
 private:
     static QString homeOverride();
