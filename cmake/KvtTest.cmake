@@ -6,16 +6,18 @@
 # gets a temporary program folder of its own (the test main makes one when
 # KVT_HOME is unset, and ctest unsets whatever the caller's shell holds).
 
-# LeakSanitizer reports what the system's own libraries keep until exit.
-set(KVT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt)
 set(KVT_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
-    FERROVANE_DEVICE_HOST=127.0.0.1
-    LSAN_OPTIONS=suppressions=${KVT_LSAN_SUPPRESSIONS}:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1)
-# The properties reach ctest through a generated script, so the list's
-# separators must survive one more round of parsing.
-string(REPLACE ";" "\\;" KVT_TEST_ENVIRONMENT "${KVT_TEST_ENVIRONMENT}")
+    FERROVANE_DEVICE_HOST=127.0.0.1)
+
+# Under the sanitizers, LeakSanitizer skips what the system's own libraries
+# keep until exit. The test programs also run at build time, to list their
+# tests, so the options go in front of every run of them, not only ctest's.
+if(KVT_SANITIZE)
+    set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt:print_suppressions=0
+        UBSAN_OPTIONS=print_stacktrace=1)
+endif()
 
 function(kvt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -24,9 +26,19 @@ function(kvt_add_test name)
     target_compile_definitions(${name} PRIVATE KVT_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
     kvt_precompile_headers(${name} KVT_TEST_PCH ${KVT_TEST_PRECOMPILED_HEADERS})
-    gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            ENVIRONMENT "${KVT_TEST_ENVIRONMENT}"
-            ENVIRONMENT_MODIFICATION "KVT_HOME=unset:")
+    if(KVT_SANITIZER_RUNNER)
+        set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${KVT_SANITIZER_RUNNER})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+
+    # The discovered tests are known only when ctest reads the list made at
+    # build time, so their environment is set in a file ctest reads after it.
+    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${environment_file}
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+        "        ENVIRONMENT \"${KVT_TEST_ENVIRONMENT}\"\n"
+        "        ENVIRONMENT_MODIFICATION \"KVT_HOME=unset:\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
