@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -16,11 +17,26 @@ TEST(AppPaths, KvtHomeMovesEveryWritableFolder)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     ScopedEnvironmentVariable scope("KVT_HOME", home.path());
-    for (const QString& dir :
-         {AppPaths::programDir(), AppPaths::logDir(), AppPaths::recordRootDir(), AppPaths::documentDir()})
+    for (const QString& dir : {AppPaths::programDir(), AppPaths::userSettingsDir(), AppPaths::logDir(),
+                               AppPaths::recordRootDir(), AppPaths::documentDir()})
         EXPECT_TRUE(dir.startsWith(home.path())) << qPrintable(dir);
     EXPECT_TRUE(AppPaths::logDir().endsWith(QStringLiteral("/KVT-QX-LOG/")));
     EXPECT_TRUE(AppPaths::recordRootDir().endsWith('/'));
+}
+
+TEST(AppPaths, WithoutKvtHomeWritableFilesGoToTheUsersFolders)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    ScopedEnvironmentVariable noHome("KVT_HOME");
+    ScopedEnvironmentVariable data("XDG_DATA_HOME", user.filePath("data"));
+    ScopedEnvironmentVariable config("XDG_CONFIG_HOME", user.filePath("config"));
+
+    const QString programDir = AppPaths::programDir();
+    EXPECT_TRUE(programDir.startsWith(user.filePath("data") + '/')) << qPrintable(programDir);
+    EXPECT_TRUE(QFileInfo(programDir).isDir()) << "made on first use";
+    EXPECT_EQ(AppPaths::userSettingsDir(), user.filePath("config"));
+    EXPECT_FALSE(AppPaths::installDir().startsWith(user.path()));
 }
 
 TEST(FontSetup, WindowsFamiliesResolveToTheInstalledCjkFont)

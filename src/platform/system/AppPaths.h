@@ -14,11 +14,15 @@
 class AppPaths
 {
 public:
-    // Writable program folder: settings files, project database, cache.
+    // Writable program folder: settings files, project database, cache. The
+    // user's data folder, as the executable's folder is read-only once
+    // installed; made when missing.
     static QString programDir();
-    // Folder of the running executable: translations and report templates
-    // shipped with the program.
+    // Folder of the running executable: read-only files shipped with the
+    // program, such as report templates.
     static QString installDir();
+    // Folder of small per-user stores kept through QSettings.
+    static QString userSettingsDir();
     // Folder of the monthly operation log.
     static QString logDir();
     // Default root folder for recordings and captured pictures.
