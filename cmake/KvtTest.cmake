@@ -1,13 +1,44 @@
 # kvt_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One test executable per area; every test runs with the shared test main,
 # which sets up the fonts and the application object.
+#
+# Each test process runs headless, reaches devices on this machine only and
+# gets a temporary program folder of its own (the test main makes one when
+# KVT_HOME is unset, and ctest unsets whatever the caller's shell holds).
+
+set(KVT_TEST_ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen
+    FERROVANE_DEVICE_HOST=127.0.0.1)
+
+# Under the sanitizers, LeakSanitizer skips what the system's own libraries
+# keep until exit. The test programs also run at build time, to list their
+# tests, so the options go in front of every run of them, not only ctest's.
+if(KVT_SANITIZE)
+    set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt:print_suppressions=0
+        UBSAN_OPTIONS=print_stacktrace=1)
+endif()
+
 function(kvt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kvt_testsupport ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE KVT_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
-    gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    kvt_precompile_headers(${name} KVT_TEST_PCH ${KVT_TEST_PRECOMPILED_HEADERS})
+    if(KVT_SANITIZER_RUNNER)
+        set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${KVT_SANITIZER_RUNNER})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+
+    # The discovered tests are known only when ctest reads the list made at
+    # build time, so their environment is set in a file ctest reads after it.
+    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${environment_file}
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+        "        ENVIRONMENT \"${KVT_TEST_ENVIRONMENT}\"\n"
+        "        ENVIRONMENT_MODIFICATION \"KVT_HOME=unset:\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

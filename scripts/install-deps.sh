@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qtbase5-dev libqt5sql5-sqlite qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
     qttools5-dev qttools5-dev-tools
     libqcustomplot-dev libcjson-dev

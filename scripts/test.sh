@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless against the
-# project's own loopback simulators.
+# project's own loopback simulators. KVT_BUILD_DIR names the build folder,
+# KVT_CMAKE_OPTIONS adds configure options; arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+read -r -a options <<<"${KVT_CMAKE_OPTIONS:-}"
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" "${options[@]}"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export KVT_HOME=$home
-export QT_QPA_PLATFORM=offscreen
-export FERROVANE_DEVICE_HOST=127.0.0.1
-export XDG_RUNTIME_DIR=$home/runtime
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The tests' own environment (offscreen platform, loopback devices, a
+# temporary program folder per test) comes from ctest; Qt only wants a
+# private runtime folder.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 
 cd "${KVT_BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j"$(nproc)" "$@"

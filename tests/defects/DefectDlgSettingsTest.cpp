@@ -1,3 +1,4 @@
+#include "ScopedEnvironmentVariable.h"
 #include "defects/DefectDlgSettings.h"
 
 #include <QDir>
@@ -11,17 +12,10 @@ namespace {
 class DefectDlgSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        m_previousHome = qgetenv("KVT_HOME");
-        qputenv("KVT_HOME", m_home.path().toLocal8Bit());
-    }
-
-    void TearDown() override { qputenv("KVT_HOME", m_previousHome); }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
     QTemporaryDir m_home;
-    QByteArray m_previousHome;
+    ScopedEnvironmentVariable m_homeScope {"KVT_HOME", m_home.path()};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ProgramProfile.h"
+#include "ScopedEnvironmentVariable.h"
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
@@ -28,21 +29,15 @@ class ModelDocTest : public ::testing::Test
 {
 protected:
     ModelDocTest()
-        : m_savedHome(qgetenv("KVT_HOME"))
-        , m_savedHost(qgetenv("FERROVANE_DEVICE_HOST"))
     {
         EXPECT_TRUE(robot.Listen(0));
         EXPECT_TRUE(winch.Listen(0));
-        qputenv("KVT_HOME", m_home.path().toLocal8Bit());
-        qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
         OperationLog::SetClock([] { return kNow; });
     }
     ~ModelDocTest() override
     {
         doc.reset();
         OperationLog::SetClock({});
-        qputenv("KVT_HOME", m_savedHome);
-        qputenv("FERROVANE_DEVICE_HOST", m_savedHost);
     }
 
     DeviceEndpoints Simulated() const
@@ -82,8 +77,8 @@ protected:
 
 private:
     QTemporaryDir m_home;
-    QByteArray m_savedHome;
-    QByteArray m_savedHost;
+    ScopedEnvironmentVariable m_homeScope {"KVT_HOME", m_home.path()};
+    ScopedEnvironmentVariable m_hostScope {"FERROVANE_DEVICE_HOST", "127.0.0.1"};
 };
 
 TEST_F(ModelDocTest, StartRoutineRunsTwiceAroundTheSettings)

@@ -1,3 +1,4 @@
+#include "ScopedEnvironmentVariable.h"
 #include "model/OperationLog.h"
 #include "system/AppPaths.h"
 
@@ -13,16 +14,10 @@ class OperationLogTest : public ::testing::Test
 {
 protected:
     OperationLogTest()
-        : m_savedHome(qgetenv("KVT_HOME"))
     {
-        qputenv("KVT_HOME", m_home.path().toLocal8Bit());
         OperationLog::SetClock([this] { return now; });
     }
-    ~OperationLogTest() override
-    {
-        OperationLog::SetClock({});
-        qputenv("KVT_HOME", m_savedHome);
-    }
+    ~OperationLogTest() override { OperationLog::SetClock({}); }
 
     static QByteArray Read(const QString& month)
     {
@@ -34,7 +29,7 @@ protected:
 
 private:
     QTemporaryDir m_home;
-    QByteArray m_savedHome;
+    ScopedEnvironmentVariable m_homeScope {"KVT_HOME", m_home.path()};
 };
 
 TEST_F(OperationLogTest, LinesAreStampedAndGoToTheMonthsFile)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ScopedEnvironmentVariable.h"
 #include "model/CModelDoc.h"
 
-#include <QByteArray>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -13,19 +13,9 @@ class QuietDocument
 {
 public:
     QuietDocument()
-        : m_savedHome(qgetenv("KVT_HOME"))
-        , m_savedHost(qgetenv("FERROVANE_DEVICE_HOST"))
+        : m_doc(new CModelDoc(DeviceEndpoints()))
     {
-        qputenv("KVT_HOME", m_home.path().toLocal8Bit());
-        qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
-        m_doc.reset(new CModelDoc(DeviceEndpoints()));
         m_doc->StopAPP();
-    }
-    ~QuietDocument()
-    {
-        m_doc.reset();
-        qputenv("KVT_HOME", m_savedHome);
-        qputenv("FERROVANE_DEVICE_HOST", m_savedHost);
     }
     QuietDocument(const QuietDocument&) = delete;
     QuietDocument& operator=(const QuietDocument&) = delete;
@@ -35,7 +25,6 @@ public:
 
 private:
     QTemporaryDir m_home;
-    QByteArray m_savedHome;
-    QByteArray m_savedHost;
+    ScopedEnvironmentVariable m_homeScope {"KVT_HOME", m_home.path()};
     std::unique_ptr<CModelDoc> m_doc;
 };

@@ -1,8 +1,10 @@
+#include "ScopedEnvironmentVariable.h"
 #include "network/DeviceAddress.h"
 #include "system/AppPaths.h"
 
 #include <QHostAddress>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -10,30 +12,31 @@
 
 namespace {
 
-class KvtHome
-{
-public:
-    explicit KvtHome(const QString& path)
-        : m_saved(qgetenv("KVT_HOME"))
-    {
-        qputenv("KVT_HOME", path.toLocal8Bit());
-    }
-    ~KvtHome() { qputenv("KVT_HOME", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
-
 TEST(AppPaths, KvtHomeMovesEveryWritableFolder)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    KvtHome scope(home.path());
-    for (const QString& dir :
-         {AppPaths::programDir(), AppPaths::logDir(), AppPaths::recordRootDir(), AppPaths::documentDir()})
+    ScopedEnvironmentVariable scope("KVT_HOME", home.path());
+    for (const QString& dir : {AppPaths::programDir(), AppPaths::userSettingsDir(), AppPaths::logDir(),
+                               AppPaths::recordRootDir(), AppPaths::documentDir()})
         EXPECT_TRUE(dir.startsWith(home.path())) << qPrintable(dir);
     EXPECT_TRUE(AppPaths::logDir().endsWith(QStringLiteral("/KVT-QX-LOG/")));
     EXPECT_TRUE(AppPaths::recordRootDir().endsWith('/'));
+}
+
+TEST(AppPaths, WithoutKvtHomeWritableFilesGoToTheUsersFolders)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    ScopedEnvironmentVariable noHome("KVT_HOME");
+    ScopedEnvironmentVariable data("XDG_DATA_HOME", user.filePath("data"));
+    ScopedEnvironmentVariable config("XDG_CONFIG_HOME", user.filePath("config"));
+
+    const QString programDir = AppPaths::programDir();
+    EXPECT_TRUE(programDir.startsWith(user.filePath("data") + '/')) << qPrintable(programDir);
+    EXPECT_TRUE(QFileInfo(programDir).isDir()) << "made on first use";
+    EXPECT_EQ(AppPaths::userSettingsDir(), user.filePath("config"));
+    EXPECT_FALSE(AppPaths::installDir().startsWith(user.path()));
 }
 
 TEST(FontSetup, WindowsFamiliesResolveToTheInstalledCjkFont)
@@ -50,18 +53,17 @@ TEST(DeviceAddress, OverrideKeepsEveryDeviceOnThisMachine)
     // and the default link address.
     const char* const fixedHosts[] = {"192.168.0.30",  "192.168.0.10",  "192.168.0.40",
                                       "192.168.0.123", "192.168.0.154", "192.168.0.25"};
-    const QByteArray saved = qgetenv("FERROVANE_DEVICE_HOST");
-    qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
-    EXPECT_TRUE(DeviceAddress::IsOverridden());
-    for (const char* fixed : fixedHosts) {
-        const QHostAddress resolved(DeviceAddress::Resolve(QString::fromLatin1(fixed)));
-        EXPECT_TRUE(resolved.isLoopback()) << fixed;
+    {
+        ScopedEnvironmentVariable host("FERROVANE_DEVICE_HOST", "127.0.0.1");
+        EXPECT_TRUE(DeviceAddress::IsOverridden());
+        for (const char* fixed : fixedHosts) {
+            const QHostAddress resolved(DeviceAddress::Resolve(QString::fromLatin1(fixed)));
+            EXPECT_TRUE(resolved.isLoopback()) << fixed;
+        }
     }
-    qunsetenv("FERROVANE_DEVICE_HOST");
+    ScopedEnvironmentVariable noHost("FERROVANE_DEVICE_HOST");
     EXPECT_FALSE(DeviceAddress::IsOverridden());
     EXPECT_EQ(DeviceAddress::Resolve(QStringLiteral("192.168.0.30")), QStringLiteral("192.168.0.30"));
-    if (!saved.isNull())
-        qputenv("FERROVANE_DEVICE_HOST", saved);
 }
 
 } // namespace

@@ -2,16 +2,33 @@
 #include "system/FontSetup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Every test program gets the fonts and an application object, on the
-// offscreen platform unless the caller chose another.
+// offscreen platform unless the caller chose another, with devices on this
+// machine only and a program folder of its own unless the caller named one.
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
+    std::unique_ptr<QTemporaryDir> home;
+    if (!qEnvironmentVariableIsSet("KVT_HOME")) {
+        home = std::make_unique<QTemporaryDir>();
+        if (!home->isValid()) {
+            qCritical("cannot make a temporary program folder: %s", qPrintable(home->errorString()));
+            return 1;
+        }
+        qputenv("KVT_HOME", home->path().toLocal8Bit());
+    }
     FontSetup::install();
     QApplication app(argc, argv);
+    // The application object sets the C library's number format from the
+    // environment; the programs write numbers with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     // Tests of the report program's side select it themselves.
     ProgramProfile::select(ProgramProfile::Acquisition);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,20 +1,31 @@
 #include "settings/AppSetting.h"
 
+#include "system/AppPaths.h"
+
 #include <QSettings>
 
 const char* const kAppOrganizationName = "Kestrova";
 const char* const kAppApplicationName = "KVT_QX420";
 
+namespace {
+
+QString storePath()
+{
+    return AppPaths::userSettingsFile(QLatin1String(kAppOrganizationName), QLatin1String(kAppApplicationName));
+}
+
+} // namespace
+
 // The store is opened afresh for every read and write, so a value written by
 // one part of the program is what the next reader sees.
 QVariant ReadAppSetting(const QString& key, const QVariant& defaultValue)
 {
-    const QSettings store(QString::fromLatin1(kAppOrganizationName), QString::fromLatin1(kAppApplicationName));
+    const QSettings store(storePath(), QSettings::IniFormat);
     return store.value(key, defaultValue);
 }
 
 void WriteAppSetting(const QString& key, const QVariant& value)
 {
-    QSettings store(QString::fromLatin1(kAppOrganizationName), QString::fromLatin1(kAppApplicationName));
+    QSettings store(storePath(), QSettings::IniFormat);
     store.setValue(key, value);
 }

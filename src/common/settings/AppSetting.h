@@ -3,10 +3,9 @@
 #include <QString>
 #include <QVariant>
 
-// The report program's small per-user store (its language), kept by Qt in the
-// platform's native place under the maker's and the program's name, whichever
-// program asks. The report program gives its application object the same
-// names.
+// The report program's small per-user store (its language), kept where Qt
+// keeps a native store under the maker's and the program's name, whichever
+// program asks; KVT_HOME moves it with every other folder.
 extern const char* const kAppOrganizationName;
 extern const char* const kAppApplicationName;
 

@@ -11,16 +11,6 @@ const QLatin1String kRecentFileList("recentFileList");
 const QLatin1String kRecentProjectList("recentProjectList");
 const QLatin1String kSaveDepth("saveDepth");
 
-// Qt's stores are moved before the first one is opened, so tests and the
-// demo never touch the crew's own settings.
-QString placedStoreOrganisation()
-{
-    const QString dir = AppPaths::settingsDir();
-    if (!dir.isEmpty())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
-    return QStringLiteral("QJ");
-}
-
 } // namespace
 
 DefectDlgSettings& DefectDlgSettings::Instance()
@@ -30,7 +20,7 @@ DefectDlgSettings& DefectDlgSettings::Instance()
 }
 
 DefectDlgSettings::DefectDlgSettings()
-    : m_settings(placedStoreOrganisation(), QStringLiteral("KVTPLOD"))
+    : m_settings(AppPaths::userSettingsFile(QStringLiteral("QJ"), QStringLiteral("KVTPLOD")), QSettings::IniFormat)
 {
 }
 

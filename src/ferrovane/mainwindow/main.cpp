@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTranslator>
+#include <clocale>
 
 namespace {
 constexpr int kEnglish = 1;
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     ProgramProfile::select(ProgramProfile::Acquisition);
     FontSetup::install();
     QApplication app(argc, argv);
+    // The application object sets the C library's number format from the
+    // environment; libraries that print numbers through it must write a
+    // decimal point whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
 
     // The document lives inside main, after the application object: its
     // link threads start here and are stopped and joined before it goes.

@@ -3,12 +3,17 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <clocale>
 
 int main(int argc, char* argv[])
 {
     ProgramProfile::select(ProgramProfile::Report);
     FontSetup::install();
     QApplication app(argc, argv);
+    // The application object sets the C library's number format from the
+    // environment; libraries that print numbers through it must write a
+    // decimal point whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("KVT-QX420"));
     window.show();

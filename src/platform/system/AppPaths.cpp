@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 QString AppPaths::homeOverride()
 {
@@ -11,12 +12,29 @@ QString AppPaths::homeOverride()
 QString AppPaths::programDir()
 {
     const QString home = homeOverride();
-    return home.isEmpty() ? installDir() : home;
+    if (!home.isEmpty())
+        return home;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(dataDir))
+        qWarning("cannot make the program folder %s", qPrintable(dataDir));
+    return dataDir;
 }
 
 QString AppPaths::installDir()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString AppPaths::userSettingsDir()
+{
+    const QString home = homeOverride();
+    return home.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : home;
+}
+
+QString AppPaths::userSettingsFile(const QString& organisation, const QString& application)
+{
+    return userSettingsDir() + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
+           QStringLiteral(".conf");
 }
 
 QString AppPaths::logDir()
@@ -35,9 +53,4 @@ QString AppPaths::documentDir()
 {
     const QString home = homeOverride();
     return (home.isEmpty() ? QDir::homePath() : home) + "/";
-}
-
-QString AppPaths::settingsDir()
-{
-    return homeOverride();
 }

@@ -14,20 +14,24 @@
 class AppPaths
 {
 public:
-    // Writable program folder: settings files, project database, cache.
+    // Writable program folder: settings files, project database, cache. The
+    // user's data folder, as the executable's folder is read-only once
+    // installed; made when missing.
     static QString programDir();
-    // Folder of the running executable: translations and report templates
-    // shipped with the program.
+    // Folder of the running executable: read-only files shipped with the
+    // program, such as report templates.
     static QString installDir();
+    // Folder of small per-user stores kept through QSettings.
+    static QString userSettingsDir();
+    // The store of one maker's program under that folder, named as Qt names
+    // its own per-user stores, so that a store kept before still reads.
+    static QString userSettingsFile(const QString& organisation, const QString& application);
     // Folder of the monthly operation log.
     static QString logDir();
     // Default root folder for recordings and captured pictures.
     static QString recordRootDir();
     // Default folder where file dialogs start.
     static QString documentDir();
-    // Folder of Qt's per-user settings stores when they are moved with the
-    // rest; empty when they stay in the platform's own place.
-    static QString settingsDir();
 
 private:
     static QString homeOverride();

@@ -1,3 +1,4 @@
+#include "ScopedEnvironmentVariable.h"
 #include "records/PipelineParam.h"
 #include "settings/AppSetting.h"
 #include "settings/ApplicationDir.h"
@@ -23,13 +24,14 @@ public:
     void SetUp() override
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("KVT_HOME", m_dir->path().toLocal8Bit());
+        m_home = std::make_unique<ScopedEnvironmentVariable>("KVT_HOME", m_dir->path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
         WriteAppSetting(QStringLiteral("Language"), QStringLiteral("zh_CN"));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedEnvironmentVariable> m_home;
 };
 
 ::testing::Environment* const kSettingsHome = ::testing::AddGlobalTestEnvironment(new SettingsHome);
@@ -78,11 +80,9 @@ TEST(ReportSettings, ProgramFolderFollowsKvtHome)
 
 TEST(ReportSettings, ProgramFolderHasNoTrailingSeparator)
 {
-    const QByteArray home = qgetenv("KVT_HOME");
-    qputenv("KVT_HOME", home + "/");
-    const QString folder = GetApplicationDirPath();
-    qputenv("KVT_HOME", home);
-    EXPECT_EQ(folder, QDir::fromNativeSeparators(QString::fromLocal8Bit(home)));
+    const QString home = qEnvironmentVariable("KVT_HOME");
+    ScopedEnvironmentVariable slashed("KVT_HOME", home + "/");
+    EXPECT_EQ(GetApplicationDirPath(), QDir::fromNativeSeparators(home));
 }
 
 TEST(QSystemInfo, OptionListsFillTheTypesInFileOrder)

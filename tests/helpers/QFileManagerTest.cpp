@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "ProgramProfile.h"
+#include "ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,7 @@ protected:
 
 TEST_F(QFileManagerTest, CacheFoldersLiveUnderTheProgramFolder)
 {
-    const QByteArray previousHome = qgetenv("KVT_HOME");
-    qputenv("KVT_HOME", m_dir.path().toUtf8());
+    ScopedEnvironmentVariable home("KVT_HOME", m_dir.path());
     {
         ScopedProgramProfile profile(ProgramProfile::Acquisition);
         QFileManager manager;
@@ -56,7 +56,6 @@ TEST_F(QFileManagerTest, CacheFoldersLiveUnderTheProgramFolder)
         EXPECT_FALSE(manager.DeleteCacheFolder(""));
         EXPECT_FALSE(manager.CreateCacheFolder(""));
     }
-    qputenv("KVT_HOME", previousHome);
 }
 
 TEST_F(QFileManagerTest, CopyFileTo)

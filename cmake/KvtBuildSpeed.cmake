@@ -1,0 +1,63 @@
+# Keeps a clean build of both programs and all tests short on a small CI
+# machine: ccache reuses objects across builds and folders, and the headers
+# nearly every source includes are compiled once per family of targets.
+
+if(KVT_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(KVT_CCACHE ccache)
+    if(KVT_CCACHE)
+        # Without this sloppiness ccache compiles every source that uses a
+        # precompiled header itself, uncached.
+        set(CMAKE_CXX_COMPILER_LAUNCHER
+            ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            ${KVT_CCACHE})
+    endif()
+endif()
+
+# Qt headers most of the shared code includes.
+set(KVT_QT_PRECOMPILED_HEADERS
+    <QByteArray>
+    <QDateTime>
+    <QDebug>
+    <QDir>
+    <QDomDocument>
+    <QDomElement>
+    <QFile>
+    <QFileInfo>
+    <QList>
+    <QMap>
+    <QMutex>
+    <QObject>
+    <QPainter>
+    <QSqlDatabase>
+    <QSqlQuery>
+    <QString>
+    <QStringList>
+    <QThread>
+    <QTimer>
+    <QVariant>
+    <QVector>
+    <QWidget>
+)
+
+# What the test programs add: GoogleTest and Qt's test helpers.
+set(KVT_TEST_PRECOMPILED_HEADERS
+    ${KVT_QT_PRECOMPILED_HEADERS}
+    <gtest/gtest.h>
+    <QImage>
+    <QSignalSpy>
+    <QTemporaryDir>
+    <QTest>
+)
+
+# The first target that asks compiles the header set; later ones reuse it.
+# Reuse needs the same compiler flags, so libraries and executables (which are
+# compiled position-independent in different ways) keep separate owners.
+function(kvt_precompile_headers target owner_property)
+    get_property(owner GLOBAL PROPERTY ${owner_property})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+        set_property(GLOBAL PROPERTY ${owner_property} ${target})
+    endif()
+endfunction()
