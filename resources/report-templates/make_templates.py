@@ -232,16 +232,35 @@ def table(widths, rows, font_size=18, header_rows=0, cell_margin=None, row_heigh
     return "".join(xml)
 
 
-def even(total, count):
-    widths = [total // count] * count
-    widths[-1] += total - sum(widths)
-    return widths
-
-
 def scaled(parts, total):
     widths = [total * p // sum(parts) for p in parts]
     widths[-1] += total - sum(widths)
     return widths
+
+
+def aligned(rows, total):
+    """Rows of (cell, percent of the width): one grid for all of them, each
+    cell spanning the grid columns between its edges."""
+    edges = {0, 100}
+    for row in rows:
+        edge = 0
+        for _, percent in row:
+            edge += percent
+            edges.add(edge)
+    edges = sorted(edges)
+    widths = [total * (b - a) // 100 for a, b in zip(edges, edges[1:])]
+    widths[-1] += total - sum(widths)
+    result = []
+    for row in rows:
+        cells, edge = [], 0
+        for cell, percent in row:
+            cell = Cell(cell) if isinstance(cell, str) else Cell(cell.text, cell.span, cell.vmerge, cell.bold,
+                                                                 cell.shade, cell.align)
+            cell.span = edges.index(edge + percent) - edges.index(edge)
+            edge += percent
+            cells.append(cell)
+        result.append(cells)
+    return widths, result
 
 
 def inline_picture(rel_id, drawing_id, name, width_px, height_px):
@@ -313,6 +332,7 @@ WELL_TYPES = [
     t("潮门井", "Tide gate well"), t("倒虹管", "Inverted siphon"), t("其他", "Others"),
 ]
 ROMAN = ["I", "II", "III", "IV"]
+REPORT_TITLE = t("排水管道CCTV检测与评估报告", "Drain Pipe CCTV Inspection and Assessment Report")
 
 
 def kind_name(index, lang):
@@ -367,8 +387,7 @@ class Report:
     # Title page and contents.
     def title_page(self):
         self.picture("rIdLogo", "Logo", 96, 96)
-        self.add(paragraph(run(self.tr(t("排水管道CCTV检测与评估报告", "Drain Pipe CCTV Inspection and Assessment Report"))),
-                           "Title"))
+        self.add(paragraph(run(self.tr(REPORT_TITLE)), "Title"))
         fields = [
             (t("工程名称", "Project name"), "lbProjectName"), (t("工程编号", "Project number"), "lbProjectSN"),
             (t("工程地点", "Project site"), "lbProjectAddress"), (t("委托单位", "Client"), "lbEntrustUnit"),
@@ -614,17 +633,20 @@ class Report:
             (t("修复指数", "Repair index"), t("养护指数", "Maintenance index"), t("检测人员", "Inspector")),
             (t("检测地点", "Site"), t("检测日期", "Date"), t("备注", "Remarks")),
         ]
-        widths = scaled([14, 22, 14, 19, 12, 19], DETAIL_WIDTH)
-        rows = [[c for name in row for c in (label(self.tr(name)), Cell(""))] for row in facts]
-        rows.append([head(self.tr(n)) for n in (t("距离", "Distance"), t("缺陷名称", "Defect"), t("分值", "Score"),
-                                                t("等级", "Grade"), t("缺陷描述", "Description"),
-                                                t("照片", "Photo"))])
-        defect_row = ["", Cell("", align="left"), "", "", Cell("", align="left"), ""]
+        label_value = [12, 21, 12, 21, 12, 22]
+        rows = [list(zip([c for name in row for c in (label(self.tr(name)), Cell(""))], label_value))
+                for row in facts]
+        defect_widths = [10, 20, 8, 7, 45, 10]
+        rows.append(list(zip([head(self.tr(n)) for n in (
+            t("距离", "Distance"), t("缺陷名称", "Defect"), t("分值", "Score"), t("等级", "Grade"),
+            t("缺陷描述", "Description"), t("照片", "Photo"))], defect_widths)))
+        defect_row = list(zip(["", Cell("", align="left"), "", "", Cell("", align="left"), ""], defect_widths))
         rows += [defect_row, defect_row]
-        rows.append([Cell("", 6)])
-        # The photo and caption rows: two halves of three grid columns each.
-        rows.append([Cell("", 3), Cell("", 3)])
-        rows.append([Cell("", 3), Cell("", 3)])
+        rows.append([(Cell(""), 100)])
+        # The photo and caption rows: two halves.
+        rows.append([(Cell(""), 50), (Cell(""), 50)])
+        rows.append([(Cell(""), 50), (Cell(""), 50)])
+        widths, rows = aligned(rows, DETAIL_WIDTH)
         self.add(table(widths, rows, cell_margin=28, row_heights={10: 120}))
         self.tables += 1
         self.add(paragraph(Bookmarks.end(mark_id)))
@@ -724,8 +746,7 @@ def settings_xml():
 
 def header_xml(report):
     return (XML_HEAD + '<w:hdr xmlns:w="%s" xmlns:r="%s">%s</w:hdr>'
-            % (NS_W, NS_R, paragraph(run(report.tr(t("排水管道CCTV检测与评估报告",
-                                                       "Drain Pipe CCTV Inspection and Assessment Report"))),
+            % (NS_W, NS_R, paragraph(run(report.tr(REPORT_TITLE)),
                                      "Header")))
 
 
@@ -823,8 +844,7 @@ def core_xml(report):
             'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><dc:title>%s</dc:title>'
             '<dc:creator>KVT-QX420</dc:creator><dcterms:created xsi:type="dcterms:W3CDTF">2020-01-01T00:00:00Z'
             '</dcterms:created><dcterms:modified xsi:type="dcterms:W3CDTF">2020-01-01T00:00:00Z</dcterms:modified>'
-            '</cp:coreProperties>' % escape(report.tr(t("排水管道CCTV检测与评估报告",
-                                                       "Drain Pipe CCTV Inspection and Assessment Report"))))
+            '</cp:coreProperties>' % escape(report.tr(REPORT_TITLE)))
 
 
 APP_XML = (XML_HEAD + '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">'

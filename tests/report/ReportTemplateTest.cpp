@@ -1,7 +1,7 @@
 #include "ReportTemplateCheck.h"
 
 #include "OoxmlCheck.h"
-#include "QWordEngine.h"
+#include "report/QWordEngine.h"
 #include "office/OfficePackage.h"
 #include "office/OfficeXml.h"
 #include "office/WordStory.h"
