@@ -8,6 +8,7 @@
 #include "system/AppPaths.h"
 
 #include <QDomDocument>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cctype>
@@ -34,11 +35,49 @@ TEST_P(ReportTemplateTest, HoldsEveryObjectTheReportAddresses)
     EXPECT_EQ(ReportTemplateCheck::problems(path()), QStringList());
 }
 
-TEST_P(ReportTemplateTest, SavedByTheEngineIsASoundDocument)
+// Writes where the report writes, for two sections of three defects each.
+void fillLikeAReport(QWordEngine& engine, const QString& photo)
+{
+    for (const char* mark : {"lbProjectName", "lbOrgContacter", "lbDefectCount2", "lbDefectCount1", "lbDefectCount"})
+        engine.SetBookmarkText(QLatin1String(mark), QStringLiteral("%1 text").arg(QLatin1String(mark)));
+    engine.SetTableCellText(1, 9, 4, QStringLiteral("2 sections/80m"));
+    engine.SetTableCellText(1, 15, 3, QStringLiteral("jetting"));
+    for (int table : {2, 4, 5, 19})
+        EXPECT_TRUE(engine.InsertTableRow(table, table == 19 ? 3 : 2, 1)) << table;
+    engine.SetTableRowTexts(2, 3, 1, {"2", "Sewer (PVC)", "300", "40", "40", "1 section"}, 1);
+    engine.SetTableRowTexts(3, 13, 5, {"2", "1", "1", "0", "1", "0", "0", "0", "there are 1 other defects"}, 1);
+    engine.SetTableRowTexts(6, 19, 2, {"1", "2", "3", "0", "6"}, 1);
+    engine.SetTableCellText(19, 4, 18, QStringLiteral("advice"));
+    EXPECT_TRUE(engine.CopyTableFromBookmark(QStringLiteral("tbDefectDetail"), 1));
+    int shape = 6;
+    for (int table : {20, 21}) {
+        engine.SetTableBlockTexts(table, 1, 2, {{"/records/a.mp4", "W1", "W2"}, {"2001", "1.5m", "1.6m"}}, 2, 1);
+        EXPECT_TRUE(engine.InsertTableRow(table, 8, 1));
+        for (int row = 8; row <= 10; ++row)
+            engine.SetTableRowTexts(table, row, 1, {"1.00m", "(PL) Rupture", "2.0", "2", "Structural defects", "1"}, 1);
+        EXPECT_TRUE(engine.InsertTableRow(table, 12, 2));
+        for (int j = 0; j < 3; ++j) {
+            const int row = 12 + 2 * (j / 2);
+            EXPECT_TRUE(engine.SetTableCellPic(table, shape++, row, 1 + j % 2, photo, 265, 187)) << table << j;
+            engine.SetTableCellText(table, row + 1, 1 + j % 2, QStringLiteral("image %1").arg(j + 1));
+        }
+        if (table == 20)
+            engine.InsertPageBreak();
+    }
+    EXPECT_TRUE(engine.UpdateContent(QStringLiteral("contents")));
+    EXPECT_TRUE(engine.SetBookmarkField(QStringLiteral("lbReportPageCount"), QStringLiteral("NUMPAGES")));
+}
+
+TEST_P(ReportTemplateTest, FilledWhereTheReportWritesIsASoundDocument)
 {
     QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    QImage image(400, 280, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(photo));
     QWordEngine engine;
     ASSERT_TRUE(engine.Open(path(), false));
+    fillLikeAReport(engine, photo);
     const QString saved = folder.filePath(QStringLiteral("report.docx"));
     ASSERT_TRUE(engine.save(saved));
     EXPECT_EQ(OoxmlCheck::problems(saved, OoxmlCheck::kWordDocument), QStringList());
