@@ -254,8 +254,7 @@ def aligned(rows, total):
     for row in rows:
         cells, edge = [], 0
         for cell, percent in row:
-            cell = Cell(cell) if isinstance(cell, str) else Cell(cell.text, cell.span, cell.vmerge, cell.bold,
-                                                                 cell.shade, cell.align)
+            cell = Cell(cell) if isinstance(cell, str) else cell
             cell.span = edges.index(edge + percent) - edges.index(edge)
             edge += percent
             cells.append(cell)
