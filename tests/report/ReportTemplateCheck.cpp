@@ -71,22 +71,22 @@ const struct
 const char* const kDefectCodes[] = {"PL", "BX", "FS", "CK", "QF", "TJ", "TL", "AJ",
                                     "CR", "SL", "CJ", "JG", "ZW", "CQ", "SG", "FZ"};
 
-int cellCount(const QDomElement& row)
+int childCount(const QDomElement& parent, const QString& name)
 {
     int count = 0;
-    for (QDomElement cell = row.firstChildElement(QStringLiteral("w:tc")); !cell.isNull();
-         cell = cell.nextSiblingElement(QStringLiteral("w:tc")))
+    for (QDomElement child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
         ++count;
     return count;
 }
 
+int cellCount(const QDomElement& row)
+{
+    return childCount(row, QStringLiteral("w:tc"));
+}
+
 int rowCount(const QDomElement& table)
 {
-    int count = 0;
-    for (QDomElement row = table.firstChildElement(QStringLiteral("w:tr")); !row.isNull();
-         row = row.nextSiblingElement(QStringLiteral("w:tr")))
-        ++count;
-    return count;
+    return childCount(table, QStringLiteral("w:tr"));
 }
 
 int gridSpan(const QDomElement& cell)
