@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the two report templates as unpacked package sources beside this
-script: zh/ (Report-Test.dotx) and en/ (Report-Test_en.dotx). The build zips
-each folder; nothing here runs at build time.
+script: zh/ (Report-Test.dotx) and en/ (Report-Test_en.dotx), each with a
+list of its parts (zh.parts, en.parts), and the pictures both share in
+pictures/. The build packs the parts in the listed order; nothing here runs
+at build time.
 
     python3 resources/report-templates/make_templates.py
 
