@@ -289,21 +289,33 @@ private:
             problem(QStringLiteral("bookmark lbReportPageCount is missing or not a text"));
     }
 
-    void checkContents()
+    // The body-level blocks from a bookmark's start to its end; none when
+    // the bookmark is missing.
+    QList<QDomElement> blocksOf(const QString& name)
     {
         QDomElement start;
         QDomElement end;
-        if (!m_story.bookmark(QStringLiteral("contents"), &start, &end)) {
-            problem(QStringLiteral("bookmark contents is missing"));
-            return;
+        QList<QDomElement> blocks;
+        if (!m_story.bookmark(name, &start, &end)) {
+            problem(QStringLiteral("bookmark %1 is missing").arg(name));
+            return blocks;
         }
-        QString instructions;
+        const QDomElement last = m_story.blockOf(end);
         for (QDomElement block = m_story.blockOf(start); !block.isNull(); block = block.nextSiblingElement()) {
+            blocks << block;
+            if (block == last)
+                break;
+        }
+        return blocks;
+    }
+
+    void checkContents()
+    {
+        QString instructions;
+        for (const QDomElement& block : blocksOf(QStringLiteral("contents"))) {
             const QDomNodeList texts = block.elementsByTagName(QStringLiteral("w:instrText"));
             for (int i = 0; i < texts.size(); ++i)
                 instructions += texts.at(i).toElement().text();
-            if (block == m_story.blockOf(end))
-                break;
         }
         if (!instructions.contains(QRegularExpression(QStringLiteral("\\bTOC\\b.*\\\\o \"1-3\""))))
             problem(QStringLiteral("bookmark contents holds no contents field over headings 1 to 3"));
@@ -311,22 +323,18 @@ private:
 
     void checkSectionTableMark()
     {
+        const QString name = QStringLiteral("tbDefectDetail");
+        QList<QDomElement> tables;
+        for (const QDomElement& block : blocksOf(name)) {
+            if (!WordStory::tableInBlock(block).isNull())
+                tables << WordStory::tableInBlock(block);
+        }
         QDomElement start;
         QDomElement end;
-        if (!m_story.bookmark(QStringLiteral("tbDefectDetail"), &start, &end)) {
-            problem(QStringLiteral("bookmark tbDefectDetail is missing"));
-            return;
-        }
-        QList<QDomElement> tables;
-        for (QDomElement block = m_story.blockOf(start); !block.isNull(); block = block.nextSiblingElement()) {
-            const QDomElement table = WordStory::tableInBlock(block);
-            if (!table.isNull())
-                tables << table;
-            if (block == m_story.blockOf(end))
-                break;
-        }
+        // The whole table: neither mark stands inside it.
         if (tables.size() != 1 || tables.first() != m_story.table(kSectionTable) ||
-            WordXml::isInside(start, tables.first()) || WordXml::isInside(end, tables.first()))
+            !m_story.bookmark(name, &start, &end) || WordXml::isInside(start, tables.first()) ||
+            WordXml::isInside(end, tables.first()))
             problem(QStringLiteral("bookmark tbDefectDetail does not enclose table 20 alone"));
     }
 

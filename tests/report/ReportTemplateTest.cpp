@@ -133,6 +133,25 @@ const Fault kFaults[] = {
          table19.parentNode().insertBefore(paragraph, table19);
      },
      "bookmark tbDefectDetail does not enclose table 20 alone"},
+    {"section mark ending inside the table",
+     [](QDomElement body, WordStory& story) {
+         const QDomNodeList ends = body.elementsByTagName("w:bookmarkEnd");
+         const QString id = bookmarkStart(story, "tbDefectDetail").attribute("w:id");
+         for (int i = 0; i < ends.size(); ++i) {
+             if (ends.at(i).toElement().attribute("w:id") == id) {
+                 story.cell(20, 12, 2).firstChildElement("w:p").appendChild(ends.at(i));
+                 break;
+             }
+         }
+     },
+     "bookmark tbDefectDetail does not enclose table 20 alone"},
+    {"contents without a field",
+     [](QDomElement body, WordStory&) {
+         const QDomNodeList instructions = body.elementsByTagName("w:instrText");
+         for (int i = instructions.size() - 1; i >= 0; --i)
+             removeNode(instructions.at(i));
+     },
+     "bookmark contents holds no contents field over headings 1 to 3"},
     {"picture in the section table",
      [](QDomElement, WordStory& story) {
          const QDomElement run = story.inlineShape(5).parentNode().parentNode().toElement();
