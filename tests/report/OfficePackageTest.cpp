@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unzip.h>
 #include <zip.h>
 
 namespace {
@@ -130,5 +131,29 @@ TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
     ASSERT_TRUE(OfficeXml::parse("<?xml version=\"1.0\"?><w:a xmlns:w=\"u\">x &amp; y</w:a>", &document));
     EXPECT_EQ(document.documentElement().tagName(), "w:a");
     EXPECT_TRUE(OfficeXml::serialize(document).startsWith("<?xml"));
+}
+TEST_F(OfficePackageTest, GivenEntryTimeStampsEveryEntry)
+{
+    OfficePackage package;
+    package.setPart(QStringLiteral("a.xml"), "<a/>");
+    package.setPart(QStringLiteral("media/b.png"), "png");
+    package.setEntryTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 6)));
+    ASSERT_TRUE(package.write(path("stamped.zip")));
+
+    unzFile zip = unzOpen64(QFile::encodeName(path("stamped.zip")).constData());
+    ASSERT_NE(zip, nullptr);
+    int entries = 0;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip), ++entries) {
+        unz_file_info64 info;
+        ASSERT_EQ(unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0), UNZ_OK);
+        EXPECT_EQ(info.tmu_date.tm_year, 2020u);
+        EXPECT_EQ(info.tmu_date.tm_mon, 0u);
+        EXPECT_EQ(info.tmu_date.tm_mday, 2u);
+        EXPECT_EQ(info.tmu_date.tm_hour, 3u);
+        EXPECT_EQ(info.tmu_date.tm_min, 4u);
+        EXPECT_EQ(info.tmu_date.tm_sec, 6u);
+    }
+    unzClose(zip);
+    EXPECT_EQ(entries, 2);
 }
 } // namespace

@@ -75,16 +75,16 @@ bool readCurrentEntry(unzFile zip, qint64 allowedBytes, QByteArray* data)
     return ok;
 }
 
-tm_zip zipTimeNow()
+tm_zip zipTime(const QDateTime& stamp)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime when = stamp.isValid() ? stamp : QDateTime::currentDateTime();
     tm_zip time;
-    time.tm_sec = uInt(now.time().second());
-    time.tm_min = uInt(now.time().minute());
-    time.tm_hour = uInt(now.time().hour());
-    time.tm_mday = uInt(now.date().day());
-    time.tm_mon = uInt(now.date().month() - 1);
-    time.tm_year = uInt(now.date().year());
+    time.tm_sec = uInt(when.time().second());
+    time.tm_min = uInt(when.time().minute());
+    time.tm_hour = uInt(when.time().hour());
+    time.tm_mday = uInt(when.date().day());
+    time.tm_mon = uInt(when.date().month() - 1);
+    time.tm_year = uInt(when.date().year());
     return time;
 }
 } // namespace
@@ -188,7 +188,7 @@ bool OfficePackage::write(const QString& path) const
         return false;
     }
     zip_fileinfo info {};
-    info.tmz_date = zipTimeNow();
+    info.tmz_date = zipTime(m_entryTime);
     bool ok = true;
     for (const QString& name : m_names) {
         const QByteArray& data = m_parts[name];

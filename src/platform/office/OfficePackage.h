@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -35,12 +36,16 @@ public:
     // Adds a part at the end, or replaces one in its place.
     void setPart(const QString& name, const QByteArray& data);
     const QStringList& partNames() const { return m_names; }
+    // Entries are stamped with the time of writing unless a time is given
+    // here; a fixed time makes the same parts give the same file.
+    void setEntryTime(const QDateTime& time) { m_entryTime = time; }
     void clear();
 
     static bool isSafeEntryName(const QString& name);
 
 private:
     Limits m_limits;
+    QDateTime m_entryTime;
     QStringList m_names;
     QHash<QString, QByteArray> m_parts;
 };
