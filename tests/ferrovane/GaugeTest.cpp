@@ -1,3 +1,4 @@
+#include "ReviewImages.h"
 #include "instruments/CAttitudeMeterView.h"
 #include "instruments/CGaugeView.h"
 #include "instruments/QcAttitudeMeter.h"
@@ -24,18 +25,6 @@ template <class Item> Item* FindItem(const QcGaugeWidget* gauge)
         if (auto* found = qobject_cast<Item*>(item))
             return found;
     return nullptr;
-}
-
-// Rendered instruments go beside the test program for review.
-QString ReviewPath(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-bool IsRed(const QColor& color)
-{
-    // The glass over the dial lightens what lies below it.
-    return color.red() > 180 && color.red() - std::max(color.green(), color.blue()) > 60;
 }
 
 } // namespace
@@ -278,4 +267,26 @@ TEST(AttitudeMeterViewTest, LevelHorizonHasSkyAboveGroundBelow)
     const QColor ground = image.pixelColor(centre + QPoint(30, 50));
     EXPECT_GT(sky.blue(), sky.red());
     EXPECT_GT(ground.red(), ground.blue());
+}
+
+TEST(AttitudeMeterViewTest, HorizonBeyondTheDialLeavesOneColour)
+{
+    const struct
+    {
+        int roll;
+        int pitch;
+        bool ground;
+    } cases[] = {{0, 120, true}, {0, -120, false}, {90, 120, true}, {-60, -90, false}};
+    CAttitudeMeterView view;
+    view.resize(240, 240);
+    for (const auto& c : cases) {
+        view.SetValue(c.roll, c.pitch);
+        const QImage image = view.grab().toImage();
+        // Near the top and near the bottom of the indicator, clear of the
+        // ladder in the middle.
+        for (const QPoint& point : {QPoint(150, 40), QPoint(150, 200)}) {
+            const QColor colour = image.pixelColor(point);
+            EXPECT_EQ(colour.red() > colour.blue(), c.ground) << c.roll << " " << c.pitch << " at y " << point.y();
+        }
+    }
 }

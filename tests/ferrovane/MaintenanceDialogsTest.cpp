@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "ReviewImages.h"
 #include "QuietDocument.h"
 #include "instruments/CJoystickCtrl.h"
 #include "instruments/CSlideCtrl.h"
@@ -21,11 +22,6 @@ namespace {
 
 const char* const kLimitEdits[] = {"nPanHeightMax",   "nPanHeightMin",   "nCameraVTiltMax", "nCameraVTiltMid",
                                    "nCameraVTiltMin", "nCameraHTiltMax", "nCameraHTiltMid", "nCameraHTiltMin"};
-
-QString ReviewPath(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
 
 QLineEdit* Edit(const QWidget& dialog, const char* name)
 {

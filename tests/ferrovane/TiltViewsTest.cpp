@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "ReviewImages.h"
 #include "instruments/CameraTiltView.h"
 #include "instruments/PanTiltView.h"
 
@@ -42,16 +43,6 @@ void ShowSettled(QWidget& widget, PaintCounter& counter)
 QColor FrameColour(QWidget& widget)
 {
     return widget.grab().toImage().pixelColor(6, widget.height() / 2);
-}
-
-bool IsRed(const QColor& color)
-{
-    return color.red() > 180 && color.green() < 80 && color.blue() < 80;
-}
-
-QString ReviewPath(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
 } // namespace
