@@ -134,6 +134,18 @@ TEST(GaugeWidgetTest, PositionsAreClamped)
     }
 }
 
+TEST(GaugeWidgetTest, AddedItemDrawsInItsNewWidget)
+{
+    QcGaugeWidget first;
+    first.resize(100, 100);
+    QcGaugeWidget second;
+    second.resize(300, 200);
+    QcLabelItem* label = first.AddLabel(50);
+    second.AddItem(label, 50);
+    EXPECT_EQ(label->parent(), &second);
+    EXPECT_DOUBLE_EQ(label->ResetRect().width(), 200);
+}
+
 TEST(GaugeWidgetTest, RemovedItemStaysAliveWithItsWidget)
 {
     QcGaugeWidget gauge;

@@ -69,6 +69,7 @@ QcAttitudeMeter* QcGaugeWidget::AddAttitudeMeter(float position)
 void QcGaugeWidget::AddItem(QcItem* item, float position)
 {
     item->setParent(this);
+    item->m_parentWidget = this;
     item->SetPosition(position);
     m_items.append(item);
 }

@@ -42,6 +42,9 @@ public:
     static float GetAngle(const QPointF& point, const QRectF& rect);
 
 protected:
+    // The widget takes over items made elsewhere.
+    friend class QcGaugeWidget;
+
     // Draws the arc of `rect` from one dial angle clockwise to another.
     static void DrawClockwiseArc(QPainter* painter, const QRectF& rect, float fromDegree, float toDegree);
 
