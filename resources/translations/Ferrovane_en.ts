@@ -474,4 +474,58 @@
         <translation>Delete</translation>
     </message>
 </context>
+<context>
+    <name>DebugLoginDlg</name>
+    <message>
+        <source>登录密码</source>
+        <translation>Login password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>MotorConfigDlg</name>
+    <message>
+        <source>实时获取的AD值</source>
+        <translation>Real-time AD value</translation>
+    </message>
+    <message>
+        <source>云台抬升高度Max:</source>
+        <translation>Pan-Tilt Max:</translation>
+    </message>
+    <message>
+        <source>云台抬升高度Min:</source>
+        <translation>Pan-Tilt Min:</translation>
+    </message>
+    <message>
+        <source>主摄像头垂直角度Max:</source>
+        <translation>Main camera Vertical Max:</translation>
+    </message>
+    <message>
+        <source>主摄像头左右角度Max:</source>
+        <translation>Main camera rotation Max:</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Obtain</translation>
+    </message>
+    <message>
+        <source>操作控制</source>
+        <translation>Operational control</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+</context>
 </TS>
