@@ -58,8 +58,7 @@ CameraStream::CameraStream(int connectMs, int silenceMs)
 
 CameraStream::~CameraStream()
 {
-    QMutexLocker locker(&m_lock);
-    CloseLocked();
+    Close();
 }
 
 void CameraStream::SetCallbacks(const Callbacks& callbacks)
@@ -70,8 +69,7 @@ void CameraStream::SetCallbacks(const Callbacks& callbacks)
 
 bool CameraStream::Login(const QString& url, QString& error)
 {
-    QMutexLocker locker(&m_lock);
-    CloseLocked();
+    Close();
 
     auto session = std::make_shared<Session>();
     session->silenceMs = m_silenceMs;
@@ -110,14 +108,18 @@ bool CameraStream::Login(const QString& url, QString& error)
         error = QStringLiteral("cannot open the H.264 decoder");
         return false;
     }
-    m_session = session;
+    QMutexLocker locker(&m_lock);
+    m_session.swap(session);
+    locker.unlock();
+    // Another login that ended meanwhile is replaced by this one.
+    if (session)
+        session->stop = true;
     return true;
 }
 
 void CameraStream::Logout()
 {
-    QMutexLocker locker(&m_lock);
-    CloseLocked();
+    Close();
 }
 
 bool CameraStream::IsOpen() const
@@ -134,31 +136,51 @@ bool CameraStream::IsPlaying() const
 
 bool CameraStream::Play()
 {
+    std::thread ended;
+    {
+        QMutexLocker locker(&m_lock);
+        if (!m_session)
+            return false;
+        if (m_session->playing)
+            return true;
+        ended = std::move(m_reader);
+    }
+    // A reader of this session that ended on its own; waited for outside
+    // the lock for the same reason as in Close.
+    Finish(ended);
     QMutexLocker locker(&m_lock);
     if (!m_session)
         return false;
-    if (m_session->playing)
-        return true;
-    if (m_reader.joinable())
-        m_reader.join(); // a reader of this session that ended on its own
-    m_session->playing = true;
-    m_reader = std::thread(&CameraStream::ReadLoop, m_session, m_callbacks);
+    if (!m_session->playing) {
+        m_session->playing = true;
+        m_reader = std::thread(&CameraStream::ReadLoop, m_session, m_callbacks);
+    }
     return true;
 }
 
-void CameraStream::CloseLocked()
+void CameraStream::Close()
 {
-    if (m_session)
-        m_session->stop = true;
-    if (m_reader.joinable()) {
-        // From its own disconnect callback the reader cannot be waited for:
-        // it holds the session and frees it when it returns.
-        if (m_reader.get_id() == std::this_thread::get_id())
-            m_reader.detach();
-        else
-            m_reader.join();
+    std::thread reader;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_session)
+            m_session->stop = true;
+        m_session.reset();
+        reader = std::move(m_reader);
     }
-    m_session.reset();
+    Finish(reader);
+}
+
+void CameraStream::Finish(std::thread& reader)
+{
+    if (!reader.joinable())
+        return;
+    // From its own disconnect callback the reader cannot be waited for: it
+    // holds the session and frees it when it returns.
+    if (reader.get_id() == std::this_thread::get_id())
+        reader.detach();
+    else
+        reader.join();
 }
 
 void CameraStream::ReadLoop(std::shared_ptr<Session> session, Callbacks callbacks)

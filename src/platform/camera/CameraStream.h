@@ -59,8 +59,10 @@ public:
 private:
     struct Session;
 
-    // Closes the open stream; the caller holds m_lock.
-    void CloseLocked();
+    // Closes the open stream. The reader is waited for outside the lock,
+    // since its disconnect callback may itself log out.
+    void Close();
+    static void Finish(std::thread& reader);
     static void ReadLoop(std::shared_ptr<Session> session, Callbacks callbacks);
 
     const int m_connectMs;
