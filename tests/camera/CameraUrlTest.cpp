@@ -1,6 +1,7 @@
 #include "camera/CameraUrl.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,12 @@ struct UrlCase
     const char* password;
     const char* expected; // null: refused
 };
+
+// Names the case by its template in test listings.
+void PrintTo(const UrlCase& c, std::ostream* os)
+{
+    *os << '"' << c.urlTemplate << '"';
+}
 
 class CameraUrlBuild : public ::testing::TestWithParam<UrlCase>
 {
