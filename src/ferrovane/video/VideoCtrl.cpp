@@ -6,6 +6,7 @@
 #include "camera/Yv12Converter.h"
 
 #include <QDebug>
+#include <QThread>
 
 namespace {
 // Pan-tilt codes of the auxiliary camera and the stop that ends them all.
@@ -35,9 +36,17 @@ VideoCtrl::~VideoCtrl()
     // then an attempt under way, then whatever that attempt opened.
     m_bClosing = true;
     m_stream.Logout();
+    WaitForDisconnects();
     m_pConnectThread->Stop();
     m_pConnectThread->wait();
     m_stream.Logout();
+    WaitForDisconnects();
+}
+
+void VideoCtrl::WaitForDisconnects() const
+{
+    while (m_nDisconnects > 0)
+        QThread::yieldCurrentThread();
 }
 
 void VideoCtrl::SetPtz(std::unique_ptr<CameraPtz> ptz)
@@ -140,9 +149,11 @@ void VideoCtrl::DisConnectCallBack()
 {
     // On the reader's thread, without the link lock: a connection attempt
     // holding it may be waiting for this very reader.
+    ++m_nDisconnects;
     m_stream.Logout();
     if (!m_bClosing)
         m_pConnectThread->Start();
+    --m_nDisconnects;
 }
 
 void VideoCtrl::KeepPicture(const uchar* buffer, int size, int width, int height)

@@ -76,6 +76,7 @@ private:
     // From the camera layer's reader thread when the stream is lost.
     void DisConnectCallBack();
     void KeepPicture(const uchar* buffer, int size, int width, int height);
+    void WaitForDisconnects() const;
 
     const CameraSettings m_settings;
     std::atomic<int> m_lLoginID {0};
@@ -87,6 +88,9 @@ private:
     // Login, Play, Connect and Logout, from the GUI and reconnection threads.
     QRecursiveMutex m_linkLock;
     std::atomic<bool> m_bClosing {false};
+    // Disconnect callbacks under way on a reader that logged itself out and
+    // so is waited for by nobody else.
+    std::atomic<int> m_nDisconnects {0};
 
     mutable QMutex m_pictureLock;
     QByteArray m_lastPicture;
