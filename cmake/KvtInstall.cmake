@@ -1,9 +1,10 @@
 # `cmake --install` lays out a working tree: the programs in bin/ with the
-# read-only files they look for beside them (font configuration, report
-# templates), their shared libraries in lib/. Translations are compiled into
+# read-only files they look for beside them (font configuration, camera
+# defaults; the report templates install with their own folder), their shared
+# libraries in lib/. Translations are compiled into
 # the programs. Writable files go to the user's data folder at run time.
 install(TARGETS Ferrovane KVT-QX420 kvt_common kvt_platform
     RUNTIME DESTINATION bin
     LIBRARY DESTINATION lib)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/fonts/kvt-fonts.conf DESTINATION bin)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/templates DESTINATION bin OPTIONAL)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/fonts/kvt-fonts.conf ${CMAKE_SOURCE_DIR}/resources/camera/camera-defaults.ini
+        DESTINATION bin)

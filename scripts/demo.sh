@@ -35,16 +35,22 @@ stop_all() {
 }
 trap stop_all EXIT INT TERM
 
-# The simulated robot and winch listen where the programs look for them: the
-# fixed device ports, on 127.0.0.1 only. What they receive goes to a log.
+# The simulated devices listen where the programs look for them: the fixed
+# device ports, on 127.0.0.1 only. The cameras send a size and rate that a
+# 2-core machine encodes beside both programs. What they receive goes to a log.
 simlog="$KVT_HOME/devsim.log"
-"$build/bin/ferrovane-devsim" --robot-port 2020 --winch-port 2000 </dev/null >"$simlog" 2>&1 & pids+=($!)
+"$build/bin/ferrovane-devsim" --robot-port 2020 --winch-port 2000 --camera-port 8000 --aux-camera-port 34567 \
+    --camera-size 640x360 --camera-rate 10 </dev/null >"$simlog" 2>&1 & pids+=($!)
 for _ in $(seq 50); do
-    grep -q "winch: listening" "$simlog" 2>/dev/null && break
+    grep -q "auxcamera: listening" "$simlog" 2>/dev/null && break
     kill -0 "${pids[0]}" 2>/dev/null || { cat "$simlog" >&2; echo "demo: the device simulator did not start" >&2; exit 1; }
     sleep 0.1
 done
-echo "demo: device simulator on 127.0.0.1:2020 (robot) and :2000 (winch), log $simlog"
+echo "demo: device simulator on 127.0.0.1:2020 (robot), :2000 (winch), :8000 and :34567 (cameras), log $simlog"
+
+# The simulated cameras speak MPEG-TS over plain TCP, not RTSP; logins keep
+# the shipped defaults.
+(umask 077; printf '[main]\nurl=tcp://{host}:{port}\n\n[auxiliary]\nurl=tcp://{host}:{port}\n' >"$KVT_HOME/camera.ini")
 
 "$build/bin/Ferrovane" & pids+=($!)
 "$build/bin/KVT-QX420" & pids+=($!)

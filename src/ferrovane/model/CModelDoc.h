@@ -13,6 +13,8 @@
 #include "records/SysConfigParam.h"
 #include "report/CModelReport.h"
 #include "video/CFileSSA.h"
+#include "video/VideoCtrl.h"
+#include "video/VideoCtrl_HIK.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -125,7 +127,9 @@ public:
     QString m_strSavePath;
     QString m_strVideoPathName;
     QString m_strVersion;
-    // The camera back ends join here, ahead of the links.
+    // Camera back ends; each stops and joins its own threads when it goes.
+    VideoCtrl m_VideoCtrl;
+    VideoCtrl_HIK m_VideoCtrl_HIK;
     CRobotCtrl m_RobotCtrl;
     CRobotCtrl m_WinchCtrl;
     // The inspection file joins here.

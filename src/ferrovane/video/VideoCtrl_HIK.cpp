@@ -1,0 +1,476 @@
+#include "VideoCtrl_HIK.h"
+
+#include "camera/CameraUrl.h"
+#include "camera/PtzPositionRecord.h"
+#include "camera/SimulatedPtz.h"
+#include "model/CModelDoc.h"
+
+#include <QDebug>
+#include <QtEndian>
+#include <cstring>
+#include <new>
+
+std::atomic<VideoCtrl_HIK*> g_pMainVideoCtrl {nullptr};
+
+namespace {
+// Lens and pan-tilt command codes of the camera.
+enum PtzCode {
+    kZoomIn = 11,
+    kZoomOut = 12,
+    kFocusNear = 13,
+    kFocusFar = 14,
+    kStopAll = 16,
+    kTiltUp = 21,
+    kTiltDown = 22,
+    kPanLeft = 23,
+    kPanRight = 24,
+    kCommand39 = 39,
+};
+constexpr int kLensSpeed = 6;
+constexpr int kStopSpeed = 6;
+constexpr int kCommand39Speed = 9;
+constexpr int kQueueReportCount = 10;
+
+// The camera's text-overlay record and the first entry's fields.
+constexpr int kShowStringSize = 420;
+constexpr int kShowEntryFlag = 4;
+constexpr int kShowEntryLength = 6;
+constexpr int kShowEntryText = 12;
+constexpr int kShowEntryMaxText = 127;
+} // namespace
+
+VideoCtrl_HIK::VideoCtrl_HIK()
+    : VideoCtrl_HIK(CameraSettings::Load(QStringLiteral("main")), Timing())
+{
+}
+
+VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timing)
+    : m_settings(settings)
+    , m_timing(timing)
+    , m_ShowString(kShowStringSize, '\0')
+    , m_stream(timing.connectMs, timing.silenceMs)
+    , m_pPtz(std::make_unique<SimulatedPtz>([this] { return m_stream.IsOpen(); }))
+{
+    m_tLastCheck.start();
+    CameraStream::Callbacks callbacks;
+    callbacks.received = [this](int bytes) {
+        m_nRecvBytes += bytes;
+        m_bDataArrived = true;
+    };
+    callbacks.decoded = [this](const uchar* buffer, int size, int width, int height, int type) {
+        if (type == CameraStream::kYv12)
+            m_display.Offer(buffer, width, height);
+        if (g_pMainVideoCtrl == this)
+            DecodeFrame(buffer, size, width, height, type);
+    };
+    m_stream.SetCallbacks(callbacks);
+}
+
+VideoCtrl_HIK::~VideoCtrl_HIK()
+{
+    Stop();
+    wait();
+    // The reader delivers no picture past this.
+    m_stream.Logout();
+    VideoCtrl_HIK* self = this;
+    g_pMainVideoCtrl.compare_exchange_strong(self, nullptr);
+    qDeleteAll(m_listFrameBuf);
+}
+
+void VideoCtrl_HIK::SetPtz(std::unique_ptr<CameraPtz> ptz)
+{
+    m_pPtz = std::move(ptz);
+}
+
+void VideoCtrl_HIK::SetParam(WId window, const QString& address, bool main)
+{
+    {
+        QMutexLocker locker(&m_linkLock);
+        m_hPlayWnd = window;
+        m_strIP = address;
+        m_bMain = main;
+    }
+    m_display.Attach(window);
+    if (main)
+        g_pMainVideoCtrl = this;
+    Start();
+}
+
+bool VideoCtrl_HIK::Login()
+{
+    QMutexLocker locker(&m_linkLock);
+    qDebug() << "Login ..." << m_strIP;
+    m_wPort = 8000;
+    if (m_strIP.isEmpty())
+        return false;
+    if (m_stream.IsOpen()) {
+        qDebug() << "NET_DVR_Logout_V30:" << 0;
+        m_stream.Logout();
+    }
+    QString url, error;
+    const bool opened =
+        CameraUrl::Build(m_settings.urlTemplate, m_strIP, m_wPort, m_settings.user, m_settings.password, url, error) &&
+        m_stream.Login(url, error);
+    qDebug() << "login:" << (opened ? 0 : -1);
+    if (!opened) {
+        qWarning() << "H264_DVR_Login 连接视频失败，请检查网络连接 Error:" << error
+                   << (url.isEmpty() ? QString() : CameraUrl::Redacted(url));
+        return false;
+    }
+    qDebug() << "Login " << 0;
+    qDebug() << "Login CH:" << 1;
+    return true;
+}
+
+bool VideoCtrl_HIK::Play()
+{
+    QMutexLocker locker(&m_linkLock);
+    qDebug() << "Play ...";
+    m_lRealPlayHandle = -1;
+    if (!LoggedIn() || !m_stream.Play())
+        return false;
+    m_lRealPlayHandle = 0;
+    qDebug() << "Play ..." << 0;
+    return true;
+}
+
+bool VideoCtrl_HIK::Reconnect()
+{
+    QMutexLocker locker(&m_linkLock);
+    return Login() && Play();
+}
+
+void VideoCtrl_HIK::ResetPlayHandle()
+{
+    m_lRealPlayHandle = -1;
+}
+
+bool VideoCtrl_HIK::Logout()
+{
+    QMutexLocker locker(&m_linkLock);
+    m_stream.Logout();
+    return true;
+}
+
+bool VideoCtrl_HIK::LoggedIn() const
+{
+    return m_stream.IsOpen();
+}
+
+bool VideoCtrl_HIK::CommandsAllowed() const
+{
+    return m_bDataArrived && LoggedIn() && m_lRealPlayHandle >= 0;
+}
+
+bool VideoCtrl_HIK::SendPtz(int command, bool stop, int speed)
+{
+    return m_pPtz->Control(command, stop, speed);
+}
+
+bool VideoCtrl_HIK::LensControl(int code)
+{
+    if (!CommandsAllowed())
+        return false;
+    switch (code) {
+    case kZoomIn:
+    case kZoomOut:
+    case kFocusNear:
+    case kFocusFar:
+        return SendPtz(code, false, kLensSpeed);
+    case kStopAll:
+        for (int command : {kZoomOut, kZoomIn, kFocusNear, kFocusFar})
+            SendPtz(command, true, kStopSpeed);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool VideoCtrl_HIK::PanTiltControl(int code)
+{
+    if (!CommandsAllowed())
+        return false;
+    switch (code) {
+    case kTiltUp:
+    case kTiltDown:
+        return SendPtz(code, false, qMax(1, m_nTiltSpeed));
+    case kPanLeft:
+    case kPanRight:
+        return SendPtz(code, false, qMax(1, m_nPanSpeed));
+    case kStopAll:
+        for (int command : {kTiltUp, kTiltDown, kPanLeft, kPanRight})
+            SendPtz(command, true, kStopSpeed);
+        return true;
+    case kCommand39:
+        if (!SendPtz(kCommand39, false, kCommand39Speed))
+            return false;
+        for (int command : {kTiltUp, kTiltDown, kPanLeft, kPanRight})
+            SendPtz(command, true, kCommand39Speed);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool VideoCtrl_HIK::ZoomIn()
+{
+    LensControl(kZoomIn);
+    return true;
+}
+
+bool VideoCtrl_HIK::ZoomOut()
+{
+    LensControl(kZoomOut);
+    return true;
+}
+
+bool VideoCtrl_HIK::FocusNear()
+{
+    LensControl(kFocusNear);
+    return true;
+}
+
+bool VideoCtrl_HIK::FocusFar()
+{
+    LensControl(kFocusFar);
+    return true;
+}
+
+bool VideoCtrl_HIK::LensStop()
+{
+    LensControl(kStopAll);
+    return true;
+}
+
+bool VideoCtrl_HIK::TiltUp()
+{
+    PanTiltControl(kTiltUp);
+    return true;
+}
+
+bool VideoCtrl_HIK::TiltDown()
+{
+    PanTiltControl(kTiltDown);
+    return true;
+}
+
+bool VideoCtrl_HIK::PanLeft()
+{
+    PanTiltControl(kPanLeft);
+    return true;
+}
+
+bool VideoCtrl_HIK::PanRight()
+{
+    PanTiltControl(kPanRight);
+    return true;
+}
+
+bool VideoCtrl_HIK::PanTiltStop()
+{
+    PanTiltControl(kStopAll);
+    return true;
+}
+
+bool VideoCtrl_HIK::PanTiltCommand39()
+{
+    PanTiltControl(kCommand39);
+    return true;
+}
+
+bool VideoCtrl_HIK::GetPTZPos(int& pan, int& tilt)
+{
+    QByteArray bytes;
+    PtzPositionRecord record;
+    if (!LoggedIn() || !m_pPtz->ReadPosition(bytes) || !record.FromBytes(bytes))
+        return false;
+    // The camera holds tenths; whole degrees go one up, so that a position
+    // set and read back gives the same number.
+    pan = record.Value(PtzPositionRecord::kPan) / 10 + 1;
+    tilt = record.Value(PtzPositionRecord::kTilt) / 10 + 1;
+    return true;
+}
+
+bool VideoCtrl_HIK::SetPTZPos(int pan, int tilt)
+{
+    pan %= 360;
+    if (pan > 355 || pan <= 0)
+        pan = 1;
+    if (tilt <= 0)
+        tilt = 1;
+    QByteArray bytes;
+    PtzPositionRecord record;
+    if (!LoggedIn() || !m_pPtz->ReadPosition(bytes) || !record.FromBytes(bytes))
+        return false;
+    record.SetValue(PtzPositionRecord::kPan, pan * 10 - 1);
+    record.SetValue(PtzPositionRecord::kTilt, tilt * 10 - 1);
+    record.SetValue(PtzPositionRecord::kZoom, record.Value(PtzPositionRecord::kZoom));
+    m_pPtz->WritePosition(record.Bytes());
+    // The head needs the time to get there before it is asked again.
+    QThread::msleep(ulong(m_timing.positionWaitMs));
+    return true;
+}
+
+void VideoCtrl_HIK::Start()
+{
+    // Running, paused or just started: at most the pause is lifted.
+    if (isRunning() && !m_bStop) {
+        m_bPause = false;
+        return;
+    }
+    // A run told to stop may still be finishing its turn.
+    wait();
+    m_bPause = false;
+    m_bStop = false;
+    start();
+}
+
+void VideoCtrl_HIK::Pause()
+{
+    m_bPause = true;
+}
+
+void VideoCtrl_HIK::Resume()
+{
+    m_bPause = false;
+}
+
+void VideoCtrl_HIK::Stop()
+{
+    m_bPause = false;
+    m_bStop = true;
+}
+
+bool VideoCtrl_HIK::SetText(int, int, const QString&)
+{
+    qDebug() << "SetText: the camera layer keeps no overlay configuration to read";
+    return true;
+}
+
+void VideoCtrl_HIK::SetShowString(const QString& text)
+{
+    const QByteArray local = text.toLocal8Bit().left(kShowEntryMaxText);
+    uchar* record = reinterpret_cast<uchar*>(m_ShowString.data());
+    qToLittleEndian<quint16>(1, record + kShowEntryFlag);
+    qToLittleEndian<quint16>(quint16(text.size()), record + kShowEntryLength);
+    memset(record + kShowEntryText, 0, kShowEntryMaxText + 1);
+    memcpy(record + kShowEntryText, local.constData(), size_t(local.size()));
+}
+
+bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
+{
+    QMutexLocker locker(&m_frameLock);
+    if (m_pLastFrame.isEmpty())
+        return false;
+    frame = m_pLastFrame;
+    width = m_nSrcWidth;
+    height = m_nSrcHeight;
+    return true;
+}
+
+int VideoCtrl_HIK::QueuedFrameCount() const
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_listFrameBuf.size();
+}
+
+std::unique_ptr<FrameBufItem> VideoCtrl_HIK::TakeFrame()
+{
+    QMutexLocker locker(&m_queueLock);
+    return std::unique_ptr<FrameBufItem>(m_listFrameBuf.isEmpty() ? nullptr : m_listFrameBuf.takeFirst());
+}
+
+void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int height, int type)
+{
+    if (!buffer || type != CameraStream::kYv12)
+        return;
+    int outWidth = 0, outHeight = 0;
+    {
+        QMutexLocker locker(&m_frameLock);
+        InitVideoSize(width, height);
+        m_pLastFrame = QByteArray(reinterpret_cast<const char*>(buffer), size);
+        outWidth = m_nOutWidth;
+        outHeight = m_nOutHeight;
+    }
+    if (!m_bRecording || QueuedFrameCount() >= kMaxQueuedFrames)
+        return;
+    std::unique_ptr<uchar[]> copy(new (std::nothrow) uchar[size_t(size)]);
+    if (!copy) {
+        qWarning() << "  out new mem";
+        return;
+    }
+    memcpy(copy.get(), buffer, size_t(size));
+    CModelDoc* doc = CModelDoc::Instance();
+    auto* item = new FrameBufItem {std::move(copy), doc ? doc->GetVideoTextPath(outWidth, outHeight) : QPainterPath()};
+    QMutexLocker locker(&m_queueLock);
+    if (m_listFrameBuf.size() < kMaxQueuedFrames)
+        m_listFrameBuf.append(item);
+    else
+        delete item;
+}
+
+void VideoCtrl_HIK::InitVideoSize(int width, int height)
+{
+    if (width == m_nSrcWidth && height == m_nSrcHeight)
+        return;
+    qDebug() << "InitVideoSize w,h:" << width << height;
+    m_nSrcWidth = width;
+    m_nSrcHeight = height;
+    const QSize out = OutputSizeFor(m_nMaxOutWidth, width, height);
+    m_nOutWidth = out.width();
+    m_nOutHeight = out.height();
+    qDebug() << "InitVideoSize save w,h:" << m_nOutWidth << m_nOutHeight;
+}
+
+QSize VideoCtrl_HIK::OutputSize() const
+{
+    QMutexLocker locker(&m_frameLock);
+    return QSize(m_nOutWidth, m_nOutHeight);
+}
+
+QSize VideoCtrl_HIK::OutputSizeFor(int& maxOutWidth, int width, int height)
+{
+    if (width < maxOutWidth)
+        maxOutWidth = width;
+    const int outHeight = height * maxOutWidth / width;
+    return QSize(maxOutWidth & ~1, outHeight & ~1);
+}
+
+void VideoCtrl_HIK::TimeOut()
+{
+    if (m_nRecvBytes > 0) {
+        m_bDataArrived = true;
+    } else {
+        Reconnect();
+        m_bDataArrived = false;
+    }
+    m_nRecvBytes = 0;
+}
+
+void VideoCtrl_HIK::run()
+{
+    TimeOut();
+    while (!m_bStop) {
+        if (m_bPause) {
+            // The recorder closes its file here once it joins.
+            m_bRecording = false;
+            QThread::msleep(ulong(m_timing.idleStepMs));
+            m_nThreadState = kPaused;
+            if (m_tLastCheck.elapsed() > m_timing.pausedCheckMs) {
+                m_tLastCheck.restart();
+                TimeOut();
+            }
+            continue;
+        }
+        m_nThreadState = kRunning;
+        const int queued = QueuedFrameCount();
+        if (queued > kQueueReportCount)
+            qDebug() << "m_listFrameBuf.count():" << queued << "  Frame:" << m_nFrameCount;
+        QThread::msleep(ulong(m_bRecording ? m_timing.recordingStepMs : m_timing.idleStepMs));
+        if (m_tLastCheck.elapsed() > m_timing.runningCheckMs) {
+            m_tLastCheck.restart();
+            TimeOut();
+        }
+    }
+    m_nThreadState = kStopped;
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "FrameBufItem.h"
+#include "camera/CameraDisplaySink.h"
+#include "camera/CameraPtz.h"
+#include "camera/CameraSettings.h"
+#include "camera/CameraStream.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSize>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+
+// Back end of the main camera: logs in to its stream, plays it into the
+// main video panel, keeps the newest picture and, while a recording runs,
+// queues each picture with its overlay for the recorder. Its thread checks
+// the link every few seconds and logs in again when no stream data came.
+// It also drives the camera's lens and pan-tilt head.
+//
+// The object stays on the thread that made it; only run() and the link
+// checks it makes execute on the back end's thread. The camera layer's
+// reader thread delivers pictures and byte counts.
+class VideoCtrl_HIK : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
+    // Most pictures queued for the recorder; later ones are dropped.
+    static constexpr int kMaxQueuedFrames = 40;
+
+    // Waits of the thread and the position call. The defaults are what the
+    // camera needs; tests shorten them.
+    struct Timing
+    {
+        int runningCheckMs = 2000;
+        int pausedCheckMs = 3000;
+        int idleStepMs = 100;
+        int recordingStepMs = 10;
+        int connectMs = 2000;
+        int silenceMs = 2000;
+        int positionWaitMs = 1000;
+    };
+
+    // With the camera settings from the settings files and the camera's
+    // own timing.
+    VideoCtrl_HIK();
+    VideoCtrl_HIK(const CameraSettings& settings, const Timing& timing);
+    ~VideoCtrl_HIK() override;
+
+    // Replaces the simulated pan-tilt head, before any command.
+    void SetPtz(std::unique_ptr<CameraPtz> ptz);
+
+    // On the GUI thread: the window to play into and the camera's address;
+    // `main` makes this the camera whose pictures are recorded. Starts the
+    // thread, whose first link check logs in.
+    void SetParam(WId window, const QString& address, bool main);
+    bool Login();
+    bool Play();
+    bool Reconnect();
+    // Lens and pan-tilt commands are refused until the next Play.
+    void ResetPlayHandle();
+    bool Logout();
+
+    bool LensControl(int code);
+    bool ZoomIn();
+    bool ZoomOut();
+    bool FocusNear();
+    bool FocusFar();
+    bool LensStop();
+    bool PanTiltControl(int code);
+    bool TiltUp();
+    bool TiltDown();
+    bool PanLeft();
+    bool PanRight();
+    bool PanTiltStop();
+    bool PanTiltCommand39();
+    // Whole degrees. GetPTZPos leaves the outputs alone when it fails;
+    // SetPTZPos blocks its caller for the position wait.
+    bool GetPTZPos(int& pan, int& tilt);
+    bool SetPTZPos(int pan, int tilt);
+
+    void Start();
+    void Pause();
+    void Resume();
+    void Stop();
+    ThreadState State() const { return m_nThreadState; }
+
+    // The camera's text-overlay configuration is not reachable on this
+    // camera layer.
+    bool SetText(int, int, const QString&);
+    void SetShowString(const QString& text);
+    const QByteArray& ShowString() const { return m_ShowString; }
+
+    // A copy of the newest picture and its size; false before the first.
+    bool LastFrame(QByteArray& frame, int& width, int& height) const;
+    int QueuedFrameCount() const;
+    // Size of the recorded picture.
+    QSize OutputSize() const;
+    // The recorded size for a camera picture of `width` x `height`: the
+    // width bound only ever comes down to a smaller camera width, the height
+    // keeps the picture's proportions, and both are even, as H.264 in 4:2:0
+    // needs them.
+    static QSize OutputSizeFor(int& maxOutWidth, int width, int height);
+    // Takes the oldest queued picture; null when none.
+    std::unique_ptr<FrameBufItem> TakeFrame();
+
+    int m_nMaxOutWidth = 1920;
+    std::atomic<bool> m_bRecording {false};
+    int m_nTiltSpeed = 6;
+    int m_nPanSpeed = 6;
+    std::atomic<bool> m_bDataArrived {false};
+
+public slots:
+    // One link check.
+    void TimeOut();
+
+protected:
+    void run() override;
+
+private:
+    // From the layer's reader thread.
+    void DecodeFrame(const uchar* buffer, int size, int width, int height, int type);
+    // The caller holds m_frameLock.
+    void InitVideoSize(int width, int height);
+    bool SendPtz(int command, bool stop, int speed);
+    bool CommandsAllowed() const;
+    bool LoggedIn() const;
+
+    const CameraSettings m_settings;
+    const Timing m_timing;
+    QByteArray m_ShowString;
+    std::atomic<int> m_lRealPlayHandle {-1};
+    WId m_hPlayWnd = 0;
+    bool m_bMain = false;
+
+    // Sizes and the newest picture, shared by the decoding and the recorder.
+    mutable QMutex m_frameLock;
+    int m_nOutWidth = 1920;
+    int m_nOutHeight = 1124;
+    int m_nSrcWidth = 2592;
+    int m_nSrcHeight = 1520;
+    QByteArray m_pLastFrame;
+
+    mutable QMutex m_queueLock;
+    QList<FrameBufItem*> m_listFrameBuf;
+    int m_nFrameCount = 1;
+
+    quint16 m_wPort = 8000;
+    QElapsedTimer m_tLastCheck;
+    std::atomic<int> m_nRecvBytes {0};
+    // Set on the GUI thread before the thread starts, read by it.
+    QString m_strIP;
+    std::atomic<bool> m_bPause {false};
+    std::atomic<bool> m_bStop {true};
+    std::atomic<ThreadState> m_nThreadState {kStopped};
+
+    // Login, Play and Reconnect, from the GUI thread and the link check.
+    QRecursiveMutex m_linkLock;
+    CameraStream m_stream;
+    CameraDisplaySink m_display;
+    std::unique_ptr<CameraPtz> m_pPtz;
+};
+
+// The camera whose pictures are recorded; null until SetParam names one.
+extern std::atomic<VideoCtrl_HIK*> g_pMainVideoCtrl;

@@ -1,0 +1,269 @@
+#include "LogCapture.h"
+#include "QuietDocument.h"
+#include "SimCameraPart.h"
+#include "SimWorld.h"
+#include "camera/PtzPositionRecord.h"
+#include "video/VideoCtrl_HIK.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 8000;
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+bool waitFor(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, kWaitMs);
+}
+
+// A pan-tilt head that writes down what it is told and answers position
+// reads with a record the test sets.
+class RecordingPtz : public CameraPtz
+{
+public:
+    struct Shared
+    {
+        std::vector<std::tuple<int, bool, int>> commands;
+        QByteArray position;
+        QByteArray written;
+    };
+
+    explicit RecordingPtz(std::shared_ptr<Shared> shared)
+        : m_shared(std::move(shared))
+    {
+    }
+    bool Control(int command, bool stop, int speed) override
+    {
+        m_shared->commands.emplace_back(command, stop, speed);
+        return true;
+    }
+    bool ReadPosition(QByteArray& record) override
+    {
+        record = m_shared->position;
+        return true;
+    }
+    bool WritePosition(const QByteArray& record) override
+    {
+        m_shared->written = record;
+        return true;
+    }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+class MainCamera : public ::testing::Test
+{
+protected:
+    MainCamera()
+        : camera(QStringLiteral("camera"), world, nullptr)
+        , ptz(std::make_shared<RecordingPtz::Shared>())
+    {
+        EXPECT_TRUE(camera.SetPicture(kWidth, kHeight, 25));
+        EXPECT_TRUE(camera.Listen(0));
+        QObject::connect(&camera, &SimCameraPart::ClientConnected, [this] { ++connections; });
+        settings = {QStringLiteral("admin"), QStringLiteral("s3cret-pw"),
+                    QStringLiteral("tcp://{host}:%1").arg(camera.Port())};
+        // Quick checks keep the silence cases short.
+        timing.runningCheckMs = 400;
+        timing.pausedCheckMs = 600;
+        timing.idleStepMs = 20;
+        timing.connectMs = 1000;
+        timing.silenceMs = 300;
+        timing.positionWaitMs = 0;
+    }
+
+    VideoCtrl_HIK& Ctrl()
+    {
+        if (!ctrl) {
+            ctrl = std::make_unique<VideoCtrl_HIK>(settings, timing);
+            ctrl->SetPtz(std::make_unique<RecordingPtz>(ptz));
+        }
+        return *ctrl;
+    }
+
+    // Started on 127.0.0.1 without a window, until pictures come.
+    bool Playing()
+    {
+        Ctrl().SetParam(0, QStringLiteral("127.0.0.1"), true);
+        return waitFor([&] { return NewestFrame().size() == kWidth * kHeight * 3 / 2 && ctrl->m_bDataArrived; });
+    }
+
+    QByteArray NewestFrame() const
+    {
+        QByteArray frame;
+        int width = 0, height = 0;
+        if (!ctrl->LastFrame(frame, width, height) || width != kWidth || height != kHeight)
+            return {};
+        return frame;
+    }
+
+    bool FramesResume()
+    {
+        const QByteArray before = NewestFrame();
+        return waitFor([&] { return NewestFrame() != before; });
+    }
+
+    SimWorld world;
+    SimCameraPart camera;
+    int connections = 0;
+    CameraSettings settings;
+    VideoCtrl_HIK::Timing timing;
+    std::shared_ptr<RecordingPtz::Shared> ptz;
+    std::unique_ptr<VideoCtrl_HIK> ctrl;
+};
+
+TEST_F(MainCamera, LogsInAtTheFirstCheckAndServesPicturesOfTheCameraSize)
+{
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(ctrl->OutputSize(), QSize(kWidth, kHeight));
+    EXPECT_EQ(g_pMainVideoCtrl.load(), ctrl.get());
+    ctrl.reset();
+    EXPECT_EQ(g_pMainVideoCtrl.load(), nullptr);
+}
+
+TEST_F(MainCamera, SilenceGivesANewLoginRunningAndPausedAndDropsAreRecovered)
+{
+    ASSERT_TRUE(Playing());
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        if (paused) {
+            ctrl->Pause();
+            ASSERT_TRUE(waitFor([&] { return ctrl->State() == VideoCtrl_HIK::kPaused; }));
+        }
+        const int before = connections;
+        ASSERT_TRUE(camera.SetFault(SimDevicePart::kSilent));
+        EXPECT_TRUE(waitFor([&] { return connections > before; }));
+        EXPECT_TRUE(waitFor([&] { return !ctrl->m_bDataArrived; }));
+        camera.SetFault(SimDevicePart::kNormal);
+        EXPECT_TRUE(FramesResume());
+    }
+    ctrl->Resume();
+    ASSERT_TRUE(camera.SetFault(SimDevicePart::kClose));
+    EXPECT_TRUE(FramesResume());
+}
+
+TEST_F(MainCamera, QueueStopsAtFortyWithTheOverlayOfTheOutputSizeWhileTheNewestFrameMoves)
+{
+    QuietDocument doc;
+    doc->SetClock([] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); });
+    doc->RefreshOverlayState();
+    ASSERT_TRUE(Playing());
+    ctrl->m_bRecording = true;
+    ASSERT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() == VideoCtrl_HIK::kMaxQueuedFrames; }));
+    EXPECT_TRUE(FramesResume());
+    EXPECT_EQ(ctrl->QueuedFrameCount(), VideoCtrl_HIK::kMaxQueuedFrames);
+    ctrl->m_bRecording = false;
+
+    const QPainterPath expected = doc->GetVideoTextPath(kWidth, kHeight);
+    ASSERT_FALSE(expected.isEmpty());
+    while (std::unique_ptr<FrameBufItem> item = ctrl->TakeFrame()) {
+        ASSERT_TRUE(item->pBuf);
+        EXPECT_EQ(item->path, expected);
+    }
+}
+
+TEST_F(MainCamera, CommandsGoOutInOrderWithSpeedsOfAtLeastOne)
+{
+    Ctrl().m_nTiltSpeed = 0;
+    ctrl->m_nPanSpeed = -3;
+    EXPECT_FALSE(ctrl->LensControl(16));
+    EXPECT_FALSE(ctrl->PanTiltControl(21));
+    EXPECT_TRUE(ptz->commands.empty());
+
+    ASSERT_TRUE(Playing());
+    ctrl->LensStop();
+    ctrl->PanTiltStop();
+    ctrl->TiltUp();
+    ctrl->PanLeft();
+    ctrl->ZoomIn();
+    using C = std::tuple<int, bool, int>;
+    EXPECT_EQ(ptz->commands, (std::vector<C> {C {12, true, 6}, C {11, true, 6}, C {13, true, 6}, C {14, true, 6},
+                                              C {21, true, 6}, C {22, true, 6}, C {23, true, 6}, C {24, true, 6},
+                                              C {21, false, 1}, C {23, false, 1}, C {11, false, 6}}));
+
+    ptz->commands.clear();
+    ctrl->ResetPlayHandle();
+    EXPECT_FALSE(ctrl->LensControl(11));
+    EXPECT_FALSE(ctrl->PanTiltControl(24));
+    EXPECT_TRUE(ptz->commands.empty());
+}
+
+struct PositionCase
+{
+    int pan, tilt;
+    quint16 panWord, tiltWord;
+};
+
+TEST_F(MainCamera, PositionGoesThroughTheTableAndKeepsTheOtherWords)
+{
+    PtzPositionRecord current;
+    current.SetRawWord(PtzPositionRecord::kFirst, 0xABCD);
+    current.SetRawWord(PtzPositionRecord::kPan, 0x0899);
+    current.SetRawWord(PtzPositionRecord::kTilt, 0x0449);
+    current.SetRawWord(PtzPositionRecord::kZoom, 0x0123);
+    ptz->position = current.Bytes();
+
+    int pan = -7, tilt = -7;
+    EXPECT_FALSE(Ctrl().GetPTZPos(pan, tilt));
+    EXPECT_FALSE(ctrl->SetPTZPos(90, 45));
+    EXPECT_EQ(pan, -7);
+    EXPECT_EQ(tilt, -7);
+    EXPECT_TRUE(ptz->written.isEmpty());
+
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(ctrl->GetPTZPos(pan, tilt));
+    EXPECT_EQ(pan, 90);
+    EXPECT_EQ(tilt, 45);
+    for (const PositionCase& c : {PositionCase {90, 45, 0x0899, 0x0449}, PositionCase {0, 0, 0x0009, 0x0009},
+                                  PositionCase {360, 45, 0x0009, 0x0449}, PositionCase {356, 45, 0x0009, 0x0449},
+                                  PositionCase {-10, 5, 0x0009, 0x0049}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(c.pan).arg(c.tilt).toStdString());
+        EXPECT_TRUE(ctrl->SetPTZPos(c.pan, c.tilt));
+        PtzPositionRecord written;
+        ASSERT_TRUE(written.FromBytes(ptz->written));
+        EXPECT_EQ(written.RawWord(PtzPositionRecord::kPan), c.panWord);
+        EXPECT_EQ(written.RawWord(PtzPositionRecord::kTilt), c.tiltWord);
+        EXPECT_EQ(written.RawWord(PtzPositionRecord::kFirst), 0xABCD);
+        EXPECT_EQ(written.RawWord(PtzPositionRecord::kZoom), 0x0123);
+    }
+}
+
+TEST_F(MainCamera, LoginLogsNeitherPasswordNorUser)
+{
+    settings.urlTemplate = QStringLiteral("rtsp://{user}:{password}@{host}:1/live");
+    Ctrl().SetParam(0, QStringLiteral("127.0.0.1"), true);
+    ctrl->Stop();
+    ctrl->wait();
+    LogCapture log;
+    EXPECT_FALSE(ctrl->Login());
+    ASSERT_TRUE(log.contains(QStringLiteral("Error:")));
+    for (const QString& line : log.messages()) {
+        EXPECT_FALSE(line.contains(settings.password)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("admin"))) << line.toStdString();
+    }
+}
+
+struct SizeCase
+{
+    int width, height;
+    QSize expected;
+};
+
+TEST(MainCameraSize, OutputSizeKeepsProportionsUnderALoweredBoundAndStaysEven)
+{
+    int bound = 1920;
+    for (const SizeCase& c : {SizeCase {2592, 1520, {1920, 1124}}, SizeCase {1920, 1080, {1920, 1080}},
+                              SizeCase {1280, 720, {1280, 720}}, SizeCase {2592, 1520, {1280, 750}}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(bound, c.width, c.height), c.expected);
+    }
+}
+
+} // namespace
