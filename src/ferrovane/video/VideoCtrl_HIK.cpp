@@ -567,11 +567,11 @@ int VideoCtrl_HIK::ImageToAVFrame(QImage& picture, AVFrame* frame)
 
 void VideoCtrl_HIK::EncodeQueuedFrame()
 {
-    std::unique_ptr<FrameBufItem> item = TakeFrame();
-    if (!item)
-        return;
     QMutexLocker locker(&m_frameLock);
     if (!m_bRecording || !m_videoFile.IsOpen())
+        return;
+    const std::unique_ptr<FrameBufItem> item = TakeFrame();
+    if (!item)
         return;
     // A picture queued before the camera changed its size no longer fits
     // the scaler.
