@@ -259,8 +259,9 @@ struct SizeCase
 TEST(MainCameraSize, OutputSizeKeepsProportionsUnderALoweredBoundAndStaysEven)
 {
     int bound = 1920;
-    for (const SizeCase& c : {SizeCase {2592, 1520, {1920, 1124}}, SizeCase {1920, 1080, {1920, 1080}},
-                              SizeCase {1280, 720, {1280, 720}}, SizeCase {2592, 1520, {1280, 750}}}) {
+    for (const SizeCase& c :
+         {SizeCase {2592, 1520, {1920, 1124}}, SizeCase {1920, 1080, {1920, 1080}}, SizeCase {1280, 720, {1280, 720}},
+          SizeCase {2592, 1520, {1280, 750}}, SizeCase {1280, 721, {1280, 720}}}) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(bound, c.width, c.height), c.expected);
     }

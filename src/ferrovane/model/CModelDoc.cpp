@@ -4,9 +4,11 @@
 #include "OperationLog.h"
 #include "OverlayText.h"
 #include "SettingsFile.h"
+#include "video/PictureFile.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -321,7 +323,8 @@ void CModelDoc::DrawTextPath(QImage& image, QPainterPath path)
     const QColor fore = m_overlayState.foreColor;
     const QColor border = m_overlayState.borderColor;
     lock.unlock();
-    OverlayText::PaintFrame(image, path, fore, border);
+    QMutexLocker layerLock(&m_frameOverlayLock);
+    m_frameOverlay.Paint(image, path, fore, border);
 }
 
 void CModelDoc::DrawPicText(QImage& image)
@@ -397,6 +400,37 @@ QString CModelDoc::GetDefectPicName()
     const QString name = CurrentDateTime().toString(QStringLiteral("hhmmss")) + QStringLiteral("-FerrovaneDefectPic");
     const QString png = QStringLiteral(".png");
     return folder + FileNameRules::FreeBaseName(folder, name, {png}) + png;
+}
+
+bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
+{
+    QString bitmap = path;
+    bitmap.replace(QLatin1String(".png"), QLatin1String(".bmp"));
+    // Without ".png" in the name the bitmap would take the picture's own path
+    // and be removed after it was written.
+    if (bitmap == path)
+        bitmap += QLatin1String(".bmp");
+    const bool demonstration = m_SysConfigParam.bDEBUG;
+    if (!m_VideoCtrl_HIK.CatchBmp(bitmap)) {
+        qDebug() << "CatchPIc Failed:" << bitmap;
+        if (!demonstration)
+            return false;
+    }
+    QImage picture;
+    if (!picture.load(bitmap, "BMP")) {
+        qDebug() << "load image failed ";
+        return false;
+    }
+    if (size.width() >= 1 && size.height() >= 1)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    DrawPicText(picture);
+    qDebug() << "Save Pic:" << path;
+    const bool saved = PictureFile::Save(picture, path, "PNG");
+    if (!saved)
+        qWarning() << "CatchPicWithInfo: the defect picture was not saved" << path;
+    if (!demonstration)
+        QFile::remove(bitmap);
+    return saved;
 }
 
 void CModelDoc::SetClock(Clock clock)

@@ -4,6 +4,7 @@
 #include "CModelData.h"
 #include "CRobotCtrl.h"
 #include "DeviceEndpoints.h"
+#include "OverlayLayer.h"
 #include "OverlayState.h"
 #include "records/CRobotStateItem.h"
 #include "records/ControlParam.h"
@@ -21,6 +22,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPainterPath>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -113,6 +115,13 @@ public:
     // A free path for a new defect picture in the record folder's
     // "DefectPic/", which is created.
     QString GetDefectPicName();
+    // The main camera's newest picture at the recording's size, scaled to
+    // `size` when both sides are at least 1, with the picture overlay, as a
+    // PNG at `path`; the bitmap taken on the way sits beside it (".png"
+    // becomes ".bmp") and stays only in demonstration mode, where an
+    // existing bitmap stands in for a missing camera. True when the PNG was
+    // written.
+    bool CatchPicWithInfo(QString path, QSize size);
     // Replaces the clock that stamps projects and names files; an empty clock
     // restores the system clock.
     using Clock = std::function<QDateTime()>;
@@ -149,6 +158,10 @@ private:
 
     QDateTime CurrentDateTime() const;
     OverlayState CaptureOverlayState() const;
+
+    // The recorder thread's overlay, painted once while it stays the same.
+    QMutex m_frameOverlayLock;
+    OverlayLayer m_frameOverlay;
 
     mutable QMutex m_overlayLock;
     // Both guarded by m_overlayLock.

@@ -3,9 +3,12 @@
 #include "camera/CameraUrl.h"
 #include "camera/PtzPositionRecord.h"
 #include "camera/SimulatedPtz.h"
+#include "PictureFile.h"
+#include "PictureScaler.h"
 #include "model/CModelDoc.h"
 
 #include <QDebug>
+#include <QTime>
 #include <QtEndian>
 #include <cstring>
 #include <new>
@@ -37,6 +40,9 @@ constexpr int kShowEntryFlag = 4;
 constexpr int kShowEntryLength = 6;
 constexpr int kShowEntryText = 12;
 constexpr int kShowEntryMaxText = 127;
+
+// Longest recording path the container is given, in local 8-bit bytes.
+constexpr int kMaxRecordPathBytes = 2047;
 } // namespace
 
 VideoCtrl_HIK::VideoCtrl_HIK()
@@ -74,6 +80,11 @@ VideoCtrl_HIK::~VideoCtrl_HIK()
     m_stream.Logout();
     VideoCtrl_HIK* self = this;
     g_pMainVideoCtrl.compare_exchange_strong(self, nullptr);
+    if (m_videoFile.IsOpen()) {
+        qDebug() << "Exit:save video trail";
+        m_bRecording = false;
+        CloseVideoFile();
+    }
     qDeleteAll(m_listFrameBuf);
 }
 
@@ -382,8 +393,9 @@ std::unique_ptr<FrameBufItem> VideoCtrl_HIK::TakeFrame()
 
 void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int height, int type)
 {
-    if (!buffer || type != CameraStream::kYv12)
+    if (!buffer || type != CameraStream::kYv12 || size < PictureScaler::Yv12Bytes(QSize(width, height)))
         return;
+    const qint64 arrivalUs = ArrivalStamps::NowUs();
     int outWidth = 0, outHeight = 0;
     {
         QMutexLocker locker(&m_frameLock);
@@ -401,7 +413,8 @@ void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int he
     }
     memcpy(copy.get(), buffer, size_t(size));
     CModelDoc* doc = CModelDoc::Instance();
-    auto* item = new FrameBufItem {std::move(copy), doc ? doc->GetVideoTextPath(outWidth, outHeight) : QPainterPath()};
+    auto* item = new FrameBufItem {std::move(copy), doc ? doc->GetVideoTextPath(outWidth, outHeight) : QPainterPath(),
+                                   QSize(width, height), arrivalUs};
     QMutexLocker locker(&m_queueLock);
     if (m_listFrameBuf.size() < kMaxQueuedFrames)
         m_listFrameBuf.append(item);
@@ -420,6 +433,7 @@ void VideoCtrl_HIK::InitVideoSize(int width, int height)
     m_nOutWidth = out.width();
     m_nOutHeight = out.height();
     qDebug() << "InitVideoSize save w,h:" << m_nOutWidth << m_nOutHeight;
+    m_pictures.Resize(QSize(width, height), out);
 }
 
 QSize VideoCtrl_HIK::OutputSize() const
@@ -452,8 +466,7 @@ void VideoCtrl_HIK::run()
     TimeOut();
     while (!m_bStop) {
         if (m_bPause) {
-            // The recorder closes its file here once it joins.
-            m_bRecording = false;
+            CloseOnPause();
             QThread::msleep(ulong(m_timing.idleStepMs));
             m_nThreadState = kPaused;
             if (m_tLastCheck.elapsed() > m_timing.pausedCheckMs) {
@@ -466,6 +479,8 @@ void VideoCtrl_HIK::run()
         const int queued = QueuedFrameCount();
         if (queued > kQueueReportCount)
             qDebug() << "m_listFrameBuf.count():" << queued << "  Frame:" << m_nFrameCount;
+        if (m_bRecording)
+            EncodeQueuedFrame();
         QThread::msleep(ulong(m_bRecording ? m_timing.recordingStepMs : m_timing.idleStepMs));
         if (m_tLastCheck.elapsed() > m_timing.runningCheckMs) {
             m_tLastCheck.restart();
@@ -473,4 +488,137 @@ void VideoCtrl_HIK::run()
         }
     }
     m_nThreadState = kStopped;
+}
+
+bool VideoCtrl_HIK::StartRecord(const QString& path)
+{
+    if (!m_bDataArrived) {
+        qWarning() << "StartRecord refused: no data from the camera";
+        return false;
+    }
+    const QByteArray localPath = path.toLocal8Bit();
+    if (localPath.isEmpty() || localPath.size() > kMaxRecordPathBytes) {
+        qWarning() << "StartRecord refused: the path is empty or longer than" << kMaxRecordPathBytes << "bytes";
+        return false;
+    }
+    QMutexLocker locker(&m_frameLock);
+    // A recording whose stop the thread has not seen yet ends here.
+    if (m_videoFile.IsOpen()) {
+        m_bRecording = false;
+        CloseVideoFile();
+    }
+    {
+        QMutexLocker queue(&m_queueLock);
+        qDeleteAll(m_listFrameBuf);
+        m_listFrameBuf.clear();
+    }
+    m_nFrameCount = 1;
+    m_stamps.Restart(m_nFps);
+    if (InitEncoder(m_nOutWidth, m_nOutHeight) < 0 || !m_videoFile.OpenFile(path)) {
+        CloseVideoFile();
+        return false;
+    }
+    // The pause is lifted under the lock, so the thread cannot close the new
+    // file for the pause of the last recording.
+    m_bPause = false;
+    m_bRecording = true;
+    locker.unlock();
+    Start();
+    return true;
+}
+
+bool VideoCtrl_HIK::StopRecord()
+{
+    if (m_bRecording)
+        Pause();
+    return true;
+}
+
+void VideoCtrl_HIK::CloseVideoFile()
+{
+    m_videoFile.Close();
+}
+
+int VideoCtrl_HIK::InitEncoder(int width, int height)
+{
+    H264AviFile::Settings settings;
+    settings.fps = m_nFps;
+    settings.bitRate = m_nBitRate;
+    settings.gopSize = m_nGopSize;
+    return m_videoFile.OpenEncoder(QSize(width, height), settings);
+}
+
+void VideoCtrl_HIK::SaveVideoFrame(QImage& picture, int, int)
+{
+    if (!m_bRecording)
+        return;
+    AVFrame* frame = m_pictures.YuvFrame();
+    if (ImageToAVFrame(picture, frame) < 1)
+        return;
+    ++m_nFrameCount;
+    qDebug() << "avcodec_encode_video2-s:" << QTime::currentTime().toString(QStringLiteral("mm:ss.zzz"));
+    m_videoFile.WriteFrame(frame, m_nFrameStamp);
+}
+
+int VideoCtrl_HIK::ImageToAVFrame(QImage& picture, AVFrame* frame)
+{
+    return m_pictures.ImageToAVFrame(picture, frame);
+}
+
+void VideoCtrl_HIK::EncodeQueuedFrame()
+{
+    QMutexLocker locker(&m_frameLock);
+    if (!m_bRecording || !m_videoFile.IsOpen())
+        return;
+    const std::unique_ptr<FrameBufItem> item = TakeFrame();
+    if (!item)
+        return;
+    // A picture queued before the camera changed its size no longer fits
+    // the scaler.
+    if (item->size != QSize(m_nSrcWidth, m_nSrcHeight)) {
+        qWarning() << "Recorder: a picture of the camera's former size" << item->size << "left out";
+        return;
+    }
+    if (!m_stamps.Next(item->arrivalUs, m_nFrameStamp) || !m_pictures.ConvertToOutput(item->pBuf.get()))
+        return;
+    QImage& picture = m_pictures.OutputPicture();
+    if (CModelDoc* doc = CModelDoc::Instance())
+        doc->DrawTextPath(picture, item->path);
+    SaveVideoFrame(picture, 0, 0);
+}
+
+void VideoCtrl_HIK::CloseOnPause()
+{
+    QMutexLocker locker(&m_frameLock);
+    // StartRecord lifts the pause under this lock before it sets the flag.
+    if (!m_bPause || !m_bRecording)
+        return;
+    m_bRecording = false;
+    CloseVideoFile();
+}
+
+QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
+{
+    QMutexLocker locker(&m_frameLock);
+    if (!m_bDataArrived || m_pLastFrame.isEmpty())
+        return QImage();
+    const QSize source(m_nSrcWidth, m_nSrcHeight);
+    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(m_pLastFrame.constData()), source,
+                                        outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source);
+}
+
+bool VideoCtrl_HIK::CatchPic(const QString& path)
+{
+    QImage picture = NewestPicture(false);
+    if (picture.isNull())
+        return false;
+    if (CModelDoc* doc = CModelDoc::Instance())
+        doc->DrawPicText(picture);
+    return PictureFile::Save(picture, path, path.endsWith(QLatin1String(".jpg")) ? "JPG" : "PNG");
+}
+
+bool VideoCtrl_HIK::CatchBmp(const QString& path)
+{
+    const QImage picture = NewestPicture(true);
+    return !picture.isNull() && PictureFile::Save(picture, path, "BMP");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ArrivalStamps.h"
 #include "FrameBufItem.h"
+#include "H264AviFile.h"
+#include "RecordingPictures.h"
 #include "camera/CameraDisplaySink.h"
 #include "camera/CameraPtz.h"
 #include "camera/CameraSettings.h"
@@ -22,7 +25,8 @@
 // main video panel, keeps the newest picture and, while a recording runs,
 // queues each picture with its overlay for the recorder. Its thread checks
 // the link every few seconds and logs in again when no stream data came.
-// It also drives the camera's lens and pan-tilt head.
+// It also drives the camera's lens and pan-tilt head, and records: the
+// thread encodes the queued pictures with their overlay into an H.264 file.
 //
 // The object stays on the thread that made it; only run() and the link
 // checks it makes execute on the back end's thread. The camera layer's
@@ -99,6 +103,36 @@ public:
     void SetShowString(const QString& text);
     const QByteArray& ShowString() const { return m_ShowString; }
 
+    // Recording. The encoder settings are read when a recording starts.
+    //
+    // Opens the recording at `path` (an AVI container whatever the name)
+    // and lets the thread encode; false, with nothing left open, while no
+    // camera data arrives or when the file cannot be set up.
+    bool StartRecord(const QString& path);
+    // Asks the thread to close the recording; nothing changes while none
+    // runs.
+    bool StopRecord();
+    // Drains the encoder, writes the trailer and releases the file.
+    void CloseVideoFile();
+    // Opens the encoder for pictures of width x height: 1 when opened,
+    // negative when not.
+    int InitEncoder(int width, int height);
+    // Encodes one RGB888 picture of the recording's size under the stamp of
+    // the frame being recorded; nothing while no recording runs.
+    void SaveVideoFrame(QImage& picture, int, int);
+    // The picture as YUV420P in `frame`; the number of lines converted.
+    int ImageToAVFrame(QImage& picture, AVFrame* frame);
+    // The newest picture at the camera's size with the picture overlay, as
+    // JPEG when the path ends in ".jpg", else as PNG. False without camera
+    // data or when it cannot be written.
+    bool CatchPic(const QString& path);
+    // The newest picture at the recording's size without overlay, as BMP.
+    bool CatchBmp(const QString& path);
+
+    int m_nFps = 20;
+    int m_nBitRate = 2000000;
+    int m_nGopSize = 60;
+
     // A copy of the newest picture and its size; false before the first.
     bool LastFrame(QByteArray& frame, int& width, int& height) const;
     int QueuedFrameCount() const;
@@ -130,6 +164,13 @@ private:
     void DecodeFrame(const uchar* buffer, int size, int width, int height, int type);
     // The caller holds m_frameLock.
     void InitVideoSize(int width, int height);
+    // The thread's encode step: the oldest queued picture into the file.
+    void EncodeQueuedFrame();
+    // Closes the recording when a pause is asked for; on the thread.
+    void CloseOnPause();
+    // The newest picture in RGB at the camera's or the recording's size;
+    // null without camera data.
+    QImage NewestPicture(bool outputSize) const;
     bool SendPtz(int command, bool stop, int speed);
     bool CommandsAllowed() const;
     bool LoggedIn() const;
@@ -141,13 +182,19 @@ private:
     WId m_hPlayWnd = 0;
     bool m_bMain = false;
 
-    // Sizes and the newest picture, shared by the decoding and the recorder.
+    // Sizes, the newest picture, the conversion state and the recording
+    // file, shared by the decoding, the recorder thread and the snapshots.
     mutable QMutex m_frameLock;
     int m_nOutWidth = 1920;
     int m_nOutHeight = 1124;
     int m_nSrcWidth = 2592;
     int m_nSrcHeight = 1520;
     QByteArray m_pLastFrame;
+    RecordingPictures m_pictures {QSize(m_nSrcWidth, m_nSrcHeight), QSize(m_nOutWidth, m_nOutHeight)};
+    H264AviFile m_videoFile;
+    ArrivalStamps m_stamps;
+    // Stamp of the frame being encoded.
+    qint64 m_nFrameStamp = 0;
 
     mutable QMutex m_queueLock;
     QList<FrameBufItem*> m_listFrameBuf;
