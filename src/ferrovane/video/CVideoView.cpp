@@ -52,6 +52,11 @@ bool isSmall(int mode)
     return mode == kSmall || mode == kClosed;
 }
 
+bool anyFullScreen(const ControlParam& control)
+{
+    return control.nMainVideoShowMode == kFullScreen || control.nAuxVideoShowMode == kFullScreen;
+}
+
 CModelDoc* document()
 {
     CModelDoc* doc = CModelDoc::Instance();
@@ -84,16 +89,12 @@ QChar batteryGlyph(int percent)
 CVideoView::CVideoView(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_CVideoView)
+    , m_timeLastPress(QTime::currentTime())
 {
     ui->setupUi(this);
     // The picture covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_bClickArmed = false;
-    m_timeLastPress = QTime::currentTime();
-    m_nBattery = -1;
-    m_bMainView = true;
     SetMainView(true);
-    m_nIconSize = 18;
 
     IconHelper* icons = IconHelper::Instance();
     icons->SetIcon(ui->CloseBtn, kCloseGlyph, m_nIconSize);
@@ -114,7 +115,6 @@ CVideoView::CVideoView(QWidget* parent)
     ui->widget->show();
     ui->widget->raise();
 
-    m_nShowMode = kLarge;
     ui->RobotCtrlView->hide();
     ui->EyeShotPosView->setVisible(isAllTerrain());
     ui->BrevBatteryView->setVisible(isAllTerrain());
@@ -166,23 +166,21 @@ void CVideoView::UpdateFullScreenBtn()
     if (!doc)
         return;
     const ControlParam& control = doc->m_ControlParam;
-    const bool anyFullScreen = control.nMainVideoShowMode == kFullScreen || control.nAuxVideoShowMode == kFullScreen;
-    ui->FullScreenBtn_2->setText(anyFullScreen ? tr("退出全屏") : tr("全屏"));
+    ui->FullScreenBtn_2->setText(anyFullScreen(control) ? tr("退出全屏") : tr("全屏"));
     SetShowMode(m_bMainView ? control.nMainVideoShowMode : control.nAuxVideoShowMode);
 }
 
 void CVideoView::UpdateControlView()
 {
     const CModelDoc* doc = CModelDoc::Instance();
-    const bool anyFullScreen = doc && (doc->m_ControlParam.nMainVideoShowMode == kFullScreen ||
-                                       doc->m_ControlParam.nAuxVideoShowMode == kFullScreen);
+    const bool fullScreen = doc && anyFullScreen(doc->m_ControlParam);
     // In full screen only the full-screen panel keeps its overlay.
-    const bool visible = m_nShowMode != kClosed && (!anyFullScreen || m_nShowMode == kFullScreen);
+    const bool visible = m_nShowMode != kClosed && (!fullScreen || m_nShowMode == kFullScreen);
     ui->ControlView->setVisible(visible);
     ui->widget->setGeometry(visible ? rect() : QRect());
 }
 
-void CVideoView::on_FullScreenBtn_clicked()
+void CVideoView::ChangeShowModes(const std::function<void(int& own, int& other)>& rule)
 {
     CModelDoc* doc = document();
     if (!doc)
@@ -190,53 +188,53 @@ void CVideoView::on_FullScreenBtn_clicked()
     ControlParam& control = doc->m_ControlParam;
     int& own = m_bMainView ? control.nMainVideoShowMode : control.nAuxVideoShowMode;
     int& other = m_bMainView ? control.nAuxVideoShowMode : control.nMainVideoShowMode;
-    if (isSmall(own)) {
-        own = kLarge;
-        if (isLarge(other))
-            other = kSmall;
-    } else {
-        // Full screen moves to the panel that becomes large.
-        const bool wasFullScreen = own == kFullScreen;
-        own = kSmall;
-        if (isSmall(other))
-            other = wasFullScreen ? kFullScreen : kLarge;
-    }
+    rule(own, other);
     emit ShowModeChanged();
+}
+
+void CVideoView::on_FullScreenBtn_clicked()
+{
+    ChangeShowModes([](int& own, int& other) {
+        if (isSmall(own)) {
+            own = kLarge;
+            if (isLarge(other))
+                other = kSmall;
+        } else {
+            // Full screen moves to the panel that becomes large.
+            const bool wasFullScreen = own == kFullScreen;
+            own = kSmall;
+            if (isSmall(other))
+                other = wasFullScreen ? kFullScreen : kLarge;
+        }
+    });
 }
 
 void CVideoView::on_CloseBtn_clicked()
 {
-    CModelDoc* doc = document();
-    if (!doc)
-        return;
-    ControlParam& control = doc->m_ControlParam;
-    int& own = m_bMainView ? control.nMainVideoShowMode : control.nAuxVideoShowMode;
-    int& other = m_bMainView ? control.nAuxVideoShowMode : control.nMainVideoShowMode;
-    // Closing a full-screen panel only leaves full screen.
-    if (own == kFullScreen) {
-        own = kLarge;
-        if (isLarge(other))
-            other = kSmall;
-    } else {
-        own = kClosed;
-        if (isSmall(other))
-            other = kLarge;
-    }
-    emit ShowModeChanged();
+    ChangeShowModes([](int& own, int& other) {
+        // Closing a full-screen panel only leaves full screen.
+        if (own == kFullScreen) {
+            own = kLarge;
+            if (isLarge(other))
+                other = kSmall;
+        } else {
+            own = kClosed;
+            if (isSmall(other))
+                other = kLarge;
+        }
+    });
 }
 
 void CVideoView::on_FullScreenBtn_2_clicked()
 {
-    CModelDoc* doc = document();
-    if (!doc)
-        return;
-    ControlParam& control = doc->m_ControlParam;
-    int& own = m_bMainView ? control.nMainVideoShowMode : control.nAuxVideoShowMode;
-    int& other = m_bMainView ? control.nAuxVideoShowMode : control.nMainVideoShowMode;
-    own = m_nShowMode == kFullScreen ? kLarge : kFullScreen;
-    if (isLarge(other))
-        other = kSmall;
-    emit ShowModeChanged();
+    // From the mode the widgets show, which the owner keeps equal to this
+    // panel's mode in the control state.
+    const bool fullScreen = m_nShowMode == kFullScreen;
+    ChangeShowModes([fullScreen](int& own, int& other) {
+        own = fullScreen ? kLarge : kFullScreen;
+        if (isLarge(other))
+            other = kSmall;
+    });
 }
 
 void CVideoView::SetSubtitleStyle(SubtitleStyle style)

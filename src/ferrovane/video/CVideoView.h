@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTime>
 #include <QWidget>
+#include <functional>
 
 class CJoystickCtrl;
 class CModelDoc;
@@ -83,6 +84,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Runs a transition rule on this panel's and the other panel's mode in
+    // the control state and signals the new pair.
+    void ChangeShowModes(const std::function<void(int& own, int& other)>& rule);
     void UpdateProjectRows(const CModelDoc& doc);
     // Stores the running speed it shows when it computes it from the speed
     // level.
