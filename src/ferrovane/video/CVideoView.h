@@ -31,8 +31,6 @@ class CVideoView : public QWidget, public CameraDisplay
 public:
     explicit CVideoView(QWidget* parent = nullptr);
     ~CVideoView() override;
-    CVideoView(const CVideoView&) = delete;
-    CVideoView& operator=(const CVideoView&) = delete;
 
     // Only the main panel shows the link and alarm-sound flags, the video
     // text and the alarm text. The show mode is not applied again.
