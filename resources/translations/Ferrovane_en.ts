@@ -528,4 +528,23 @@
         <translation>Exit</translation>
     </message>
 </context>
+<context>
+    <name>CVideoView</name>
+    <message>
+        <source>退出全屏</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>工程:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>井号:</source>
+        <translation>Well number:</translation>
+    </message>
+</context>
 </TS>
