@@ -104,6 +104,23 @@ TEST(WorksheetModelTest, FitsColumnsToTheLongestLineCountingWideCharactersTwice)
     EXPECT_EQ(sheet.columnWidth(3), 0);
 }
 
+TEST(WorksheetModelTest, RowsGrowForLineBreaks)
+{
+    WorksheetModel sheet;
+    sheet.setValue(0, 0, "one\ntwo");
+    sheet.setValue(0, 1, 1.5);
+    sheet.setValue(2, 0, "one\ntwo");
+    sheet.merge({1, 1, 2, 1});
+    sheet.setValue(1, 1, "one\ntwo\nthree\nfour");
+    sheet.merge({4, 0, 4, 2});
+    sheet.setValue(4, 0, "one\ntwo\nthree");
+    sheet.merge({5, 0, 6, 0});
+    sheet.setValue(5, 0, "one\ntwo");
+    sheet.setValue(7, 0, "one line");
+    const QMap<int, double> expected = {{0, 30}, {2, 45}, {4, 45}};
+    EXPECT_EQ(sheet.rowHeightsForLineBreaks(), expected);
+}
+
 TEST(WorksheetModelTest, MergedAreaKeepsOnlyItsTopLeftValue)
 {
     WorksheetModel sheet;

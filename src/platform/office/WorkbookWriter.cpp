@@ -160,6 +160,9 @@ bool XlsxBuilder::addSheet(const WorksheetModel& sheet)
     const QMap<int, double>& widths = sheet.columnWidths();
     for (auto width = widths.cbegin(); width != widths.cend(); ++width)
         worksheet_set_column(worksheet, lxw_col_t(width.key()), lxw_col_t(width.key()), width.value(), nullptr);
+    const QMap<int, double> heights = sheet.rowHeightsForLineBreaks();
+    for (auto height = heights.cbegin(); height != heights.cend(); ++height)
+        worksheet_set_row(worksheet, lxw_row_t(height.key()), height.value(), nullptr);
     // A merge writes its whole area; the cells written after it give each
     // cell of the area its own value and look again.
     for (const SheetRange& merged : sheet.merges()) {

@@ -5,6 +5,8 @@
 namespace {
 // Room for the cell's margins and a bold title beyond the characters.
 constexpr double kFitPadding = 2.0;
+// A line of the default font, and the default row height.
+constexpr double kLineHeight = 15.0;
 
 bool isWide(uint codePoint)
 {
@@ -20,6 +22,11 @@ int displayUnits(const QString& line)
     for (const uint codePoint : line.toUcs4())
         units += isWide(codePoint) ? 2 : 1;
     return units;
+}
+
+int lineCount(const QVariant& value)
+{
+    return value.userType() == QMetaType::QString ? value.toString().count(QLatin1Char('\n')) + 1 : 1;
 }
 
 int longestLineUnits(const QString& text)
@@ -144,4 +151,25 @@ void WorksheetModel::fitColumns(const SheetRange& range)
         if (column.value() > 0)
             setColumnWidth(column.key(), column.value() + kFitPadding);
     }
+}
+
+QMap<int, double> WorksheetModel::rowHeightsForLineBreaks() const
+{
+    QMap<int, double> heights;
+    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
+        const int lines = lineCount(cell->value);
+        const int row = cell.key().first;
+        const SheetRange* merged = mergeCovering(row, cell.key().second);
+        if (lines > 1 && (!merged || merged->firstRow == merged->lastRow))
+            heights[row] = qMax(heights.value(row), lines * kLineHeight);
+    }
+    for (const SheetRange& merged : m_merges) {
+        const double needed = lineCount(value(merged.firstRow, merged.firstColumn)) * kLineHeight;
+        double spanned = 0;
+        for (int row = merged.firstRow; row <= merged.lastRow; ++row)
+            spanned += heights.value(row, kLineHeight);
+        if (spanned < needed)
+            heights[merged.lastRow] = heights.value(merged.lastRow, kLineHeight) + needed - spanned;
+    }
+    return heights;
 }

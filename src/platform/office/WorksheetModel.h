@@ -60,6 +60,11 @@ public:
     // merged across columns do not count.
     void fitColumns(const SheetRange& range);
 
+    // Heights in points of the rows that need more than one line for the
+    // line breaks in their texts; a text merged over several rows may
+    // spread over them, any shortfall going to the last one.
+    QMap<int, double> rowHeightsForLineBreaks() const;
+
     int frozenRows() const { return m_frozenRows; }
     void setFrozenRows(int rows) { m_frozenRows = qMax(0, rows); }
 
