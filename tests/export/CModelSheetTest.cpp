@@ -188,11 +188,16 @@ TEST_F(CModelSheetTest, WrongColumnCountWritesNothing)
     EXPECT_FALSE(QFile::exists(path("projects.xlsx")));
 }
 
-TEST_F(CModelSheetTest, FirstSheetReplacesAnExistingFile)
+TEST_F(CModelSheetTest, OnlyTheFirstSheetReplacesAForeignFile)
 {
     QFile earlier(path("book.xlsx"));
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("an earlier file that is no workbook");
+    earlier.close();
+    CModelSheet secondSheet(2, "Videos");
+    EXPECT_FALSE(secondSheet.ExportAcceptanceVideoSheet(path("book.xlsx"), tableOf(1, 9), 1, 9));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("an earlier file that is no workbook"));
     earlier.close();
     CModelSheet builder(1, "Videos");
     ASSERT_TRUE(builder.ExportAcceptanceVideoSheet(path("book.xlsx"), tableOf(1, 9), 1, 9));

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Writes worksheets as a spreadsheet package (.xlsx). The package is built
-// in a private temporary folder and moved over the target only once it is
-// complete, so a failed write leaves an earlier file of that name as it was.
+// in a private temporary folder, then copied to a temporary file beside the
+// target that replaces the target only once it is complete, so a failed
+// write leaves an earlier file of that name as it was.
 class WorkbookWriter
 {
 public:
