@@ -428,6 +428,83 @@ TEST(SonarFrame, RefusesTextsBeyondTheHeadsLimits)
     }
 }
 
+// The beams a text gives through the general JSON document and the single
+// beam's reader, for comparison with the frame's own reader.
+std::vector<std::unique_ptr<CSonarWaveBeam>> beamsThroughJsonDocument(const QByteArray& json, int scanRadius)
+{
+    std::vector<std::unique_ptr<CSonarWaveBeam>> beams;
+    for (const QJsonValue& value : QJsonDocument::fromJson(json).array()) {
+        if (!value.isObject())
+            continue;
+        beams.push_back(std::make_unique<CSonarWaveBeam>());
+        beams.back()->fromJsonObject(value.toObject(), scanRadius);
+    }
+    return beams;
+}
+
+TEST(SonarFrame, ReadsBeamsAsAJsonDocumentWould)
+{
+    const char* const texts[] = {
+        R"([])",
+        R"( [ { "nDataLen" : 3 , "Data" : [ 1 , -2 , 70000 ] } ] )",
+        R"([{"nDataLen":3,"Data":[1.5,"x",null,true,{"a":[1]},-0,3e2]}])",
+        R"([{"nWaveBeamIndex":7.5,"nWaveBeamDip":-3,"nDataLen":2,"Data":[4,5],"m_nMaxIndex":1,"m_nMinIndex":1}])",
+        R"([{"note":"a \"quoted\" \u00e9 text","nested":{"Data":[9]},"nDataLen":1,"Data":[8]},[1,2],"s",3])",
+        R"([{"nDataLen":4,"Data":"none"},{"Data":[1,2],"nDataLen":"2"}])",
+        R"([{"nDataLen":1e1,"nSampleInterval":12345678901,"Data":[5,6,7,8,9,10,11,12,13,14]}])",
+        R"({"nDataLen":3,"Data":[1,2,3]})",
+    };
+    for (const char* text : texts) {
+        CSonarFrame frame;
+        ASSERT_TRUE(frame.WaveBeamsFromJson(text)) << text;
+        const auto expected = beamsThroughJsonDocument(text, frame.nScanRadius);
+        ASSERT_EQ(frame.m_listWaveBeam.size(), int(expected.size())) << text;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const CSonarWaveBeam* a = expected[i].get();
+            const CSonarWaveBeam* b = frame.GetWaveBeam(int(i));
+            EXPECT_EQ(b->nDataLen, a->nDataLen) << text;
+            for (int j = 0; j < a->nDataLen; ++j)
+                EXPECT_EQ(b->GetData(j), a->GetData(j)) << text << " sample " << j;
+            EXPECT_EQ(b->nWaveBeamIndex, a->nWaveBeamIndex) << text;
+            EXPECT_EQ(b->nWaveBeamDip, a->nWaveBeamDip) << text;
+            EXPECT_EQ(b->nSampleInterval, a->nSampleInterval) << text;
+            EXPECT_EQ(b->m_nMaxIndex, a->m_nMaxIndex) << text;
+            EXPECT_EQ(b->m_nMinIndex, a->m_nMinIndex) << text;
+        }
+    }
+}
+
+TEST(SonarFrame, RefusesBeamsTextThatIsNoJson)
+{
+    // A beams text nests three deep; far deeper nesting is refused before it
+    // can exhaust the stack.
+    const QByteArray deep = QByteArray(100, '[') + QByteArray(100, ']');
+    const char* const texts[] = {
+        "",
+        "[",
+        "[{}",
+        "[{},]",
+        "[{\"nDataLen\":01}]",
+        "[{\"nDataLen\":-}]",
+        "[{\"nDataLen\":1.}]",
+        "[{\"nDataLen\" 1}]",
+        "[{\"Data\":[1,2}]",
+        "[{\"a\":\"unterminated}]",
+        "[{\"a\":\"bad \\x escape\"}]",
+        "[{\"a\":tru}]",
+        "[{}] x",
+        "[{}][{}]",
+        deep.constData(),
+    };
+    for (const char* text : texts) {
+        auto frame = frameOf(1, 100);
+        LogCapture log;
+        EXPECT_FALSE(frame->WaveBeamsFromJson(text)) << text;
+        EXPECT_EQ(frame->m_nWaveBeamCount, 1) << text;
+        EXPECT_TRUE(log.contains(QStringLiteral("beams not read:"))) << text;
+    }
+}
+
 TEST(SonarVideo, CoversTheRangeFromZero)
 {
     CSonarVideo video;

@@ -4,12 +4,10 @@
 #include "records/XmlHelper.h"
 #include "sonar/model/CSonarAlgorithm.h"
 #include "sonar/model/CSonarWaveBeam.h"
+#include "sonar/model/WaveBeamsJsonReader.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 #include <charconv>
 
@@ -262,34 +260,19 @@ QByteArray CSonarFrame::WaveBeamsToJson() const
 
 bool CSonarFrame::WaveBeamsFromJson(const QByteArray& json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (doc.isNull()) {
-        qWarning() << "beams not read:" << error.errorString() << "at" << error.offset;
+    // Everything is read and checked first, so that a refused text leaves
+    // the frame as it was.
+    std::vector<StoredWaveBeam> beams;
+    QString reason;
+    WaveBeamsJsonReader reader(MaxWaveBeamCount, CSonarWaveBeam::MaxSampleCount);
+    if (!reader.Read(json, beams, reason)) {
+        qWarning().noquote() << "beams not read:" << reason;
         return false;
     }
-    if (!doc.isArray())
-        return true;
-    const QJsonArray beams = doc.array();
-    // Bounds first, so that a refused text leaves the frame as it was.
-    if (beams.size() > MaxWaveBeamCount) {
-        qWarning() << "beams not read:" << beams.size() << "beams, at most" << MaxWaveBeamCount;
-        return false;
-    }
-    for (const QJsonValue& value : beams) {
-        const int samples = value.toObject().value(QStringLiteral("Data")).toArray().size();
-        if (samples > CSonarWaveBeam::MaxSampleCount) {
-            qWarning() << "beams not read: a beam of" << samples << "samples, at most"
-                       << CSonarWaveBeam::MaxSampleCount;
-            return false;
-        }
-    }
-    for (const QJsonValue& value : beams) {
-        if (!value.isObject())
-            continue;
+    for (const StoredWaveBeam& stored : beams) {
         auto* beam = new CSonarWaveBeam;
         // A beam that holds no samples keeps its place in the revolution.
-        beam->fromJsonObject(value.toObject(), nScanRadius);
+        beam->fromStored(stored, nScanRadius);
         AddWaveBeam(beam);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "sonar/model/CSonarWaveBeam.h"
 
+#include "sonar/model/StoredWaveBeam.h"
+
 #include <QDebug>
 #include <QJsonArray>
 
@@ -9,8 +11,8 @@ namespace {
 
 constexpr int kDefaultSearchStart = 50;
 
-// Sets `member` from `key` when the object holds a number there.
-void readInt(const QJsonObject& obj, const QString& key, int& member)
+// Takes `key` when the object holds a number there.
+void readInt(const QJsonObject& obj, const QString& key, std::optional<int>& member)
 {
     const QJsonValue value = obj.value(key);
     if (value.isDouble())
@@ -129,35 +131,43 @@ QJsonObject CSonarWaveBeam::toJsonObject() const
 
 bool CSonarWaveBeam::fromJsonObject(const QJsonObject& obj, int scanRadius)
 {
-    Clear();
-    readInt(obj, QStringLiteral("nWaveBeamIndex"), nWaveBeamIndex);
-    readInt(obj, QStringLiteral("nDataLen"), nDataLen);
-    readInt(obj, QStringLiteral("nWaveBeamDip"), nWaveBeamDip);
-    readInt(obj, QStringLiteral("nSampleInterval"), nSampleInterval);
-    readInt(obj, QStringLiteral("m_nMaxIndex"), m_nMaxIndex);
-    readInt(obj, QStringLiteral("m_nMinIndex"), m_nMinIndex);
-    const bool announcesSamples = nDataLen >= 1;
-    // The count always describes the samples held, so that nobody reads
-    // past them; what the text claims counts only with a sample array.
-    nDataLen = 0;
-    if (!announcesSamples)
-        return false;
-
+    StoredWaveBeam stored;
+    readInt(obj, QStringLiteral("nWaveBeamIndex"), stored.nWaveBeamIndex);
+    readInt(obj, QStringLiteral("nDataLen"), stored.nDataLen);
+    readInt(obj, QStringLiteral("nWaveBeamDip"), stored.nWaveBeamDip);
+    readInt(obj, QStringLiteral("nSampleInterval"), stored.nSampleInterval);
+    readInt(obj, QStringLiteral("m_nMaxIndex"), stored.m_nMaxIndex);
+    readInt(obj, QStringLiteral("m_nMinIndex"), stored.m_nMinIndex);
     const QJsonValue data = obj.value(QStringLiteral("Data"));
     if (data.isArray()) {
         const QJsonArray samples = data.toArray();
         if (samples.size() > MaxSampleCount) {
+            Clear();
             qWarning() << "beam refused:" << samples.size() << "samples, at most" << MaxSampleCount;
             return false;
         }
-        if (!samples.isEmpty()) {
-            m_pData.reset(new qint16[samples.size()]);
-            int i = 0;
-            for (const QJsonValue& sample : samples)
-                m_pData[i++] = static_cast<qint16>(sample.toInt());
-            nDataLen = samples.size();
-        }
+        stored.hasData = true;
+        stored.data.reserve(samples.size());
+        for (const QJsonValue& sample : samples)
+            stored.data.push_back(static_cast<qint16>(sample.toInt()));
     }
+    return fromStored(stored, scanRadius);
+}
+
+bool CSonarWaveBeam::fromStored(const StoredWaveBeam& stored, int scanRadius)
+{
+    Clear();
+    nWaveBeamIndex = stored.nWaveBeamIndex.value_or(nWaveBeamIndex);
+    nWaveBeamDip = stored.nWaveBeamDip.value_or(nWaveBeamDip);
+    nSampleInterval = stored.nSampleInterval.value_or(nSampleInterval);
+    m_nMaxIndex = stored.m_nMaxIndex.value_or(m_nMaxIndex);
+    m_nMinIndex = stored.m_nMinIndex.value_or(m_nMinIndex);
+    // The count always describes the samples held, so that nobody reads past
+    // them: what the text claims counts only with a sample array.
+    if (stored.nDataLen.value_or(nDataLen) < 1)
+        return false;
+    if (stored.hasData)
+        SetSamples(static_cast<int>(stored.data.size()), stored.data.data());
 
     const bool indicesInside = m_nMaxIndex >= 1 && m_nMaxIndex < nDataLen && m_nMinIndex >= 1 && m_nMinIndex < nDataLen;
     // Without a positive radius the sample spacing is unknown: the stored

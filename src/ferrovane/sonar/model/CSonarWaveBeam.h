@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct StoredWaveBeam;
+
 // One echo beam of the sonar head: the echo samples along one direction,
 // nearest the transducer first, with the indices of the strongest echo (the
 // wall) and of the weakest.
@@ -38,6 +40,8 @@ public:
     // holds more than MaxSampleCount (then it keeps none). Echo indices
     // outside the samples are searched again when `scanRadius` is positive.
     bool fromJsonObject(const QJsonObject& obj, int scanRadius);
+    // The same for a beam already taken out of a beams text.
+    bool fromStored(const StoredWaveBeam& stored, int scanRadius);
 
     int nDataLen = 0;
     std::unique_ptr<qint16[]> m_pData;
