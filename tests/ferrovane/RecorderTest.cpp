@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kWaitMs = 15000;
+// No new picture for this long: the camera has fallen silent.
+constexpr int kQuietMs = 500;
 
 bool waitFor(const std::function<bool()>& done, int ms = kWaitMs)
 {
@@ -144,17 +146,37 @@ protected:
         });
     }
 
-    // Records for `ms` into `path`; the length recorded.
+    // Records for about `ms` into `path`; the time from the start to the
+    // last picture that arrived. The camera falls silent first and the
+    // recording stops once the recorder has caught up, so that a slow machine
+    // still records every queued picture.
     qint64 Record(const QString& path, int ms)
     {
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(ctrl->StartRecord(path));
         EXPECT_TRUE(waitFor([&] { return clock.elapsed() >= ms; }, ms + kWaitMs));
-        const qint64 length = clock.elapsed();
+        camera.SetFault(SimDevicePart::kSilent);
+        // Pictures on their way still arrive for a while.
+        QByteArray newest;
+        qint64 lastArrival = clock.elapsed();
+        EXPECT_TRUE(waitFor(
+            [&] {
+                QByteArray frame;
+                int width = 0, height = 0;
+                ctrl->LastFrame(frame, width, height);
+                if (frame != newest) {
+                    newest = frame;
+                    lastArrival = clock.elapsed();
+                }
+                return clock.elapsed() - lastArrival >= kQuietMs;
+            },
+            4 * kWaitMs));
+        EXPECT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() == 0; }, 4 * kWaitMs));
         EXPECT_TRUE(ctrl->StopRecord());
         EXPECT_TRUE(waitFor([&] { return !ctrl->m_bRecording; }));
-        return length;
+        camera.SetFault(SimDevicePart::kNormal);
+        return lastArrival;
     }
 
     QTemporaryDir dir;

@@ -74,7 +74,7 @@ TEST_F(CFileHQVAcquisitionTest, TrackRowsAreWrittenOncePerTimeIndex)
     EXPECT_FLOAT_EQ(stored.fDistance, 2.5f);
 }
 
-TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPicturesAndLostOnesAreReported)
+TEST_F(CFileHQVAcquisitionTest, KeptDefectsAreAllStoredAndOnlyUnwrittenOnesReported)
 {
     const QString strPath = m_fixtures.Path("recording.hqv");
     CFileHQV file;
@@ -91,19 +91,31 @@ TEST_F(CFileHQVAcquisitionTest, DefectsNeedTheirPicturesAndLostOnesAreReported)
     complete.nTimeIndex = 5;
     complete.m_strOrgImgPath = strPicture;
     complete.m_strDefectImgPath = strPicture;
+    complete.m_DefectParam.fDistance = 7.5f;
     CDefectItem withoutMarked = complete;
     withoutMarked.nTimeIndex = 6;
     withoutMarked.m_strDefectImgPath = m_fixtures.Path("missing.png");
+    // Kept within the same second as the first: it goes under the next free
+    // time index, after the one the second defect holds.
+    CDefectItem sameSecond = complete;
+    sameSecond.m_DefectParam.fDistance = 8.0f;
 
-    CDefectItem taken = complete;
-    QVector<int> lost;
-    EXPECT_FALSE(file.InsertDefectItems({complete, withoutMarked, taken}, &lost));
-    EXPECT_EQ(lost, QVector<int>({6, 5}));
-    EXPECT_FALSE(file.m_strLastError.isEmpty());
-    EXPECT_TRUE(file.m_listDefects.isEmpty());
+    QVector<int> lost {99};
+    EXPECT_TRUE(file.InsertDefectItems({complete, withoutMarked, sameSecond}, &lost));
+    EXPECT_TRUE(lost.isEmpty());
     file.CloseFile();
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select group_concat(nTimeIndex) from DefectsFound").toString(),
-              QString("5"));
+              QString("5,6,7"));
+    EXPECT_EQ(
+        InspectionFixtures::Value(strPath, "select count(*) from DefectsFound where imgDataDefect is null").toInt(), 1);
+    DefectParam moved;
+    moved.fromXMLString(
+        InspectionFixtures::Value(strPath, "select strDefectParam from DefectsFound where nTimeIndex = 7").toString());
+    EXPECT_TRUE(IsDoubleEqual(moved.fDistance, 8.0));
+
+    // A closed file stores nothing and names every defect.
+    EXPECT_FALSE(file.InsertDefectItems({complete, withoutMarked}, &lost));
+    EXPECT_EQ(lost, QVector<int>({5, 6}));
 }
 
 TEST_F(CFileHQVAcquisitionTest, WholeFileReadKeepsDistancesAndSectionLength)

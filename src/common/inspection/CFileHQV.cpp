@@ -444,6 +444,11 @@ bool CFileHQV::InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>
 {
     QVector<int> lost;
     for (CDefectItem item : items) {
+        const int nFree = FreeDefectTimeIndex(item.nTimeIndex);
+        if (nFree != item.nTimeIndex) {
+            qWarning() << "defect of time index" << item.nTimeIndex << "stored under the free time index" << nFree;
+            item.nTimeIndex = nFree;
+        }
         if (!InsertDefectItem(item)) {
             qWarning() << "defect of time index" << item.nTimeIndex << "not stored:" << m_strLastError;
             lost.append(item.nTimeIndex);
@@ -454,6 +459,22 @@ bool CFileHQV::InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>
     if (pLostTimeIndexes != nullptr)
         *pLostTimeIndexes = lost;
     return !items.isEmpty() && lost.isEmpty();
+}
+
+int CFileHQV::FreeDefectTimeIndex(int nTimeIndex)
+{
+    const QString strStatement = "SELECT nTimeIndex FROM DefectsFound WHERE nTimeIndex >= :nTimeIndex "
+                                 "ORDER BY nTimeIndex ASC";
+    QSqlQuery query(m_db);
+    if (!Prepare(query, strStatement))
+        return nTimeIndex;
+    query.bindValue(":nTimeIndex", nTimeIndex);
+    if (!ExecPrepared(query, strStatement))
+        return nTimeIndex;
+    int nFree = nTimeIndex;
+    while (query.next() && query.value(0).toInt() == nFree)
+        ++nFree;
+    return nFree;
 }
 
 bool CFileHQV::UpdateDefectItem(CDefectItem& item)

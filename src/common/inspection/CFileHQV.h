@@ -133,6 +133,7 @@ public:
     bool InsertTrackLog(const CRobotStateItem& item);
     // Stores each defect in turn; false for an empty list or when a defect
     // could not be stored. The time indexes of those go to pLostTimeIndexes.
+    // A defect whose time index is taken goes under the next free one.
     bool InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>* pLostTimeIndexes = nullptr);
     bool LoadProjectParam();
     bool LoadPipelineParam();
@@ -182,6 +183,9 @@ private:
     bool ExecPrepared(QSqlQuery& query, const QString& strStatement, const QString& strLogText = QString());
     bool NoteResult(bool bDone, const QSqlQuery& query, const QString& strLogText);
     bool NoteTransactionFailure();
+    // The first time index from nTimeIndex on that no stored defect holds;
+    // nTimeIndex itself when the table cannot be read.
+    int FreeDefectTimeIndex(int nTimeIndex);
     // Runs the project select of the layout and takes the five texts every
     // layout has; query is left on the row for the layout's further columns.
     bool ReadProjectRow(int nLayout, QSqlQuery& query);

@@ -84,16 +84,12 @@ bool RecordingFileSteps::QueryPipelineParam(CFileHQV& file) const
 
 bool RecordingFileSteps::AcceptDefectPictures(CFileHQV& file, bool bUnmarkedRead, bool bMarkedRead) const
 {
-    // The recording's own pictures must be there; a defect without them is
-    // not stored.
-    if (!bUnmarkedRead) {
+    // A kept defect is worth more than its picture: a picture that cannot be
+    // read is stored as NULL, which every reader takes as no picture.
+    if (!bUnmarkedRead)
         file.m_strLastError = "Load Org Pic Failed!";
-        return false;
-    }
-    if (!bMarkedRead) {
+    if (!bMarkedRead)
         file.m_strLastError = "Load Defect Pic Failed!";
-        return false;
-    }
     return true;
 }
 

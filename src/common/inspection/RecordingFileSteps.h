@@ -4,8 +4,8 @@
 
 // The form of the program that records inspection files: a file is opened
 // or made whatever the mode, its project table has layout 1 and a missing
-// row is written with defaults, and a defect is stored only with both its
-// pictures.
+// row is written with defaults, and a defect whose picture cannot be read
+// is stored with NULL in that picture's column.
 class RecordingFileSteps : public InspectionFileSteps
 {
 public:

@@ -3,6 +3,7 @@
 #include "FileNameRules.h"
 #include "OperationLog.h"
 #include "OverlayText.h"
+#include "mainwindow/frmMessageBox.h"
 #include "SettingsFile.h"
 #include "video/PictureFile.h"
 
@@ -431,6 +432,71 @@ bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
     if (!demonstration)
         QFile::remove(bitmap);
     return saved;
+}
+
+bool CModelDoc::CreateHQVFile()
+{
+    QString path = m_strVideoPathName;
+    path.replace(QLatin1String(".mp4"), QLatin1String(".hqv"));
+    if (!m_FileHQV.OpenFile(path)) {
+        auto* box = new frmMessageBox();
+        box->SetMessage(m_FileHQV.m_strLastError, frmMessageBox::kQuestion);
+        box->exec();
+        return false;
+    }
+    m_FileHQV.m_ProjectParam = m_ProjectParam;
+    m_FileHQV.m_PipelineParam = m_PipelineParam;
+    if (!m_FileHQV.CreateTable())
+        return false;
+    m_FileHQV.UpdateProjectParam();
+    m_FileHQV.UpdatePipelineParam();
+    m_ControlParam.fZeroDistance = m_ControlParam.fWinchDistance;
+    UpdateWinchState();
+    return true;
+}
+
+void CModelDoc::UpdateRobotStateItem()
+{
+    const ControlParam& c = m_ControlParam;
+    CRobotStateItem& s = m_CurRobotState;
+    s.nRunningState = c.nRunningState;
+    s.fRunningSpeed = c.fRunningSpeed;
+    s.fGrade = c.fGrade;
+    s.nPanHeight = c.nPanHeight;
+    s.fTiltF2B = c.fTiltF2B;
+    s.fTiltL2R = c.fTiltL2R;
+    s.fCameraVTilt = c.fCameraVTilt;
+    s.fCameraHTilt = c.fCameraHTilt;
+    s.fQiYa1 = c.fQiYa1;
+    s.fQiYa2 = c.fQiYa2;
+    s.fQiYa3 = c.fQiYa3;
+    s.nTLYyaw = c.nTLYyaw;
+    s.nLPhead = c.nLPhead;
+    s.nLaserLightLen = qint16(c.nLaserLightLen);
+}
+
+void CModelDoc::RecordTrackLog()
+{
+    UpdateRobotStateItem();
+    const QDateTime now = CurrentDateTime();
+    CRobotStateItem& sample = m_CurRobotState;
+    sample.nTimeIndex += 1;
+    sample.m_CurTime = now.time();
+    m_ModelData.AddRobotState(sample);
+    m_FileHQV.InsertTrackLog(sample);
+    m_SubtitleFile.WriteStateText(TrackStatusText(sample, now), sample.nTimeIndex, sample.nTimeIndex + 1);
+    RefreshOverlayState();
+}
+
+QString CModelDoc::TrackStatusText(const CRobotStateItem& s, const QDateTime& now) const
+{
+    const auto fixed = [](double value) { return QString::number(value, 'f', 2); };
+    const QString pressuresAndDistance =
+        QStringLiteral("M:%1bar C:%2bar D:%3m")
+            .arg(fixed(double(s.fQiYa1)), fixed(double(s.fQiYa2)), fixed(double(s.fDistance)));
+    if (m_SysConfigParam.bDEBUG)
+        return pressuresAndDistance + QStringLiteral(" A:%1-%2").arg(fixed(s.nTLYyaw), fixed(s.nLPhead));
+    return now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("  ") + pressuresAndDistance;
 }
 
 void CModelDoc::SetClock(Clock clock)

@@ -4,6 +4,7 @@
 #include "CModelData.h"
 #include "CRobotCtrl.h"
 #include "DeviceEndpoints.h"
+#include "inspection/CFileHQV.h"
 #include "OverlayLayer.h"
 #include "OverlayState.h"
 #include "records/CRobotStateItem.h"
@@ -122,6 +123,20 @@ public:
     // existing bitmap stands in for a missing camera. True when the PNG was
     // written.
     bool CatchPicWithInfo(QString path, QSize size);
+    // Inspection file of a recording.
+    //
+    // Opens the recording's file (its video path with ".hqv" for ".mp4"),
+    // writes its tables and the project and pipe-section rows, and takes the
+    // zero point, so that the recording's distances start at the set start
+    // distance. A file that cannot be opened has its error shown in the
+    // message box. False then, or when the tables cannot be made.
+    bool CreateHQVFile();
+    // The control state's values into the current sample.
+    void UpdateRobotStateItem();
+    // One recorded second: the next sample into the running data, the
+    // track log and the subtitle track.
+    void RecordTrackLog();
+
     // Replaces the clock that stamps projects and names files; an empty clock
     // restores the system clock.
     using Clock = std::function<QDateTime()>;
@@ -141,7 +156,7 @@ public:
     VideoCtrl_HIK m_VideoCtrl_HIK;
     CRobotCtrl m_RobotCtrl;
     CRobotCtrl m_WinchCtrl;
-    // The inspection file joins here.
+    CFileHQV m_FileHQV;
     CFileSSA m_SubtitleFile;
     CModelData m_ModelData;
     CModelReport m_ModelReport;
@@ -157,6 +172,8 @@ private:
     int m_nBurnInCycle = 0;
 
     QDateTime CurrentDateTime() const;
+    // The subtitle track's status line of a recorded sample.
+    QString TrackStatusText(const CRobotStateItem& sample, const QDateTime& now) const;
     OverlayState CaptureOverlayState() const;
 
     // The recorder thread's overlay, painted once while it stays the same.

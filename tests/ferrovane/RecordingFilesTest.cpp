@@ -1,0 +1,125 @@
+#include "ScopedEnvironmentVariable.h"
+#include "SimCameraPart.h"
+#include "SimRobotPart.h"
+#include "SimWinchPart.h"
+#include "SimWorld.h"
+#include "camera/CameraSettings.h"
+#include "model/CModelDoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+// The values of one query on an inspection file, one text per row.
+QStringList rowsOf(const QString& path, const QString& statement)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("recording-check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(statement);
+            while (query.next())
+                rows << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("recording-check"));
+    return rows;
+}
+
+// A whole recording in the record button's order against the simulated
+// robot, winch and main camera, with the winch 10 m out.
+TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
+{
+    QTemporaryDir home;
+    ScopedEnvironmentVariable homeScope("KVT_HOME", home.path());
+    SimWorld world;
+    world.Place(10.0, 158, 90, 180);
+    SimRobotPart robot(world, nullptr);
+    SimWinchPart winch(world, nullptr);
+    SimCameraPart camera(QStringLiteral("camera"), world, nullptr);
+    ASSERT_TRUE(robot.Listen(0) && winch.Listen(0));
+    ASSERT_TRUE(camera.SetPicture(640, 360, 20) && camera.Listen(0));
+    ASSERT_TRUE(CameraSettings::Save(QStringLiteral("main"), {QStringLiteral("admin"), QStringLiteral("pw"),
+                                                              QStringLiteral("tcp://{host}:%1").arg(camera.Port())}));
+
+    CModelDoc doc({QStringLiteral("127.0.0.1"), robot.Port(), QStringLiteral("127.0.0.1"), winch.Port()});
+    doc.SetClock([] { return QDateTime(QDate(2024, 3, 1), QTime(9, 30, 5)); });
+    doc.m_SysConfigParam.strVideoPath = home.path();
+    doc.m_SysConfigParam.fSetStartDistance = 2.0f;
+    QObject::connect(&doc.m_WinchCtrl, &CRobotCtrl::StateChanged, &doc, &CModelDoc::UpdateWinchState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(doc.m_ControlParam.fWinchDistance - 10.0f) < 0.01f; }, kWaitMs));
+    doc.m_VideoCtrl_HIK.SetParam(0, QStringLiteral("127.0.0.1"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(doc.m_VideoCtrl_HIK.m_bDataArrived); }, kWaitMs));
+
+    const QString video = doc.SetVideoPathName();
+    ASSERT_TRUE(doc.m_VideoCtrl_HIK.StartRecord(video));
+    doc.m_CurRobotState.nTimeIndex = 0;
+    ASSERT_TRUE(doc.CreateHQVFile());
+    const QString base = video.chopped(4);
+    ASSERT_TRUE(doc.m_SubtitleFile.OpenFile(base + QStringLiteral(".ssa-log")));
+    doc.m_SubtitleFile.WriteTitles(QStringLiteral("Tarvick\\NDN800mm\\NWell_1-Well_2"));
+    for (int second = 0; second < 3; ++second)
+        doc.RecordTrackLog();
+
+    const QString picture = doc.GetDefectPicName();
+    ASSERT_TRUE(doc.CatchPicWithInfo(picture, QSize(800, 500)));
+    CDefectItem defect;
+    defect.nTimeIndex = doc.m_CurRobotState.nTimeIndex;
+    defect.m_strOrgImgPath = picture;
+    defect.m_strDefectImgPath = picture;
+    doc.m_ModelData.AddDefect(defect);
+
+    doc.m_VideoCtrl_HIK.StopRecord();
+    QVector<int> lost;
+    EXPECT_TRUE(doc.m_FileHQV.InsertDefectItems(doc.m_ModelData.m_vecDefectItem, &lost));
+    EXPECT_TRUE(lost.isEmpty());
+    doc.m_FileHQV.CloseFile();
+    doc.m_SubtitleFile.CloseFile();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc.m_VideoCtrl_HIK.m_bRecording; }, kWaitMs));
+
+    const QString file = base + QStringLiteral(".hqv");
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT nTimeIndex FROM RobotTrackLog ORDER BY nTimeIndex")),
+              (QStringList {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    const QStringList states =
+        rowsOf(file, QStringLiteral("SELECT strRobotState FROM RobotTrackLog ORDER BY nTimeIndex"));
+    ASSERT_EQ(states.size(), 3);
+    for (const QString& state : states) {
+        CRobotStateItem sample;
+        EXPECT_TRUE(sample.fromXMLString(state));
+    }
+    CRobotStateItem first;
+    first.fromXMLString(states.first());
+    EXPECT_NEAR(first.fDistance, 2.0f, 0.01f);
+    EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT count(*) FROM DefectsFound WHERE imgDataOrg IS NOT NULL AND "
+                                          "imgDataDefect IS NOT NULL")),
+              QStringList {QStringLiteral("1")});
+
+    QFile track(base + QStringLiteral(".ssa-log"));
+    ASSERT_TRUE(track.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(track.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Tarvick\\NDN800mm")));
+    for (const QString& span : {QStringLiteral("00:00:01.00,00:00:02.00"), QStringLiteral("00:00:02.00,00:00:03.00"),
+                                QStringLiteral("00:00:03.00,00:00:04.00")})
+        EXPECT_TRUE(text.contains(span)) << span.toStdString();
+
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), video});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    doc.StopAPP();
+}
+
+} // namespace
