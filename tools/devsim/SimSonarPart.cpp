@@ -268,8 +268,11 @@ QList<QByteArray> SimSonarPart::FaultyWrites(QList<QByteArray> packets)
         break;
     }
     case kTwoInOne:
-        if (packets.size() > 1)
-            packets.first().append(packets.takeAt(1));
+        if (packets.size() > 1) {
+            // Taking an element moves the list's others: join after the take.
+            const QByteArray second = packets.takeAt(1);
+            packets.first().append(second);
+        }
         break;
     case kReserved:
         WireBytes::PutUInt16(first, 6, 1);
