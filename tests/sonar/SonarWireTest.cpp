@@ -5,6 +5,7 @@
 #include "sonar/model/SonarRequest.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,54 +80,48 @@ TEST_P(PacketScan, TakesWhatIsWholeAndValid)
     EXPECT_EQ(scanner.PendingBytes(), GetParam().pendingAfter);
 }
 
-PacketFields withBeams(qint32 count)
+// A packet of the shortest kind with one field changed.
+QByteArray packetWith(const std::function<void(PacketFields&)>& edit)
 {
     PacketFields fields;
-    fields.beamCount = count;
-    return fields;
-}
-
-PacketFields withReserved(quint16 value)
-{
-    PacketFields fields;
-    fields.reserved = value;
-    fields.beamIndex = 7;
-    return fields;
-}
-
-PacketFields withSampleCount(qint32 count)
-{
-    PacketFields fields;
-    fields.sampleCountField = count;
-    return fields;
-}
-
-PacketFields withIndex(qint32 index)
-{
-    PacketFields fields;
-    fields.beamIndex = index;
-    return fields;
+    edit(fields);
+    return packet(fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, PacketScan,
-    ::testing::Values(ScanCase {"two_in_one_read_in_order", {beam(3) + beam(4)}, {3, 4}, 0},
-                      ScanCase {"split_over_two_reads", {beam(5).left(100), beam(5).mid(100)}, {5}, 0},
-                      ScanCase {"ten_noise_bytes_first", {noise(10) + beam(1)}, {1}, 0},
-                      ScanCase {"250_bytes_not_scanned", {beam(2).left(250)}, {}, 250},
-                      ScanCase {"lone_shortest_packet", {beam(0)}, {0}, 0},
-                      ScanCase {"128_beams_refused", {packet(withBeams(128)) + beam(1)}, {1}, 0},
-                      ScanCase {"129_beams_taken", {packet(withBeams(129))}, {0}, 0},
-                      // The scan moves on by one byte and finds the next packet.
-                      ScanCase {"reserved_word_1_refused", {packet(withReserved(1)) + beam(8)}, {8}, 0},
-                      ScanCase {"length_1070_at_the_end_kept", {beam(0) + bareStart(1070, 300)}, {0}, 305},
-                      ScanCase {"length_2000_skipped", {bareStart(2000, 0) + beam(6)}, {6}, 0},
-                      ScanCase {"sample_count_past_the_end_refused", {packet(withSampleCount(213)) + beam(2)}, {2}, 0},
-                      ScanCase {"sample_count_filling_the_packet_taken", {packet(withSampleCount(212))}, {0}, 0},
-                      ScanCase {"sample_count_0_refused", {packet(withSampleCount(0)) + beam(2)}, {2}, 0},
-                      ScanCase {"negative_sample_count_refused", {packet(withSampleCount(-5)) + beam(2)}, {2}, 0},
-                      ScanCase {"beam_index_at_beam_count_refused", {packet(withIndex(200)) + beam(2)}, {2}, 0},
-                      ScanCase {"negative_beam_index_refused", {packet(withIndex(-1)) + beam(2)}, {2}, 0}),
+    ::testing::Values(
+        ScanCase {"two_in_one_read_in_order", {beam(3) + beam(4)}, {3, 4}, 0},
+        ScanCase {"split_over_two_reads", {beam(5).left(100), beam(5).mid(100)}, {5}, 0},
+        ScanCase {"ten_noise_bytes_first", {noise(10) + beam(1)}, {1}, 0},
+        ScanCase {"250_bytes_not_scanned", {beam(2).left(250)}, {}, 250},
+        ScanCase {"lone_shortest_packet", {beam(0)}, {0}, 0},
+        ScanCase {"128_beams_refused", {packetWith([](PacketFields& f) { f.beamCount = 128; }) + beam(1)}, {1}, 0},
+        ScanCase {"129_beams_taken", {packetWith([](PacketFields& f) { f.beamCount = 129; })}, {0}, 0},
+        // The scan moves on by one byte and finds the next packet.
+        ScanCase {"reserved_word_1_refused", {packetWith([](PacketFields& f) { f.reserved = 1; }) + beam(8)}, {8}, 0},
+        ScanCase {"length_1070_at_the_end_kept", {beam(0) + bareStart(1070, 300)}, {0}, 305},
+        ScanCase {"length_2000_skipped", {bareStart(2000, 0) + beam(6)}, {6}, 0},
+        ScanCase {"sample_count_past_the_end_refused",
+                  {packetWith([](PacketFields& f) { f.sampleCountField = 213; }) + beam(2)},
+                  {2},
+                  0},
+        ScanCase {"sample_count_filling_the_packet_taken",
+                  {packetWith([](PacketFields& f) { f.sampleCountField = 212; })},
+                  {0},
+                  0},
+        ScanCase {
+            "sample_count_0_refused", {packetWith([](PacketFields& f) { f.sampleCountField = 0; }) + beam(2)}, {2}, 0},
+        ScanCase {"negative_sample_count_refused",
+                  {packetWith([](PacketFields& f) { f.sampleCountField = -5; }) + beam(2)},
+                  {2},
+                  0},
+        ScanCase {"beam_index_at_beam_count_refused",
+                  {packetWith([](PacketFields& f) { f.beamIndex = 200; }) + beam(2)},
+                  {2},
+                  0},
+        ScanCase {
+            "negative_beam_index_refused", {packetWith([](PacketFields& f) { f.beamIndex = -1; }) + beam(2)}, {2}, 0}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
 TEST(SonarRequest, FramesFollowTheWireLayout)
