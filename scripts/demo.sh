@@ -37,16 +37,18 @@ trap stop_all EXIT INT TERM
 
 # The simulated devices listen where the programs look for them: the fixed
 # device ports, on 127.0.0.1 only. The cameras send a size and rate that a
-# 2-core machine encodes beside both programs. What they receive goes to a log.
+# 2-core machine encodes beside both programs; the cable pays out slowly on its
+# own, so that a sonar recording moves along the pipe. What they receive goes
+# to a log.
 simlog="$KVT_HOME/devsim.log"
 "$build/bin/ferrovane-devsim" --robot-port 2020 --winch-port 2000 --camera-port 8000 --aux-camera-port 34567 \
-    --camera-size 640x360 --camera-rate 10 </dev/null >"$simlog" 2>&1 & pids+=($!)
+    --camera-size 640x360 --camera-rate 10 --sonar-port 2040 --pay-out-speed 0.05 </dev/null >"$simlog" 2>&1 & pids+=($!)
 for _ in $(seq 50); do
-    grep -q "auxcamera: listening" "$simlog" 2>/dev/null && break
+    grep -q "sonar: listening" "$simlog" 2>/dev/null && break
     kill -0 "${pids[0]}" 2>/dev/null || { cat "$simlog" >&2; echo "demo: the device simulator did not start" >&2; exit 1; }
     sleep 0.1
 done
-echo "demo: device simulator on 127.0.0.1:2020 (robot), :2000 (winch), :8000 and :34567 (cameras), log $simlog"
+echo "demo: device simulator on 127.0.0.1:2020 (robot), :2000 (winch), :8000 and :34567 (cameras), :2040 (sonar head), log $simlog"
 
 # The simulated cameras speak MPEG-TS over plain TCP, not RTSP; logins keep
 # the shipped defaults.

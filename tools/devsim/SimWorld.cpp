@@ -45,6 +45,7 @@ void SimWorld::Advance(double seconds)
 {
     const double metres = m_command.speed * kMetresPerSecondPerLevel * seconds;
     const double turn = kTurnDegreesPerSecond * seconds;
+    m_distance = qMax(0.0, m_distance + m_payOutSpeed * seconds);
     switch (m_command.running) {
     case 1:
         m_distance += metres;

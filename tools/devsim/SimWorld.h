@@ -45,6 +45,10 @@ public:
     float BatteryLevel() const { return 87.0f; }
     float WinchCounter() const { return float(m_distance * kCountsPerMetre); }
 
+    // Cable paid out on its own, in metres a second: the robot drifts along
+    // the pipe without drive commands, so that a sonar recording moves.
+    void SetPayOutSpeed(double metresPerSecond) { m_payOutSpeed = metresPerSecond; }
+
     // For tests: puts the robot somewhere without driving there.
     void Place(double distance, double lift, double cameraV, double cameraH);
 
@@ -52,6 +56,7 @@ private:
     QTimer m_clock;
     RobotCommand m_command;
     double m_distance = 0;
+    double m_payOutSpeed = 0;
     double m_roll = 0;
     double m_heading = 90;
     double m_lift = 158;

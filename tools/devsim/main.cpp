@@ -1,19 +1,25 @@
-// The device simulator: the robot controller, the cable winch and the two
-// cameras of one simulated site, on 127.0.0.1 only, for the demo and for
-// manual runs.
+// The device simulator: the robot controller, the cable winch, the two
+// cameras and the sonar head of one simulated site, on 127.0.0.1 only, for
+// the demo and for manual runs.
 //
 //   ferrovane-devsim [--robot-port N] [--winch-port N] [--camera-port N]
 //                    [--aux-camera-port N] [--camera-size WxH]
-//                    [--camera-rate N] [--fault PART:MODE]...
+//                    [--camera-rate N] [--sonar-port N] [--sonar-beams N]
+//                    [--sonar-samples N] [--sonar-firmware YY.MM.DD]
+//                    [--sonar-keep-alive] [--pay-out-speed M]
+//                    [--fault PART:MODE]...
 //
-// PART is robot, winch, camera, auxcamera or all; MODE is normal, silent,
-// close, garbage, split or merge (the cameras only go silent or close). The
-// same "PART MODE" lines on standard input switch faults while it runs;
-// "quit" ends it. Every received command is printed when it changes, and
-// every camera client as it comes and goes.
+// PART is robot, winch, camera, auxcamera, sonar or all; MODE is normal,
+// silent, close, garbage, split or merge (the cameras only go silent or
+// close); the sonar head also knows noise, two-in-one, reserved, beams128,
+// tail1070, length2000 and overlong-count, each for its next burst. The same
+// "PART MODE" lines on standard input switch faults while it runs; "quit"
+// ends it. Every received command is printed when it changes, and every
+// client as it comes and goes.
 
 #include "SimCameraPart.h"
 #include "SimRobotPart.h"
+#include "SimSonarPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
 
@@ -31,26 +37,38 @@ extern "C" {
 
 namespace {
 
-// Each part by its name, with the way to set its fault.
-using FaultSetters = QList<QPair<QString, std::function<void(SimDevicePart::Fault)>>>;
+// Each part by its name, with the way to set its fault by name: false for a
+// name the part does not know.
+using FaultSetters = QList<QPair<QString, std::function<bool(const QString&)>>>;
+
+// FaultKind names the faults: the sonar head has its own, the others share
+// the device parts' ones.
+template <class FaultKind, class Part> std::function<bool(const QString&)> faultSetter(Part& part)
+{
+    return [&part](const QString& mode) {
+        typename FaultKind::Fault fault;
+        if (!FaultKind::ParseFault(mode, fault))
+            return false;
+        part.SetFault(fault);
+        return true;
+    };
+}
 
 bool applyFault(const QString& part, const QString& mode, const FaultSetters& parts, QTextStream& out)
 {
-    SimDevicePart::Fault fault;
-    if (!SimDevicePart::ParseFault(mode, fault)) {
-        out << "unknown mode \"" << mode << "\"\n";
-        return false;
-    }
     bool found = false;
+    bool known = false;
     for (const auto& p : parts) {
         if (part == QLatin1String("all") || p.first == part) {
-            p.second(fault);
             found = true;
+            known |= p.second(mode);
         }
     }
     if (!found)
         out << "unknown part \"" << part << "\"\n";
-    return found;
+    else if (!known)
+        out << "unknown mode \"" << mode << "\"\n";
+    return found && known;
 }
 
 bool parsePort(const QString& text, quint16& port)
@@ -73,7 +91,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ferrovane-devsim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Robot, winch and camera simulator on 127.0.0.1"));
+    parser.setApplicationDescription(QStringLiteral("Robot, winch, camera and sonar head simulator on 127.0.0.1"));
     parser.addHelpOption();
     const QCommandLineOption robotPort(QStringLiteral("robot-port"), QStringLiteral("Robot port (default 2020)."),
                                        QStringLiteral("port"), QStringLiteral("2020"));
@@ -91,11 +109,29 @@ int main(int argc, char* argv[])
     const QCommandLineOption cameraRate(QStringLiteral("camera-rate"),
                                         QStringLiteral("Camera pictures a second (default 10)."),
                                         QStringLiteral("rate"), QStringLiteral("10"));
+    const QCommandLineOption sonarPort(QStringLiteral("sonar-port"), QStringLiteral("Sonar head port (default 2040)."),
+                                       QStringLiteral("port"), QStringLiteral("2040"));
+    const QCommandLineOption sonarBeams(QStringLiteral("sonar-beams"),
+                                        QStringLiteral("Beams per revolution, 129..1023 (default 200)."),
+                                        QStringLiteral("count"), QStringLiteral("200"));
+    const QCommandLineOption sonarSamples(QStringLiteral("sonar-samples"),
+                                          QStringLiteral("Samples per beam, 212..1024 (default 400)."),
+                                          QStringLiteral("count"), QStringLiteral("400"));
+    const QCommandLineOption sonarFirmware(QStringLiteral("sonar-firmware"),
+                                           QStringLiteral("Head firmware date YY.MM.DD (default 21.05.12)."),
+                                           QStringLiteral("date"), QStringLiteral("21.05.12"));
+    const QCommandLineOption sonarKeepAlive(QStringLiteral("sonar-keep-alive"),
+                                            QStringLiteral("One packet per request also while not scanning."));
+    const QCommandLineOption payOutSpeed(QStringLiteral("pay-out-speed"),
+                                         QStringLiteral("Cable paid out on its own, metres a second (default 0)."),
+                                         QStringLiteral("speed"), QStringLiteral("0"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
-                                         QStringLiteral("PART:MODE, PART robot|winch|camera|auxcamera|all, MODE "
-                                                        "normal|silent|close|garbage|split|merge."),
+                                         QStringLiteral("PART:MODE, PART robot|winch|camera|auxcamera|sonar|all, MODE "
+                                                        "normal|silent|close|garbage|split|merge or a sonar "
+                                                        "fault."),
                                          QStringLiteral("part:mode"));
-    parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, cameraRate, faultOption});
+    parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, cameraRate, sonarPort, sonarBeams,
+                       sonarSamples, sonarFirmware, sonarKeepAlive, payOutSpeed, faultOption});
     parser.process(app);
 
     // The encoder's own chatter would bury the simulator's printout.
@@ -106,17 +142,18 @@ int main(int argc, char* argv[])
     SimWinchPart winch(world, &out);
     SimCameraPart camera(QStringLiteral("camera"), world, &out);
     SimCameraPart auxCamera(QStringLiteral("auxcamera"), world, &out);
+    SimSonarPart sonar(&out);
     const FaultSetters parts = {
-        {robot.Name(), [&](SimDevicePart::Fault f) { robot.SetFault(f); }},
-        {winch.Name(), [&](SimDevicePart::Fault f) { winch.SetFault(f); }},
-        {camera.Name(), [&](SimDevicePart::Fault f) { camera.SetFault(f); }},
-        {auxCamera.Name(), [&](SimDevicePart::Fault f) { auxCamera.SetFault(f); }},
+        {robot.Name(), faultSetter<SimDevicePart>(robot)},   {winch.Name(), faultSetter<SimDevicePart>(winch)},
+        {camera.Name(), faultSetter<SimDevicePart>(camera)}, {auxCamera.Name(), faultSetter<SimDevicePart>(auxCamera)},
+        {sonar.Name(), faultSetter<SimSonarPart>(sonar)},
     };
 
-    quint16 robotPortValue = 0, winchPortValue = 0, cameraPortValue = 0, auxCameraPortValue = 0;
+    quint16 robotPortValue = 0, winchPortValue = 0, cameraPortValue = 0, auxCameraPortValue = 0, sonarPortValue = 0;
     if (!parsePort(parser.value(robotPort), robotPortValue) || !parsePort(parser.value(winchPort), winchPortValue) ||
         !parsePort(parser.value(cameraPort), cameraPortValue) ||
-        !parsePort(parser.value(auxCameraPort), auxCameraPortValue)) {
+        !parsePort(parser.value(auxCameraPort), auxCameraPortValue) ||
+        !parsePort(parser.value(sonarPort), sonarPortValue)) {
         out << "ports must be numbers\n";
         return 2;
     }
@@ -125,8 +162,24 @@ int main(int argc, char* argv[])
     if (size.size() != 2 || !camera.SetPicture(size[0].toInt(), size[1].toInt(), rate) ||
         !auxCamera.SetPicture(size[0].toInt(), size[1].toInt(), rate))
         return 2;
+    SimSonarPart::Settings sonarSettings;
+    sonarSettings.beamCount = parser.value(sonarBeams).toInt();
+    sonarSettings.sampleCount = parser.value(sonarSamples).toInt();
+    sonarSettings.keepAlive = parser.isSet(sonarKeepAlive);
+    const QStringList firmware = parser.value(sonarFirmware).split('.');
+    if (firmware.size() != 3) {
+        out << "the firmware date is YY.MM.DD\n";
+        return 2;
+    }
+    sonarSettings.firmwareYear = firmware[0].toInt();
+    sonarSettings.firmwareMonth = firmware[1].toInt();
+    sonarSettings.firmwareDay = firmware[2].toInt();
+    if (!sonar.SetSettings(sonarSettings))
+        return 2;
+    world.SetPayOutSpeed(parser.value(payOutSpeed).toDouble());
+
     if (!robot.Listen(robotPortValue) || !winch.Listen(winchPortValue) || !camera.Listen(cameraPortValue) ||
-        !auxCamera.Listen(auxCameraPortValue))
+        !auxCamera.Listen(auxCameraPortValue) || !sonar.Listen(sonarPortValue))
         return 1;
 
     for (const QString& fault : parser.values(faultOption)) {
