@@ -371,6 +371,50 @@
         <source>降</source>
         <translation>Down</translation>
     </message>
+    <message>
+        <source>%1段/%2m</source>
+        <translation>%1 sections/%2m</translation>
+    </message>
+    <message>
+        <source>常规检验</source>
+        <translation>Routine inspection</translation>
+    </message>
+    <message>
+        <source>爬行器自走</source>
+        <translation>Self-propelled crawler</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>高压水枪</source>
+        <translation>High-pressure water jet</translation>
+    </message>
+    <message>
+        <source>本次共检测%1段管道，评估%2段管道</source>
+        <translation>%1 pipe sections were inspected and %2 sections assessed</translation>
+    </message>
+    <message>
+        <source>分%1段</source>
+        <translation>%1 sections</translation>
+    </message>
+    <message>
+        <source>总计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>检查井</source>
+        <translation>Inspection well</translation>
+    </message>
+    <message>
+        <source>砖砌</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>铸铁</source>
+        <translation>Cast iron</translation>
+    </message>
 </context>
 <context>
     <name>CModelDoc</name>

@@ -128,6 +128,14 @@ QStringList DefectCatalogue::GetDefectNames()
     return names;
 }
 
+QStringList DefectCatalogue::GetDefectSourceNames()
+{
+    QStringList names;
+    for (const DefectKind& kind : kKinds)
+        names << QString::fromUtf8(kind.name);
+    return names;
+}
+
 QString DefectCatalogue::GetDefectDefinition(unsigned int kind)
 {
     if (kind >= KindCount)

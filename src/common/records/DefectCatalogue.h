@@ -17,6 +17,8 @@ public:
     static constexpr unsigned int KindCount = 16;
 
     static QStringList GetDefectNames();
+    // The names as written, whatever translation is installed.
+    static QStringList GetDefectSourceNames();
     // Empty for a kind above 15 (a negative kind taken as unsigned is).
     static QString GetDefectDefinition(unsigned int kind);
     // Empty for a kind above 15; the count is the number of grades the

@@ -3,6 +3,7 @@
 #include "ProgramProfile.h"
 #include "helpers/TextListHelpers.h"
 #include "report/CReportItem.h"
+#include "report/ReportSteps.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/CLanguageSettings.h"
 #include "settings/QSystemInfo.h"
@@ -302,34 +303,70 @@ void CModelReport::GetWellStatistics(int* pTypeCount, int (*pDefectCount)[8]) co
 
 void CModelReport::WriteHomePage()
 {
+    ReportSteps::ForCurrentProfile().WriteHomePage(*this);
 }
 
-void CModelReport::WriteProjectInfoTable(int)
+void CModelReport::WriteProjectInfoTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WriteProjectInfoTable(*this, nTable);
 }
 
-void CModelReport::WriteWorkAmountTable(int)
+void CModelReport::WriteWorkAmountTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WriteWorkAmountTable(*this, nTable);
 }
 
-void CModelReport::WriteWellInfoTable(int)
+void CModelReport::WriteWellInfoTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WriteWellInfoTable(*this, nTable);
 }
 
-void CModelReport::WriteWellDefectTable(int)
+void CModelReport::WriteWellDefectTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WriteWellDefectTable(*this, nTable);
 }
 
-void CModelReport::WritePipelineDefectTable(int)
+void CModelReport::WritePipelineDefectTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WritePipelineDefectTable(*this, nTable);
 }
 
-void CModelReport::WritePipelineDefectCountTable(int)
+void CModelReport::WritePipelineDefectCountTable(int nTable)
 {
+    m_WordEngine.SetBookmarkText(QStringLiteral("lbDefectCount"),
+                                 ReportSteps::ForCurrentProfile().DefectCountSummary(*this));
+    // Kind rows 3 to 18: the four grades and the kind's total; the total
+    // row starts one column further left, under its two-column label.
+    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+        QStringList texts;
+        for (int nGrade = 0; nGrade < kGradeCount; ++nGrade)
+            texts << QString::number(m_nDefectCount[nKind][nGrade]);
+        texts << QString::number(m_nKindTotal[nKind]);
+        m_WordEngine.SetTableRowTexts(nTable, 3 + nKind, 3, texts, 1);
+    }
+    QStringList totals;
+    for (int nGrade = 0; nGrade < kGradeCount; ++nGrade)
+        totals << QString::number(m_nGradeTotal[nGrade]);
+    totals << QString::number(m_nDefectTotal);
+    m_WordEngine.SetTableRowTexts(nTable, 3 + kKindCount, 2, totals, 1);
 }
 
-void CModelReport::WritePipelineDefectChart(int)
+void CModelReport::WritePipelineDefectChart(int nShape)
 {
+    const QStringList kindNames = ReportSteps::ForCurrentProfile().ChartKindNames();
+    QStringList names;
+    QStringList values;
+    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+        if (m_nKindTotal[nKind] == 0)
+            continue;
+        names << kindNames.value(nKind);
+        values << QString::number(m_nKindTotal[nKind]);
+    }
+    // Without defects the template's sample data would pass for the report's.
+    if (names.isEmpty())
+        m_WordEngine.ClearChartData(nShape);
+    else
+        m_WordEngine.SetChartData(nShape, names, values);
 }
 
 void CModelReport::WritePipeSectionAssessmentTable(int)

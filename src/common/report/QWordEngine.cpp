@@ -2,6 +2,8 @@
 
 #include "ProgramProfile.h"
 #include "ReportPicture.h"
+#include "office/OfficeXml.h"
+#include "office/WordChart.h"
 #include "office/WordFields.h"
 #include "office/WordPicture.h"
 #include "office/WordText.h"
@@ -510,6 +512,39 @@ void QWordEngine::InsertPageBreak()
     QDomElement properties = WordXml::ensureProperties(paragraph, QStringLiteral("w:pPr"));
     WordXml::setOrderedChild(properties, m_package.main().createElement(QStringLiteral("w:pageBreakBefore")),
                              kParagraphPropertiesAfterPageBreak);
+}
+
+bool QWordEngine::SetChartData(int shape, const QStringList& names, const QStringList& values)
+{
+    if (names.isEmpty() || !hasDocument("SetChartData"))
+        return false;
+    return writeChartData(shape, names, values);
+}
+
+bool QWordEngine::ClearChartData(int shape)
+{
+    return hasDocument("ClearChartData") && writeChartData(shape, QStringList(), QStringList());
+}
+
+bool QWordEngine::writeChartData(int shape, const QStringList& names, const QStringList& values)
+{
+    const QDomElement inlineShape = m_story.inlineShape(shape);
+    if (inlineShape.isNull()) {
+        qDebug() << "shape is NULL";
+        return false;
+    }
+    const QString chartName = m_package.mainRelatedPart(WordChart::chartRelationship(inlineShape));
+    QDomDocument chart;
+    if (chartName.isEmpty() || !OfficeXml::parse(m_package.part(chartName), &chart) ||
+        !WordChart::setFirstSeries(chart, names, values)) {
+        qDebug() << "inline shape" << shape << "is not a chart with a series";
+        return false;
+    }
+    const QString workbookLink = WordChart::dropExternalData(chart);
+    if (!workbookLink.isEmpty())
+        m_package.removeRelationship(chartName, workbookLink);
+    m_package.setPart(chartName, OfficeXml::serialize(chart));
+    return true;
 }
 
 bool QWordEngine::UpdateContent(const QString& bookmark)

@@ -56,6 +56,13 @@ public:
     void SetSelectionFont(const QString& name, float size, bool bold);
     void InsertPageBreak();
 
+    // The chart that is inline shape `shape` shows exactly these categories
+    // and values. False for no names, no document, a missing shape ("shape
+    // is NULL" logged) or a shape that is not a chart.
+    bool SetChartData(int shape, const QStringList& names, const QStringList& values);
+    // The chart shows no data at all, instead of what the template had.
+    bool ClearChartData(int shape);
+
     bool UpdateContent(const QString& bookmark);
     // A package has no page layout: -1 without a document, else 0. The page
     // count goes into the document as a field (SetBookmarkField).
@@ -75,6 +82,7 @@ private:
     void reportOpenFailure(const QString& path) const;
     bool hasDocument(const char* operation) const;
     QDomElement selectCell(int table, int row, int column);
+    bool writeChartData(int shape, const QStringList& names, const QStringList& values);
     bool writeCell(QDomElement cell, const QString& text);
     QDomElement pictureRun(const QString& path, bool* ok);
     TableHandle placeTableAtBookmark(const QString& bookmark, int rows, int columns);

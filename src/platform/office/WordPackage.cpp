@@ -137,6 +137,36 @@ QString WordPackage::relatedPart(const QDomDocument& relationships, const QStrin
     return QString();
 }
 
+QString WordPackage::mainRelatedPart(const QString& id) const
+{
+    for (QDomElement relation = m_mainRelationships.documentElement().firstChildElement(QStringLiteral("Relationship"));
+         !relation.isNull(); relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
+        if (relation.attribute(QStringLiteral("Id")) != id ||
+            relation.attribute(QStringLiteral("TargetMode")) == QLatin1String("External"))
+            continue;
+        const QString target = relation.attribute(QStringLiteral("Target"));
+        return target.startsWith(QLatin1Char('/')) ? target.mid(1) : folderOf(m_mainName) + target;
+    }
+    return QString();
+}
+
+void WordPackage::removeRelationship(const QString& partName, const QString& id)
+{
+    const QString relationshipsName = relationshipsNameOf(partName);
+    QDomDocument relationships;
+    if (!m_package.contains(relationshipsName) || !parsePart(m_package, relationshipsName, &relationships))
+        return;
+    QDomElement root = relationships.documentElement();
+    for (QDomElement relation = root.firstChildElement(QStringLiteral("Relationship")); !relation.isNull();
+         relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
+        if (relation.attribute(QStringLiteral("Id")) == id) {
+            root.removeChild(relation);
+            m_package.setPart(relationshipsName, OfficeXml::serialize(relationships));
+            return;
+        }
+    }
+}
+
 int WordPackage::highestRelationshipNumber() const
 {
     int highest = 0;

@@ -29,6 +29,16 @@ public:
     // styles' names; Word's built-in ids where the template has none.
     QString headingStyleId(int level) const;
     QString contentsStyleId(int level) const;
+    // The part a relationship of the main part points at; empty for an
+    // unknown id or an external target.
+    QString mainRelatedPart(const QString& id) const;
+    // Parts other than the main part, its relationships and the content
+    // types, which stay parsed while the document is open.
+    QByteArray part(const QString& name) const { return m_package.part(name); }
+    void setPart(const QString& name, const QByteArray& data) { m_package.setPart(name, data); }
+    // Removes one relationship of a part other than the main part.
+    void removeRelationship(const QString& partName, const QString& id);
+
     // Asks the word processor to update every field when it opens the file.
     void requestFieldUpdateOnOpen() { m_updateFieldsOnOpen = true; }
 

@@ -1,0 +1,279 @@
+#include "report/ProjectReportSteps.h"
+
+#include "helpers/TextListHelpers.h"
+#include "records/DefectParam.h"
+#include "report/CModelReport.h"
+#include "report/CReportItem.h"
+#include "settings/CKVT_QX420Setting.h"
+#include "settings/CLanguageSettings.h"
+#include "settings/QSystemInfo.h"
+
+#include <QLocale>
+#include <QObject>
+
+namespace {
+
+constexpr int kWellTypeCount = 12;
+constexpr int kKindCount = 16;
+
+// "%1 sections/%2m": the count, and the length in whole metres.
+QString SectionsAndLength(int nSections, float fLength)
+{
+    return QObject::tr("%1 sections/%2m").arg(QString::number(nSections), QString::number(qRound(fLength)));
+}
+
+// Appends a sentence to a cell's text, one per line.
+void AppendLine(QString& strText, const QString& strLine)
+{
+    if (!strText.isEmpty())
+        strText += QStringLiteral("\r\n");
+    strText += strLine;
+}
+
+} // namespace
+
+void ProjectReportSteps::WriteHomePage(CModelReport& model) const
+{
+    CKVT_QX420Setting* pSettings = CKVT_QX420Setting::getInstance();
+    const ProjectParam& project = pSettings->getCurrentFile()->m_ProjectParam;
+    const QSystemInfo* pSystem = QSystemInfo::getInstance();
+    QWordEngine& word = model.m_WordEngine;
+    const bool bLoaded = model.m_bSettingsLoaded;
+
+    if (bLoaded) {
+        word.SetBookmarkText(QStringLiteral("lbProjectName"), pSettings->getCurrentProName());
+        word.SetBookmarkText(QStringLiteral("lbProjectSN"), pSettings->getCurrentProNum());
+    }
+    word.SetBookmarkText(QStringLiteral("lbProjectAddress"),
+                         bLoaded ? pSettings->getCurrentProSite() : project.strTestSite);
+    if (bLoaded)
+        word.SetBookmarkText(QStringLiteral("lbEntrustUnit"), project.strClientUnits);
+    word.SetBookmarkText(QStringLiteral("lbDetectUnit"), project.strTestUnit);
+    word.SetBookmarkText(QStringLiteral("lbProjectDate"), project.strTestDate);
+    word.SetBookmarkText(QStringLiteral("lbReportSN"), project.strReportNum);
+    word.SetBookmarkText(QStringLiteral("lbOperators"), project.strTester);
+    word.SetBookmarkText(QStringLiteral("lbReportWriter"), project.strTester);
+    word.SetBookmarkText(QStringLiteral("lbOrgAddress"), pSystem->UnitSite);
+    word.SetBookmarkText(QStringLiteral("lbOrgZipCode"), pSystem->PostCode);
+    word.SetBookmarkText(QStringLiteral("lbOrgTelephone"), pSystem->ContactNumber);
+    word.SetBookmarkText(QStringLiteral("lbOrgContacter"), pSystem->Contacts);
+}
+
+QString ProjectReportSteps::DateRange(const CModelReport& model)
+{
+    if (CLanguageSettings::getInstance()->IsChinese())
+        return ChineseDateRange(model.m_dateFrom, model.m_dateTo);
+    if (!model.m_dateFrom.isValid())
+        return SlashIfEmpty(QString());
+    const QLocale locale = QLocale::system();
+    return QObject::tr("From ") + locale.toString(model.m_dateFrom, QLocale::ShortFormat) + QObject::tr(" to ") +
+           locale.toString(model.m_dateTo, QLocale::ShortFormat);
+}
+
+void ProjectReportSteps::WriteProjectInfoTable(CModelReport& model, int nTable) const
+{
+    if (!model.m_bSettingsLoaded)
+        return;
+    CKVT_QX420Setting* pSettings = CKVT_QX420Setting::getInstance();
+    const ProjectParam& project = pSettings->getCurrentFile()->m_ProjectParam;
+    QWordEngine& word = model.m_WordEngine;
+    const int nItems = model.m_vecReportItems.size();
+
+    const QStringList firstColumn = {pSettings->getCurrentProName(), pSettings->getCurrentProSite(),
+                                     project.strConstructionUnits,   project.strDesignUnits,
+                                     project.strBuildUnits,          project.strSuperviseUnits,
+                                     project.strClientUnits};
+    for (int nRow = 1; nRow <= firstColumn.size(); ++nRow)
+        word.SetTableCellText(nTable, nRow, 2, firstColumn.at(nRow - 1));
+    word.SetTableCellText(nTable, 9, 2, SectionsAndLength(model.m_nFileCount, model.m_fSectionLenTotal));
+    word.SetTableCellText(nTable, 9, 4, SectionsAndLength(nItems, model.m_fBranchDepthTotal));
+    word.SetTableCellText(nTable, 10, 2, QObject::tr("Routine test"));
+    word.SetTableCellText(nTable, 10, 4, DateRange(model));
+    const QStringList methods = {project.strTestDevice, project.strMoveMethod, project.strSealMethod,
+                                 project.strDrainageMethod, project.strDesiltMethod};
+    for (int i = 0; i < methods.size(); ++i)
+        word.SetTableCellText(nTable, 11 + i, 3, methods.at(i));
+}
+
+void ProjectReportSteps::WriteWorkAmountTable(CModelReport& model, int nTable) const
+{
+    QWordEngine& word = model.m_WordEngine;
+    const QString strSentence =
+        model.m_nFileCount == model.m_nRecordedSections
+            ? QObject::tr("Totally %1 sections of pipelines are tested and evaluated this time")
+                  .arg(QString::number(model.m_nFileCount))
+            : QObject::tr("Totally %1 sections of pipelines are tested and  %2 sections evaluated this time")
+                  .arg(QString::number(model.m_nFileCount), QString::number(model.m_nRecordedSections));
+    word.SetBookmarkText(QStringLiteral("lbDefectCount2"), strSentence);
+
+    word.InsertTableRow(nTable, 2, model.m_listWorkAmount.size() - 1);
+    for (int i = 0; i < model.m_listWorkAmount.size(); ++i) {
+        const WorkAmountGroup& group = model.m_listWorkAmount.at(i);
+        const int nRow = i + 2;
+        word.SetTableCellText(nTable, nRow, 1, QString::number(i + 1));
+        word.SetTableCellText(nTable, nRow, 2,
+                              QStringLiteral("%1(%2)").arg(PipelineParam::PipeTypeText(group.nPipeSectionType),
+                                                           PipelineParam::MaterialText(group.nPipeSectionMaterial)));
+        word.SetTableCellText(nTable, nRow, 3, QString::number(group.nPipeSectionDiameter));
+        word.SetTableCellText(nTable, nRow, 4, QString::number(group.fPipeSectionLen, 'g', 6));
+        word.SetTableCellText(nTable, nRow, 5, QString::number(group.fPipeBranchDepth, 'g', 6));
+        word.SetTableCellText(nTable, nRow, 6, QObject::tr("%1 section").arg(QString::number(group.nSectionCount)));
+    }
+}
+
+void ProjectReportSteps::WriteWellInfoTable(CModelReport& model, int nTable) const
+{
+    int types[kWellTypeCount];
+    int defects[kWellTypeCount][8] = {};
+    model.GetWellStatistics(types, defects);
+    QWordEngine& word = model.m_WordEngine;
+    for (int nType = 0; nType < kWellTypeCount; ++nType) {
+        if (types[nType] == 0)
+            continue;
+        const int* c = defects[nType];
+        const int nRow = 2 + nType;
+        // Count, defect items, wells without defects, lost covers, silt,
+        // wall, frame, surroundings.
+        const int columns[] = {types[nType], c[0], c[7], c[1], c[2], c[3], c[4], c[5]};
+        for (int i = 0; i < 8; ++i)
+            word.SetTableCellText(nTable, nRow, 5 + i, QString::number(columns[i]));
+        if (c[6] > 0)
+            word.SetTableCellText(nTable, nRow, 13,
+                                  CModelReport::tr("there are %1 other defects").arg(QString::number(c[6])));
+    }
+}
+
+void ProjectReportSteps::WriteWellDefectTable(CModelReport& model, int nTable) const
+{
+    const QList<CWellParam>& wells = model.m_listWells;
+    const QSystemInfo* pSystem = QSystemInfo::getInstance();
+    QWordEngine& word = model.m_WordEngine;
+    word.InsertTableRow(nTable, 2, wells.size() - 1);
+    for (int i = 0; i < wells.size(); ++i) {
+        const CWellParam& well = wells.at(i);
+        const int nRow = i + 2;
+        QString strOuter;
+        QString strInner;
+        CWellParam::SplitDefects(well.strWellDefect, strOuter, strInner);
+        const QStringList texts = {QString::number(i + 1),
+                                   well.strWellNum,
+                                   well.GetWellTypeText(),
+                                   pSystem->GetOption(QSystemInfo::InspectionWellMaterial, well.nWellMeterial),
+                                   pSystem->GetOption(QSystemInfo::ManholeCoversMaterial, well.nWellLidMeterial),
+                                   SlashIfEmpty(strOuter),
+                                   SlashIfEmpty(strInner)};
+        word.SetTableRowTexts(nTable, nRow, 1, texts, 1);
+    }
+}
+
+QString ProjectReportSteps::DefectSentence(const DefectParam& defect)
+{
+    if (defect.DefectName < 0 || defect.DefectName >= kKindCount)
+        return QString();
+    const auto twoDigits = [](int nRing) { return QStringLiteral("%1").arg(nRing, 2, 10, QLatin1Char('0')); };
+    return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
+        .arg(QString::number(defect.fDistance, 'f', 2), twoDigits(defect.nRingStart), twoDigits(defect.nRingEnd),
+             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()));
+}
+
+void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTable) const
+{
+    model.m_nStructDefectCount = 0;
+    model.m_nFuncDefectCount = 0;
+    QWordEngine& word = model.m_WordEngine;
+    const QSystemInfo* pSystem = QSystemInfo::getInstance();
+    word.InsertTableRow(nTable, 2, model.m_nRecordedSections - 1);
+
+    int nStructOnly = 0;
+    int nFuncOnly = 0;
+    int nBoth = 0;
+    int nNeither = 0;
+    int nRow = 2;
+    for (const CReportItem* pItem : model.m_vecReportItems) {
+        if (pItem == nullptr || pItem->m_FileHQV.m_listDefects.isEmpty())
+            continue;
+        const PipelineParam& section = pItem->m_FileHQV.m_PipelineParam;
+        QString strStructural;
+        QString strFunctional;
+        for (const CDefectItem& item : pItem->m_FileHQV.m_listDefects) {
+            const DefectParam& defect = item.m_DefectParam;
+            if (defect.DefectProperty == 0) {
+                AppendLine(strStructural, DefectSentence(defect));
+                ++model.m_nStructDefectCount;
+            } else if (defect.DefectProperty == 1) {
+                AppendLine(strFunctional, DefectSentence(defect));
+                ++model.m_nFuncDefectCount;
+            }
+        }
+        if (strStructural.isEmpty() && strFunctional.isEmpty())
+            ++nNeither;
+        else if (strFunctional.isEmpty())
+            ++nStructOnly;
+        else if (strStructural.isEmpty())
+            ++nFuncOnly;
+        else
+            ++nBoth;
+
+        const QStringList texts = {QString::number(nRow - 1),
+                                   section.GetWellSectionText(),
+                                   QString::number(section.nPipeSectionDiameter),
+                                   pSystem->GetOption(QSystemInfo::PipeMaterial, section.nPipeSectionMaterial),
+                                   QString::number(section.fPipeSectionLen, 'f', 2),
+                                   QString::number(section.fPipeBranchDepth, 'f', 2),
+                                   strStructural,
+                                   strFunctional};
+        word.SetTableRowTexts(nTable, nRow, 1, texts, 1);
+        ++nRow;
+    }
+
+    QString strSummary =
+        QObject::tr("Totally %1 sections of pipelines are evaluated, and there are defects in %2 "
+                    "positions")
+            .arg(QString::number(model.m_nRecordedSections), QString::number(model.m_nDefectiveSections));
+    if (nStructOnly > 0 || nFuncOnly > 0 || nBoth > 0) {
+        strSummary += QStringLiteral("(");
+        if (nStructOnly > 0) {
+            strSummary += QObject::tr("%1 section have structural defect ").arg(QString::number(nStructOnly));
+            if (nFuncOnly > 0 || nBoth > 0)
+                strSummary += QStringLiteral(",");
+        }
+        if (nFuncOnly > 0) {
+            strSummary += QObject::tr("%1 section functional defect ").arg(QString::number(nFuncOnly));
+            if (nBoth > 0)
+                strSummary += QStringLiteral(",");
+        }
+        if (nStructOnly > 0 || nFuncOnly > 0)
+            strSummary += QObject::tr(" then ");
+        if (nBoth > 0)
+            strSummary += QObject::tr("%1 section exist structural and functional defects  at the same time")
+                              .arg(QString::number(nBoth));
+        strSummary += QStringLiteral(")");
+    }
+    if (nNeither > 0)
+        strSummary += QObject::tr(",%1 section don't exist defect .").arg(QString::number(nNeither));
+    word.SetBookmarkText(QStringLiteral("lbDefectCount1"), strSummary);
+}
+
+QString ProjectReportSteps::DefectCountSummary(const CModelReport& model) const
+{
+    QString strSummary = QObject::tr("Totally %1 sections of pipelines are evaluated, and there are defects in %2 "
+                                     "positions")
+                             .arg(QString::number(model.m_nRecordedSections), QString::number(model.m_nDefectTotal));
+    if (model.m_nDefectiveSections <= 0)
+        return strSummary;
+    strSummary += QStringLiteral("(");
+    if (model.m_nStructDefectCount > 0) {
+        strSummary +=
+            QObject::tr("%1 section have structural defect ").arg(QString::number(model.m_nStructDefectCount));
+        if (model.m_nFuncDefectCount > 0)
+            strSummary += QStringLiteral(",");
+    }
+    if (model.m_nFuncDefectCount > 0)
+        strSummary += QObject::tr("%1 section functional defect").arg(QString::number(model.m_nFuncDefectCount));
+    return strSummary + QStringLiteral(")");
+}
+
+QStringList ProjectReportSteps::ChartKindNames() const
+{
+    return DefectParam::GetDefectNames();
+}
