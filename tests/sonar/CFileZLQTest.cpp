@@ -47,18 +47,23 @@ QString Sqlite(const QString& path, const QString& sql)
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 
-std::unique_ptr<CSonarFrame> MakeFrame(float distance)
+void FillFrame(CSonarFrame& frame)
 {
-    auto frame = std::make_unique<CSonarFrame>();
-    frame->fDistance = distance;
     qint16 samples[16];
     for (int i = 0; i < 16; ++i)
         samples[i] = i == 10 ? 3000 : 100;
     for (int b = 0; b < kBeamCount; ++b) {
         auto* beam = new CSonarWaveBeam(16, samples);
         beam->nWaveBeamIndex = b;
-        frame->AddWaveBeam(beam);
+        frame.AddWaveBeam(beam);
     }
+}
+
+std::unique_ptr<CSonarFrame> MakeFrame(float distance)
+{
+    auto frame = std::make_unique<CSonarFrame>();
+    frame->fDistance = distance;
+    FillFrame(*frame);
     return frame;
 }
 
@@ -314,12 +319,12 @@ TEST_F(CFileZLQTest, InsertsFromAnotherThreadRunInOrderBesideProjectRewrites)
     ASSERT_TRUE(MakeFile(store, Path("two.zlq"), 0));
 
     std::thread link([&store] {
-        auto frame = MakeFrame(0);
+        CSonarFrame frame;
         for (int i = 1; i <= kFrames; ++i) {
-            frame->fDistance = i * 0.1f;
-            store.InsertSonarFrame(i, frame.get());
-            frame->Clear(); // the link thread reuses its frame at once
-            frame = MakeFrame(0);
+            frame.fDistance = i * 0.1f;
+            FillFrame(frame);
+            store.InsertSonarFrame(i, &frame);
+            frame.Clear(); // the link thread reuses its frame at once
         }
     });
     for (int i = 0; i < kFrames; ++i) {

@@ -299,6 +299,10 @@ bool CFileZLQ::DoUpdatePipelineParam()
     // Delete and insert together, so a crash between them cannot leave the
     // file without its pipe-section row.
     SqlTransaction transaction(m_db);
+    if (!transaction.IsStarted()) {
+        SetLastError(QStringLiteral("Update PipelineParam failed!"));
+        return false;
+    }
     Exec(m_db, QStringLiteral("DELETE FROM PipelineParam"));
     QSqlQuery insert(m_db);
     insert.prepare("INSERT INTO PipelineParam (strStartWellID, strEndWellID, strParam) VALUES (?,?, ?)");
