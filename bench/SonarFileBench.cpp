@@ -31,7 +31,8 @@ void InsertSonarFrame(benchmark::State& state)
     store.CloseFile();
     state.SetItemsProcessed(index);
 }
-BENCHMARK(InsertSonarFrame)->Args({400, 1024})->Unit(benchmark::kMillisecond);
+// The work runs on the store's thread, so only wall time tells.
+BENCHMARK(InsertSonarFrame)->Args({400, 1024})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
