@@ -28,6 +28,7 @@ ProgramProfile ProgramProfile::acquisitionProfile()
     profile.m_bWordEngineShowsOpenFailure = false;
     profile.m_bWordPicturesLockAspectRatio = false;
     profile.m_bWordBlockTextsFitRows = true;
+    profile.m_reportForm = {false, true, true};
     return profile;
 }
 
@@ -52,6 +53,7 @@ ProgramProfile ProgramProfile::reportProfile()
     profile.m_bWordEngineShowsOpenFailure = true;
     profile.m_bWordPicturesLockAspectRatio = true;
     profile.m_bWordBlockTextsFitRows = false;
+    profile.m_reportForm = {true, false, false};
     return profile;
 }
 

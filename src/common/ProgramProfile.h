@@ -122,6 +122,22 @@ public:
     bool wordPicturesLockAspectRatio() const { return m_bWordPicturesLockAspectRatio; }
     bool wordBlockTextsFitRows() const { return m_bWordBlockTextsFitRows; }
 
+    // What a report gathers from its inspection files.
+    struct ReportForm
+    {
+        // Reads the report program's settings stores, lists the wells and
+        // work-amount groups, offers each file's pipe material in the option
+        // list, and follows the language setting in its template; otherwise
+        // the report stands on the files alone, in Chinese.
+        bool bProjectRecords;
+        // Reads a file through the whole-table loaders before the whole-file
+        // read, and names its video after the file.
+        bool bLoaderRead;
+        // The length totals are whole metres, truncated after every file.
+        bool bWholeMetreTotals;
+    };
+    ReportForm reportForm() const { return m_reportForm; }
+
 private:
     ProgramProfile() = default;
     static ProgramProfile acquisitionProfile();
@@ -146,6 +162,7 @@ private:
     bool m_bWordEngineShowsOpenFailure {};
     bool m_bWordPicturesLockAspectRatio {};
     bool m_bWordBlockTextsFitRows {};
+    ReportForm m_reportForm {};
 
     friend class ScopedProgramProfile;
 };

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -26,24 +29,27 @@ template <class Work> auto WithFile(const QString& strFile, Work&& work)
     return result;
 }
 
-// The script runs once per test program; every test gets its own copies,
+// Each script runs once per test program; every test gets its own copies,
 // because reading a file of an old layout rewrites it.
-const QTemporaryDir* MadeFixtures()
+const QTemporaryDir* MadeFixtures(const QString& strScript)
 {
-    static QTemporaryDir folder;
-    static const bool bMade = [] {
-        QProcess script;
-        script.start("sh", {QStringLiteral(KVT_FIXTURES_DIR) + "/inspection/make-fixtures.sh", folder.path()});
-        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
-    }();
-    return bMade ? &folder : nullptr;
+    static QMap<QString, std::shared_ptr<QTemporaryDir>> made;
+    if (made.contains(strScript))
+        return made.value(strScript).get();
+    auto folder = std::make_shared<QTemporaryDir>();
+    QProcess script;
+    script.start("sh", {QStringLiteral(KVT_FIXTURES_DIR) + "/inspection/" + strScript, folder->path()});
+    const bool bMade =
+        script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    made.insert(strScript, bMade ? folder : nullptr);
+    return made.value(strScript).get();
 }
 
 } // namespace
 
-InspectionFixtures::InspectionFixtures()
+InspectionFixtures::InspectionFixtures(const QString& strScript)
 {
-    const QTemporaryDir* pMade = MadeFixtures();
+    const QTemporaryDir* pMade = MadeFixtures(strScript);
     if (pMade == nullptr)
         return;
     m_bReady = true;

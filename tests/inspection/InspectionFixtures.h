@@ -5,13 +5,14 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-// Fresh inspection files of every layout for one test, made by the fixture
-// script in a temporary folder, and a side connection to look into a file
+// Fresh inspection files for one test, made by a fixture script of
+// tests/fixtures/inspection (by default the files of every layout) in a
+// temporary folder, and a side connection to look into a file
 // without going through the class under test.
 class InspectionFixtures
 {
 public:
-    InspectionFixtures();
+    explicit InspectionFixtures(const QString& strScript = QStringLiteral("make-fixtures.sh"));
 
     bool IsReady() const { return m_bReady; }
     QString Folder() const { return m_dir.path(); }

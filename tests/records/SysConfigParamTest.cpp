@@ -99,6 +99,55 @@ TEST(SysConfigParam, RoundTripsStyleAndSpeeds)
     EXPECT_FLOAT_EQ(reread.fAlarmMinBaro, 0.8f);
 }
 
+TEST(SysConfigParam, StyleAndTitleBlockTravelAsValues)
+{
+    SubtitleStyle style;
+    style.subtitleFont = QFont(QStringLiteral("黑体"), 16);
+    style.subtitleForeClr = QColor(250, 200, 0);
+    style.subtitleBorderClr = QColor(0, 0, 255);
+    style.subtitleBackClr = QColor(1, 2, 3, 64);
+    style.bReserved1 = true;
+    style.bReserved2 = false;
+    TitlesParam titles;
+    titles.nShowMode = 1;
+    titles.bShowTester = false;
+    titles.bShowTestDirction = false;
+
+    SysConfigParam param;
+    param.SetSubtitleStyle(style);
+    param.SetTitles(titles);
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(savedText(param)));
+    const QDomElement record = doc.documentElement().firstChildElement(QStringLiteral("SysConfigParam"));
+    const auto stored = [&](const char* tag) { return record.firstChildElement(QLatin1String(tag)).text(); };
+    EXPECT_EQ(stored("subtitleFont"), style.subtitleFont.toString());
+    EXPECT_EQ(stored("subtitleBackClr"), QString::number(QColor(1, 2, 3, 64).rgba()));
+    EXPECT_EQ(stored("title_nShowMode"), QStringLiteral("1"));
+    EXPECT_EQ(stored("title_bShowTester"), QStringLiteral("false"));
+    EXPECT_EQ(stored("title_bShowTestDirction"), QStringLiteral("false"));
+    EXPECT_EQ(stored("title_bShowTestUnit"), QStringLiteral("true"));
+
+    SysConfigParam reread;
+    ASSERT_TRUE(reread.LoadFromXml(doc.documentElement()));
+    const SubtitleStyle readStyle = reread.GetSubtitleStyle();
+    EXPECT_EQ(readStyle.subtitleFont.family(), QStringLiteral("黑体"));
+    EXPECT_EQ(readStyle.subtitleForeClr, style.subtitleForeClr);
+    EXPECT_EQ(readStyle.subtitleBorderClr, style.subtitleBorderClr);
+    EXPECT_EQ(readStyle.subtitleBackClr.rgba(), style.subtitleBackClr.rgba());
+    const TitlesParam readTitles = reread.GetTitles();
+    EXPECT_EQ(readTitles.nShowMode, 1);
+    EXPECT_FALSE(readTitles.bShowTester);
+    EXPECT_FALSE(readTitles.bShowTestDirction);
+    EXPECT_TRUE(readTitles.bShowProjectName);
+
+    // The style's two switches are not stored but travel with the record.
+    const SubtitleStyle copied = SysConfigParam(param).GetSubtitleStyle();
+    EXPECT_TRUE(copied.bReserved1);
+    EXPECT_FALSE(copied.bReserved2);
+    EXPECT_FALSE(readStyle.bReserved1);
+    EXPECT_TRUE(readStyle.bReserved2);
+}
+
 TEST(SysConfigParam, MissingElementSaysSo)
 {
     QDomDocument doc;

@@ -51,6 +51,16 @@ bool IsDoubleLessEqual(const double& a, const double& b)
     return IsDoubleEqual(a, b) || a < b;
 }
 
+QString FormatDecimal(double dValue, int nDecimals)
+{
+    const qint64 nFactor = static_cast<qint64>(std::pow(10, nDecimals));
+    const double dScaled = dValue * nFactor;
+    qint64 nWhole = static_cast<qint64>(dScaled);
+    if (IsDoubleGreaterEqual(dScaled - nWhole, 0.5))
+        ++nWhole;
+    return QString::number(static_cast<double>(nWhole) / nFactor, 'f', nDecimals);
+}
+
 QString IntToRoman(int n)
 {
     QString strRoman;

@@ -13,6 +13,12 @@ bool IsDoubleGreaterEqual(const double& a, const double& b);
 bool IsDoubleLess(const double& a, const double& b);
 bool IsDoubleLessEqual(const double& a, const double& b);
 
+// The value rounded half up at the given decimal (a remainder within the
+// tolerance of one half counts as one half), written with exactly that many
+// decimals. A negative value is never rounded up in magnitude: its remainder
+// is negative.
+QString FormatDecimal(double dValue, int nDecimals);
+
 // Roman numeral of a grade number; empty for zero and negative numbers, one
 // "M" per thousand above 3999.
 QString IntToRoman(int n);

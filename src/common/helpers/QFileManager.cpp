@@ -44,7 +44,9 @@ bool QFileManager::MakeDir(const QString& strPath)
     QDir dir;
     if (dir.exists(strPath))
         return true;
-    return dir.mkdir(strPath);
+    // Another thread may make the same folder in between: a folder that
+    // exists afterwards is made.
+    return dir.mkdir(strPath) || dir.exists(strPath);
 }
 
 bool QFileManager::CreateFolder(const QString& strParent, const QString& strName)

@@ -216,6 +216,44 @@ bool PipelineParam::fromXMLString(const QString& text)
     return ReadRecordText(text, kDocumentRoot, [this](const QDomElement& root) { LoadFromXml(root); });
 }
 
+QString PipelineParam::PipeTypeText(int nType)
+{
+    const QStringList types = {QObject::tr("Rainwater pipe"), QObject::tr("Sewerage pipe"),
+                               QObject::tr("Combined Sewer")};
+    return types.value(nType, QObject::tr("Unknow"));
+}
+
+QString PipelineParam::MaterialText(int nMaterial)
+{
+    const QStringList materials = {QObject::tr("BL Glass steel tube"),
+                                   QObject::tr("GG Steel tube"),
+                                   QObject::tr("GH Reinforced concrete pipe"),
+                                   QObject::tr("HDPE Double-wall corrugated pipe"),
+                                   QObject::tr("HN Concrete pipe"),
+                                   QObject::tr("SL Plastic pipe"),
+                                   QObject::tr("SM Asbestos cement pipe"),
+                                   QObject::tr("TC Ceramic tube"),
+                                   QObject::tr("TT Vitrified clay pipe"),
+                                   QObject::tr("ZS Masonry ditch"),
+                                   QObject::tr("ZT Cast-iron pipe")};
+    return materials.value(nMaterial, QObject::tr("Unknow"));
+}
+
+QString PipelineParam::GetPipeTypeText() const
+{
+    return PipeTypeText(nPipeSectionType);
+}
+
+QString PipelineParam::GetMaterialText() const
+{
+    return MaterialText(nPipeSectionMaterial);
+}
+
+QString PipelineParam::GetWellSectionText() const
+{
+    return m_StartWell.strWellNum + QLatin1Char('~') + m_EndWell.strWellNum;
+}
+
 QString PipelineParam::GetTestDirectionText() const
 {
     return nTestDirction == 0 ? QObject::tr("Downcurrent") : QObject::tr("Countercurrent");

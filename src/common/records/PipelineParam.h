@@ -44,6 +44,15 @@ public:
     // Rain water, sewage or combined; empty for any other kind.
     QString GetPipeTypeName() const;
 
+    // The report program's texts of a pipe type and a pipe material index;
+    // "Unknow" outside its tables.
+    static QString PipeTypeText(int nType);
+    static QString MaterialText(int nMaterial);
+    QString GetPipeTypeText() const;
+    QString GetMaterialText() const;
+    // Start and end well numbers of the two well records joined by "~".
+    QString GetWellSectionText() const;
+
     // Factors of the assessment: the area importance K from nAreaProperty and
     // the soil factor T from nSoilProperty; 0 for a class outside 0..3.
     int GetAreaImportance() const;

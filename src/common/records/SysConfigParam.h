@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QString>
 
+#include "records/SubtitleStyle.h"
+#include "records/TitlesParam.h"
+
 // System settings of the acquisition program: demonstration mode, robot
 // edition, what the video panels and the overlay show, alarm limits, storage
 // folders and naming, camera speeds, overlay text style, title block switches
@@ -17,6 +20,13 @@ public:
     bool LoadFromXml(const QDomElement& scope);
     // Appends "SysConfigParam" with every stored field, unclamped.
     void SaveToXml(QDomDocument& doc, QDomNode& parent) const;
+
+    // The overlay style and the title block as the values the dialogs and the
+    // video panels pass around; the fields below stay the stored form.
+    SubtitleStyle GetSubtitleStyle() const;
+    void SetSubtitleStyle(const SubtitleStyle& style);
+    TitlesParam GetTitles() const;
+    void SetTitles(const TitlesParam& titles);
 
     bool bDEBUG = false;
     bool bShowProInfo = true;
@@ -49,22 +59,23 @@ public:
     int nRunningSpeedUnit = 0;
     int nRobotType = 0;
     bool bMountSonar = false;
+    // Defaults of the style and the title block come from their value types.
     QFont subtitleFont;
-    QColor subtitleForeClr = Qt::white;
-    QColor subtitleBorderClr = Qt::black;
-    QColor subtitleBackClr = QColor(0, 0, 0, 0);
-    bool title_bShowProjectName = true;
-    bool title_bShowTester = true;
-    bool title_bShowTestUnit = true;
-    bool title_bShowTestSite = true;
-    bool title_bShowTestDate = true;
-    bool title_bShowWellID = true;
-    bool title_bShowPipeSectionDiameter = true;
-    bool title_bShowPipeSectionType = true;
-    bool title_bShowPipeSectionMaterial = true;
-    bool title_bShowBuriedDepth = true;
-    bool title_bShowTestDirction = true;
-    int title_nShowMode = 2;
+    QColor subtitleForeClr;
+    QColor subtitleBorderClr;
+    QColor subtitleBackClr;
+    bool title_bShowProjectName;
+    bool title_bShowTester;
+    bool title_bShowTestUnit;
+    bool title_bShowTestSite;
+    bool title_bShowTestDate;
+    bool title_bShowWellID;
+    bool title_bShowPipeSectionDiameter;
+    bool title_bShowPipeSectionType;
+    bool title_bShowPipeSectionMaterial;
+    bool title_bShowBuriedDepth;
+    bool title_bShowTestDirction;
+    int title_nShowMode;
     int nFps = 20;
     int nBitRate = 2000000;
     int nGopSize = 60;
@@ -76,6 +87,10 @@ public:
     // nSubMainLed carries the control state's value through the settings dialog.
     bool bShowLED = false;
     int nSubMainLed = 0;
+    // The style's two unstored switches, kept so that a style taken out and
+    // handed back comes back whole.
+    bool subtitleReserved1;
+    bool subtitleReserved2;
 
 private:
     void ApplyLimits();

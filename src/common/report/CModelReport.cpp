@@ -1,5 +1,341 @@
 #include "report/CModelReport.h"
 
-CModelReport::CModelReport() = default;
+#include "ProgramProfile.h"
+#include "helpers/TextListHelpers.h"
+#include "report/CReportItem.h"
+#include "settings/CKVT_QX420Setting.h"
+#include "settings/CLanguageSettings.h"
+#include "settings/QSystemInfo.h"
+#include "system/AppPaths.h"
 
-CModelReport::~CModelReport() = default;
+#include <QDebug>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kKindCount = 16;
+constexpr int kGradeCount = 4;
+constexpr int kStructuralKindCount = 10;
+constexpr int kWellTypeCount = 12;
+
+QDate ReadTestDate(const QString& strText)
+{
+    const QDate date = QDate::fromString(strText, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? date : QDate::fromString(strText, QStringLiteral("yyyy年MM月dd日"));
+}
+
+bool IsSameWell(const CWellParam& a, const CWellParam& b)
+{
+    return a.strWellNum == b.strWellNum && a.nWellType == b.nWellType && a.nWellMeterial == b.nWellMeterial &&
+           a.nWellLidMeterial == b.nWellLidMeterial;
+}
+
+} // namespace
+
+CModelReport::CModelReport(QObject* parent)
+    : QObject(parent)
+{
+    Reset();
+    if (!ProgramProfile::current().reportForm().bProjectRecords)
+        return;
+    m_bSettingsLoaded = CKVT_QX420Setting::getInstance()->loadXml();
+    // Read again so the report shows what the settings dialog saved last.
+    QSystemInfo::getInstance()->loadXml();
+}
+
+CModelReport::~CModelReport()
+{
+    qDeleteAll(m_vecReportItems);
+}
+
+void CModelReport::Reset()
+{
+    qDeleteAll(m_vecReportItems);
+    m_vecReportItems.clear();
+    std::memset(m_nDefectCount, 0, sizeof(m_nDefectCount));
+    std::memset(m_nKindTotal, 0, sizeof(m_nKindTotal));
+    std::memset(m_nGradeTotal, 0, sizeof(m_nGradeTotal));
+    m_nDefectTotal = 0;
+    m_nFileCount = 0;
+    m_fSectionLenTotal = 0;
+    m_nRecordedSections = 0;
+    m_fBranchDepthTotal = 0;
+    m_nDefectiveSections = 0;
+    m_nStructuralKindTotal = 0;
+    m_nStructDefectCount = 0;
+    m_nFuncDefectCount = 0;
+    // A batch whose files carry no date must not show the last batch's.
+    m_dateFrom = QDate();
+    m_dateTo = QDate();
+    m_listWorkAmount.clear();
+    m_listWells.clear();
+}
+
+bool CModelReport::InsertReportItem(const QString& strPath, const QString& strVideoPath)
+{
+    if (FindReportItem(strPath) != nullptr)
+        return true;
+    auto item = std::make_unique<CReportItem>();
+    if (!item->Init(strPath, strVideoPath))
+        return false;
+    m_vecReportItems.append(item.release());
+    const CReportItem& added = *m_vecReportItems.last();
+
+    AddToTotals(added);
+    AddTestDate(added.m_FileHQV.m_ProjectParam.strTestDate);
+    if (ProgramProfile::current().reportForm().bProjectRecords) {
+        AddWorkAmount(added);
+        AddWellRecords(added);
+    }
+    return true;
+}
+
+void CModelReport::AddToTotals(const CReportItem& item)
+{
+    const CFileHQV& file = item.m_FileHQV;
+    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+        for (int nGrade = 0; nGrade < kGradeCount; ++nGrade) {
+            const int nCount = file.m_nDefectCount[nKind][nGrade];
+            m_nDefectCount[nKind][nGrade] += nCount;
+            m_nKindTotal[nKind] += nCount;
+            m_nGradeTotal[nGrade] += nCount;
+        }
+    }
+    m_nDefectTotal = 0;
+    m_nStructuralKindTotal = 0;
+    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+        m_nDefectTotal += m_nKindTotal[nKind];
+        if (nKind < kStructuralKindCount)
+            m_nStructuralKindTotal += m_nKindTotal[nKind];
+    }
+    m_nFileCount = m_vecReportItems.size();
+
+    const PipelineParam& section = file.m_PipelineParam;
+    if (ProgramProfile::current().reportForm().bWholeMetreTotals) {
+        m_fSectionLenTotal = std::trunc(m_fSectionLenTotal + section.fPipeSectionLen);
+        m_fBranchDepthTotal = m_fSectionLenTotal;
+    } else {
+        m_fSectionLenTotal += section.fPipeSectionLen;
+        m_fBranchDepthTotal += section.fPipeBranchDepth;
+    }
+
+    if (!file.m_listDefects.isEmpty()) {
+        ++m_nRecordedSections;
+        if (!file.IsDefectFree())
+            ++m_nDefectiveSections;
+    }
+}
+
+void CModelReport::AddTestDate(const QString& strTestDate)
+{
+    const QDate date = ReadTestDate(strTestDate);
+    if (!date.isValid())
+        return;
+    // The range starts at the first valid date, whichever file brings it.
+    if (!m_dateFrom.isValid()) {
+        m_dateFrom = date;
+        m_dateTo = date;
+        return;
+    }
+    if (date > m_dateTo)
+        m_dateTo = date;
+    if (date < m_dateFrom) {
+        m_dateFrom = date;
+        qDebug() << "dateFrom change:" << m_dateFrom.toString(QStringLiteral("yyyy年MM月dd"));
+    }
+}
+
+void CModelReport::AddWorkAmount(const CReportItem& item)
+{
+    const PipelineParam& section = item.m_FileHQV.m_PipelineParam;
+    for (WorkAmountGroup& group : m_listWorkAmount) {
+        if (group.nPipeSectionType == section.nPipeSectionType &&
+            group.nPipeSectionMaterial == section.nPipeSectionMaterial &&
+            group.nPipeSectionDiameter == section.nPipeSectionDiameter) {
+            group.fPipeSectionLen += section.fPipeSectionLen;
+            group.fPipeBranchDepth += section.fPipeBranchDepth;
+            ++group.nSectionCount;
+            return;
+        }
+    }
+    WorkAmountGroup group;
+    group.nPipeSectionType = section.nPipeSectionType;
+    group.nPipeSectionMaterial = section.nPipeSectionMaterial;
+    group.nPipeSectionDiameter = section.nPipeSectionDiameter;
+    group.fPipeSectionLen = section.fPipeSectionLen;
+    group.fPipeBranchDepth = section.fPipeBranchDepth;
+    group.nSectionCount = 1;
+    m_listWorkAmount.append(group);
+}
+
+void CModelReport::AddWellRecords(const CReportItem& item)
+{
+    const PipelineParam& section = item.m_FileHQV.m_PipelineParam;
+    for (const CWellParam* pWell : {&section.m_StartWell, &section.m_EndWell}) {
+        if (!MergeWellRecord(*pWell))
+            m_listWells.append(*pWell);
+    }
+}
+
+bool CModelReport::MergeWellRecord(const CWellParam& well)
+{
+    for (CWellParam& listed : m_listWells) {
+        if (!IsSameWell(listed, well))
+            continue;
+        MergeDefectText(listed.strWellDefect, well.strWellDefect);
+        return true;
+    }
+    return false;
+}
+
+CReportItem* CModelReport::GetReportItem(int nIndex) const
+{
+    return m_vecReportItems.value(nIndex, nullptr);
+}
+
+CReportItem* CModelReport::FindReportItem(const QString& strPath) const
+{
+    for (CReportItem* pItem : m_vecReportItems) {
+        if (pItem->m_strFilePath == strPath)
+            return pItem;
+    }
+    return nullptr;
+}
+
+QString CModelReport::TemplateFileName(bool bChinese)
+{
+    return bChinese ? QStringLiteral("Report-Test.dotx") : QStringLiteral("Report-Test_en.dotx");
+}
+
+bool CModelReport::GetTemplatePath(QString& strWordTemplate, QString& strWpsTemplate) const
+{
+    const QString strFolder =
+        m_strTemplateFolder.isEmpty() ? AppPaths::installDir() + QStringLiteral("/Report-Modal") : m_strTemplateFolder;
+    // A report on the files alone is always the Chinese one.
+    const bool bChinese =
+        !ProgramProfile::current().reportForm().bProjectRecords || CLanguageSettings::getInstance()->IsChinese();
+    strWordTemplate = strFolder + QLatin1Char('/') + TemplateFileName(bChinese);
+    strWpsTemplate = strWordTemplate;
+    return true;
+}
+
+void CModelReport::LogStep(const char* szStep) const
+{
+    qDebug().noquote() << m_nTableIndex << szStep;
+}
+
+bool CModelReport::GenerateReport(const QString& strOutputPath)
+{
+    // There is no word processor to leave an unsaved report open in.
+    if (strOutputPath.isEmpty()) {
+        qWarning() << "no output path: the report is not written";
+        return false;
+    }
+    QString strWordTemplate;
+    QString strWpsTemplate;
+    GetTemplatePath(strWordTemplate, strWpsTemplate);
+    if (!m_WordEngine.Open(strWordTemplate, strWpsTemplate, false)) {
+        qDebug() << "Open Word Failed";
+        return false;
+    }
+
+    m_nTableIndex = 1;
+    m_nChartIndex = 2;
+    LogStep("WriteHomePage");
+    WriteHomePage();
+    LogStep("WriteProjectInfoTable");
+    WriteProjectInfoTable(m_nTableIndex++);
+    LogStep("WriteWorkAmountTable");
+    WriteWorkAmountTable(m_nTableIndex++);
+    LogStep("WriteWellInfoTable");
+    WriteWellInfoTable(m_nTableIndex++);
+    LogStep("WriteWellDefectTable");
+    WriteWellDefectTable(m_nTableIndex++);
+    LogStep("WritePipelineDefectTable");
+    WritePipelineDefectTable(m_nTableIndex++);
+    LogStep("WritePipelineDefectCountTable");
+    WritePipelineDefectCountTable(m_nTableIndex);
+    WritePipelineDefectChart(m_nChartIndex);
+    // Tables 7 to 18 belong to the template's fixed text.
+    m_nTableIndex += 13;
+    LogStep("WritePipeSectionAssessmentTable");
+    WritePipeSectionAssessmentTable(m_nTableIndex++);
+    LogStep("WritePipeSectionResultTable");
+    WritePipeSectionResultTable(m_nTableIndex++);
+
+    qDebug() << "UpdateContents......";
+    UpdateContents();
+
+    qDebug() << "Word Path:" << strOutputPath;
+    const bool bSaved = m_WordEngine.save(strOutputPath);
+    m_WordEngine.close(false);
+    if (!bSaved)
+        qWarning() << "the report could not be saved:" << strOutputPath;
+    return bSaved;
+}
+
+void CModelReport::UpdateContents()
+{
+    m_WordEngine.UpdateContent(QStringLiteral("contents"));
+    // A package has no pages to count: the word processor counts them when
+    // it opens the report.
+    m_WordEngine.SetBookmarkField(QStringLiteral("lbReportPageCount"), QStringLiteral("NUMPAGES"));
+}
+
+void CModelReport::GetWellStatistics(int* pTypeCount, int (*pDefectCount)[8]) const
+{
+    if (pTypeCount == nullptr)
+        return;
+    std::memset(pTypeCount, 0, sizeof(int) * kWellTypeCount);
+    for (const CWellParam& well : m_listWells) {
+        const int nType = well.nWellType;
+        if (nType < 0 || nType >= kWellTypeCount)
+            continue;
+        ++pTypeCount[nType];
+        if (pDefectCount != nullptr)
+            well.CountDefects(pDefectCount[nType]);
+    }
+}
+
+void CModelReport::WriteHomePage()
+{
+}
+
+void CModelReport::WriteProjectInfoTable(int)
+{
+}
+
+void CModelReport::WriteWorkAmountTable(int)
+{
+}
+
+void CModelReport::WriteWellInfoTable(int)
+{
+}
+
+void CModelReport::WriteWellDefectTable(int)
+{
+}
+
+void CModelReport::WritePipelineDefectTable(int)
+{
+}
+
+void CModelReport::WritePipelineDefectCountTable(int)
+{
+}
+
+void CModelReport::WritePipelineDefectChart(int)
+{
+}
+
+void CModelReport::WritePipeSectionAssessmentTable(int)
+{
+}
+
+void CModelReport::WritePipeSectionResultTable(int)
+{
+}

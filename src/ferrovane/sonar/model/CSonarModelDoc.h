@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sonar/model/CSonarCtrl.h"
+#include "sonar/model/CSonarFrame.h"
 #include "sonar/model/ColorMapParam.h"
 #include "sonar/model/SonarVideoParam.h"
 
@@ -19,5 +20,7 @@ public:
 
     CSonarCtrl m_SonarCtrl;
     SonarVideoParam m_VideoParam;
+    // The last complete revolution, as the views show it.
+    CSonarFrame m_ShowFrame;
     ColorMapParam m_ColorMapParam;
 };

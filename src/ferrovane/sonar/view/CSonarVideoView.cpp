@@ -14,6 +14,17 @@ void CSonarVideoView::SetVideoParam(const SonarVideoParam& param, bool repaint)
         update();
 }
 
+void CSonarVideoView::SetFrame(const CSonarFrame* frame, bool deep)
+{
+    if (deep) {
+        m_Frame.CopyFrame(frame);
+        m_pFrame = &m_Frame;
+    } else {
+        m_pFrame = frame;
+    }
+    update();
+}
+
 void CSonarVideoView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sonar/model/CSonarFrame.h"
 #include "sonar/model/SonarVideoParam.h"
 
 #include <QWidget>
@@ -16,6 +17,9 @@ public:
     explicit CSonarVideoView(QWidget* parent = nullptr);
 
     void SetVideoParam(const SonarVideoParam& param, bool repaint);
+    // Shows `frame`: a copy of its own when `deep`, otherwise the caller's
+    // frame, which must then outlive the view or the next call. Repaints.
+    void SetFrame(const CSonarFrame* frame, bool deep);
 
     const ColorMapParam* m_pColorMapParam = nullptr;
     bool m_bMiniMode = false;
@@ -25,4 +29,6 @@ protected:
 
 private:
     SonarVideoParam m_VideoParam;
+    CSonarFrame m_Frame;
+    const CSonarFrame* m_pFrame = nullptr;
 };

@@ -1,0 +1,110 @@
+// Writes a Word report from inspection files, as one of the two programs
+// would, for looking at reports without either program's windows:
+//
+//   kvt-report [--profile acquisition|report] [--language zh|en]
+//              [--templates FOLDER] [--program-dir FOLDER] --output REPORT.docx
+//              FILE.hqv...
+//
+// The program folder (settings stores, language) is a temporary one unless
+// given; the templates are those beside this tool unless a folder is given.
+// Files that cannot be read are named and left out. Exit code 0 when the
+// report was written.
+
+#include "ProgramProfile.h"
+#include "report/CModelReport.h"
+#include "settings/AppSetting.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtDebug>
+
+#include <clocale>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+struct ReportRun
+{
+    QStringList files;
+    QString output;
+    QString templates;
+};
+
+// A report made off the GUI thread reports its failures to its caller
+// instead of showing them, which is what a command-line tool wants.
+bool writeReport(const ReportRun& run)
+{
+    bool bWritten = false;
+    std::thread worker([&run, &bWritten] {
+        CModelReport model;
+        if (!run.templates.isEmpty())
+            model.SetTemplateFolder(run.templates);
+        for (const QString& file : run.files) {
+            if (!model.InsertReportItem(file))
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+        }
+        bWritten = model.GenerateReport(run.output);
+    });
+    worker.join();
+    return bWritten;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // The program folder must be known before any store is made.
+    QString programDir;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--program-dir") == 0)
+            programDir = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    QTemporaryDir temporaryHome;
+    qputenv("KVT_HOME", (programDir.isEmpty() ? temporaryHome.path() : programDir).toLocal8Bit());
+
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes a Word report from inspection files.");
+    parser.addHelpOption();
+    const QCommandLineOption profileOption("profile", "acquisition or report (default).", "profile", "report");
+    const QCommandLineOption languageOption("language", "zh (default) or en.", "language", "zh");
+    const QCommandLineOption templatesOption("templates", "Folder of the report templates.", "folder");
+    const QCommandLineOption programDirOption("program-dir", "Program folder with the settings stores.", "folder");
+    const QCommandLineOption outputOption("output", "The report to write (.docx).", "file");
+    parser.addOptions({profileOption, languageOption, templatesOption, programDirOption, outputOption});
+    parser.addPositionalArgument("files", "Inspection files (.hqv).", "FILE.hqv...");
+    parser.process(app);
+
+    const QString profile = parser.value(profileOption);
+    const QString language = parser.value(languageOption);
+    if ((profile != "report" && profile != "acquisition") || (language != "zh" && language != "en") ||
+        parser.value(outputOption).isEmpty() || parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        return 2;
+    }
+
+    const bool bEnglish = language == "en";
+    QTranslator translator;
+    if (profile == "acquisition") {
+        ProgramProfile::select(ProgramProfile::Acquisition);
+        if (bEnglish && translator.load(QStringLiteral(":/translations/Ferrovane_en.qm")))
+            app.installTranslator(&translator);
+    } else {
+        ProgramProfile::select(ProgramProfile::Report);
+        WriteAppSetting(QStringLiteral("Language"), bEnglish ? QStringLiteral("en_US") : QStringLiteral("zh_CN"));
+    }
+
+    const ReportRun run {parser.positionalArguments(), parser.value(outputOption), parser.value(templatesOption)};
+    if (!writeReport(run)) {
+        std::fprintf(stderr, "the report was not written: %s\n", qPrintable(run.output));
+        return 1;
+    }
+    return 0;
+}
