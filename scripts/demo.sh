@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Builds what changed and runs the programs against the project's own device
 # simulators on loopback. Without a display it runs under Xvfb.
-#   scripts/demo.sh [--seconds N]     N: end the demo after N seconds
+#   scripts/demo.sh [--seconds N] [--screenshot FILE]
+#     N: end the demo after N seconds; FILE: a picture of the screen taken
+#     just before that end.
+# The acquisition program opens its pipe-robot edition; a settings file
+# "FERROPOD_CONFIG.INI" left in the demo folder ($KVT_HOME) with nRobotType 1
+# opens the all-terrain edition instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KVT_BUILD_DIR:-$root/build}
 
 seconds=0
+screenshot=
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
-        *) echo "usage: $0 [--seconds N]" >&2; exit 2 ;;
+        --screenshot) screenshot=$(realpath -m "${2:?--screenshot needs a file}"); shift 2 ;;
+        *) echo "usage: $0 [--seconds N] [--screenshot FILE]" >&2; exit 2 ;;
     esac
 done
 
@@ -25,7 +32,7 @@ mkdir -p "$KVT_HOME"
 
 if [ -z "${DISPLAY:-}" ] && [ "${KVT_DEMO_IN_XVFB:-}" != 1 ]; then
     export KVT_DEMO_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --seconds "$seconds"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --seconds "$seconds" ${screenshot:+--screenshot "$screenshot"}
 fi
 
 pids=()
@@ -58,7 +65,13 @@ echo "demo: device simulator on 127.0.0.1:2020 (robot), :2000 (winch), :8000 and
 "$build/bin/KVT-QX420" & pids+=($!)
 
 if [ "$seconds" -gt 0 ]; then
-    sleep "$seconds"
+    if [ -n "$screenshot" ] && [ "$seconds" -gt 5 ]; then
+        sleep $((seconds - 5))
+        import -window root "$screenshot" && echo "demo: screenshot $screenshot"
+        sleep 5
+    else
+        sleep "$seconds"
+    fi
     for pid in "${pids[@]}"; do
         kill -0 "$pid" 2>/dev/null || { echo "demo: a program ended early" >&2; exit 1; }
     done

@@ -591,4 +591,169 @@
         <translation>Well number:</translation>
     </message>
 </context>
+<context>
+    <name>FerrovaneMainDlg</name>
+    <message>
+        <source>KVT-Ferrovane</source>
+        <translation>KVT-Ferrovane</translation>
+    </message>
+    <message>
+        <source>KVT-LOGO</source>
+        <translation>KVT-LOGO</translation>
+    </message>
+    <message>
+        <source>KVT-QX420管道机器人检测系统</source>
+        <translation>KVT-QX420 Pipeline Robot Detection System</translation>
+    </message>
+    <message>
+        <source>V1.0.10508-HIK</source>
+        <translation>V1.0.10508-HIK</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>V:0</source>
+        <translation>V:0</translation>
+    </message>
+    <message>
+        <source>主光</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>辅光</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>云台</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>后视</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>收线</source>
+        <translation>Reel</translation>
+    </message>
+    <message>
+        <source>前/后视:</source>
+        <translation>Front/Rear:</translation>
+    </message>
+    <message>
+        <source>自/手:</source>
+        <translation>Auto/Manual:</translation>
+    </message>
+    <message>
+        <source>除雾:</source>
+        <translation>Demist:</translation>
+    </message>
+    <message>
+        <source>激光:</source>
+        <translation>Laser:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DEBUG</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>声纳</source>
+        <translation>Sonar</translation>
+    </message>
+    <message>
+        <source>抓图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>判缺</source>
+        <translation>Judge</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>示踪</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>定向
+复位</source>
+        <translation>Orient
+Reset</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>远焦</source>
+        <translation>Far focus</translation>
+    </message>
+    <message>
+        <source>近焦</source>
+        <translation>Near focus</translation>
+    </message>
+    <message>
+        <source>镜头上仰</source>
+        <translation>Lens up</translation>
+    </message>
+    <message>
+        <source>镜头下放</source>
+        <translation>Lens down</translation>
+    </message>
+    <message>
+        <source>镜头左旋转</source>
+        <translation>Lens left</translation>
+    </message>
+    <message>
+        <source>镜头右旋转</source>
+        <translation>Lens right</translation>
+    </message>
+</context>
 </TS>

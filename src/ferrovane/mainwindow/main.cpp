@@ -1,15 +1,32 @@
 #include "ProgramProfile.h"
+#include "helpers/myHelper.h"
+#include "mainwindow/FerrovaneMainDlg.h"
+#include "mainwindow/StartMode.h"
 #include "model/CModelDoc.h"
+#include "sonar/model/CSonarModelDoc.h"
+#include "system/AppPaths.h"
 #include "system/FontSetup.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QTranslator>
+#include <QFile>
+#include <QPalette>
 #include <clocale>
 
 namespace {
 constexpr int kEnglish = 1;
+
+// The blue look of every window. A sheet that does not open leaves the
+// program unstyled; that is no reason to stop.
+void InstallStyleSheet(QApplication& app)
+{
+    QFile file(QStringLiteral(":/MsgImage/QUtility/MessageBox/blue.css"));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const int end = bytes.indexOf('\0');
+    app.setStyleSheet(QString::fromLatin1(end < 0 ? bytes : bytes.left(end)));
 }
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,25 +38,34 @@ int main(int argc, char* argv[])
     // decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    // The document lives inside main, after the application object: its
-    // link threads start here and are stopped and joined before it goes.
-    // Its constructor runs the start routine once with the built-in
-    // defaults; the second run takes the loaded settings (edition, links).
+    // Both documents live inside main, after the application object: their
+    // link threads start here and are stopped and joined before they go.
+    // The acquisition document's constructor runs the start routine once with
+    // the built-in defaults; the second run takes the loaded settings.
     CModelDoc doc;
+    CSonarModelDoc sonarDoc;
+
+    InstallStyleSheet(app);
+    QApplication::setPalette(QPalette(QColor(QStringLiteral("#F0F0F0"))));
+    // Plug-ins shipped beside the program only, never from the folder the
+    // program happens to be started in. Text to and from the system stays
+    // UTF-8, the locale codec of Linux; GBK files name their codec.
+    QApplication::addLibraryPath(AppPaths::installDir() + QStringLiteral("/plugins"));
+
     doc.OpenINIFile();
     doc.StartAPP();
-
-    QTranslator english;
-    if (doc.m_SysConfigParam.nLanguage == kEnglish && english.load(QStringLiteral(":/translations/Ferrovane_en.qm")))
-        app.installTranslator(&english);
+    if (doc.m_SysConfigParam.nLanguage == kEnglish)
+        myHelper::SetLanguage(QStringLiteral(":/translations/Ferrovane_en.qm"));
     // The overlay's copy holds translated labels.
     doc.RefreshOverlayState();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ferrovane"));
-    window.show();
-    const int result = app.exec();
+    // The report-only start has no dialog of its own yet: it ends at once,
+    // through the same stops as the main window.
+    if (!StartMode::IsReportOnly(QApplication::arguments())) {
+        FerrovaneMainDlg window;
+        window.exec();
+    }
 
     doc.StopAPP();
-    return result;
+    return 0;
 }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "sonar/dialogs/SonarModulMainDlg.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+class QTimer;
+class Ui_FerrovaneMainDlg;
+
+// The operator's main window: live video of both cameras and the small sonar
+// image in the centre, instruments and the drive joystick on the left, lamp,
+// speed, winch and switch controls with the camera joysticks on the right,
+// and the command buttons at the bottom. It owns no device: it reaches the
+// acquisition and sonar documents of the running program.
+class FerrovaneMainDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FerrovaneMainDlg(QWidget* parent = nullptr);
+    ~FerrovaneMainDlg() override;
+
+    bool IsMaxWindow() const { return m_bMaxWindow; }
+
+signals:
+    void MotorADChanged(int motor1, int motor2, int motor3);
+
+public slots:
+    void on_PlayVideoBtn_clicked();
+    void on_GenerateReportBtn_clicked();
+    void on_TraceMapBtn_clicked();
+    void on_VideoTextConfigBtn_clicked();
+    void on_DefectsShowBtn_clicked();
+    void on_DefectsFoundBtn_clicked();
+    void on_CatchPicBtn_clicked();
+    void on_FocusInBtn_clicked();
+    void on_FocusOutBtn_clicked();
+    void on_NearBtn_clicked();
+    void on_FarBtn_clicked();
+    void on_RecordVideoBtn_clicked();
+    void on_SysParamConfigBtn_clicked();
+    void on_ProjectParamConfigBtn_clicked();
+    void UpdateTime();
+    void AuxVideoShowModeChanged();
+    void checkChanged(bool bChecked);
+    void RobotStateChanged();
+    void WinchStateChanged();
+    void SonarStateChanged();
+    void RunningStateChanged();
+    void CameraMoveStateChanged();
+    void CameraDoubleClick();
+    void PanUpDownStateChanged();
+    void PanDoubleClick();
+    void VideoAdjustStateChanged();
+    void RobotConnectStateChanged();
+    void WinchConnectStateChanged();
+    void GamePadConnectedChanged(bool connected);
+    void GamePadStateChanged();
+    void on_CloseBtn_clicked();
+    void on_HelpBtn_clicked();
+    void on_nMainLed_valueChanged(int value);
+    void on_nAuxLed_valueChanged(int value);
+    void on_nSpeedLevel_valueChanged(int value);
+    void on_RestoreBtn_clicked();
+    void on_nWindUpSpeed_valueChanged(int value);
+    void on_DebugBtn_clicked();
+    void on_RestoreCustomBtn_clicked();
+    void on_SonarBtn_clicked();
+    void on_nPanLed_valueChanged(int value);
+    void on_nBackLed_valueChanged(int value);
+
+private:
+    // Opened by Ctrl then T: the form has no button of that name, so it is
+    // no slot, which keeps the by-name wiring free of unmatched names.
+    void on_TestBtn_clicked();
+    void SetButtonGlyphs();
+    void SetJoystickLooks();
+    void SetEdition(int robotType);
+    void SetUpSonarView();
+    void ConnectSignals();
+    void UpdateSliderValues();
+    void UpdateVideoInfo();
+    void UpdateVersionLabel();
+    void ConnectCameras();
+
+    Ui_FerrovaneMainDlg* ui;
+    QTimer* m_pTimer = nullptr;
+    int m_nTimeCount = 0;
+    int m_nDemistCount = 0;
+    int m_nTitleCount = 0;
+    SonarModulMainDlg m_SonarDlg;
+    bool m_bMousePressed = false;
+    QPoint m_ptMousePress;
+    bool m_bMaxWindow = false;
+    QRect m_rectNormal;
+    bool m_bCtrlPressed = false;
+};

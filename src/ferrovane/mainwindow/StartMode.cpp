@@ -1,0 +1,6 @@
+#include "StartMode.h"
+
+bool StartMode::IsReportOnly(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments.at(1) == QLatin1String("-report");
+}

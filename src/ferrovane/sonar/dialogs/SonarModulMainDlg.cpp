@@ -1,0 +1,10 @@
+#include "SonarModulMainDlg.h"
+
+SonarModulMainDlg::SonarModulMainDlg(QWidget* parent)
+    : QDialog(parent)
+{
+}
+
+void SonarModulMainDlg::UpdateDetectionParam()
+{
+}
