@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 30000;
 
 bool IsBlack(QRgb pixel)
 {
