@@ -54,6 +54,7 @@ int main(int argc, char* argv[])
 
     doc.OpenINIFile();
     doc.StartAPP();
+    sonarDoc.OpenINIFile();
     if (doc.m_SysConfigParam.nLanguage == kEnglish)
         myHelper::SetLanguage(QStringLiteral(":/translations/Ferrovane_en.qm"));
     // The overlay's copy holds translated labels.
