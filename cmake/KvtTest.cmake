@@ -10,10 +10,15 @@ set(KVT_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
     FERROVANE_DEVICE_HOST=127.0.0.1)
 
-# Under the sanitizers, LeakSanitizer skips what the system's own libraries
-# keep until exit. The test programs also run at build time, to list their
-# tests, so the options go in front of every run of them, not only ctest's.
-if(KVT_SANITIZE)
+# Under the address sanitizer, LeakSanitizer skips what the system's own
+# libraries keep until exit; the thread sanitizer leaves out the handover of
+# queued events inside the system's Qt, which it cannot see. The test
+# programs also run at build time, to list their tests, so the options go in
+# front of every run of them, not only ctest's.
+if(KVT_SANITIZE AND KVT_SANITIZER STREQUAL "thread")
+    set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
+        TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan-suppressions.txt:print_suppressions=0)
+elseif(KVT_SANITIZE)
     set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
         LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt:print_suppressions=0
         UBSAN_OPTIONS=print_stacktrace=1)
@@ -23,6 +28,9 @@ function(kvt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kvt_testsupport ${ARG_LIBS})
+    if(TARGET kvt_tsan_qtmutex)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:kvt_tsan_qtmutex>)
+    endif()
     target_compile_definitions(${name} PRIVATE KVT_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
     kvt_precompile_headers(${name} KVT_TEST_PCH ${KVT_TEST_PRECOMPILED_HEADERS})

@@ -39,7 +39,10 @@ public:
     QVector<int> Beams() const
     {
         QMutexLocker lock(&m_lock);
-        return m_beams;
+        // A copy of its own: with a shared one, the link thread's next append
+        // would write in place once the caller had let go, ordered after the
+        // caller's reads only by Qt's relaxed count.
+        return QVector<int>(m_beams.cbegin(), m_beams.cend());
     }
     bool ReservedSeen() const
     {
@@ -72,7 +75,9 @@ protected:
     {
         EXPECT_TRUE(head.Listen(0));
         timing.periodMs = 50;
-        timing.linkCheckMs = 300;
+        // Long enough for the first burst to arrive in a sanitized build, so
+        // that no check re-links while the head is answering.
+        timing.linkCheckMs = 1000;
         timing.connectWaitMs = 500;
         timing.pauseStepMs = 20;
         timing.stopCheckMs = 20;
