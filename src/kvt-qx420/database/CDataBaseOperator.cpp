@@ -81,6 +81,11 @@ void CDataBaseOperator::closeDatabase()
 
 QSqlDatabase CDataBaseOperator::Connection() const
 {
+    // The rule for threads: a connection is used only by the thread that
+    // made it. The opening thread keeps the registered one, which the table
+    // models share; any other thread gets its own (made on its first
+    // statement, gone with the thread), and all of them wait for each
+    // other's locks.
     if (m_pOpeningThread == QThread::currentThread())
         return m_db;
     return m_threadConnections.ForCurrentThread();

@@ -296,26 +296,29 @@ bool CKVT_QX420DataBase::RunSelect(QSqlQuery& query, const char* statement, cons
     return Run(query, statement, {{"ProHashCode", proHash}});
 }
 
-QList<QVariantList> CKVT_QX420DataBase::GetVideoKeys(const QString& proHash)
+QList<QVariantList> CKVT_QX420DataBase::SelectRows(const char* statement, const QString& proHash, int nColumns)
 {
     QList<QVariantList> rows;
     QSqlQuery query(Connection());
-    if (!RunSelect(query, Sql::kSelectVideoKeys, proHash))
+    if (!RunSelect(query, statement, proHash))
         return rows;
-    while (query.next())
-        rows << QVariantList {query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)};
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < nColumns; ++i)
+            row << query.value(i);
+        rows << row;
+    }
     return rows;
+}
+
+QList<QVariantList> CKVT_QX420DataBase::GetVideoKeys(const QString& proHash)
+{
+    return SelectRows(Sql::kSelectVideoKeys, proHash, 5);
 }
 
 QList<QVariantList> CKVT_QX420DataBase::GetDefectKeys(const QString& proHash)
 {
-    QList<QVariantList> rows;
-    QSqlQuery query(Connection());
-    if (!RunSelect(query, Sql::kSelectDefectPictures, proHash))
-        return rows;
-    while (query.next())
-        rows << QVariantList {query.value(0), query.value(1), query.value(2), query.value(3)};
-    return rows;
+    return SelectRows(Sql::kSelectDefectPictures, proHash, 4);
 }
 
 QStringList CKVT_QX420DataBase::GetVedioHashCodeFromDefectInfo(const QString& proHash)

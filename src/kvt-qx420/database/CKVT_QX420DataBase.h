@@ -81,8 +81,10 @@ public:
 private:
     CKVT_QX420DataBase() = default;
 
-    // Runs one statement that reads one column's rows into a list.
+    // Runs a select of one project's rows.
     bool RunSelect(QSqlQuery& query, const char* statement, const QString& proHash);
+    // The first nColumns values of each row of such a select.
+    QList<QVariantList> SelectRows(const char* statement, const QString& proHash, int nColumns);
     bool CreateTable(const char* statement, const char* failureText);
 
     static CKVT_QX420DataBase* s_pInstance;
