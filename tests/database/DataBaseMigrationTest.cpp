@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "ABCDEFGHIJKLMNOD_1234|0|2.5", false}),
     [](const testing::TestParamInfo<MigrationCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DataBaseFixture, AFailedTimeIndexLeavesTheOldValues)
+using FailedMigration = DataBaseFixture;
+
+TEST_F(FailedMigration, LeavesTheOldTimeIndexes)
 {
     Sqlite3(QString(kOldDefectInfo) + OldRow("ABCDEFGHIJKLMNOD_1") + OldRow("ABCDEFGHIJKLMNOD_2") +
             OldRow("ABCDEFGHIJKLMNOD_3") +
