@@ -11,7 +11,7 @@ packages=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
     libgtest-dev libgmock-dev libbenchmark-dev
     libxlsxwriter-dev libminizip-dev
-    sqlite3
+    sqlite3 libsqlite3-dev
     xvfb xauth
     fontconfig fonts-wqy-microhei
     fonts-fork-awesome python3-fonttools

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "database/CDataBaseOperator.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class CDefectItem;
+class PipelineParam;
+
+// The report program's project database: projects (ProjectDetail), their
+// imported videos (VedioCount) and the defects interpreted on them
+// (DefectInfo), in one file per language in the program folder. One
+// instance per process, made and opened by the first getInstance.
+//
+// Keys nest: a project key has 10 characters, a video key is its project's
+// key and 5 more, a defect key is its video's key, "D_" and the defect's
+// time index; the owners of a row are read from these prefixes.
+//
+// Any thread may call it (see CDataBaseOperator for the connection each
+// thread gets). Failures are logged and reported by the result only.
+class CKVT_QX420DataBase final : public CDataBaseOperator
+{
+public:
+    static CKVT_QX420DataBase* getInstance();
+    // Closes and destroys the instance; the next getInstance opens anew.
+    static void releaseInstance();
+
+    QString GetConnectionName() const override;
+    // Opens the file, then creates the three tables and the triggers.
+    void CreateDataBase(const QString& path) override;
+    void createTrigger() override;
+
+    bool createProjectDetailTable();
+    bool createVedioCountTable();
+    bool createDefectInfoTable();
+
+    // Brings an existing file's DefectInfo to the columns DefectLength and
+    // TimeIndex; a file that lacked DefectLength gets each row's time index
+    // from its key, in one transaction that a failed row rolls back.
+    void CheckDefectInfo();
+
+    // Copies every video's pipe-section texts into its defect rows.
+    bool UpdatePipelineInfoInDefectInfo();
+    // Recounts one project's videos, pipes, metres and interpretations into
+    // its ProjectDetail row; the outputs are 0 until the count succeeded.
+    bool UpdateProjectCountInfo(const QString& proHash, int& videoNums, int& pipeNums, float& mileages,
+                                int& standardInterpretationNums, int& interpretationNums);
+    bool DeleteDefectItem(const QString& defectHash);
+    bool updateVideoInterpretationNum(const QString& videoHash, const int& count);
+    // Rows of table ("ProjectDetail", "VedioCount" or "DefectInfo") that
+    // match the condition; -1 for another table or a failed count.
+    int GetRecordNums(const QString& table, const QString& filter);
+    // Per video of the project: road, pipe number, pipe type, file name, key.
+    QList<QVariantList> GetVideoKeys(const QString& proHash);
+    // Per defect of the project, by time index: road, pipe number, pipe
+    // type, picture path.
+    QList<QVariantList> GetDefectKeys(const QString& proHash);
+    // Per video of the project: its key, ";" and its file name.
+    QStringList GetVedioHashCodeFromDefectInfo(const QString& proHash);
+
+    // One DefectInfo row keyed videoHash + "D_" + time index; false, logged,
+    // when it cannot be stored (a defect at the same time index included).
+    bool InsertDefectItem(const QString& roadName, const QString& videoHash, const QString& testDate,
+                          const PipelineParam& pipe, const CDefectItem& item);
+    // The same for all defects of one video in one transaction: a row that
+    // cannot be stored is logged and left out, the others are committed.
+    // The number of rows committed.
+    int InsertDefectItems(const QString& roadName, const QString& videoHash, const QString& testDate,
+                          const PipelineParam& pipe, const QList<CDefectItem>& items);
+    // Rewrites the interpretation of a defect row; road, pipe, picture and
+    // inspection dates stay as inserted.
+    bool UpdateDefectItem(const QString& videoHash, const CDefectItem& item);
+    // The project's defects for the interpretation sheet, by time index: each
+    // element one row of 16 values; columns is set to 11, the columns the
+    // database gives, and rows to the number of rows.
+    QVariantList GetDefectContents(const QString& proHash, int& rows, int& columns);
+
+private:
+    CKVT_QX420DataBase() = default;
+
+    // Runs a select of one project's rows.
+    bool RunSelect(QSqlQuery& query, const char* statement, const QString& proHash);
+    // The first nColumns values of each row of such a select.
+    QList<QVariantList> SelectRows(const char* statement, const QString& proHash, int nColumns);
+    bool CreateTable(const char* statement, const char* failureText);
+
+    static CKVT_QX420DataBase* s_pInstance;
+};
