@@ -2,6 +2,7 @@
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReportDocument.h"
+#include "ReportStepsBase.h"
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
 #include "report/SectionPictures.h"
@@ -20,28 +21,15 @@ constexpr int kFirstSectionTable = 20;
 constexpr int kTemplateSectionRows = 12;
 const QString kCaptionFill = QStringLiteral("EEECE1");
 
-// Reports of one profile over the report fixtures, read back.
-class SectionTablesBase : public testing::Test
+// Reports of one profile over the report fixtures, read back, with the
+// pictures of their section tables counted.
+class SectionTablesBase : public ReportStepsBase
 {
 protected:
     explicit SectionTablesBase(ProgramProfile::Program program)
-        : m_profile(program)
+        : ReportStepsBase(program)
     {
         QFile::remove(CKVT_QX420Setting::getInstance()->getSettingsPath());
-    }
-
-    void insert(CModelReport& model, std::initializer_list<const char*> names)
-    {
-        for (const char* szName : names)
-            ASSERT_TRUE(model.InsertReportItem(m_files.Path(szName))) << szName;
-    }
-
-    void write(CModelReport& model)
-    {
-        const QString strPath = m_out.filePath(QStringLiteral("report%1.docx").arg(++m_nReports));
-        ASSERT_TRUE(model.GenerateReport(strPath));
-        EXPECT_EQ(OoxmlCheck::problems(strPath, OoxmlCheck::kWordDocument), QStringList());
-        ASSERT_TRUE(m_report.open(strPath));
     }
 
     // Cells of the table holding more than one picture.
@@ -64,12 +52,6 @@ protected:
         }
         return nPictures;
     }
-
-    ScopedProgramProfile m_profile;
-    InspectionFixtures m_files {QStringLiteral("make-report-fixtures.sh")};
-    QTemporaryDir m_out;
-    ReportDocument m_report;
-    int m_nReports = 0;
 };
 
 class ProjectSectionTablesTest : public SectionTablesBase
