@@ -61,6 +61,9 @@ echo "demo: device simulator on 127.0.0.1:2020 (robot), :2000 (winch), :8000 and
 # the shipped defaults.
 (umask 077; printf '[main]\nurl=tcp://{host}:{port}\n\n[auxiliary]\nurl=tcp://{host}:{port}\n' >"$KVT_HOME/camera.ini")
 
+# The report button of Ferrovane finds KVT-QX420 beside it in the same build
+# folder and starts it in its report-only mode ("-report").
+[ -x "$build/bin/KVT-QX420" ] || { echo "demo: $build/bin/KVT-QX420 is missing" >&2; exit 1; }
 "$build/bin/Ferrovane" & pids+=($!)
 "$build/bin/KVT-QX420" & pids+=($!)
 

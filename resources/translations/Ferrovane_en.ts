@@ -594,6 +594,10 @@
 <context>
     <name>FerrovaneMainDlg</name>
     <message>
+        <source>正在录像,请先结束再生成报告!</source>
+        <translation>Recording now: stop it before generating a report!</translation>
+    </message>
+    <message>
         <source>KVT-Ferrovane</source>
         <translation>KVT-Ferrovane</translation>
     </message>

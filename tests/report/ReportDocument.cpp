@@ -83,3 +83,32 @@ QString ReportDocument::bookmarkText(const QString& name)
     }
     return text;
 }
+
+int ReportDocument::pictureCount(int table, int row, int column)
+{
+    return m_story.cell(table, row, column).elementsByTagName(QStringLiteral("wp:inline")).size();
+}
+
+double ReportDocument::rowHeight(int table, int row)
+{
+    const QDomElement height = m_story.row(table, row)
+                                   .firstChildElement(QStringLiteral("w:trPr"))
+                                   .firstChildElement(QStringLiteral("w:trHeight"));
+    return height.isNull() ? 0 : height.attribute(QStringLiteral("w:val")).toDouble() / 20;
+}
+
+bool ReportDocument::pageBreakBefore(int table)
+{
+    const QDomElement paragraph = m_story.table(table).previousSiblingElement();
+    return paragraph.tagName() == QLatin1String("w:p") && !paragraph.firstChildElement(QStringLiteral("w:pPr"))
+                                                               .firstChildElement(QStringLiteral("w:pageBreakBefore"))
+                                                               .isNull();
+}
+
+QString ReportDocument::cellFill(int table, int row, int column)
+{
+    return m_story.cell(table, row, column)
+        .firstChildElement(QStringLiteral("w:tcPr"))
+        .firstChildElement(QStringLiteral("w:shd"))
+        .attribute(QStringLiteral("w:fill"));
+}

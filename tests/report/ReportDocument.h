@@ -19,6 +19,14 @@ public:
     // The texts of the cell's paragraphs.
     QStringList cellLines(int table, int row, int column);
     int cellCount(int table, int row);
+    // Pictures placed in the cell.
+    int pictureCount(int table, int row, int column);
+    // The row's height in points; 0 without a height of its own.
+    double rowHeight(int table, int row);
+    // The paragraph before the table starts a new page.
+    bool pageBreakBefore(int table);
+    // The cell's shading colour as "RRGGBB"; empty without one.
+    QString cellFill(int table, int row, int column);
     QString bookmarkText(const QString& name);
     QStringList chartCategories() const { return m_categories; }
     QStringList chartValues() const { return m_values; }

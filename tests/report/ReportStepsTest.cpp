@@ -2,6 +2,7 @@
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReportDocument.h"
+#include "ReportStepsBase.h"
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -25,38 +26,6 @@ CWellParam well(const QString& strNumber, int nType, const QString& strDefects)
     well.strWellDefect = strDefects;
     return well;
 }
-
-// Writes reports of one program's profile over the report fixtures into a
-// temporary folder and reads them back.
-class ReportStepsBase : public testing::Test
-{
-protected:
-    explicit ReportStepsBase(ProgramProfile::Program program)
-        : m_profile(program)
-    {
-    }
-
-    void insert(CModelReport& model, std::initializer_list<const char*> names)
-    {
-        for (const char* szName : names)
-            ASSERT_TRUE(model.InsertReportItem(m_files.Path(szName))) << szName;
-    }
-
-    // Writes the model's report and opens it in m_report.
-    void write(CModelReport& model)
-    {
-        const QString strPath = m_out.filePath(QStringLiteral("report%1.docx").arg(++m_nReports));
-        ASSERT_TRUE(model.GenerateReport(strPath));
-        EXPECT_EQ(OoxmlCheck::problems(strPath, OoxmlCheck::kWordDocument), QStringList());
-        ASSERT_TRUE(m_report.open(strPath));
-    }
-
-    ScopedProgramProfile m_profile;
-    InspectionFixtures m_files {QStringLiteral("make-report-fixtures.sh")};
-    QTemporaryDir m_out;
-    ReportDocument m_report;
-    int m_nReports = 0;
-};
 
 class ProjectReportStepsTest : public ReportStepsBase
 {

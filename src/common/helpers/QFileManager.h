@@ -33,6 +33,7 @@ public:
     bool CreateCacheFolder(const QString& strName);
     QString GetCacheFolder(const QString& strFolder, const QString& strName);
     QString GetCachePath(const QString& strFolder, const QString& strName);
+    QString GetCacheRoot() const { return m_strCacheRoot; }
     QString GetTempPath();
     bool DeleteCacheFolder(const QString& strFolder);
     bool DeleteCacheSubFolder(const QString& strFolder, const QString& strName);

@@ -374,10 +374,18 @@ void CModelReport::WritePipelineDefectChart(int nShape)
         m_WordEngine.SetChartData(nShape, names, values);
 }
 
-void CModelReport::WritePipeSectionAssessmentTable(int)
+void CModelReport::WritePipeSectionAssessmentTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WritePipeSectionAssessmentTable(*this, nTable);
 }
 
-void CModelReport::WritePipeSectionResultTable(int)
+void CModelReport::WritePipeSectionResultTable(int nTable)
 {
+    ReportSteps::ForCurrentProfile().WritePipeSectionResultTable(*this, nTable);
+}
+
+void CModelReport::GetSectionInfoRows(const CReportItem* pItem, QList<QStringList>& rows) const
+{
+    if (pItem != nullptr)
+        ReportSteps::ForCurrentProfile().GetSectionInfoRows(*pItem, rows);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class CReportItem;
@@ -72,6 +73,9 @@ public:
     // CWellParam::CountDefects over the listed wells. The defect counters
     // are added to, not cleared.
     void GetWellStatistics(int* pTypeCount, int (*pDefectCount)[8]) const;
+    // Appends the six rows of an item's section facts block; nothing for a
+    // null item.
+    void GetSectionInfoRows(const CReportItem* pItem, QList<QStringList>& rows) const;
 
     QWordEngine m_WordEngine;
     int m_nTableIndex = 1;

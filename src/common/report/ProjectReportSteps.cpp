@@ -1,15 +1,19 @@
 #include "report/ProjectReportSteps.h"
 
+#include "helpers/NumericTextHelpers.h"
 #include "helpers/TextListHelpers.h"
 #include "records/DefectParam.h"
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
+#include "report/SectionPictures.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/CLanguageSettings.h"
 #include "settings/QSystemInfo.h"
 
 #include <QLocale>
 #include <QObject>
+
+#include <cmath>
 
 namespace {
 
@@ -276,4 +280,135 @@ QString ProjectReportSteps::DefectCountSummary(const CModelReport& model) const
 QStringList ProjectReportSteps::ChartKindNames() const
 {
     return DefectParam::GetDefectNames();
+}
+
+namespace {
+
+constexpr float kZeroTolerance = 0.00001f;
+constexpr int kVideoPathCharsPerLine = 18;
+constexpr double kVideoPathLineCm = 0.7;
+constexpr double kPointsPerCm = 72 / 2.54;
+
+QString IndexOrSlash(const CFileHQV& file, float fIndex)
+{
+    if (file.IsDefectFree() || std::fabs(fIndex) < kZeroTolerance)
+        return QStringLiteral("/");
+    return QString::number(fIndex, 'f', 2);
+}
+
+QStringList DefectRow(const CDefectItem& item, int nPosition)
+{
+    const DefectParam& defect = item.m_DefectParam;
+    const float fDistance = std::fabs(defect.fDistance) < kZeroTolerance ? 0.0f : defect.fDistance;
+    const QString strName = defect.GetDefectNameText();
+    if (strName == QObject::tr("(ZC)Normal")) {
+        return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)),
+                strName,
+                QStringLiteral("/"),
+                QStringLiteral("/"),
+                QStringLiteral("/"),
+                QString::number(nPosition + 1)};
+    }
+    const QString strPosition = QObject::tr(", the position of circumferential %1%2 ")
+                                    .arg(QStringLiteral("%1").arg(defect.nRingStart, 2, 10, QLatin1Char('0')),
+                                         QStringLiteral("%1").arg(defect.nRingEnd, 2, 10, QLatin1Char('0')));
+    const QString strLength =
+        std::fabs(defect.fLength) < kZeroTolerance
+            ? QObject::tr(" . ")
+            : QObject::tr(" , longitudinal length of %1m .").arg(QString::number(defect.fLength, 'f', 2));
+    return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)), strName,
+            QString::number(defect.GetDefectScore(), 'f', 1),           QString::number(defect.DefectLevel + 1),
+            defect.GetDefectPropertyText() + strPosition + strLength,   QString::number(nPosition + 1)};
+}
+
+} // namespace
+
+void ProjectReportSteps::WritePipeSectionAssessmentTable(CModelReport& model, int nTable) const
+{
+    QWordEngine& word = model.m_WordEngine;
+    if (model.m_nRecordedSections > 1)
+        word.InsertTableRow(nTable, 3, model.m_nRecordedSections - 1);
+    int nRow = 3;
+    for (const CReportItem* pItem : model.m_vecReportItems) {
+        if (pItem == nullptr || pItem->m_FileHQV.m_listDefects.isEmpty())
+            continue;
+        const CFileHQV& file = pItem->m_FileHQV;
+        const PipelineParam& section = file.m_PipelineParam;
+        word.SetTableRowTexts(nTable, nRow, 1,
+                              {section.GetWellSectionText(), QString::number(section.nPipeSectionDiameter),
+                               QString::number(section.fPipeSectionLen, 'f', 2), section.GetMaterialText(),
+                               QString::number(section.fstartBuriedDepth, 'f', 2),
+                               QString::number(section.fendBuriedDepth, 'f', 2)},
+                              1);
+        QString strGrade;
+        QString strAdvice;
+        if (file.m_nStructDefectNum > 0) {
+            const int nGrade = file.GetStructGrade(strGrade);
+            file.GetRepairGrade(strAdvice);
+            word.SetTableRowTexts(nTable, nRow, 7,
+                                  {FormatDecimal(file.m_fS, 2), FormatDecimal(file.m_fSmax, 2), IntToRoman(nGrade),
+                                   FormatDecimal(file.m_fSM, 2), FormatDecimal(file.m_fRI, 2),
+                                   AssessmentText(file.GetStructDensityText(), strGrade, strAdvice)},
+                                  1);
+        }
+        if (file.m_nFuncDefectNum > 0) {
+            const int nGrade = file.GetFunctionGrade(strGrade);
+            file.GetMaintainGrade(strAdvice);
+            word.SetTableRowTexts(nTable, nRow, 13,
+                                  {FormatDecimal(file.m_fY, 2), FormatDecimal(file.m_fYmax, 2), IntToRoman(nGrade),
+                                   FormatDecimal(file.m_fYM, 2), FormatDecimal(file.m_fMI, 2),
+                                   AssessmentText(file.GetFunctionDensityText(), strGrade, strAdvice)},
+                                  1);
+        }
+        ++nRow;
+    }
+}
+
+void ProjectReportSteps::GetSectionInfoRows(const CReportItem& item, QList<QStringList>& rows) const
+{
+    const CFileHQV& file = item.m_FileHQV;
+    const PipelineParam& section = file.m_PipelineParam;
+    const ProjectParam& project = file.m_ProjectParam;
+    const QString strMetres = QObject::tr("%1m");
+    rows << QStringList {file.GetAVIPath(), section.m_StartWell.strWellNum, section.m_EndWell.strWellNum};
+    rows << QStringList {section.strBuildDate, strMetres.arg(QString::number(section.fstartBuriedDepth, 'g', 6)),
+                         strMetres.arg(QString::number(section.fendBuriedDepth, 'g', 6))};
+    rows << QStringList {section.GetPipeTypeText(), section.GetMaterialText(),
+                         QObject::tr("%1mm").arg(QString::number(section.nPipeSectionDiameter))};
+    rows << QStringList {section.GetTestDirectionText(),
+                         strMetres.arg(QString::number(section.fPipeSectionLen, 'f', 2)),
+                         strMetres.arg(QString::number(section.fPipeBranchDepth, 'f', 2))};
+    rows << QStringList {IndexOrSlash(file, file.m_fRI), IndexOrSlash(file, file.m_fMI), project.strTester};
+    rows << QStringList {project.strTestSite, project.strTestDate};
+}
+
+void ProjectReportSteps::WritePipeSectionResultTable(CModelReport& model, int nTable) const
+{
+    WriteSectionTables(model, nTable, true);
+}
+
+bool ProjectReportSteps::IncludesSection(const CReportItem& item) const
+{
+    return !item.m_FileHQV.m_listDefects.isEmpty();
+}
+
+void ProjectReportSteps::WriteSectionTable(CModelReport& model, int nTable, const CReportItem& item) const
+{
+    QWordEngine& word = model.m_WordEngine;
+    QList<QStringList> facts;
+    GetSectionInfoRows(item, facts);
+    const int nPathLength = facts.first().first().size();
+    if (nPathLength > kVideoPathCharsPerLine) {
+        const int nLines = (nPathLength + kVideoPathCharsPerLine - 1) / kVideoPathCharsPerLine;
+        word.SetTableRowHeight(nTable, 1, float(nLines * kVideoPathLineCm * kPointsPerCm));
+    }
+    word.SetTableBlockTexts(nTable, 1, 2, facts, 2, 1);
+
+    QList<QStringList> defectRows;
+    const QList<CDefectItem>& defects = item.m_FileHQV.m_listDefects;
+    for (int j = 0; j < defects.size(); ++j)
+        defectRows << DefectRow(defects.at(j), j);
+    WriteDefectRows(model, nTable, defectRows);
+
+    SectionPictures::Write(model, nTable, item, {265, 187, false, true, QObject::tr("image %1")});
 }

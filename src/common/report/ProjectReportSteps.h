@@ -19,10 +19,17 @@ public:
     void WritePipelineDefectTable(CModelReport& model, int nTable) const override;
     QString DefectCountSummary(const CModelReport& model) const override;
     QStringList ChartKindNames() const override;
+    void WritePipeSectionAssessmentTable(CModelReport& model, int nTable) const override;
+    void WritePipeSectionResultTable(CModelReport& model, int nTable) const override;
+    void GetSectionInfoRows(const CReportItem& item, QList<QStringList>& rows) const override;
 
     // "There is Level-... deformation ..." of one defect; empty for a kind
     // outside the catalogue.
     static QString DefectSentence(const DefectParam& defect);
+
+protected:
+    void WriteSectionTable(CModelReport& model, int nTable, const CReportItem& item) const override;
+    bool IncludesSection(const CReportItem& item) const override;
 
 private:
     static QString DateRange(const CModelReport& model);

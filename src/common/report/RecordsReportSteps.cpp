@@ -1,10 +1,13 @@
 #include "report/RecordsReportSteps.h"
 
+#include "helpers/NumericTextHelpers.h"
 #include "records/DefectCatalogue.h"
 #include "records/PipeSectionTexts.h"
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
+#include "report/SectionPictures.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QObject>
 
@@ -34,6 +37,16 @@ struct SectionGroup
     qint64 nWholeMetres = 0;
     int nSections = 0;
 };
+
+QString CatalogueKindName(int nKind)
+{
+    const QStringList names = DefectCatalogue::GetDefectSourceNames();
+    if (nKind == -1)
+        return QStringLiteral("正常");
+    if (nKind < 0 || nKind >= names.size())
+        return QStringLiteral("NULL");
+    return names.at(nKind);
+}
 
 } // namespace
 
@@ -143,14 +156,10 @@ void RecordsReportSteps::WriteWellDefectTable(CModelReport& model, int nTable) c
 QString RecordsReportSteps::DefectSentence(const CDefectItem& item)
 {
     const DefectParam& defect = item.m_DefectParam;
-    const QStringList names = DefectCatalogue::GetDefectSourceNames();
-    QString strKind;
-    if (defect.DefectName == -1)
-        strKind = QStringLiteral("正常");
-    else if (defect.DefectName < 0 || defect.DefectName >= names.size())
-        strKind = QStringLiteral("NULL");
-    else
-        strKind = names.at(defect.DefectName).mid(4);
+    const QString strName = CatalogueKindName(defect.DefectName);
+    // Listed kinds are named without their code prefix.
+    const bool bListed = defect.DefectName >= 0 && defect.DefectName < DefectCatalogue::GetDefectSourceNames().size();
+    const QString strKind = bListed ? strName.mid(4) : strName;
     return QStringLiteral("纵向长度%2m,环向%1位置存在%3级")
                .arg(QStringLiteral("%1").arg(defect.nRingStart, 4, 10, QLatin1Char('0')),
                     QString::number(defect.fLength, 'f', 2), QString::number(defect.DefectLevel + 1)) +
@@ -195,4 +204,116 @@ QString RecordsReportSteps::DefectCountSummary(const CModelReport& model) const
 QStringList RecordsReportSteps::ChartKindNames() const
 {
     return DefectCatalogue::GetDefectSourceNames();
+}
+
+namespace {
+
+QString GeneralNumber(float fValue)
+{
+    return QString::number(fValue, 'g', 6);
+}
+
+// Six cells of one assessment, or "/" in each when the section has no
+// defect of that property.
+QStringList AssessmentCells(int nDefects, float fMean, float fLargest, int nGrade, float fDensity, float fIndex,
+                            const QString& strText)
+{
+    if (nDefects <= 0)
+        return QVector<QString>(6, QStringLiteral("/")).toList();
+    return {GeneralNumber(fMean),    GeneralNumber(fLargest), IntToRoman(nGrade),
+            GeneralNumber(fDensity), GeneralNumber(fIndex),   strText};
+}
+
+QStringList DefectRow(const CDefectItem& item, int nPosition)
+{
+    const DefectParam& defect = item.m_DefectParam;
+    const QString strRing = QStringLiteral("%1").arg(defect.nRingStart, 4, 10, QLatin1Char('0'));
+    const QString strPlace =
+        defect.fLength < 0.01f
+            ? QObject::tr(",环向%1位置").arg(strRing)
+            : QObject::tr(",环向%1位置，纵向长度%2m").arg(strRing, QString::number(defect.fLength, 'f', 2));
+    const QString strProperty = defect.DefectProperty == 0 ? QObject::tr("结构性缺陷") : QObject::tr("功能性缺陷");
+    return {QStringLiteral("%1m").arg(QString::number(defect.fDistance, 'f', 2)),
+            CatalogueKindName(defect.DefectName),
+            QString::number(defect.GetDefectScore(), 'f', 1),
+            QString::number(defect.DefectLevel + 1),
+            strProperty + strPlace,
+            QString::number(nPosition + 1)};
+}
+
+} // namespace
+
+void RecordsReportSteps::WritePipeSectionAssessmentTable(CModelReport& model, int nTable) const
+{
+    QWordEngine& word = model.m_WordEngine;
+    word.InsertTableRow(nTable, 3, model.m_vecReportItems.size() - 1);
+    int nRow = 3;
+    for (const CReportItem* pItem : model.m_vecReportItems) {
+        if (pItem == nullptr)
+            continue;
+        const CFileHQV& file = pItem->m_FileHQV;
+        const PipelineParam& section = file.m_PipelineParam;
+        const QString strDepth = QString::number(section.fBuriedDepth, 'f', 2);
+        QStringList cells = {section.strStartWellID + QLatin1Char('-') + section.strEndWellID,
+                             QString::number(section.nPipeSectionDiameter),
+                             QString::number(section.fPipeSectionLen, 'f', 2),
+                             PipeSectionTexts::MaterialText(section),
+                             strDepth,
+                             strDepth};
+        QString strGrade;
+        QString strAdvice;
+        int nGrade = file.GetStructGrade(strGrade);
+        file.GetRepairGrade(strAdvice);
+        cells << AssessmentCells(file.m_nStructDefectNum, file.m_fS, file.m_fSmax, nGrade, file.m_fSM, file.m_fRI,
+                                 AssessmentText(file.GetStructDensityText(), strGrade, strAdvice));
+        nGrade = file.GetFunctionGrade(strGrade);
+        file.GetMaintainGrade(strAdvice);
+        cells << AssessmentCells(file.m_nFuncDefectNum, file.m_fY, file.m_fYmax, nGrade, file.m_fYM, file.m_fMI,
+                                 AssessmentText(file.GetFunctionDensityText(), strGrade, strAdvice));
+        word.SetTableRowTexts(nTable, nRow, 1, cells, 1);
+        ++nRow;
+    }
+}
+
+void RecordsReportSteps::GetSectionInfoRows(const CReportItem& item, QList<QStringList>& rows) const
+{
+    const CFileHQV& file = item.m_FileHQV;
+    const PipelineParam& section = file.m_PipelineParam;
+    const ProjectParam& project = file.m_ProjectParam;
+    const QString strDepth = QStringLiteral("%1m").arg(GeneralNumber(section.fBuriedDepth));
+    const QString strLength = QStringLiteral("%1m").arg(GeneralNumber(section.fPipeSectionLen));
+    rows << QStringList {file.GetAVIPath(), section.strStartWellID, section.strEndWellID};
+    rows << QStringList {section.strBuildDate, strDepth, strDepth};
+    rows << QStringList {section.GetPipeTypeName(), PipeSectionTexts::MaterialText(section),
+                         QStringLiteral("%1mm").arg(QString::number(section.nPipeSectionDiameter))};
+    rows << QStringList {PipeSectionTexts::DirectionText(section.nTestDirction), strLength, strLength};
+    rows << QStringList {QString::number(file.m_fRI, 'f', 2), QString::number(file.m_fMI, 'f', 2), project.strTester};
+    rows << QStringList {project.strTestSite, project.strTestDate};
+}
+
+void RecordsReportSteps::WritePipeSectionResultTable(CModelReport& model, int nTable) const
+{
+    WriteSectionTables(model, nTable, false);
+}
+
+bool RecordsReportSteps::IncludesSection(const CReportItem&) const
+{
+    return true;
+}
+
+void RecordsReportSteps::WriteSectionTable(CModelReport& model, int nTable, const CReportItem& item) const
+{
+    QList<QStringList> facts;
+    GetSectionInfoRows(item, facts);
+    // The block's rows take the height their texts need.
+    model.m_WordEngine.SetTableBlockTexts(nTable, 1, 2, facts, 2, 1);
+
+    QList<QStringList> defectRows;
+    const QList<CDefectItem>& defects = item.m_FileHQV.m_listDefects;
+    for (int j = 0; j < defects.size(); ++j)
+        defectRows << DefectRow(defects.at(j), j);
+    WriteDefectRows(model, nTable, defectRows);
+
+    SectionPictures::Write(model, nTable, item,
+                           {240, 160, true, false, QCoreApplication::translate("CModelReport", "照片%1")});
 }

@@ -19,7 +19,14 @@ public:
     void WritePipelineDefectTable(CModelReport& model, int nTable) const override;
     QString DefectCountSummary(const CModelReport& model) const override;
     QStringList ChartKindNames() const override;
+    void WritePipeSectionAssessmentTable(CModelReport& model, int nTable) const override;
+    void WritePipeSectionResultTable(CModelReport& model, int nTable) const override;
+    void GetSectionInfoRows(const CReportItem& item, QList<QStringList>& rows) const override;
 
     // "纵向长度...m,环向...位置存在...级" with the kind's name and a line end.
     static QString DefectSentence(const CDefectItem& item);
+
+protected:
+    void WriteSectionTable(CModelReport& model, int nTable, const CReportItem& item) const override;
+    bool IncludesSection(const CReportItem& item) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "ProgramProfile.h"
 #include "report/ProjectReportSteps.h"
+#include "report/CModelReport.h"
 #include "report/RecordsReportSteps.h"
 
 const ReportSteps& ReportSteps::ForCurrentProfile()
@@ -24,4 +25,41 @@ QString ReportSteps::ChineseDateRange(const QDate& from, const QDate& to)
 QString ReportSteps::SlashIfEmpty(const QString& strText)
 {
     return strText.isEmpty() ? QStringLiteral("/") : strText;
+}
+
+void ReportSteps::WriteSectionTables(CModelReport& model, int nTable, bool bPageBreaks) const
+{
+    int nSections = 0;
+    for (const CReportItem* pItem : model.m_vecReportItems)
+        nSections += pItem != nullptr && IncludesSection(*pItem) ? 1 : 0;
+    // The template's five inline shapes come before the first section table.
+    model.m_nChartIndex = 6;
+    model.m_WordEngine.CopyTableFromBookmark(QStringLiteral("tbDefectDetail"), nSections - 1);
+
+    int nSection = 0;
+    for (const CReportItem* pItem : model.m_vecReportItems) {
+        if (pItem == nullptr || !IncludesSection(*pItem))
+            continue;
+        WriteSectionTable(model, nTable + nSection, *pItem);
+        if (bPageBreaks && nSection < nSections - 1)
+            model.m_WordEngine.InsertPageBreak();
+        ++nSection;
+    }
+}
+
+void ReportSteps::WriteDefectRows(CModelReport& model, int nTable, const QList<QStringList>& rows)
+{
+    constexpr int kFirstDefectRow = 8;
+    constexpr int kTemplateDefectRows = 2;
+    QWordEngine& word = model.m_WordEngine;
+    if (rows.size() > kTemplateDefectRows)
+        word.InsertTableRow(nTable, kFirstDefectRow, rows.size() - kTemplateDefectRows);
+    for (int j = 0; j < rows.size(); ++j)
+        word.SetTableRowTexts(nTable, kFirstDefectRow + j, 1, rows.at(j), 1);
+}
+
+QString ReportSteps::AssessmentText(const QString& strDensity, const QString& strGrade, const QString& strAdvice)
+{
+    const QString strDensityPart = strDensity.isEmpty() ? QString() : QStringLiteral("(%1)").arg(strDensity);
+    return strDensityPart + strGrade + QLatin1Char('.') + strAdvice;
 }

@@ -1,10 +1,14 @@
 #include "FerrovaneMainDlg.h"
 
 #include "mainwindow/IconHelper.h"
+#include "helpers/myHelper.h"
 #include "model/CModelDoc.h"
+#include "report/GenerateReportDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
+#include "system/ReportProgramLauncher.h"
 #include "ui_FerrovaneMainDlg.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +18,8 @@ constexpr int kButtonGlyphSize = 20;
 constexpr int kLedMaximum = 140;
 constexpr int kAllTerrainRobot = 1;
 constexpr float kCompassStartHeading = 90;
+constexpr int kEnglishLanguage = 1;
+constexpr int kReportTipMsec = 800;
 
 void SetCameraArrowGlyphs(CJoystickCtrl* joystick)
 {
@@ -37,6 +43,7 @@ void SetCameraTips(CJoystickCtrl* joystick)
 FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui_FerrovaneMainDlg)
+    , m_pReportLauncher(std::make_unique<ReportProgramLauncher>())
 {
     ui->setupUi(this);
     ui->label_Logo->hide();
@@ -256,8 +263,37 @@ void FerrovaneMainDlg::ConnectCameras()
 void FerrovaneMainDlg::on_PlayVideoBtn_clicked()
 {
 }
+void FerrovaneMainDlg::SetReportLauncher(std::unique_ptr<ReportProgramLauncher> launcher)
+{
+    m_pReportLauncher = std::move(launcher);
+}
+
 void FerrovaneMainDlg::on_GenerateReportBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("正在录像,请先结束再生成报告!"), kReportTipMsec);
+        return;
+    }
+    const QString strProgram = m_pReportLauncher->FindProgram();
+    if (!strProgram.isEmpty()) {
+        ShExec(strProgram);
+        return;
+    }
+    // Without the report program the batch report dialog runs here, on the
+    // document's model, which starts empty again for the next report.
+    GenerateReportDlg dialog(&doc->m_ModelReport, doc->m_strSavePath, doc->m_strVideoPathName, this);
+    dialog.exec();
+    doc->m_ModelReport.Reset();
+}
+
+void FerrovaneMainDlg::ShExec(const QString& strPath)
+{
+    QStringList arguments = {QStringLiteral("-report")};
+    if (CModelDoc::Instance()->m_SysConfigParam.nLanguage == kEnglishLanguage)
+        arguments << QStringLiteral("-english");
+    qDebug() << "cmd:" << arguments.join(QLatin1Char(' '));
+    m_pReportLauncher->Start(strPath, arguments);
 }
 void FerrovaneMainDlg::on_TraceMapBtn_clicked()
 {

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
+#include <memory>
 
 class QTimer;
+class ReportProgramLauncher;
 class Ui_FerrovaneMainDlg;
 
 // The operator's main window: live video of both cameras and the small sonar
@@ -23,6 +25,8 @@ public:
     ~FerrovaneMainDlg() override;
 
     bool IsMaxWindow() const { return m_bMaxWindow; }
+    // Where the report button finds and starts the report program.
+    void SetReportLauncher(std::unique_ptr<ReportProgramLauncher> launcher);
 
 signals:
     void MotorADChanged(int motor1, int motor2, int motor3);
@@ -84,6 +88,7 @@ private:
     void UpdateVideoInfo();
     void UpdateVersionLabel();
     void ConnectCameras();
+    void ShExec(const QString& strPath);
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
@@ -96,4 +101,5 @@ private:
     bool m_bMaxWindow = false;
     QRect m_rectNormal;
     bool m_bCtrlPressed = false;
+    std::unique_ptr<ReportProgramLauncher> m_pReportLauncher;
 };

@@ -1,0 +1,92 @@
+#include "report/QExportReportThread.h"
+
+#include "helpers/QFileManager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+QExportReportThread::QExportReportThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+QExportReportThread::~QExportReportThread()
+{
+    wait();
+}
+
+QString QExportReportThread::RecordPathOf(const QString& strCacheFolder, const QString& strKey)
+{
+    // Keys come from the project database and become part of a path.
+    static const QRegularExpression kKeyPattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    if (!kKeyPattern.match(strKey).hasMatch()) {
+        qWarning() << "report entry skipped, its key is no file key:" << strKey;
+        return QString();
+    }
+    QFileManager* pFiles = QFileManager::getInstance();
+    const QString strPath = pFiles->GetCachePath(strCacheFolder, strKey) + QLatin1Char('/') + strKey + ".hqv";
+    const QString strRoot = QDir(pFiles->GetCacheRoot()).canonicalPath();
+    const QString strCanonical = QFileInfo(strPath).canonicalFilePath();
+    // A missing file is left to the model, which skips what it cannot read.
+    if (!strCanonical.isEmpty() && (strRoot.isEmpty() || !strCanonical.startsWith(strRoot + QLatin1Char('/')))) {
+        qWarning() << "report entry skipped, its file lies outside the cache:" << strPath;
+        return QString();
+    }
+    return strPath;
+}
+
+void QExportReportThread::StartReport(const QString& strCacheFolder, const QStringList& listItems,
+                                      const QString& strOutFile)
+{
+    m_strOutFile = strOutFile;
+    m_vecRecords.clear();
+    for (const QString& strEntry : listItems) {
+        const int nSeparator = strEntry.indexOf(QLatin1Char(';'));
+        if (nSeparator < 0)
+            continue;
+        const QString strPath = RecordPathOf(strCacheFolder, strEntry.left(nSeparator));
+        if (!strPath.isEmpty())
+            m_vecRecords.append({strPath, strEntry.mid(nSeparator + 1)});
+    }
+    SetOutcome(false, CModelReport::ReportError::None);
+    start(QThread::InheritPriority);
+}
+
+void QExportReportThread::run()
+{
+    bool bWritten = false;
+    CModelReport::ReportError error = CModelReport::ReportError::None;
+    {
+        CModelReport model;
+        if (!m_strTemplateFolder.isEmpty())
+            model.SetTemplateFolder(m_strTemplateFolder);
+        for (const auto& record : qAsConst(m_vecRecords))
+            model.InsertReportItem(record.first, record.second);
+        bWritten = model.GenerateReport(m_strOutFile);
+        error = model.LastReportError();
+    }
+    SetOutcome(bWritten, error);
+    emit signal_mysuccess();
+}
+
+void QExportReportThread::SetOutcome(bool bWritten, CModelReport::ReportError error)
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    m_bWritten = bWritten;
+    m_error = error;
+}
+
+bool QExportReportThread::IsReportWritten() const
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    return m_bWritten;
+}
+
+CModelReport::ReportError QExportReportThread::GetReportError() const
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    return m_error;
+}
