@@ -756,4 +756,11 @@ Reset</translation>
         <translation>Lens right</translation>
     </message>
 </context>
+<context>
+    <name>QSegment</name>
+    <message>
+        <source>黑体</source>
+        <translation>Microsoft YaHei</translation>
+    </message>
+</context>
 </TS>

@@ -367,6 +367,34 @@ TEST_F(MainWindow, SliderRangesFollowTheDocument)
     EXPECT_EQ((*doc)->m_ControlParam.fCameraHTilt, 90.0f);
 }
 
+TEST_F(MainWindow, DriveJoysticksLeaveHoldModeOnlyWhenTheClutchIsOff)
+{
+    // A drive code left over from before the window shows whether the drive
+    // slot ran: each joystick leaving hold mode signals direction 0.
+    const struct
+    {
+        bool clutch;
+        int runningState;
+        int stopLines;
+    } cases[] = {
+        {false, 0, 1},
+        {true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        (*doc)->m_SysConfigParam.bEnabledClutch = c.clutch;
+        (*doc)->m_ControlParam.nRunningState = 1;
+        LogCapture log;
+        Build();
+        EXPECT_EQ((*doc)->m_ControlParam.nRunningState, c.runningState) << c.clutch;
+        EXPECT_EQ(log.messages().filter(QStringLiteral("RunningStateChanged: 0")).size(), c.stopLines) << c.clutch;
+        auto* driveJoystick = Child<QWidget>("frame_L")->findChild<CJoystickCtrl*>("JoystickView");
+        const CJoystickCtrl* driveJoysticks[] = {driveJoystick, Child<CVideoView>("MainVideoView")->GetJoystickView(),
+                                                 Child<CVideoView>("AuxVideoView")->GetJoystickView()};
+        for (const CJoystickCtrl* joystick : driveJoysticks)
+            EXPECT_EQ(joystick->GetRunningState(), 0);
+    }
+}
+
 TEST_F(MainWindow, ATranslationThatDoesNotLoadLeavesTheChineseTexts)
 {
     LogCapture log;

@@ -5,6 +5,7 @@
 #include "sonar/model/CSonarModelDoc.h"
 #include "ui_FerrovaneMainDlg.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -316,6 +317,17 @@ void FerrovaneMainDlg::SonarStateChanged()
 }
 void FerrovaneMainDlg::RunningStateChanged()
 {
+    // The drive joysticks signal without arguments: the code is the sender's.
+    const auto* joystick = qobject_cast<const CJoystickCtrl*>(sender());
+    if (!joystick)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = joystick->GetRunningState();
+    if (code == doc->m_ControlParam.nRunningState)
+        return;
+    doc->m_ControlParam.nRunningState = code;
+    qDebug() << "RunningStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::CameraMoveStateChanged()
 {
