@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+class AlarmSound;
 class QTimer;
 class Ui_FerrovaneMainDlg;
 
@@ -23,6 +24,16 @@ public:
     ~FerrovaneMainDlg() override;
 
     bool IsMaxWindow() const { return m_bMaxWindow; }
+
+    // Video area: places both panels and the sonar image for the current
+    // show modes; the full-screen switch sets the window's geometry and the
+    // side panels first.
+    void ReLayout();
+    void UpdateFullScreenLayout();
+    // The main camera's pan and tilt into the compass gauge; the second only
+    // on the all-terrain robot, whose main camera has a pan-tilt head.
+    void UpdatePanTiltGauge();
+    void UpdatePanTiltGaugeOfAllTerrainRobot();
 
 signals:
     void MotorADChanged(int motor1, int motor2, int motor3);
@@ -71,6 +82,12 @@ public slots:
     void on_nPanLed_valueChanged(int value);
     void on_nBackLed_valueChanged(int value);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Opened by Ctrl then T: the form has no button of that name, so it is
     // no slot, which keeps the by-name wiring free of unmatched names.
@@ -84,6 +101,13 @@ private:
     void UpdateVideoInfo();
     void UpdateVersionLabel();
     void ConnectCameras();
+    void StartRecording();
+    void StopRecording();
+    QString SubtitleTitles() const;
+    // Stores the kept defects in the recording's inspection file; those that
+    // could not be stored stay for the next stop. Their number.
+    int StoreKeptDefects();
+    void AnimateDemonstration();
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
@@ -96,4 +120,9 @@ private:
     bool m_bMaxWindow = false;
     QRect m_rectNormal;
     bool m_bCtrlPressed = false;
+    AlarmSound* m_pAlarmSound = nullptr;
+    // Demonstration mode moves the view-position indicator and the battery
+    // of the all-terrain robot without one.
+    int m_nDemoPosition = 100;
+    int m_nDemoBattery = 0;
 };
