@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,8 @@ constexpr int kLedMaximum = 140;
 constexpr int kAllTerrainRobot = 1;
 constexpr float kCompassStartHeading = 90;
 constexpr int kFullScreen = 2;
+constexpr quint8 kCameraRestore = 5;
+constexpr quint8 kPanUpDownRestore = 3;
 constexpr int kTipMs = 800;
 constexpr int kTitleOnlyAtStart = 2;
 // The tick that hides a title block shown only at the start: the count
@@ -342,6 +345,146 @@ void FerrovaneMainDlg::UpdatePanTiltGaugeOfAllTerrainRobot()
 {
     if (CModelDoc::Instance()->m_SysConfigParam.nRobotType == kAllTerrainRobot)
         UpdatePanTiltGauge();
+}
+
+bool FerrovaneMainDlg::event(QEvent* event)
+{
+    // No key reaches the dialog's own handling: Escape and Enter do nothing.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        KeyPressed(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        KeyReleased(*static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return QDialog::event(event);
+    }
+}
+
+void FerrovaneMainDlg::KeyPressed(const QKeyEvent& key)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const bool allTerrain = doc->m_SysConfigParam.nRobotType == kAllTerrainRobot;
+    const auto drive = [&](const char* name, int code) {
+        if (name)
+            qDebug() << name;
+        control.nRunningState = code;
+        doc->RobotIOCtrlChanged();
+    };
+    const auto camera = [&](int code) {
+        if (allTerrain) {
+            MoveMainCamera(code);
+        } else {
+            control.nCameraMoveState = quint8(code);
+            doc->RobotIOCtrlChanged();
+        }
+    };
+    switch (key.key()) {
+    case Qt::Key_W:
+        drive("Key_W press", 1);
+        break;
+    case Qt::Key_S:
+        drive("Key_S press", 2);
+        break;
+    case Qt::Key_A:
+        drive("Key_A press", 3);
+        break;
+    case Qt::Key_D:
+        drive("Key_D press", 4);
+        break;
+    case Qt::Key_Q:
+        if (allTerrain)
+            drive(nullptr, 5);
+        break;
+    case Qt::Key_E:
+        if (allTerrain)
+            drive(nullptr, 6);
+        break;
+    case Qt::Key_I:
+        camera(1);
+        break;
+    case Qt::Key_K:
+        camera(2);
+        break;
+    case Qt::Key_J:
+        camera(3);
+        break;
+    case Qt::Key_L:
+        camera(4);
+        break;
+    case Qt::Key_Control:
+        m_bCtrlPressed = true;
+        break;
+    case Qt::Key_C:
+        if (m_bCtrlPressed) {
+            m_bCtrlPressed = false;
+            on_DebugBtn_clicked();
+        }
+        break;
+    case Qt::Key_T:
+        if (m_bCtrlPressed) {
+            m_bCtrlPressed = false;
+            on_TestBtn_clicked();
+        }
+        break;
+    default:
+        break;
+    }
+    UpdatePanTiltGaugeOfAllTerrainRobot();
+}
+
+void FerrovaneMainDlg::KeyReleased(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Control) {
+        m_bCtrlPressed = false;
+        return;
+    }
+    if (key.isAutoRepeat())
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const bool allTerrain = doc->m_SysConfigParam.nRobotType == kAllTerrainRobot;
+    const auto stop = [&](const char* name) {
+        if (name)
+            qDebug() << name << key.isAutoRepeat();
+        control.nRunningState = 0;
+        doc->RobotIOCtrlChanged();
+    };
+    switch (key.key()) {
+    case Qt::Key_W:
+        stop("Key_W KeyRelease");
+        break;
+    case Qt::Key_S:
+        stop("Key_S KeyRelease");
+        break;
+    case Qt::Key_A:
+        stop("Key_A KeyRelease");
+        break;
+    case Qt::Key_D:
+        stop("Key_D KeyRelease");
+        break;
+    case Qt::Key_Q:
+    case Qt::Key_E:
+        if (allTerrain)
+            stop(nullptr);
+        break;
+    case Qt::Key_I:
+    case Qt::Key_K:
+    case Qt::Key_J:
+    case Qt::Key_L:
+        if (allTerrain) {
+            MoveMainCamera(0);
+            UpdatePanTiltGauge();
+        } else {
+            control.nCameraMoveState = 0;
+            doc->RobotIOCtrlChanged();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void FerrovaneMainDlg::mousePressEvent(QMouseEvent* event)
@@ -665,18 +808,102 @@ void FerrovaneMainDlg::RunningStateChanged()
 }
 void FerrovaneMainDlg::CameraMoveStateChanged()
 {
+    const auto* joystick = qobject_cast<const CJoystickCtrl*>(sender());
+    if (!joystick)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = joystick->GetRunningState();
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        MoveMainCamera(code);
+        UpdatePanTiltGauge();
+        return;
+    }
+    if (code == doc->m_ControlParam.nCameraMoveState)
+        return;
+    doc->m_ControlParam.nCameraMoveState = quint8(code);
+    qDebug() << "CameraMoveStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
+}
+
+void FerrovaneMainDlg::MoveMainCamera(int code)
+{
+    VideoCtrl_HIK& camera = CModelDoc::Instance()->m_VideoCtrl_HIK;
+    switch (code) {
+    case 1:
+        camera.TiltUp();
+        break;
+    case 2:
+        camera.TiltDown();
+        break;
+    case 3:
+        camera.PanLeft();
+        break;
+    case 4:
+        camera.PanRight();
+        break;
+    default:
+        camera.PanTiltStop();
+        break;
+    }
+}
+
+void FerrovaneMainDlg::SendCameraMoveOnce(quint8 code)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->m_ControlParam.nCameraMoveState = code;
+    doc->RobotIOCtrlChanged();
+    doc->m_ControlParam.nCameraMoveState = 0;
 }
 void FerrovaneMainDlg::CameraDoubleClick()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        doc->m_VideoCtrl_HIK.SetPTZPos(1, 1);
+        UpdatePanTiltGauge();
+    } else {
+        SendCameraMoveOnce(kCameraRestore);
+    }
 }
 void FerrovaneMainDlg::PanUpDownStateChanged()
 {
+    const auto* slide = qobject_cast<const CSlideCtrl*>(sender());
+    if (!slide)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = slide->GetSlideState();
+    if (code == doc->m_ControlParam.nPanUpDownState)
+        return;
+    doc->m_ControlParam.nPanUpDownState = quint8(code);
+    qDebug() << "PanUpDownStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::PanDoubleClick()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->m_ControlParam.nPanUpDownState = kPanUpDownRestore;
+    doc->RobotIOCtrlChanged();
+    doc->m_ControlParam.nPanUpDownState = 0;
 }
 void FerrovaneMainDlg::VideoAdjustStateChanged()
 {
+    VideoCtrl_HIK& camera = CModelDoc::Instance()->m_VideoCtrl_HIK;
+    switch (ui->VideoAdjustView->GetRunningState()) {
+    case 1:
+        camera.ZoomIn();
+        break;
+    case 2:
+        camera.ZoomOut();
+        break;
+    case 3:
+        camera.FocusFar();
+        break;
+    case 4:
+        camera.FocusNear();
+        break;
+    default:
+        camera.LensStop();
+        break;
+    }
 }
 void FerrovaneMainDlg::RobotConnectStateChanged()
 {

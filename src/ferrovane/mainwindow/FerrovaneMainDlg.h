@@ -7,6 +7,7 @@
 #include <QRect>
 
 class AlarmSound;
+class QKeyEvent;
 class QTimer;
 class Ui_FerrovaneMainDlg;
 
@@ -83,6 +84,8 @@ public slots:
     void on_nBackLed_valueChanged(int value);
 
 protected:
+    // Keyboard driving: every key press and release ends here.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -108,6 +111,14 @@ private:
     // could not be stored stay for the next stop. Their number.
     int StoreKeptDefects();
     void AnimateDemonstration();
+    void KeyPressed(const QKeyEvent& key);
+    void KeyReleased(const QKeyEvent& key);
+    // Main camera's pan-tilt head by direction code: 1 tilt up, 2 tilt down,
+    // 3 pan left, 4 pan right, anything else stop.
+    void MoveMainCamera(int code);
+    // A code sent for one frame: the frame carries it until the next
+    // rebuild, which then carries 0.
+    void SendCameraMoveOnce(quint8 code);
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
