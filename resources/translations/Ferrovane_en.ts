@@ -759,6 +759,76 @@ Reset</translation>
         <source>镜头右旋转</source>
         <translation>Lens right</translation>
     </message>
+    <message>
+        <source>与车体断开连接,停止行驶</source>
+        <translation>Disconnected from the robot, driving stopped</translation>
+    </message>
+    <message>
+        <source>请先停止录像,再退出!</source>
+        <translation>Please stop recording, then quit!</translation>
+    </message>
+    <message>
+        <source>确定要退出程序吗?</source>
+        <translation>Sure to quit the program?</translation>
+    </message>
+    <message>
+        <source>当前视频保存路径不存在,请重设</source>
+        <translation>The video save path does not exist, please reset it</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>创建HQV文件失败</source>
+        <translation>Failed to create the HQV file</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>确定要停止录像吗?</source>
+        <translation>Sure to stop recording?</translation>
+    </message>
+    <message>
+        <source>%1个缺陷未能保存到检测文件,下次停止录像时再保存</source>
+        <translation>%1 defects could not be stored in the inspection file; they are stored at the next stop of a recording</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>确定要删除吗?</source>
+        <translation>Sure to delete?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QSegment</name>
+    <message>
+        <source>黑体</source>
+        <translation>Microsoft YaHei</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReportDlg</name>

@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "QuietDocument.h"
+#include "MainWindowFixture.h"
 #include "ReviewImages.h"
 #include "camera/CameraSettings.h"
 #include "helpers/myHelper.h"
@@ -46,38 +46,6 @@ TEST(StartMode, OnlyAnExactFirstReportArgumentSelectsTheReportStart)
     for (const auto& c : cases)
         EXPECT_EQ(StartMode::IsReportOnly(c.arguments), c.reportOnly) << qPrintable(c.arguments.join(' '));
 }
-
-// Both documents of a running program, their cameras pointed at a silent
-// loopback peer, and the window built from them.
-class MainWindow : public ::testing::Test
-{
-protected:
-    MainWindow()
-    {
-        silentCamera.listen(QHostAddress::LocalHost, 0);
-        CameraSettings camera;
-        camera.urlTemplate = QStringLiteral("tcp://{host}:%1").arg(silentCamera.serverPort());
-        doc = std::make_unique<QuietDocument>([camera] {
-            CameraSettings::Save(QStringLiteral("main"), camera);
-            CameraSettings::Save(QStringLiteral("auxiliary"), camera);
-        });
-        (*doc)->m_SysConfigParam.bDEBUG = true;
-    }
-
-    FerrovaneMainDlg& Build()
-    {
-        window = std::make_unique<FerrovaneMainDlg>();
-        return *window;
-    }
-
-    template <class T> T* Child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
-    bool Shown(const char* name) const { return !Child<QWidget>(name)->isHidden(); }
-
-    QTcpServer silentCamera;
-    std::unique_ptr<QuietDocument> doc;
-    CSonarModelDoc sonarDoc;
-    std::unique_ptr<FerrovaneMainDlg> window;
-};
 
 TEST_F(MainWindow, FormHoldsEveryNamedWidgetAndWiresEverySlotByName)
 {
@@ -365,6 +333,34 @@ TEST_F(MainWindow, SliderRangesFollowTheDocument)
     EXPECT_EQ(Child<QSlider>("nAuxLed")->maximum(), 140);
     EXPECT_EQ(Child<QSlider>("nWindUpSpeed")->maximum(), 1000);
     EXPECT_EQ((*doc)->m_ControlParam.fCameraHTilt, 90.0f);
+}
+
+TEST_F(MainWindow, DriveJoysticksLeaveHoldModeOnlyWhenTheClutchIsOff)
+{
+    // A drive code left over from before the window shows whether the drive
+    // slot ran: each joystick leaving hold mode signals direction 0.
+    const struct
+    {
+        bool clutch;
+        int runningState;
+        int stopLines;
+    } cases[] = {
+        {false, 0, 1},
+        {true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        (*doc)->m_SysConfigParam.bEnabledClutch = c.clutch;
+        (*doc)->m_ControlParam.nRunningState = 1;
+        LogCapture log;
+        Build();
+        EXPECT_EQ((*doc)->m_ControlParam.nRunningState, c.runningState) << c.clutch;
+        EXPECT_EQ(log.messages().filter(QStringLiteral("RunningStateChanged: 0")).size(), c.stopLines) << c.clutch;
+        auto* driveJoystick = Child<QWidget>("frame_L")->findChild<CJoystickCtrl*>("JoystickView");
+        const CJoystickCtrl* driveJoysticks[] = {driveJoystick, Child<CVideoView>("MainVideoView")->GetJoystickView(),
+                                                 Child<CVideoView>("AuxVideoView")->GetJoystickView()};
+        for (const CJoystickCtrl* joystick : driveJoysticks)
+            EXPECT_EQ(joystick->GetRunningState(), 0);
+    }
 }
 
 TEST_F(MainWindow, ATranslationThatDoesNotLoadLeavesTheChineseTexts)

@@ -1,17 +1,29 @@
 #include "FerrovaneMainDlg.h"
 
-#include "mainwindow/IconHelper.h"
 #include "helpers/myHelper.h"
+#include "mainwindow/AlarmSound.h"
+#include "mainwindow/IconHelper.h"
+#include "mainwindow/VideoAreaLayout.h"
+#include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
+#include "model/OperationLog.h"
+#include "network/DeviceAddress.h"
+#include "records/PipeSectionTexts.h"
 #include "report/GenerateReportDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
+#include "system/KeepAwake.h"
 #include "system/ReportProgramLauncher.h"
 #include "ui_FerrovaneMainDlg.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kButtonGlyphSize = 20;
@@ -19,7 +31,17 @@ constexpr int kLedMaximum = 140;
 constexpr int kAllTerrainRobot = 1;
 constexpr float kCompassStartHeading = 90;
 constexpr int kEnglishLanguage = 1;
-constexpr int kReportTipMsec = 800;
+constexpr int kFullScreen = 2;
+constexpr quint8 kCameraRestore = 5;
+constexpr quint8 kPanUpDownRestore = 3;
+constexpr int kTipMs = 800;
+constexpr int kTitleOnlyAtStart = 2;
+// The tick that hides a title block shown only at the start: the count
+// before it has passed this.
+constexpr int kTitleTicks = 10;
+constexpr float kMaxDerivedSpeed = 35;
+constexpr int kMinimumRestoredWidth = 100;
+const QString kRecordingRequester = QStringLiteral("recording");
 
 void SetCameraArrowGlyphs(CJoystickCtrl* joystick)
 {
@@ -73,6 +95,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     UpdateVideoInfo();
     UpdateVersionLabel();
 
+    m_pAlarmSound = new AlarmSound(this);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &FerrovaneMainDlg::UpdateTime);
     m_pTimer->start(1000);
@@ -84,6 +107,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
 
     // Only the main panel carries the text block, alarm text and link flags.
     ui->AuxVideoView->SetMainView(false);
+    UpdateFullScreenLayout();
 
     const ControlParam& control = doc->m_ControlParam;
     ui->bAutoWindUp->setChecked(control.bAutoWindUp);
@@ -255,13 +279,355 @@ void FerrovaneMainDlg::UpdateVersionLabel()
 void FerrovaneMainDlg::ConnectCameras()
 {
     CModelDoc* doc = CModelDoc::Instance();
-    doc->m_VideoCtrl_HIK.SetParam(ui->MainVideoView->winId(), QStringLiteral("192.168.0.123"), true);
-    doc->m_VideoCtrl.SetParam(ui->AuxVideoView->winId(), QStringLiteral("192.168.0.154"));
+    doc->m_VideoCtrl_HIK.SetParam(ui->MainVideoView->winId(), DeviceAddress::Resolve(QStringLiteral("192.168.0.123")),
+                                  true);
+    doc->m_VideoCtrl.SetParam(ui->AuxVideoView->winId(), DeviceAddress::Resolve(QStringLiteral("192.168.0.154")));
+}
+
+void FerrovaneMainDlg::ReLayout()
+{
+    const CModelDoc* doc = CModelDoc::Instance();
+    const ControlParam& control = doc->m_ControlParam;
+    const SysConfigParam& sys = doc->m_SysConfigParam;
+    const VideoAreaLayout layout =
+        VideoAreaLayout::Compute(ui->MainVideoView_back->size(), sys.nLengthWidthRatio, control.nMainVideoShowMode,
+                                 control.nAuxVideoShowMode, sys.bMountSonar);
+    ui->MainVideoView->setGeometry(layout.mainRect);
+    ui->AuxVideoView->setGeometry(layout.auxRect);
+    if (layout.auxOnTop) {
+        ui->AuxVideoView->raise();
+    } else {
+        ui->MainVideoView->raise();
+        ui->AuxVideoView->lower();
+    }
+    ui->MainVideoView->UpdateControlView();
+    ui->AuxVideoView->UpdateControlView();
+
+    ui->SonarVideoView->setGeometry(layout.sonarRect);
+    ui->SonarVideoView->setVisible(layout.sonarShown);
+    if (layout.sonarShown)
+        ui->SonarVideoView->raise();
+}
+
+void FerrovaneMainDlg::UpdateFullScreenLayout()
+{
+    const ControlParam& control = CModelDoc::Instance()->m_ControlParam;
+    const bool fullScreen = control.nMainVideoShowMode == kFullScreen || control.nAuxVideoShowMode == kFullScreen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (fullScreen) {
+        if (!m_bMaxWindow)
+            m_rectNormal = geometry();
+        if (screen)
+            setGeometry(screen->geometry());
+    } else if (m_bMaxWindow) {
+        if (screen)
+            setGeometry(screen->availableGeometry());
+    } else if (m_rectNormal.width() >= kMinimumRestoredWidth) {
+        setGeometry(m_rectNormal);
+    }
+    for (QFrame* side : {ui->frame_L, ui->frame_B, ui->frame_R, ui->widget_title})
+        side->setVisible(!fullScreen);
+    ui->MainVideoView->UpdateFullScreenBtn();
+    ui->AuxVideoView->UpdateFullScreenBtn();
+    ReLayout();
+}
+
+void FerrovaneMainDlg::UpdatePanTiltGauge()
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    int pan = 0;
+    int tilt = 0;
+    if (!doc->m_VideoCtrl_HIK.GetPTZPos(pan, tilt))
+        return;
+    ControlParam& control = doc->m_ControlParam;
+    control.fCameraHTilt = (pan + 180) % 360;
+    control.fCameraVTilt = tilt <= 1 ? 90 : tilt + 90;
+    ui->widget->SetValue(static_cast<int>(control.fCameraHTilt), static_cast<int>(control.fCameraVTilt));
+}
+
+void FerrovaneMainDlg::UpdatePanTiltGaugeOfAllTerrainRobot()
+{
+    if (CModelDoc::Instance()->m_SysConfigParam.nRobotType == kAllTerrainRobot)
+        UpdatePanTiltGauge();
+}
+
+bool FerrovaneMainDlg::event(QEvent* event)
+{
+    // No key reaches the dialog's own handling: Escape and Enter do nothing.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        KeyPressed(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        KeyReleased(*static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return QDialog::event(event);
+    }
+}
+
+void FerrovaneMainDlg::KeyPressed(const QKeyEvent& key)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const bool allTerrain = doc->m_SysConfigParam.nRobotType == kAllTerrainRobot;
+    const auto drive = [&](const char* name, int code) {
+        if (name)
+            qDebug() << name;
+        control.nRunningState = code;
+        doc->RobotIOCtrlChanged();
+    };
+    const auto camera = [&](int code) {
+        if (allTerrain) {
+            MoveMainCamera(code);
+        } else {
+            control.nCameraMoveState = quint8(code);
+            doc->RobotIOCtrlChanged();
+        }
+    };
+    switch (key.key()) {
+    case Qt::Key_W:
+        drive("Key_W press", 1);
+        break;
+    case Qt::Key_S:
+        drive("Key_S press", 2);
+        break;
+    case Qt::Key_A:
+        drive("Key_A press", 3);
+        break;
+    case Qt::Key_D:
+        drive("Key_D press", 4);
+        break;
+    case Qt::Key_Q:
+        if (allTerrain)
+            drive(nullptr, 5);
+        break;
+    case Qt::Key_E:
+        if (allTerrain)
+            drive(nullptr, 6);
+        break;
+    case Qt::Key_I:
+        camera(1);
+        break;
+    case Qt::Key_K:
+        camera(2);
+        break;
+    case Qt::Key_J:
+        camera(3);
+        break;
+    case Qt::Key_L:
+        camera(4);
+        break;
+    case Qt::Key_Control:
+        m_bCtrlPressed = true;
+        break;
+    case Qt::Key_C:
+        if (m_bCtrlPressed) {
+            m_bCtrlPressed = false;
+            on_DebugBtn_clicked();
+        }
+        break;
+    case Qt::Key_T:
+        if (m_bCtrlPressed) {
+            m_bCtrlPressed = false;
+            on_TestBtn_clicked();
+        }
+        break;
+    default:
+        break;
+    }
+    UpdatePanTiltGaugeOfAllTerrainRobot();
+}
+
+void FerrovaneMainDlg::KeyReleased(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Control) {
+        m_bCtrlPressed = false;
+        return;
+    }
+    if (key.isAutoRepeat())
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const bool allTerrain = doc->m_SysConfigParam.nRobotType == kAllTerrainRobot;
+    const auto stop = [&](const char* name) {
+        if (name)
+            qDebug() << name << key.isAutoRepeat();
+        control.nRunningState = 0;
+        doc->RobotIOCtrlChanged();
+    };
+    switch (key.key()) {
+    case Qt::Key_W:
+        stop("Key_W KeyRelease");
+        break;
+    case Qt::Key_S:
+        stop("Key_S KeyRelease");
+        break;
+    case Qt::Key_A:
+        stop("Key_A KeyRelease");
+        break;
+    case Qt::Key_D:
+        stop("Key_D KeyRelease");
+        break;
+    case Qt::Key_Q:
+    case Qt::Key_E:
+        if (allTerrain)
+            stop(nullptr);
+        break;
+    case Qt::Key_I:
+    case Qt::Key_K:
+    case Qt::Key_J:
+    case Qt::Key_L:
+        if (allTerrain) {
+            MoveMainCamera(0);
+            UpdatePanTiltGauge();
+        } else {
+            control.nCameraMoveState = 0;
+            doc->RobotIOCtrlChanged();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FerrovaneMainDlg::mousePressEvent(QMouseEvent* event)
+{
+    // Only a window that does not fill the screen can be dragged.
+    if (m_bMaxWindow)
+        return;
+    if (event->button() == Qt::LeftButton && ui->widget_title->geometry().contains(event->pos())) {
+        m_bMousePressed = true;
+        m_ptMousePress = event->globalPos() - pos();
+        event->accept();
+    }
+}
+
+void FerrovaneMainDlg::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    m_bMousePressed = false;
+}
+
+void FerrovaneMainDlg::moveEvent(QMoveEvent* /*event*/)
+{
+    // The panels' floating control bars sit in screen coordinates.
+    ReLayout();
+}
+
+void FerrovaneMainDlg::resizeEvent(QResizeEvent* /*event*/)
+{
+    ReLayout();
+}
+
+void FerrovaneMainDlg::StartRecording()
+{
+    on_ProjectParamConfigBtn_clicked();
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const SysConfigParam& sys = doc->m_SysConfigParam;
+    const QString videoPath = doc->SetVideoPathName();
+    if (!QFile::exists(doc->m_strSavePath)) {
+        myHelper::ShowTip(tr("当前视频保存路径不存在,请重设"), kTipMs);
+        return;
+    }
+    VideoCtrl_HIK& camera = doc->m_VideoCtrl_HIK;
+    camera.m_nFps = sys.nFps;
+    camera.m_nBitRate = sys.nBitRate;
+    camera.m_nGopSize = sys.nGopSize;
+    if (!sys.bDEBUG && !camera.StartRecord(videoPath)) {
+        myHelper::ShowTip(tr("录像失败"), kTipMs);
+        return;
+    }
+    if (sys.title_nShowMode != 0)
+        m_nTitleCount = 0;
+    control.bTitlesVisible = sys.title_nShowMode != 0;
+    KeepAwake::Instance().Acquire(kRecordingRequester);
+    doc->m_CurRobotState.nTimeIndex = 0;
+    if (!doc->CreateHQVFile()) {
+        myHelper::ShowTip(tr("创建HQV文件失败"), kTipMs);
+        qDebug() << "CreateHQVFile() failed.";
+    }
+    control.bRecording = true;
+    doc->RefreshOverlayState();
+    ui->RecordVideoBtn->setText(tr("停止录像"));
+    ui->MainVideoView->SetRecordState(true);
+
+    QString subtitlePath = videoPath;
+    subtitlePath.replace(QLatin1String(".mp4"), QLatin1String(".ssa-log"));
+    doc->m_SubtitleFile.OpenFile(subtitlePath);
+    doc->m_SubtitleFile.WriteTitles(SubtitleTitles());
+    WriteLog(QStringLiteral("StartRecord,Path:") + videoPath);
+}
+
+QString FerrovaneMainDlg::SubtitleTitles() const
+{
+    // Operator texts go in as typed: a "%2" in a site name stays "%2".
+    const CModelDoc* doc = CModelDoc::Instance();
+    const PipelineParam& pipe = doc->m_PipelineParam;
+    const QString lineBreak = QStringLiteral("\\N");
+    return doc->m_ProjectParam.strTestSite + lineBreak + QStringLiteral("DN") +
+           QString::number(pipe.nPipeSectionDiameter) + QStringLiteral("mm") + lineBreak + pipe.strStartWellID +
+           QLatin1Char('-') + pipe.strEndWellID + lineBreak + PipeSectionTexts::DirectionText(pipe.nTestDirction) +
+           QLatin1Char(' ') + PipeSectionTexts::MaterialText(pipe);
+}
+
+void FerrovaneMainDlg::StopRecording()
+{
+    auto* box = new frmMessageBox();
+    box->SetMessage(tr("确定要停止录像吗?"), frmMessageBox::kQuestion);
+    if (box->exec() != QDialog::Accepted)
+        return;
+
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    m_nTitleCount = 0;
+    control.bTitlesVisible = false;
+    doc->m_VideoCtrl_HIK.StopRecord();
+    control.bRecording = false;
+    doc->RefreshOverlayState();
+    ui->RecordVideoBtn->setText(tr("录像"));
+    ui->MainVideoView->SetRecordState(false);
+    doc->m_CurRobotState.nTimeIndex = 0;
+    doc->m_ModelData.ClearTrack();
+    const int notStored = StoreKeptDefects();
+    doc->m_FileHQV.CloseFile();
+    control.fZeroDistance = 0;
+    doc->m_SubtitleFile.CloseFile();
+    WriteLog(QStringLiteral("StopRecord"));
+    KeepAwake::Instance().Release(kRecordingRequester);
+    if (notStored > 0) {
+        auto* notice = new frmMessageBox();
+        notice->SetMessage(tr("%1个缺陷未能保存到检测文件,下次停止录像时再保存").arg(notStored), frmMessageBox::kError);
+        notice->exec();
+    }
+}
+
+int FerrovaneMainDlg::StoreKeptDefects()
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    CModelData& data = doc->m_ModelData;
+    if (data.m_vecDefectItem.isEmpty())
+        return 0;
+    QVector<int> lost;
+    if (doc->m_FileHQV.InsertDefectItems(data.m_vecDefectItem, &lost)) {
+        data.ClearDefects();
+        return 0;
+    }
+    // Backwards, so that the indexes still to visit stay valid.
+    for (int i = data.m_vecDefectItem.size() - 1; i >= 0; --i)
+        if (!lost.contains(data.m_vecDefectItem.at(i).nTimeIndex))
+            data.RemoveDefect(i);
+    return data.m_vecDefectItem.size();
 }
 
 // The slot bodies come with the behaviour they carry.
 void FerrovaneMainDlg::on_PlayVideoBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (doc->m_VideoCtrl_HIK.Login())
+        doc->m_VideoCtrl_HIK.Play();
+    if (doc->m_VideoCtrl.Login())
+        doc->m_VideoCtrl.Play();
 }
 void FerrovaneMainDlg::SetReportLauncher(std::unique_ptr<ReportProgramLauncher> launcher)
 {
@@ -272,7 +638,7 @@ void FerrovaneMainDlg::on_GenerateReportBtn_clicked()
 {
     CModelDoc* doc = CModelDoc::Instance();
     if (doc->m_ControlParam.bRecording) {
-        myHelper::ShowTip(tr("正在录像,请先结束再生成报告!"), kReportTipMsec);
+        myHelper::ShowTip(tr("正在录像,请先结束再生成报告!"), kTipMs);
         return;
     }
     const QString strProgram = m_pReportLauncher->FindProgram();
@@ -324,6 +690,11 @@ void FerrovaneMainDlg::on_FarBtn_clicked()
 }
 void FerrovaneMainDlg::on_RecordVideoBtn_clicked()
 {
+    qDebug() << "Record:录像";
+    if (CModelDoc::Instance()->m_ControlParam.bRecording)
+        StopRecording();
+    else
+        StartRecording();
 }
 void FerrovaneMainDlg::on_SysParamConfigBtn_clicked()
 {
@@ -333,55 +704,291 @@ void FerrovaneMainDlg::on_ProjectParamConfigBtn_clicked()
 }
 void FerrovaneMainDlg::UpdateTime()
 {
-    ++m_nTimeCount;
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const SysConfigParam& sys = doc->m_SysConfigParam;
+
+    if (control.bDemist && ++m_nDemistCount > control.nDemistUseTime)
+        ui->bDemist->setChecked(false);
+
+    if (sys.title_nShowMode == kTitleOnlyAtStart && m_nTitleCount++ > kTitleTicks) {
+        m_nTitleCount = 0;
+        control.bTitlesVisible = false;
+        doc->RefreshOverlayState();
+    }
+
+    UpdatePanTiltGaugeOfAllTerrainRobot();
+
+    if (m_nTimeCount++ % 3 == 0)
+        doc->m_VideoCtrl.TimeOut();
+    if (m_nTimeCount % 4 == 0 && control.bCalcRunSpeedFromDistance) {
+        control.fRunningSpeed =
+            std::min(std::fabs(control.fDistance - control.fLastDistance) * 0.25f, kMaxDerivedSpeed);
+        control.fLastDistance = control.fDistance;
+    }
+
+    UpdateVideoInfo();
+    if (control.bRecording)
+        doc->RecordTrackLog();
+    if (!control.strAlarmInfo.isEmpty() && sys.bShowAlarmSound)
+        m_pAlarmSound->Play();
+    if (sys.bDEBUG)
+        AnimateDemonstration();
+    if (m_nTimeCount % 30 == 0)
+        doc->WriteStateLog();
+}
+
+void FerrovaneMainDlg::AnimateDemonstration()
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const auto step = [](auto& value, auto by, auto last, auto first) {
+        value = value + by > last ? first : value + by;
+    };
+
+    step(control.fTiltL2R, 2.0f, 90.0f, -90.0f);
+    ui->CameraTilt_View->SetAngle(control.fTiltL2R);
+    step(control.nPanHeight, 10, 250, 0);
+    control.fTiltF2B = control.fTiltL2R;
+    ui->PanTilt_View->SetValue(control.nPanHeight, static_cast<int>(control.fTiltF2B));
+
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        constexpr int kDemoRange = 3000;
+        step(m_nDemoPosition, 100, 6200, 0);
+        ui->MainVideoView->SetEyeShotPos(0, m_nDemoPosition - kDemoRange, kDemoRange);
+        step(m_nDemoBattery, 10, 100, 0);
+        ui->MainVideoView->SetBattery(m_nDemoBattery);
+    }
+
+    // The distance grows with the ticks, as if the winch paid out cable.
+    doc->m_WinchCtrl.SetWinchCableCounter(m_nTimeCount * 10000.0f);
+    doc->UpdateWinchState();
+    UpdateVideoInfo();
+
+    step(control.fCameraHTilt, 10.0f, 360.0f, 0.0f);
+    step(control.fCameraVTilt, 10.0f, 90.0f, -90.0f);
+    ui->widget->SetValue(static_cast<int>(control.fCameraHTilt), static_cast<int>(control.fCameraVTilt));
+    if (m_nTimeCount % 7 == 0)
+        control.nLPhead += 10;
 }
 void FerrovaneMainDlg::AuxVideoShowModeChanged()
 {
+    const ControlParam& control = CModelDoc::Instance()->m_ControlParam;
+    qDebug() << "Main State:" << control.nMainVideoShowMode << "Aux State:" << control.nAuxVideoShowMode;
+    UpdateFullScreenLayout();
 }
-void FerrovaneMainDlg::checkChanged(bool)
+void FerrovaneMainDlg::checkChanged(bool bChecked)
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    const QObject* button = sender();
+    if (button == ui->bShowAuxVideo) {
+        UpdateFullScreenLayout();
+    } else if (button == ui->bAutoWindUp) {
+        control.bAutoWindUp = bChecked;
+        doc->WinchIOCtrlChanged();
+    } else if (button == ui->bLaserLight) {
+        control.bLaserLight = bChecked;
+        doc->RobotIOCtrlChanged();
+    } else if (button == ui->bDemist) {
+        m_nDemistCount = 0;
+        control.bDemist = bChecked;
+        doc->RobotIOCtrlChanged();
+    }
 }
 void FerrovaneMainDlg::RobotStateChanged()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->UpdateRobotState();
+    const ControlParam& control = doc->m_ControlParam;
+    ui->PanTilt_View->SetValue(control.nPanHeight, static_cast<int>(control.fTiltF2B));
+    ui->CameraTilt_View->SetAngle(control.fTiltL2R);
+    ui->widget->SetValue(static_cast<int>(control.fCameraHTilt), static_cast<int>(control.fCameraVTilt));
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        const float halfDiameter = doc->m_PipelineParam.nPipeSectionDiameter / 2.0f;
+        ui->MainVideoView->SetEyeShotPos(0, control.nLaserLightLen - halfDiameter, halfDiameter);
+        ui->MainVideoView->SetBattery(control.nBatteryLevel);
+    }
+    UpdateVideoInfo();
+    const PipeRobotReply reply = doc->m_RobotCtrl.PipeRobotStatus();
+    emit MotorADChanged(reply.LiftAD(), reply.CameraVAD(), reply.CameraHAD());
+    UpdateVersionLabel();
 }
 void FerrovaneMainDlg::WinchStateChanged()
 {
+    CModelDoc::Instance()->UpdateWinchState();
+    UpdateVideoInfo();
 }
 void FerrovaneMainDlg::SonarStateChanged()
 {
+    CSonarModelDoc* sonar = CSonarModelDoc::Instance();
+    ui->SonarVideoView->SetVideoParam(sonar->m_VideoParam, false);
+    ui->SonarVideoView->SetFrame(&sonar->m_ShowFrame, true);
 }
 void FerrovaneMainDlg::RunningStateChanged()
 {
+    // The drive joysticks signal without arguments: the code is the sender's.
+    const auto* joystick = qobject_cast<const CJoystickCtrl*>(sender());
+    if (!joystick)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = joystick->GetRunningState();
+    if (code == doc->m_ControlParam.nRunningState)
+        return;
+    doc->m_ControlParam.nRunningState = code;
+    qDebug() << "RunningStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::CameraMoveStateChanged()
 {
+    const auto* joystick = qobject_cast<const CJoystickCtrl*>(sender());
+    if (!joystick)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = joystick->GetRunningState();
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        MoveMainCamera(code);
+        UpdatePanTiltGauge();
+        return;
+    }
+    if (code == doc->m_ControlParam.nCameraMoveState)
+        return;
+    doc->m_ControlParam.nCameraMoveState = quint8(code);
+    qDebug() << "CameraMoveStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
+}
+
+void FerrovaneMainDlg::MoveMainCamera(int code)
+{
+    VideoCtrl_HIK& camera = CModelDoc::Instance()->m_VideoCtrl_HIK;
+    switch (code) {
+    case 1:
+        camera.TiltUp();
+        break;
+    case 2:
+        camera.TiltDown();
+        break;
+    case 3:
+        camera.PanLeft();
+        break;
+    case 4:
+        camera.PanRight();
+        break;
+    default:
+        camera.PanTiltStop();
+        break;
+    }
+}
+
+void FerrovaneMainDlg::SendCameraMoveOnce(quint8 code)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->m_ControlParam.nCameraMoveState = code;
+    doc->RobotIOCtrlChanged();
+    doc->m_ControlParam.nCameraMoveState = 0;
 }
 void FerrovaneMainDlg::CameraDoubleClick()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        doc->m_VideoCtrl_HIK.SetPTZPos(1, 1);
+        UpdatePanTiltGauge();
+    } else {
+        SendCameraMoveOnce(kCameraRestore);
+    }
 }
 void FerrovaneMainDlg::PanUpDownStateChanged()
 {
+    const auto* slide = qobject_cast<const CSlideCtrl*>(sender());
+    if (!slide)
+        return;
+    CModelDoc* doc = CModelDoc::Instance();
+    const int code = slide->GetSlideState();
+    if (code == doc->m_ControlParam.nPanUpDownState)
+        return;
+    doc->m_ControlParam.nPanUpDownState = quint8(code);
+    qDebug() << "PanUpDownStateChanged:" << code;
+    doc->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::PanDoubleClick()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->m_ControlParam.nPanUpDownState = kPanUpDownRestore;
+    doc->RobotIOCtrlChanged();
+    doc->m_ControlParam.nPanUpDownState = 0;
 }
 void FerrovaneMainDlg::VideoAdjustStateChanged()
 {
+    VideoCtrl_HIK& camera = CModelDoc::Instance()->m_VideoCtrl_HIK;
+    switch (ui->VideoAdjustView->GetRunningState()) {
+    case 1:
+        camera.ZoomIn();
+        break;
+    case 2:
+        camera.ZoomOut();
+        break;
+    case 3:
+        camera.FocusFar();
+        break;
+    case 4:
+        camera.FocusNear();
+        break;
+    default:
+        camera.LensStop();
+        break;
+    }
 }
 void FerrovaneMainDlg::RobotConnectStateChanged()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool connected = doc->m_RobotCtrl.IsConnected();
+    ui->MainVideoView->SetRobotConnectState(connected);
+    if (connected || doc->m_ControlParam.nRunningState == 0)
+        return;
+    doc->m_ControlParam.nRunningState = 0;
+    for (CJoystickCtrl* drive :
+         {ui->JoystickView, ui->MainVideoView->GetJoystickView(), ui->AuxVideoView->GetJoystickView()})
+        drive->SetRunningState(0);
+    doc->RobotIOCtrlChanged();
+    myHelper::ShowTip(tr("与车体断开连接,停止行驶"), kTipMs);
 }
 void FerrovaneMainDlg::WinchConnectStateChanged()
 {
+    qDebug() << "<ROBOT>:"
+             << "WinchConnectStateChanged";
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool connected = doc->m_WinchCtrl.IsConnected();
+    ui->MainVideoView->SetWinchConnectState(connected);
+    if (!connected)
+        doc->m_ControlParam.bQiYaAlarm = false;
 }
 void FerrovaneMainDlg::GamePadConnectedChanged(bool)
 {
+    CModelDoc::Instance()->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::GamePadStateChanged()
 {
 }
 void FerrovaneMainDlg::on_CloseBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("请先停止录像,再退出!"), kTipMs);
+        return;
+    }
+    auto* box = new frmMessageBox();
+    box->SetMessage(tr("确定要退出程序吗?"), frmMessageBox::kQuestion);
+    if (box->exec() != QDialog::Accepted)
+        return;
+
+    WriteLog(QStringLiteral("ExitAPP,") + doc->GetVersion());
+    WriteLog(QString());
+    doc->m_VideoCtrl_HIK.ResetPlayHandle();
+    doc->m_VideoCtrl.Logout();
+    doc->StopAPP();
+    CSonarCtrl& sonarLink = CSonarModelDoc::Instance()->m_SonarCtrl;
+    sonarLink.Stop();
+    sonarLink.wait();
     close();
 }
 void FerrovaneMainDlg::on_HelpBtn_clicked()

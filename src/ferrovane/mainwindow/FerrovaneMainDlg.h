@@ -7,6 +7,8 @@
 #include <QRect>
 #include <memory>
 
+class AlarmSound;
+class QKeyEvent;
 class QTimer;
 class ReportProgramLauncher;
 class Ui_FerrovaneMainDlg;
@@ -27,6 +29,16 @@ public:
     bool IsMaxWindow() const { return m_bMaxWindow; }
     // Where the report button finds and starts the report program.
     void SetReportLauncher(std::unique_ptr<ReportProgramLauncher> launcher);
+
+    // Video area: places both panels and the sonar image for the current
+    // show modes; the full-screen switch sets the window's geometry and the
+    // side panels first.
+    void ReLayout();
+    void UpdateFullScreenLayout();
+    // The main camera's pan and tilt into the compass gauge; the second only
+    // on the all-terrain robot, whose main camera has a pan-tilt head.
+    void UpdatePanTiltGauge();
+    void UpdatePanTiltGaugeOfAllTerrainRobot();
 
 signals:
     void MotorADChanged(int motor1, int motor2, int motor3);
@@ -75,6 +87,14 @@ public slots:
     void on_nPanLed_valueChanged(int value);
     void on_nBackLed_valueChanged(int value);
 
+protected:
+    // Keyboard driving: every key press and release ends here.
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Opened by Ctrl then T: the form has no button of that name, so it is
     // no slot, which keeps the by-name wiring free of unmatched names.
@@ -89,6 +109,21 @@ private:
     void UpdateVersionLabel();
     void ConnectCameras();
     void ShExec(const QString& strPath);
+    void StartRecording();
+    void StopRecording();
+    QString SubtitleTitles() const;
+    // Stores the kept defects in the recording's inspection file; those that
+    // could not be stored stay for the next stop. Their number.
+    int StoreKeptDefects();
+    void AnimateDemonstration();
+    void KeyPressed(const QKeyEvent& key);
+    void KeyReleased(const QKeyEvent& key);
+    // Main camera's pan-tilt head by direction code: 1 tilt up, 2 tilt down,
+    // 3 pan left, 4 pan right, anything else stop.
+    void MoveMainCamera(int code);
+    // A code sent for one frame: the frame carries it until the next
+    // rebuild, which then carries 0.
+    void SendCameraMoveOnce(quint8 code);
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
@@ -102,4 +137,9 @@ private:
     QRect m_rectNormal;
     bool m_bCtrlPressed = false;
     std::unique_ptr<ReportProgramLauncher> m_pReportLauncher;
+    AlarmSound* m_pAlarmSound = nullptr;
+    // Demonstration mode moves the view-position indicator and the battery
+    // of the all-terrain robot without one.
+    int m_nDemoPosition = 100;
+    int m_nDemoBattery = 0;
 };

@@ -1,66 +1,80 @@
 #include "frmMessageBox.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
+#include "ui_frmMessageBox.h"
+
+#include <QApplication>
+#include <QScreen>
 
 namespace {
-constexpr int kIconSize = 48;
-constexpr int kMinimumWidth = 360;
+constexpr qreal kOpacity = 0.95;
+// The box's offset from the middle of the screen.
+constexpr int kBoxLeftOfCentre = 300;
+constexpr int kBoxAboveCentre = 200;
+
+QString IconStyle(const char* picture)
+{
+    return QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/%1);").arg(QLatin1String(picture));
+}
 } // namespace
 
 frmMessageBox::frmMessageBox(QWidget* parent)
     : QDialog(parent)
-    , m_icon(new QLabel(this))
-    , m_text(new QLabel(this))
-    , m_ok(new QPushButton(tr("确定"), this))
-    , m_cancel(new QPushButton(tr("取消"), this))
+    , ui(new Ui_frmMessageBox)
 {
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setMinimumWidth(kMinimumWidth);
-    m_text->setWordWrap(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowOpacity(kOpacity);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    CoverScreen(parent ? parent->window() : QApplication::activeWindow());
+}
 
-    auto* message = new QHBoxLayout;
-    message->addWidget(m_icon, 0, Qt::AlignTop);
-    message->addWidget(m_text, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(message);
-    layout->addLayout(buttons);
+frmMessageBox::~frmMessageBox()
+{
+    delete ui;
+}
 
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_ok->setDefault(true);
-    SetMessage(QString(), kInformation);
+void frmMessageBox::CoverScreen(const QWidget* served)
+{
+    // The layer dims the screen of the window it serves; on several screens
+    // the virtual desktop from (0, 0) could leave it on none of them.
+    const QScreen* screen = served ? served->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    ui->widget->move(area.width() / 2 - kBoxLeftOfCentre, area.height() / 2 - kBoxAboveCentre);
+    setGeometry(area);
 }
 
 void frmMessageBox::SetMessage(const QString& message, int kind)
 {
-    m_text->setText(message);
-    QStyle::StandardPixmap icon;
+    ui->labInfo->setText(message);
     switch (kind) {
     case kInformation:
-        setWindowTitle(tr("提示"));
-        icon = QStyle::SP_MessageBoxInformation;
+        ui->labIcoMain->setStyleSheet(IconStyle("info.png"));
+        ui->lab_Title->setText(tr("提示"));
         break;
     case kQuestion:
-        setWindowTitle(tr("询问"));
-        icon = QStyle::SP_MessageBoxQuestion;
+        ui->labIcoMain->setStyleSheet(IconStyle("question.png"));
+        ui->lab_Title->setText(tr("询问"));
         break;
     case kError:
-        setWindowTitle(tr("错误"));
-        icon = QStyle::SP_MessageBoxCritical;
+        ui->labIcoMain->setStyleSheet(IconStyle("error.png"));
+        ui->lab_Title->setText(tr("错误"));
         break;
     default:
         return;
     }
-    m_icon->setPixmap(style()->standardIcon(icon).pixmap(kIconSize, kIconSize));
-    m_cancel->setVisible(kind == kQuestion);
+    ui->btnCancel->setVisible(kind == kQuestion);
+}
+
+void frmMessageBox::on_btnOk_clicked()
+{
+    done(Accepted);
+}
+
+void frmMessageBox::paintEvent(QPaintEvent* /*event*/)
+{
 }

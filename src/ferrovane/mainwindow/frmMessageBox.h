@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
+class Ui_frmMessageBox;
 
-// The program's modal message box. It deletes itself when closed, so it is
-// made with new and left to itself after exec, which gives 1 for OK.
+// The program's modal message box: a dim layer over the screen with a
+// blue-titled box in its middle. It deletes itself when closed, so it is
+// made with new and left to itself after exec, which gives 1 for OK and 0
+// for Cancel or any other close.
 class frmMessageBox : public QDialog
 {
     Q_OBJECT
@@ -15,15 +16,23 @@ public:
     enum Kind { kInformation = 0, kQuestion = 1, kError = 2 };
 
     explicit frmMessageBox(QWidget* parent = nullptr);
+    ~frmMessageBox() override;
 
     // The text and, by kind, the icon, the title and the buttons:
     // information and error offer OK, a question OK and Cancel. Other kinds
     // set the text only.
     void SetMessage(const QString& message, int kind);
 
+public slots:
+    void on_btnOk_clicked();
+
+protected:
+    // Every visible surface is a styled child: the dialog itself stays
+    // see-through.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    QLabel* m_icon;
-    QLabel* m_text;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    void CoverScreen(const QWidget* served);
+
+    Ui_frmMessageBox* ui;
 };

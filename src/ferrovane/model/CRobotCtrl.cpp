@@ -116,6 +116,12 @@ WinchReply CRobotCtrl::WinchStatus() const
     return m_winchReply;
 }
 
+void CRobotCtrl::SetWinchCableCounter(float counts)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_winchReply.SetCableCounter(counts);
+}
+
 QVector<int> CRobotCtrl::ReplyLengths(int mode)
 {
     switch (mode) {

@@ -87,6 +87,8 @@ public:
     PipeRobotReply PipeRobotStatus() const;
     AllTerrainReply AllTerrainStatus() const;
     WinchReply WinchStatus() const;
+    // Stands in for the winch's counter where no winch answers.
+    void SetWinchCableCounter(float counts);
 
 signals:
     // After every valid reply, from the link thread.

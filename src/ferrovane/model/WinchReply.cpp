@@ -4,6 +4,7 @@
 
 namespace {
 constexpr char kReplyMark = 'G';
+constexpr int kCableCounterOffset = 10;
 constexpr int kLatitudeOffset = 14;
 constexpr int kLongitudeOffset = 22;
 // The winch sends the well position in units of 1/100000 degree.
@@ -28,7 +29,11 @@ bool WinchReply::Accept(const QByteArray& received)
 
 float WinchReply::CableCounter() const
 {
-    return WireBytes::Float(m_stored, 10);
+    return WireBytes::Float(m_stored, kCableCounterOffset);
+}
+void WinchReply::SetCableCounter(float counts)
+{
+    WireBytes::PutFloat(m_stored, kCableCounterOffset, counts);
 }
 double WinchReply::WellLatitude() const
 {

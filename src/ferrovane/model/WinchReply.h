@@ -20,6 +20,8 @@ public:
     const QByteArray& Bytes() const { return m_stored; }
 
     float CableCounter() const;
+    // Demonstration mode has no winch: the counter is set from outside.
+    void SetCableCounter(float counts);
     double WellLatitude() const;
     double WellLongitude() const;
 

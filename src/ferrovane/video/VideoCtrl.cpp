@@ -68,6 +68,12 @@ int VideoCtrl::InitSDK()
     return 1;
 }
 
+QString VideoCtrl::Address() const
+{
+    QMutexLocker locker(&m_linkLock);
+    return m_strIP;
+}
+
 void VideoCtrl::SetParam(WId window, const QString& address)
 {
     {

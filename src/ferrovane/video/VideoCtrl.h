@@ -45,6 +45,8 @@ public:
     // On the GUI thread: the window to play into and the camera's address.
     // Starts a connection attempt.
     void SetParam(WId window, const QString& address);
+    // The camera's host as last set.
+    QString Address() const;
     // Ends a login still open first.
     bool Login();
     bool Play();
@@ -86,7 +88,7 @@ private:
     QString m_strIP;
 
     // Login, Play, Connect and Logout, from the GUI and reconnection threads.
-    QRecursiveMutex m_linkLock;
+    mutable QRecursiveMutex m_linkLock;
     std::atomic<bool> m_bClosing {false};
     // Disconnect callbacks under way on a reader that logged itself out and
     // so is waited for by nobody else.

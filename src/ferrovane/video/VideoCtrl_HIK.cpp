@@ -93,6 +93,12 @@ void VideoCtrl_HIK::SetPtz(std::unique_ptr<CameraPtz> ptz)
     m_pPtz = std::move(ptz);
 }
 
+QString VideoCtrl_HIK::Address() const
+{
+    QMutexLocker locker(&m_linkLock);
+    return m_strIP;
+}
+
 void VideoCtrl_HIK::SetParam(WId window, const QString& address, bool main)
 {
     {

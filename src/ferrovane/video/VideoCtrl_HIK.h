@@ -66,6 +66,8 @@ public:
     // `main` makes this the camera whose pictures are recorded. Starts the
     // thread, whose first link check logs in.
     void SetParam(WId window, const QString& address, bool main);
+    // The camera's host as last set.
+    QString Address() const;
     bool Login();
     bool Play();
     bool Reconnect();
@@ -210,7 +212,7 @@ private:
     std::atomic<ThreadState> m_nThreadState {kStopped};
 
     // Login, Play and Reconnect, from the GUI thread and the link check.
-    QRecursiveMutex m_linkLock;
+    mutable QRecursiveMutex m_linkLock;
     CameraStream m_stream;
     CameraDisplaySink m_display;
     std::unique_ptr<CameraPtz> m_pPtz;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mainwindow/frmMessageBox.h"
+#include "widgets/TipView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+// Answers the modal windows that show while it lives: message boxes with
+// OK or by closing them, as the operator chooses, and notes what each box
+// and each tip said. Tips close by themselves.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(bool accept)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, accept] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* box = qobject_cast<frmMessageBox*>(widget)) {
+                    boxes << box->findChild<QLabel*>(QStringLiteral("labInfo"))->text();
+                    if (accept)
+                        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                    else
+                        box->close();
+                } else if (auto* tip = qobject_cast<TipView*>(widget); tip && !tips.contains(tip->m_strText)) {
+                    tips << tip->m_strText;
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList boxes;
+    QStringList tips;
+
+private:
+    QTimer m_timer;
+};

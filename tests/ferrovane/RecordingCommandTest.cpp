@@ -1,0 +1,180 @@
+#include "CountingKeepAwake.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "inspection/CFileHQV.h"
+#include "model/OperationLog.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+// The window in demonstration mode, recording into a temporary folder.
+class Recording : public MainWindow
+{
+protected:
+    Recording()
+    {
+        (*doc)->m_SysConfigParam.strVideoPath = records.path();
+        (*doc)->m_SysConfigParam.title_nShowMode = 1;
+        Build();
+    }
+
+    void Click() { window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->click(); }
+    bool IsRecording() const { return (*doc)->m_ControlParam.bRecording; }
+    // A second click asks before it stops.
+    void ConfirmedStop()
+    {
+        ModalAnswerer yes(true);
+        Click();
+    }
+    void RecordOnce()
+    {
+        Click();
+        ConfirmedStop();
+    }
+    static QStringList FilesUnder(const QString& folder, const QString& pattern)
+    {
+        QStringList files;
+        for (QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        return files;
+    }
+    static QString ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    static QString OperationLogText() { return ReadAll(OperationLog::FilePath(QDateTime::currentDateTime())); }
+
+    CountingKeepAwake keepAwake;
+    QTemporaryDir records;
+};
+
+TEST_F(Recording, ADemonstrationRecordingMakesTheInspectionFileAndSubtitlesButNoVideo)
+{
+    Click();
+    ASSERT_TRUE(IsRecording());
+    EXPECT_TRUE((*doc)->m_ControlParam.bTitlesVisible);
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("停止录像"));
+    const QString video = (*doc)->m_strVideoPathName;
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StartRecord,Path:") + video));
+    EXPECT_EQ(keepAwake.counts().holds, 1);
+
+    ConfirmedStop();
+    EXPECT_FALSE(IsRecording());
+    EXPECT_FALSE((*doc)->m_ControlParam.bTitlesVisible);
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StopRecord")));
+    EXPECT_EQ(keepAwake.counts().holds, 1);
+    EXPECT_EQ(keepAwake.counts().releases, 1);
+    EXPECT_FALSE(QFile::exists(video));
+    QString base = video;
+    base.chop(4);
+    EXPECT_TRUE(QFile::exists(base + ".hqv"));
+    EXPECT_TRUE(ReadAll(base + ".ssa-log").contains(QStringLiteral("Tarvick\\N")));
+}
+
+TEST_F(Recording, ADeclinedStopKeepsRecording)
+{
+    Click();
+    {
+        ModalAnswerer no(false);
+        Click();
+        EXPECT_EQ(no.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
+    }
+    EXPECT_TRUE(IsRecording());
+    EXPECT_EQ(keepAwake.counts().releases, 0);
+    ConfirmedStop();
+}
+
+TEST_F(Recording, TitleModeZeroRecordsWithoutTheTitleBlockOnFrames)
+{
+    (*doc)->m_SysConfigParam.title_nShowMode = 0;
+    Click();
+    EXPECT_FALSE((*doc)->m_ControlParam.bTitlesVisible);
+    ConfirmedStop();
+}
+
+TEST_F(Recording, OperatorTextsAppearInTheTitleBlockAsTyped)
+{
+    (*doc)->m_ProjectParam.strTestSite = QStringLiteral("Site %2 east");
+    (*doc)->m_PipelineParam.strStartWellID = QStringLiteral("Y1");
+    (*doc)->m_PipelineParam.strEndWellID = QStringLiteral("Y%1");
+    (*doc)->m_PipelineParam.nPipeSectionDiameter = 600;
+    RecordOnce();
+    QString subtitles = (*doc)->m_strVideoPathName;
+    subtitles.replace(QLatin1String(".mp4"), QLatin1String(".ssa-log"));
+    EXPECT_TRUE(ReadAll(subtitles).contains(QStringLiteral("Site %2 east\\NDN600mm\\NY1-Y%1\\N")));
+}
+
+TEST_F(Recording, DefectsKeptWhileIdleAreStoredAtTheNextStop)
+{
+    CDefectItem defect;
+    defect.nTimeIndex = 7;
+    (*doc)->m_ModelData.AddDefect(defect);
+    RecordOnce();
+    EXPECT_TRUE((*doc)->m_ModelData.m_vecDefectItem.isEmpty());
+    QString inspection = (*doc)->m_strVideoPathName;
+    inspection.replace(QLatin1String(".mp4"), QLatin1String(".hqv"));
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(inspection));
+    ASSERT_TRUE(file.LoadDefectsFound());
+    ASSERT_EQ(file.m_listDefects.size(), 1);
+    EXPECT_EQ(file.m_listDefects.first().nTimeIndex, 7);
+}
+
+TEST_F(Recording, EveryMp4InThePathBecomesTheSubtitleEndingAndUnstoredDefectsStay)
+{
+    // The record folder's own name holds ".mp4": the inspection file's folder
+    // (".hqv" for every ".mp4") does not exist, the subtitle's does.
+    const QString root = records.filePath(QStringLiteral("run.mp4"));
+    (*doc)->m_SysConfigParam.strVideoPath = root;
+    ASSERT_TRUE(QDir().mkpath(records.filePath(QStringLiteral("run.ssa-log/Project-1"))));
+    CDefectItem defect;
+    defect.nTimeIndex = 3;
+    (*doc)->m_ModelData.AddDefect(defect);
+
+    ModalAnswerer yes(true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    EXPECT_TRUE(yes.tips.contains(QStringLiteral("创建HQV文件失败")));
+    Click();
+    EXPECT_FALSE(IsRecording());
+    EXPECT_EQ(FilesUnder(records.filePath(QStringLiteral("run.ssa-log")), QStringLiteral("*.ssa-log")).size(), 1);
+    ASSERT_EQ((*doc)->m_ModelData.m_vecDefectItem.size(), 1);
+    EXPECT_EQ((*doc)->m_ModelData.m_vecDefectItem.first().nTimeIndex, 3);
+    EXPECT_TRUE(yes.boxes.last().startsWith(QStringLiteral("1个缺陷未能保存"))) << qPrintable(yes.boxes.join('|'));
+}
+
+TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)
+{
+    QFile blocker(records.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct
+    {
+        QString videoPath;
+        bool demonstration;
+        QString tip;
+    } cases[] = {
+        {records.filePath(QStringLiteral("blocker/videos")), true, QStringLiteral("当前视频保存路径不存在,请重设")},
+        // No camera has sent a picture: the recorder cannot start.
+        {records.path(), false, QStringLiteral("录像失败")},
+    };
+    for (const auto& c : cases) {
+        (*doc)->m_SysConfigParam.strVideoPath = c.videoPath;
+        (*doc)->m_SysConfigParam.bDEBUG = c.demonstration;
+        ModalAnswerer answerer(true);
+        Click();
+        EXPECT_FALSE(IsRecording()) << qPrintable(c.tip);
+        EXPECT_EQ(answerer.tips, QStringList {c.tip});
+        EXPECT_EQ(KeepAwake::Instance().TokenCount(), 0);
+        EXPECT_EQ(keepAwake.counts().holds, 0);
+    }
+}
+
+} // namespace
