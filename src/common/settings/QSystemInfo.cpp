@@ -82,19 +82,19 @@ const QChar kItemSeparator = QLatin1Char(';');
 // translation like the file name, in reading and writing alike.
 template <class Self, class Visit> void QSystemInfo::VisitCommonSettings(Self& self, Visit&& visit)
 {
-    visit(tr("InstitutionCode"), self.InstitutionCode);
-    visit(tr("UnitName"), self.UnitName);
-    visit(tr("UnitSite"), self.UnitSite);
-    visit(tr("ContactNumber"), self.ContactNumber);
-    visit(tr("PostCode"), self.PostCode);
-    visit(tr("Contacts"), self.Contacts);
-    visit(tr("Reporters"), self.Reporters);
-    visit(tr("OriginPosition"), self.OriginPosition);
-    visit(tr("Standard"), self.Standard);
-    visit(tr("ReportTemplate"), self.ReportTemplate);
-    visit(tr("Province"), self.Province);
-    visit(tr("City"), self.City);
-    visit(tr("District"), self.District);
+    visit(QSystemInfo::tr("InstitutionCode"), self.InstitutionCode);
+    visit(QSystemInfo::tr("UnitName"), self.UnitName);
+    visit(QSystemInfo::tr("UnitSite"), self.UnitSite);
+    visit(QSystemInfo::tr("ContactNumber"), self.ContactNumber);
+    visit(QSystemInfo::tr("PostCode"), self.PostCode);
+    visit(QSystemInfo::tr("Contacts"), self.Contacts);
+    visit(QSystemInfo::tr("Reporters"), self.Reporters);
+    visit(QSystemInfo::tr("OriginPosition"), self.OriginPosition);
+    visit(QSystemInfo::tr("Standard"), self.Standard);
+    visit(QSystemInfo::tr("ReportTemplate"), self.ReportTemplate);
+    visit(QSystemInfo::tr("Province"), self.Province);
+    visit(QSystemInfo::tr("City"), self.City);
+    visit(QSystemInfo::tr("District"), self.District);
 }
 
 QSystemInfo* QSystemInfo::getInstance()
