@@ -1,7 +1,7 @@
 #include "model/OverlayLayer.h"
 #include "model/OverlayText.h"
 #include "video/H264AviFile.h"
-#include "video/PictureScaler.h"
+#include "camera/Yv12Layout.h"
 #include "video/RecordingPictures.h"
 
 #include <QByteArray>
@@ -33,7 +33,7 @@ std::vector<QByteArray> syntheticFrames()
     std::vector<QByteArray> frames;
     const int lumaSize = kSource.width() * kSource.height();
     for (int n = 0; n < kDistinctFrames; ++n) {
-        QByteArray frame(PictureScaler::Yv12Bytes(kSource), char(128));
+        QByteArray frame(Yv12Layout(kSource).Bytes(), char(128));
         uchar* y = reinterpret_cast<uchar*>(frame.data());
         for (int row = 0; row < kSource.height(); ++row)
             for (int column = 0; column < kSource.width(); ++column)

@@ -19,7 +19,7 @@ void sizes(benchmark::internal::Benchmark* bench)
 void WaveBeamsToJson(benchmark::State& state)
 {
     CSonarFrame frame;
-    SimSonarPipe::FillFrame(frame, int(state.range(0)), int(state.range(1)), 3064);
+    SimSonarPipe().FillFrame(frame, int(state.range(0)), int(state.range(1)), 3064);
     for (auto _ : state)
         benchmark::DoNotOptimize(frame.WaveBeamsToJson());
 }
@@ -28,7 +28,7 @@ BENCHMARK(WaveBeamsToJson)->Apply(sizes);
 void WaveBeamsFromJson(benchmark::State& state)
 {
     CSonarFrame source;
-    SimSonarPipe::FillFrame(source, int(state.range(0)), int(state.range(1)), 3064);
+    SimSonarPipe().FillFrame(source, int(state.range(0)), int(state.range(1)), 3064);
     const QByteArray json = source.WaveBeamsToJson();
     for (auto _ : state) {
         CSonarFrame frame;

@@ -24,7 +24,7 @@ void InsertSonarFrame(benchmark::State& state)
         return;
     }
     CSonarFrame frame;
-    SimSonarPipe::FillFrame(frame, int(state.range(0)), int(state.range(1)), 3064);
+    SimSonarPipe().FillFrame(frame, int(state.range(0)), int(state.range(1)), 3064);
     int index = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(store.InsertSonarFrame(++index, &frame));

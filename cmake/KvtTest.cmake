@@ -26,6 +26,12 @@ function(kvt_add_test name)
     target_compile_definitions(${name} PRIVATE KVT_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
     kvt_precompile_headers(${name} KVT_TEST_PCH ${KVT_TEST_PRECOMPILED_HEADERS})
+    if(KVT_SANITIZE AND name IN_LIST KVT_RELEASE_ONLY_TESTS)
+        # Defined, so the area's own settings for it still apply, but neither
+        # built nor run.
+        set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL TRUE)
+        return()
+    endif()
     if(KVT_SANITIZER_RUNNER)
         set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${KVT_SANITIZER_RUNNER})
     endif()

@@ -756,4 +756,87 @@ Reset</translation>
         <translation>Lens right</translation>
     </message>
 </context>
+<context>
+    <name>GenerateReportDlg</name>
+    <message>
+        <source>生成报告</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>添加hqv文件后，点击生成报告即可</source>
+        <translation>After adding hqv files, press Generate report</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>共选择了%1个文件，将按评估标准生成%2份检测报告</source>
+        <translation>%1 files were selected; %2 inspection reports will be generated according to the evaluation criteria</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Inspection date</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Inspection site</translation>
+    </message>
+    <message>
+        <source>缺陷总数</source>
+        <translation>Defect count</translation>
+    </message>
+    <message>
+        <source>请先添加HQV文件</source>
+        <translation>Please add HQV files first</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>检测报告</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>以下文件无法读取，未加入报告：</source>
+        <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>报告未生成：%1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <source>未指定报告文件。</source>
+        <translation>no report file was named.</translation>
+    </message>
+    <message>
+        <source>无法打开报告模板。</source>
+        <translation>the report template cannot be opened.</translation>
+    </message>
+    <message>
+        <source>无法保存为%1。</source>
+        <translation>it cannot be saved as %1.</translation>
+    </message>
+</context>
 </TS>

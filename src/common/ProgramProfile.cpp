@@ -29,6 +29,7 @@ ProgramProfile ProgramProfile::acquisitionProfile()
     profile.m_bWordPicturesLockAspectRatio = false;
     profile.m_bWordBlockTextsFitRows = true;
     profile.m_reportForm = {false, true, true};
+    profile.m_bReportDialogEndsProgram = false;
     return profile;
 }
 
@@ -54,6 +55,7 @@ ProgramProfile ProgramProfile::reportProfile()
     profile.m_bWordPicturesLockAspectRatio = true;
     profile.m_bWordBlockTextsFitRows = false;
     profile.m_reportForm = {true, false, false};
+    profile.m_bReportDialogEndsProgram = true;
     return profile;
 }
 

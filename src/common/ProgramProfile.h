@@ -137,6 +137,9 @@ public:
         bool bWholeMetreTotals;
     };
     ReportForm reportForm() const { return m_reportForm; }
+    // Closing the batch report dialog ends the program, which then shows
+    // nothing else; otherwise the dialog returns to its caller.
+    bool reportDialogEndsProgram() const { return m_bReportDialogEndsProgram; }
 
 private:
     ProgramProfile() = default;
@@ -163,6 +166,7 @@ private:
     bool m_bWordPicturesLockAspectRatio {};
     bool m_bWordBlockTextsFitRows {};
     ReportForm m_reportForm {};
+    bool m_bReportDialogEndsProgram {};
 
     friend class ScopedProgramProfile;
 };

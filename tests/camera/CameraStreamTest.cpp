@@ -1,6 +1,8 @@
 #include "SimCameraPart.h"
 #include "SimWorld.h"
 #include "camera/CameraStream.h"
+#include "camera/Yv12Converter.h"
+#include "camera/Yv12Layout.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -176,6 +178,41 @@ TEST(CameraStreamPack, PlanesGoYThenVThenUWithoutPadding)
     ASSERT_TRUE(CameraStream::PackYv12(frame, packed));
     EXPECT_EQ(packed, QByteArray(24, 'Y') + "v" + QByteArray(5, 'Y' + 2) + "u" + QByteArray(5, 'Y' + 1));
     av_frame_free(&frame);
+}
+
+// Odd sizes: the chroma planes hold whole halves only, so neither the packing
+// scaler nor the converter may touch a half line or column past them (the
+// sanitized build sees any byte outside the packed buffer).
+TEST(CameraStreamPack, OddSizedPicturesStayInsideTheirPlanes)
+{
+    for (const QSize size : {QSize(7, 5), QSize(6, 5), QSize(7, 4), QSize(1, 1)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        AVFrame* frame = av_frame_alloc();
+        frame->format = AV_PIX_FMT_YUV444P;
+        frame->width = size.width();
+        frame->height = size.height();
+        ASSERT_GE(av_frame_get_buffer(frame, 32), 0);
+        for (int plane = 0; plane < 3; ++plane)
+            memset(frame->data[plane], plane ? 128 : 200, size_t(frame->linesize[plane] * size.height()));
+
+        QByteArray packed;
+        const bool wholeHalves = !Yv12Layout(size).ScaledArea().isEmpty();
+        ASSERT_EQ(CameraStream::PackYv12(frame, packed), wholeHalves);
+        av_frame_free(&frame);
+        if (!wholeHalves)
+            continue;
+        ASSERT_EQ(packed.size(), Yv12Layout(size).Bytes());
+        // The scaled area is light; an odd edge the scaler leaves is mid-grey.
+        EXPECT_EQ(uchar(packed.at(0)), 200);
+        EXPECT_EQ(uchar(packed.at(size.width() * size.height() - 1)),
+                  size.width() % 2 || size.height() % 2 ? 128 : 200);
+
+        Yv12Converter converter;
+        const QImage rgb =
+            converter.Convert(reinterpret_cast<const uchar*>(packed.constData()), size.width(), size.height(), size);
+        ASSERT_EQ(rgb.size(), size);
+        EXPECT_GT(qGray(rgb.pixel(0, 0)), 150);
+    }
 }
 
 } // namespace

@@ -115,12 +115,6 @@ protected:
 
 TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // Two sanitized decoders beside a full parallel test run fall behind the
-    // simulated cameras until their stall guard drops the stream; the
-    // release build runs this test.
-    GTEST_SKIP() << "too slow under the address sanitizer";
-#endif
     SetState();
     SubtitleStyle style;
     style.subtitleForeClr = QColor(255, 255, 0);

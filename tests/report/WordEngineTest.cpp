@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
+#include "ReadOnlyFolder.h"
 #include "ReportTemplateFixture.h"
 #include "report/QWordEngine.h"
 #include "office/OfficePackage.h"
@@ -19,11 +20,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -93,53 +89,6 @@ struct SavedDocument
             found += starts.at(i).toElement().attribute("w:name") == name;
         return found;
     }
-};
-
-// A folder nobody may write into for the life of the object: its permissions
-// are taken away, and where they do not bind (a test run as root) the folder
-// is made immutable.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString& path)
-        : m_path(path)
-    {
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-        if (isWritable())
-            setImmutable(true);
-    }
-    ~ReadOnlyFolder()
-    {
-        setImmutable(false);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool isWritable() const
-    {
-        QFile probe(m_path + "/probe");
-        const bool writable = probe.open(QIODevice::WriteOnly);
-        if (writable)
-            probe.remove();
-        return writable;
-    }
-
-private:
-    void setImmutable(bool on)
-    {
-        const int folder = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (folder < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ::ioctl(folder, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(folder);
-    }
-
-    QString m_path;
 };
 
 class WordEngineTest : public ::testing::Test

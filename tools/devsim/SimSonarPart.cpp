@@ -1,6 +1,5 @@
 #include "SimSonarPart.h"
 
-#include "SimSonarPipe.h"
 #include "model/WireBytes.h"
 
 #include <QHostAddress>
@@ -85,7 +84,12 @@ bool SimSonarPart::SetSettings(const Settings& settings)
         Print(QStringLiteral("beams must lie in 129..1023 and samples in 212..1024"));
         return false;
     }
+    if (!SimSonarPipe::Fits(settings.pipe)) {
+        Print(QStringLiteral("the head must lie inside the pipe and above its sediment"));
+        return false;
+    }
     m_settings = settings;
+    m_pipe = SimSonarPipe(settings.pipe);
     m_rotation = settings.rotationDegrees;
     m_nextBeam = 0;
     return true;
@@ -212,7 +216,7 @@ QByteArray SimSonarPart::Packet(int beam, int scanRadius) const
     WireBytes::PutInt32(packet, 32, beam);
     WireBytes::PutInt32(packet, 36, m_settings.beamCount);
     WireBytes::PutInt32(packet, 40, sampleCount);
-    const QVector<qint16> samples = SimSonarPipe::BeamSamples(beam, m_settings.beamCount, sampleCount, scanRadius);
+    const QVector<qint16> samples = m_pipe.BeamSamples(beam, m_settings.beamCount, sampleCount, scanRadius);
     for (int k = 0; k < sampleCount; ++k)
         packet[kSampleOffset + k] = char(quint8(samples[k]));
     return packet;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimSonarPipe.h"
 #include "sonar/model/SonarRequest.h"
 
 #include <QByteArray>
@@ -52,6 +53,8 @@ public:
         double tiltDegrees = 0;
         // One packet per request also while not scanning.
         bool keepAlive = false;
+        // The pipe whose echoes the samples are.
+        SimSonarPipe::Shape pipe;
     };
 
     explicit SimSonarPart(QTextStream* log, QObject* parent = nullptr);
@@ -91,6 +94,7 @@ private:
     QPointer<QTcpSocket> m_client;
     QByteArray m_pending;
     Settings m_settings;
+    SimSonarPipe m_pipe;
     Fault m_fault = kNormal;
     SonarRequest m_request;
     bool m_haveRequest = false;

@@ -8,17 +8,7 @@
 
 namespace {
 
-// An 800 mm pipe, the frame's default, shrunk to 0.88 of the reach where it
-// would not fit. In units of the pipe radius the centre lies at (0.05,
-// -0.035) from the head and the sediment fills the bottom tenth, so the
-// nearest echo (the sediment straight below the head) lies at 0.865 and the
-// farthest wall at 1.061: at the smallest reach of 110 mm the nearest echo is
-// at 84 mm and the farthest at 103 mm.
-constexpr double kPipeRadiusMm = 400;
 constexpr double kLargestShareOfReach = 0.88;
-constexpr double kCentreX = 0.05;
-constexpr double kCentreY = -0.035;
-constexpr double kSedimentSurfaceY = kCentreY + 1 - 0.1;
 
 const qint16 kEcho[] = {210, 255, 240, 200};
 constexpr int kNoiseLevels = 31;
@@ -33,39 +23,50 @@ qint16 noise(int beam, int sample)
     return static_cast<qint16>(h % kNoiseLevels);
 }
 
-// The pipe radius in units of the reach, half the scan radius in mm.
-double pipeRadiusInReach(int scanRadius)
+} // namespace
+
+SimSonarPipe::SimSonarPipe(const Shape& shape)
+    : m_shape(shape)
 {
-    if (scanRadius <= 0)
-        return kLargestShareOfReach;
-    const double reach = scanRadius * 0.5;
-    return qMin(kPipeRadiusMm, kLargestShareOfReach * reach) / reach;
 }
 
-// Distance from the head to the first surface along the beam, in units of
-// the pipe radius.
-double echoDistance(int beam, int beamCount)
+bool SimSonarPipe::Fits(const Shape& shape)
+{
+    const double offset = qSqrt(shape.centreXMm * shape.centreXMm + shape.centreYMm * shape.centreYMm);
+    const double sedimentSurfaceY = shape.centreYMm + shape.radiusMm - shape.sedimentDepthMm;
+    return shape.radiusMm > 0 && offset < shape.radiusMm && shape.sedimentDepthMm >= 0 && sedimentSurfaceY > 0;
+}
+
+double SimSonarPipe::EchoDistanceMm(int beam, int beamCount) const
 {
     const QPointF direction = CSonarAlgorithm::PolarToCartesian(beam, 1, beamCount);
-    const double along = direction.x() * kCentreX + direction.y() * kCentreY;
-    const double centreSquared = kCentreX * kCentreX + kCentreY * kCentreY;
-    const double wall = along + qSqrt(along * along - centreSquared + 1);
+    const double cx = m_shape.centreXMm;
+    const double cy = m_shape.centreYMm;
+    const double radius = m_shape.radiusMm;
+    const double along = direction.x() * cx + direction.y() * cy;
+    const double wall = along + qSqrt(along * along - (cx * cx + cy * cy) + radius * radius);
     if (direction.y() > 0) {
-        const double sediment = kSedimentSurfaceY / direction.y();
+        const double sediment = (cy + radius - m_shape.sedimentDepthMm) / direction.y();
         if (sediment < wall)
             return sediment;
     }
     return wall;
 }
 
-} // namespace
-
-int SimSonarPipe::EchoIndex(int beam, int beamCount, int sampleCount, int scanRadius)
+double SimSonarPipe::ShareOfReachPerMm(int scanRadius) const
 {
-    return static_cast<int>(echoDistance(beam, beamCount) * pipeRadiusInReach(scanRadius) * sampleCount);
+    // Shrunk, the pipe's radius takes up 0.88 of the reach; a head asked for
+    // no reach draws it so too.
+    const double shrunk = kLargestShareOfReach / m_shape.radiusMm;
+    return scanRadius > 0 ? qMin(1.0 / (scanRadius * 0.5), shrunk) : shrunk;
 }
 
-QVector<qint16> SimSonarPipe::BeamSamples(int beam, int beamCount, int sampleCount, int scanRadius)
+int SimSonarPipe::EchoIndex(int beam, int beamCount, int sampleCount, int scanRadius) const
+{
+    return static_cast<int>(EchoDistanceMm(beam, beamCount) * ShareOfReachPerMm(scanRadius) * sampleCount);
+}
+
+QVector<qint16> SimSonarPipe::BeamSamples(int beam, int beamCount, int sampleCount, int scanRadius) const
 {
     QVector<qint16> samples(qMax(sampleCount, 0));
     for (int i = 0; i < samples.size(); ++i)
@@ -76,7 +77,7 @@ QVector<qint16> SimSonarPipe::BeamSamples(int beam, int beamCount, int sampleCou
     return samples;
 }
 
-void SimSonarPipe::FillFrame(CSonarFrame& frame, int beamCount, int sampleCount, int scanRadius)
+void SimSonarPipe::FillFrame(CSonarFrame& frame, int beamCount, int sampleCount, int scanRadius) const
 {
     frame.Clear();
     frame.nScanRadius = scanRadius;

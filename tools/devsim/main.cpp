@@ -6,7 +6,9 @@
 //                    [--aux-camera-port N] [--camera-size WxH]
 //                    [--camera-rate N] [--sonar-port N] [--sonar-beams N]
 //                    [--sonar-samples N] [--sonar-firmware YY.MM.DD]
-//                    [--sonar-keep-alive] [--pay-out-speed M]
+//                    [--sonar-keep-alive] [--sonar-pipe-radius MM]
+//                    [--sonar-pipe-centre X,Y] [--sonar-sediment MM]
+//                    [--pay-out-speed M]
 //                    [--fault PART:MODE]...
 //
 // PART is robot, winch, camera, auxcamera, sonar or all; MODE is normal,
@@ -122,6 +124,17 @@ int main(int argc, char* argv[])
                                            QStringLiteral("date"), QStringLiteral("21.05.12"));
     const QCommandLineOption sonarKeepAlive(QStringLiteral("sonar-keep-alive"),
                                             QStringLiteral("One packet per request also while not scanning."));
+    const QCommandLineOption sonarPipeRadius(QStringLiteral("sonar-pipe-radius"),
+                                             QStringLiteral("Radius of the scanned pipe in mm (default 400)."),
+                                             QStringLiteral("mm"), QStringLiteral("400"));
+    const QCommandLineOption sonarPipeCentre(
+        QStringLiteral("sonar-pipe-centre"),
+        QStringLiteral("Centre of the pipe seen from the head in mm, +x along beam 0, +y down (default 20,-14)."),
+        QStringLiteral("x,y"), QStringLiteral("20,-14"));
+    const QCommandLineOption sonarSediment(
+        QStringLiteral("sonar-sediment"),
+        QStringLiteral("Sediment depth at the bottom of the pipe in mm (default 40)."), QStringLiteral("mm"),
+        QStringLiteral("40"));
     const QCommandLineOption payOutSpeed(QStringLiteral("pay-out-speed"),
                                          QStringLiteral("Cable paid out on its own, metres a second (default 0)."),
                                          QStringLiteral("speed"), QStringLiteral("0"));
@@ -131,7 +144,8 @@ int main(int argc, char* argv[])
                                                         "fault."),
                                          QStringLiteral("part:mode"));
     parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, cameraRate, sonarPort, sonarBeams,
-                       sonarSamples, sonarFirmware, sonarKeepAlive, payOutSpeed, faultOption});
+                       sonarSamples, sonarFirmware, sonarKeepAlive, sonarPipeRadius, sonarPipeCentre, sonarSediment,
+                       payOutSpeed, faultOption});
     parser.process(app);
 
     // The encoder's own chatter would bury the simulator's printout.
@@ -174,6 +188,18 @@ int main(int argc, char* argv[])
     sonarSettings.firmwareYear = firmware[0].toInt();
     sonarSettings.firmwareMonth = firmware[1].toInt();
     sonarSettings.firmwareDay = firmware[2].toInt();
+    const QStringList centre = parser.value(sonarPipeCentre).split(',');
+    bool radiusOk = false, sedimentOk = false, centreXOk = false, centreYOk = false;
+    sonarSettings.pipe.radiusMm = parser.value(sonarPipeRadius).toDouble(&radiusOk);
+    sonarSettings.pipe.sedimentDepthMm = parser.value(sonarSediment).toDouble(&sedimentOk);
+    if (centre.size() == 2) {
+        sonarSettings.pipe.centreXMm = centre[0].toDouble(&centreXOk);
+        sonarSettings.pipe.centreYMm = centre[1].toDouble(&centreYOk);
+    }
+    if (!radiusOk || !sedimentOk || !centreXOk || !centreYOk) {
+        out << "the pipe radius and sediment are millimetres, its centre X,Y in millimetres\n";
+        return 2;
+    }
     if (!sonar.SetSettings(sonarSettings))
         return 2;
     world.SetPayOutSpeed(parser.value(payOutSpeed).toDouble());

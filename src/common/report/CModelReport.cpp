@@ -231,8 +231,10 @@ void CModelReport::LogStep(const char* szStep) const
 bool CModelReport::GenerateReport(const QString& strOutputPath)
 {
     // There is no word processor to leave an unsaved report open in.
+    m_lastReportError = ReportError::None;
     if (strOutputPath.isEmpty()) {
         qWarning() << "no output path: the report is not written";
+        m_lastReportError = ReportError::NoOutputPath;
         return false;
     }
     QString strWordTemplate;
@@ -240,6 +242,7 @@ bool CModelReport::GenerateReport(const QString& strOutputPath)
     GetTemplatePath(strWordTemplate, strWpsTemplate);
     if (!m_WordEngine.Open(strWordTemplate, strWpsTemplate, false)) {
         qDebug() << "Open Word Failed";
+        m_lastReportError = ReportError::TemplateUnreadable;
         return false;
     }
 
@@ -273,8 +276,10 @@ bool CModelReport::GenerateReport(const QString& strOutputPath)
     qDebug() << "Word Path:" << strOutputPath;
     const bool bSaved = m_WordEngine.save(strOutputPath);
     m_WordEngine.close(false);
-    if (!bSaved)
+    if (!bSaved) {
         qWarning() << "the report could not be saved:" << strOutputPath;
+        m_lastReportError = ReportError::SaveFailed;
+    }
     return bSaved;
 }
 

@@ -38,6 +38,9 @@ class CModelReport : public QObject
     Q_OBJECT
 
 public:
+    // Why the last GenerateReport wrote nothing.
+    enum class ReportError { None, NoOutputPath, TemplateUnreadable, SaveFailed };
+
     explicit CModelReport(QObject* parent = nullptr);
     ~CModelReport() override;
 
@@ -60,7 +63,9 @@ public:
     // Writes the report into strOutputPath. False, with nothing written,
     // for an empty path, a template that cannot be opened or a save that
     // fails.
+    // A failed save leaves an earlier file of that name as it was.
     bool GenerateReport(const QString& strOutputPath);
+    ReportError LastReportError() const { return m_lastReportError; }
     void UpdateContents();
 
     // Well kinds (12) and, per kind, the eight defect counters of
@@ -111,4 +116,5 @@ private:
     void WritePipeSectionResultTable(int nTable);
 
     QString m_strTemplateFolder;
+    ReportError m_lastReportError = ReportError::None;
 };

@@ -1,12 +1,28 @@
 #include "settings/CLanguageSettings.h"
 
 #include "settings/AppSetting.h"
+#include "system/AppPaths.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("Language");
 const QString kChinese = QStringLiteral("zh_CN");
+const QString kEnglish = QStringLiteral("en_US");
+
+// Start-up messages go to standard output, where the crews' start scripts
+// collect them.
+void PrintLine(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputs("\r\n", stdout);
+    std::fflush(stdout);
+}
 } // namespace
 
 CLanguageSettings* CLanguageSettings::getInstance()
@@ -22,7 +38,63 @@ CLanguageSettings::CLanguageSettings()
 {
 }
 
+void CLanguageSettings::SetLanguage(bool bChinese)
+{
+    m_strLanguage = bChinese ? kChinese : kEnglish;
+    PrintLine(m_strLanguage.toLocal8Bit());
+}
+
 bool CLanguageSettings::IsChinese() const
 {
     return m_strLanguage == kChinese;
+}
+
+void CLanguageSettings::ApplyLanguage()
+{
+    RemoveTranslators();
+    LoadQtLanguage();
+    LoadAppLanguage();
+    WriteAppSetting(kLanguageKey, m_strLanguage);
+}
+
+void CLanguageSettings::RemoveTranslators()
+{
+    for (QTranslator** ppTranslator : {&m_pQtTranslator, &m_pAppTranslator}) {
+        if (*ppTranslator == nullptr)
+            continue;
+        QCoreApplication::removeTranslator(*ppTranslator);
+        delete *ppTranslator;
+        *ppTranslator = nullptr;
+    }
+}
+
+bool CLanguageSettings::LoadQtLanguage()
+{
+    // Qt's own texts need a catalogue only in Chinese.
+    if (!IsChinese())
+        return false;
+    m_pQtTranslator = new QTranslator;
+    if (m_pQtTranslator->load(QStringLiteral("qt_") + m_strLanguage, AppPaths::installDir())) {
+        QCoreApplication::installTranslator(m_pQtTranslator);
+        return true;
+    }
+    delete m_pQtTranslator;
+    m_pQtTranslator = nullptr;
+    return false;
+}
+
+bool CLanguageSettings::LoadAppLanguage()
+{
+    m_pAppTranslator = new QTranslator;
+    const QString strDir = AppPaths::installDir();
+    qDebug() << "AppDir:" << strDir;
+    if (m_pAppTranslator->load(QStringLiteral("KVT_QX420_") + m_strLanguage, strDir)) {
+        PrintLine("current language:" + m_strLanguage.toLocal8Bit());
+        QCoreApplication::installTranslator(m_pAppTranslator);
+        return true;
+    }
+    PrintLine("LoadAppLanguage failded !!!");
+    delete m_pAppTranslator;
+    m_pAppTranslator = nullptr;
+    return false;
 }

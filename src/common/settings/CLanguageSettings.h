@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTranslator;
+
 // The report program's language. The code chooses the translation and every
 // per-language file (user and system settings, project database, cache,
 // report template); only "zh_CN" counts as Chinese, any other code behaves as
@@ -13,10 +15,21 @@ public:
     // Its code is the stored "Language", or the system locale's name.
     static CLanguageSettings* getInstance();
 
+    // "zh_CN" or "en_US"; applied and stored by ApplyLanguage.
+    void SetLanguage(bool bChinese);
     bool IsChinese() const;
+    // Installs the translations of the code from the program's folder and
+    // stores the code. A missing catalogue leaves the source texts.
+    void ApplyLanguage();
 
 private:
     CLanguageSettings();
 
+    void RemoveTranslators();
+    bool LoadQtLanguage();
+    bool LoadAppLanguage();
+
     QString m_strLanguage;
+    QTranslator* m_pQtTranslator = nullptr;
+    QTranslator* m_pAppTranslator = nullptr;
 };

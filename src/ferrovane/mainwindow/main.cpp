@@ -3,6 +3,7 @@
 #include "mainwindow/FerrovaneMainDlg.h"
 #include "mainwindow/StartMode.h"
 #include "model/CModelDoc.h"
+#include "report/GenerateReportDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
 #include "system/AppPaths.h"
 #include "system/FontSetup.h"
@@ -54,14 +55,18 @@ int main(int argc, char* argv[])
 
     doc.OpenINIFile();
     doc.StartAPP();
+    sonarDoc.OpenINIFile();
     if (doc.m_SysConfigParam.nLanguage == kEnglish)
         myHelper::SetLanguage(QStringLiteral(":/translations/Ferrovane_en.qm"));
     // The overlay's copy holds translated labels.
     doc.RefreshOverlayState();
 
-    // The report-only start has no dialog of its own yet: it ends at once,
-    // through the same stops as the main window.
-    if (!StartMode::IsReportOnly(QApplication::arguments())) {
+    // The report-only start shows the batch report dialog on the document's
+    // model; either mode ends through the same stops.
+    if (StartMode::IsReportOnly(QApplication::arguments())) {
+        GenerateReportDlg dialog(&doc.m_ModelReport, doc.m_strSavePath, doc.m_strVideoPathName);
+        dialog.exec();
+    } else {
         FerrovaneMainDlg window;
         window.exec();
     }

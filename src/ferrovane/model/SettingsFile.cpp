@@ -5,17 +5,14 @@
 #include "records/ProjectParam.h"
 #include "records/SysConfigParam.h"
 #include "records/XmlHelper.h"
+#include "XmlSettingsFile.h"
 #include "system/AppPaths.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 const QString kRoot = QStringLiteral("KVT_CONFIG");
-constexpr int kIndent = 3;
 
 // The acquisition program keeps seven project texts in its settings.
 void saveProject(QDomDocument& doc, QDomNode& parent, const ProjectParam& project)
@@ -41,22 +38,9 @@ bool SettingsFile::Load(const QString& path, ProjectParam& project, PipelinePara
                         ControlParam& control)
 {
     QDomDocument doc(QStringLiteral("mydocument"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "open ini failed";
+    if (!XmlSettingsFile::Read(path, kRoot, doc))
         return false;
-    }
-    if (!doc.setContent(&file)) {
-        qDebug() << "set content failed";
-        file.close();
-        return false;
-    }
-    file.close();
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot) {
-        qDebug().noquote() << "no tag" << kRoot;
-        return false;
-    }
     // A record that is missing keeps its defaults; each reader says so.
     project.LoadFromXml(root);
     pipeline.LoadFromXml(root);
@@ -68,31 +52,14 @@ bool SettingsFile::Load(const QString& path, ProjectParam& project, PipelinePara
 bool SettingsFile::Save(const QString& path, const ProjectParam& project, const PipelineParam& pipeline,
                         const SysConfigParam& system, const ControlParam& control)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "SaveINIFile: cannot write" << path << file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    out.setCodec("GBK");
-
-    QDomDocument declaration;
-    AppendXmlDeclaration(declaration);
-    out << declaration.toString(1);
-
     QDomDocument doc;
     QDomElement root = doc.createElement(kRoot);
     saveProject(doc, root, project);
     pipeline.SaveToXml(doc, root);
     system.SaveToXml(doc, root);
     control.SaveToXml(doc, root);
-    root.save(out, kIndent);
-    out.flush();
-
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        qWarning() << "SaveINIFile: writing failed" << path << file.errorString();
+    if (!XmlSettingsFile::Write(path, root))
         return false;
-    }
     qDebug() << "SaveINIFile";
     return true;
 }

@@ -43,27 +43,3 @@ int PictureScaler::Scale(const uint8_t* const planes[4], const int strides[4], u
         return 0;
     return qMax(0, sws_scale(m_context, planes, strides, 0, m_sourceHeight, out, outStrides));
 }
-
-void PictureScaler::Yv12Planes(const uchar* yv12, const QSize& size, const uint8_t* planes[4], int strides[4])
-{
-    const int lumaSize = size.width() * size.height();
-    const int chromaSize = (size.width() / 2) * (size.height() / 2);
-    planes[0] = yv12;
-    planes[1] = yv12 + lumaSize + chromaSize;
-    planes[2] = yv12 + lumaSize;
-    planes[3] = nullptr;
-    strides[0] = size.width();
-    strides[1] = size.width() / 2;
-    strides[2] = size.width() / 2;
-    strides[3] = 0;
-}
-
-int PictureScaler::Yv12Bytes(const QSize& size)
-{
-    return size.width() * size.height() + 2 * (size.width() / 2) * (size.height() / 2);
-}
-
-QSize PictureScaler::Yv12ScaledArea(const QSize& size)
-{
-    return QSize(size.width() & ~1, size.height() & ~1);
-}

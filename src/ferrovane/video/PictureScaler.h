@@ -25,15 +25,6 @@ public:
     int Scale(const uint8_t* const planes[4], const int strides[4], uint8_t* const out[4],
               const int outStrides[4]) const;
 
-    // Planes of a contiguous YV12 picture read as YUV420P: V is stored
-    // before U, so the second and third planes are exchanged.
-    static void Yv12Planes(const uchar* yv12, const QSize& size, const uint8_t* planes[4], int strides[4]);
-    // Bytes of a contiguous YV12 picture of `size`.
-    static int Yv12Bytes(const QSize& size);
-    // The part of a YV12 picture a scaler may read: its chroma planes hold
-    // whole halves only, so an odd last line or column is left out.
-    static QSize Yv12ScaledArea(const QSize& size);
-
 private:
     const int m_sourceHeight;
     SwsContext* m_context = nullptr;

@@ -1,6 +1,7 @@
 #include "RecordingPictures.h"
 
 #include "PictureScaler.h"
+#include "camera/Yv12Layout.h"
 
 #include <QDebug>
 
@@ -15,15 +16,14 @@ constexpr int kYuvAlignment = 32;
 
 std::unique_ptr<PictureScaler> yv12Scaler(const QSize& source, const QSize& size)
 {
-    return std::make_unique<PictureScaler>(PictureScaler::Yv12ScaledArea(source), AV_PIX_FMT_YUV420P, size,
-                                           AV_PIX_FMT_RGB24);
+    return std::make_unique<PictureScaler>(Yv12Layout(source).ScaledArea(), AV_PIX_FMT_YUV420P, size, AV_PIX_FMT_RGB24);
 }
 
 bool scaleYv12(const PictureScaler& scaler, const uchar* yv12, const QSize& source, QImage& picture)
 {
     const uint8_t* planes[4];
     int strides[4];
-    PictureScaler::Yv12Planes(yv12, source, planes, strides);
+    Yv12Layout(source).Planes(yv12, planes, strides);
     uint8_t* const out[4] = {picture.bits(), nullptr, nullptr, nullptr};
     const int outStrides[4] = {int(picture.bytesPerLine()), 0, 0, 0};
     return scaler.Scale(planes, strides, out, outStrides) > 0;

@@ -4,7 +4,7 @@
 #include "camera/PtzPositionRecord.h"
 #include "camera/SimulatedPtz.h"
 #include "PictureFile.h"
-#include "PictureScaler.h"
+#include "camera/Yv12Layout.h"
 #include "model/CModelDoc.h"
 
 #include <QDebug>
@@ -393,7 +393,7 @@ std::unique_ptr<FrameBufItem> VideoCtrl_HIK::TakeFrame()
 
 void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int height, int type)
 {
-    if (!buffer || type != CameraStream::kYv12 || size < PictureScaler::Yv12Bytes(QSize(width, height)))
+    if (!buffer || type != CameraStream::kYv12 || size < Yv12Layout(QSize(width, height)).Bytes())
         return;
     const qint64 arrivalUs = ArrivalStamps::NowUs();
     int outWidth = 0, outHeight = 0;

@@ -1,5 +1,7 @@
 #include "CameraStream.h"
 
+#include "Yv12Layout.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <atomic>
@@ -47,6 +49,17 @@ QString ffmpegError(int code)
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof(text));
     return QString::fromLocal8Bit(text);
+}
+
+// Copies the Y, U and V planes of a 4:2:0 picture of `size` line by line.
+void copyYuv420Planes(const uint8_t* const from[4], const int fromStrides[4], const QSize& size, uint8_t* const to[4],
+                      const int toStrides[4])
+{
+    for (int plane = 0; plane < 3; ++plane) {
+        const QSize planeSize = plane ? QSize(size.width() / 2, size.height() / 2) : size;
+        av_image_copy_plane(to[plane], toStrides[plane], from[plane], fromStrides[plane], planeSize.width(),
+                            planeSize.height());
+    }
 }
 } // namespace
 
@@ -221,33 +234,40 @@ void CameraStream::ReadLoop(std::shared_ptr<Session> session, Callbacks callback
 
 bool CameraStream::PackYv12(const AVFrame* frame, QByteArray& buffer)
 {
-    const int width = frame->width;
-    const int height = frame->height;
-    if (width <= 0 || height <= 0)
+    const QSize size(frame->width, frame->height);
+    if (size.isEmpty())
         return false;
-    const int chromaWidth = width / 2;
-    const int chromaHeight = height / 2;
-    const int lumaSize = width * height;
-    const int chromaSize = chromaWidth * chromaHeight;
-    buffer.resize(lumaSize + 2 * chromaSize);
-    uchar* y = reinterpret_cast<uchar*>(buffer.data());
-    uchar* v = y + lumaSize;
-    uchar* u = v + chromaSize;
+    const Yv12Layout layout(size);
+    buffer.resize(layout.Bytes());
+    uint8_t* planes[4];
+    int strides[4];
+    layout.Planes(reinterpret_cast<uint8_t*>(buffer.data()), planes, strides);
 
     const auto format = AVPixelFormat(frame->format);
     if (format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P) {
-        av_image_copy_plane(y, width, frame->data[0], frame->linesize[0], width, height);
-        av_image_copy_plane(u, chromaWidth, frame->data[1], frame->linesize[1], chromaWidth, chromaHeight);
-        av_image_copy_plane(v, chromaWidth, frame->data[2], frame->linesize[2], chromaWidth, chromaHeight);
+        copyYuv420Planes(frame->data, frame->linesize, size, planes, strides);
         return true;
     }
-    SwsContext* scaler =
-        sws_getContext(width, height, format, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!scaler)
+    // The scaler fills whole chroma halves only, so an odd last line or
+    // column of a converted picture stays grey; and it writes whole vector
+    // widths, past the end of a short line, so it converts into padded planes
+    // that are packed afterwards.
+    const QSize area = layout.ScaledArea();
+    if (area.isEmpty())
         return false;
-    uint8_t* planes[4] = {y, u, v, nullptr};
-    const int strides[4] = {width, chromaWidth, chromaWidth, 0};
-    sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
+    if (area != size)
+        buffer.fill(char(128));
+    uint8_t* converted[4];
+    int convertedStrides[4];
+    if (av_image_alloc(converted, convertedStrides, area.width(), area.height(), AV_PIX_FMT_YUV420P, 32) < 0)
+        return false;
+    SwsContext* scaler = sws_getContext(area.width(), area.height(), format, area.width(), area.height(),
+                                        AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
+    const bool scaled =
+        scaler && sws_scale(scaler, frame->data, frame->linesize, 0, area.height(), converted, convertedStrides) > 0;
     sws_freeContext(scaler);
-    return true;
+    if (scaled)
+        copyYuv420Planes(converted, convertedStrides, area, planes, strides);
+    av_freep(&converted[0]);
+    return scaled;
 }

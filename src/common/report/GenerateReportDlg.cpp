@@ -1,0 +1,312 @@
+#include "report/GenerateReportDlg.h"
+
+#include "ProgramProfile.h"
+#include "helpers/myHelper.h"
+#include "report/CModelReport.h"
+#include "report/CReportItem.h"
+#include "report/ReportFileChooser.h"
+#include "system/AppPaths.h"
+#include "system/DesktopOpener.h"
+#include "ui_GenerateReportDlg.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTipMsec = 800;
+constexpr int kColumnCount = 5;
+constexpr int kColumnWidths[kColumnCount] = {400, 100, 130, 100, 100};
+constexpr int kErrorIcon = 2;
+constexpr int kOkButton = 0;
+
+// The dialog's texts as each program writes them: the report program's in
+// English, the acquisition program's in Chinese, both translated in the
+// dialog's context.
+struct DialogTexts
+{
+    const char* szTitle;
+    const char* szAdd;
+    const char* szHint;
+    const char* szDelete;
+    const char* szClean;
+    const char* szReport;
+    const char* szInfo;
+    const char* szColumns[kColumnCount];
+    const char* szTip;
+    const char* szSaveTitle;
+    const char* szReportName;
+    const char* szMessageTitle;
+    const char* szUnreadFiles;
+    const char* szNotWritten;
+    const char* szNoOutputPath;
+    const char* szTemplateUnreadable;
+    const char* szSaveFailed;
+};
+
+const DialogTexts kEnglishTexts = {
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Generate report"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Add"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "<html><head/><body><p>After adding hqv file , then you can press the "
+                                           "button used to generate report</p></body></html>"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Delete"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Clean"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Report"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "%1 documents were selected and %2 test reports were generated "
+                                           "according to the evaluation criteria"),
+    {QT_TRANSLATE_NOOP("GenerateReportDlg", "File path"), QT_TRANSLATE_NOOP("GenerateReportDlg", "Inspector"),
+     QT_TRANSLATE_NOOP("GenerateReportDlg", "Inspection Date"),
+     QT_TRANSLATE_NOOP("GenerateReportDlg", "Inspection site"), QT_TRANSLATE_NOOP("GenerateReportDlg", "Defect count")},
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Please to add HQV file firstly ."),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Save report"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Inspection report"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "Info"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "These files cannot be read and were left out:"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "The report was not written: %1"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "no report file was named."),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "the report template cannot be opened."),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "it cannot be saved as %1."),
+};
+
+const DialogTexts kChineseTexts = {
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "生成报告"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "添加"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "添加hqv文件后，点击生成报告即可"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "删除"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "清空"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "生成报告"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "共选择了%1个文件，将按评估标准生成%2份检测报告"),
+    {QT_TRANSLATE_NOOP("GenerateReportDlg", "文件路径"), QT_TRANSLATE_NOOP("GenerateReportDlg", "检测人员"),
+     QT_TRANSLATE_NOOP("GenerateReportDlg", "检测日期"), QT_TRANSLATE_NOOP("GenerateReportDlg", "检测地点"),
+     QT_TRANSLATE_NOOP("GenerateReportDlg", "缺陷总数")},
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "请先添加HQV文件"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "保存报告"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "检测报告"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "提示"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "以下文件无法读取，未加入报告："),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "报告未生成：%1"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "未指定报告文件。"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "无法打开报告模板。"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "无法保存为%1。"),
+};
+
+const DialogTexts& Texts()
+{
+    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseTexts
+                                                                                                 : kEnglishTexts;
+}
+
+QString Translated(const char* szText)
+{
+    return QCoreApplication::translate("GenerateReportDlg", szText);
+}
+
+} // namespace
+
+GenerateReportDlg::GenerateReportDlg(QWidget* parent)
+    : GenerateReportDlg(std::make_unique<CModelReport>(), nullptr, parent)
+{
+}
+
+GenerateReportDlg::GenerateReportDlg(CModelReport* pModel, const QString& strRecordFolder,
+                                     const QString& strRecordingPath, QWidget* parent)
+    : GenerateReportDlg(nullptr, pModel, parent)
+{
+    m_strRecordFolder = strRecordFolder;
+    m_strRecordingPath = strRecordingPath;
+    m_bUsesCallerFolders = true;
+}
+
+GenerateReportDlg::GenerateReportDlg(std::unique_ptr<CModelReport> ownModel, CModelReport* pModel, QWidget* parent)
+    : QDialog(parent)
+    , m_pOwnModel(std::move(ownModel))
+    , m_pModel(m_pOwnModel ? m_pOwnModel.get() : pModel)
+    , ui(new Ui::GenerateReportDlg)
+    , m_pFileChooser(std::make_unique<ReportFileChooser>())
+    , m_pOpener(std::make_unique<DesktopOpener>())
+{
+    ui->setupUi(this);
+    if (parent != nullptr) {
+        move(parent->x() + parent->width() / 2 - width() / 2, parent->y() + parent->height() / 2 - height() / 2);
+    }
+    ui->DeleteBtn->hide();
+    ApplyTexts();
+    InitFileTable();
+    UpdateInfoLabel();
+}
+
+GenerateReportDlg::~GenerateReportDlg()
+{
+    delete ui;
+}
+
+void GenerateReportDlg::SetFileChooser(std::unique_ptr<ReportFileChooser> chooser)
+{
+    m_pFileChooser = std::move(chooser);
+}
+
+void GenerateReportDlg::SetOpener(std::unique_ptr<DesktopOpener> opener)
+{
+    m_pOpener = std::move(opener);
+}
+
+void GenerateReportDlg::ApplyTexts()
+{
+    const DialogTexts& texts = Texts();
+    setWindowTitle(Translated(texts.szTitle));
+    ui->AddBtn->setText(Translated(texts.szAdd));
+    ui->label_2->setText(Translated(texts.szHint));
+    ui->DeleteBtn->setText(Translated(texts.szDelete));
+    ui->ClearBtn->setText(Translated(texts.szClean));
+    ui->ReportBtn->setText(Translated(texts.szReport));
+}
+
+void GenerateReportDlg::InitFileTable()
+{
+    QStringList headers;
+    for (const char* szColumn : Texts().szColumns)
+        headers << Translated(szColumn);
+    m_FileModel.setHorizontalHeaderLabels(headers);
+
+    QTableView* view = ui->FileTableView;
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setModel(&m_FileModel);
+    view->horizontalHeader()->setStretchLastSection(true);
+    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
+        view->setColumnWidth(nColumn, kColumnWidths[nColumn]);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void GenerateReportDlg::UpdateInfoLabel()
+{
+    const int nCount = m_pModel->m_vecReportItems.size();
+    ui->label_Info->setText(Translated(Texts().szInfo).arg(nCount).arg(nCount > 0 ? 1 : 0));
+}
+
+void GenerateReportDlg::RefreshFileTable()
+{
+    m_FileModel.removeRows(0, m_FileModel.rowCount());
+    for (int nIndex = 0; nIndex < m_pModel->m_vecReportItems.size(); ++nIndex) {
+        const CReportItem* pItem = m_pModel->GetReportItem(nIndex);
+        if (pItem == nullptr)
+            continue;
+        const ProjectParam& project = pItem->m_FileHQV.m_ProjectParam;
+        const QStringList texts = {pItem->m_strFilePath, project.strTester, project.strTestDate, project.strTestSite,
+                                   QString::number(pItem->m_FileHQV.m_listDefects.size())};
+        QList<QStandardItem*> row;
+        for (const QString& strText : texts)
+            row << new QStandardItem(strText);
+        m_FileModel.appendRow(row);
+    }
+    UpdateInfoLabel();
+}
+
+QString GenerateReportDlg::StartFolder() const
+{
+    if (!m_bUsesCallerFolders)
+        return AppPaths::documentDir();
+    qDebug() << "2strDir:" << m_strRecordFolder;
+    const QString strDir = m_strRecordFolder.isEmpty() ? m_strRecordingPath : m_strRecordFolder;
+    qDebug() << "strDir:" << strDir;
+    return strDir;
+}
+
+void GenerateReportDlg::on_AddBtn_clicked()
+{
+    const QStringList files = m_pFileChooser->ChooseInspectionFiles(
+        this, StartFolder(), Translated(QT_TRANSLATE_NOOP("GenerateReportDlg", "HQV (*.HQV *.hqv)")));
+    if (files.isEmpty())
+        return;
+    QStringList unread;
+    for (const QString& strPath : files) {
+        if (!m_pModel->InsertReportItem(strPath))
+            unread << QDir::toNativeSeparators(strPath);
+    }
+    RefreshFileTable();
+    if (!unread.isEmpty())
+        ShowUnreadFiles(unread);
+}
+
+void GenerateReportDlg::ShowUnreadFiles(const QStringList& unread)
+{
+    const DialogTexts& texts = Texts();
+    MyMessageBox::ShowMessage(this, Translated(texts.szMessageTitle),
+                              Translated(texts.szUnreadFiles) + QLatin1Char('\n') + unread.join(QLatin1Char('\n')),
+                              kErrorIcon, kOkButton, true);
+}
+
+void GenerateReportDlg::on_DeleteBtn_clicked()
+{
+}
+
+void GenerateReportDlg::on_ReportBtn_clicked()
+{
+    const DialogTexts& texts = Texts();
+    if (m_pModel->m_vecReportItems.isEmpty()) {
+        myHelper::ShowTip(Translated(texts.szTip), kTipMsec);
+        return;
+    }
+    // There is no word processor to leave an unsaved report in: the report
+    // is written to a file of the user's choice and opened from there.
+    const QString strDefaultName =
+        Translated(texts.szReportName) + QDate::currentDate().toString(QStringLiteral("_yyyyMMdd")) + ".docx";
+    QString strPath =
+        m_pFileChooser->ChooseReportFile(this, Translated(texts.szSaveTitle),
+                                         QDir(StartFolder()).filePath(strDefaultName), QStringLiteral("Word (*.docx)"));
+    if (strPath.isEmpty())
+        return;
+    if (!strPath.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        strPath += QLatin1String(".docx");
+    if (!m_pModel->GenerateReport(strPath)) {
+        ShowReportFailure(strPath);
+        return;
+    }
+    m_pOpener->openUrl(QUrl::fromLocalFile(QFileInfo(strPath).absoluteFilePath()));
+}
+
+void GenerateReportDlg::ShowReportFailure(const QString& strPath)
+{
+    const DialogTexts& texts = Texts();
+    QString strReason;
+    switch (m_pModel->LastReportError()) {
+    case CModelReport::ReportError::NoOutputPath:
+        strReason = Translated(texts.szNoOutputPath);
+        break;
+    case CModelReport::ReportError::TemplateUnreadable:
+        strReason = Translated(texts.szTemplateUnreadable);
+        break;
+    case CModelReport::ReportError::None:
+    case CModelReport::ReportError::SaveFailed:
+        strReason = Translated(texts.szSaveFailed).arg(QDir::toNativeSeparators(strPath));
+        break;
+    }
+    MyMessageBox::ShowMessage(this, Translated(texts.szMessageTitle), Translated(texts.szNotWritten).arg(strReason),
+                              kErrorIcon, kOkButton, true);
+}
+
+void GenerateReportDlg::on_ClearBtn_clicked()
+{
+    m_pModel->Reset();
+    RefreshFileTable();
+}
+
+void GenerateReportDlg::closeEvent(QCloseEvent* event)
+{
+    if (!ProgramProfile::current().reportDialogEndsProgram()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    qDebug() << "GenerateReportDlg::closeEvent!!!";
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,92 @@
+#include "system/AppPaths.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One run of a program with a plug-in that closes every window it shows.
+struct ProgramRun
+{
+    bool bFinished = false;
+    int nExitCode = -1;
+    QString strErrors;
+    QString strOutput;
+};
+
+ProgramRun RunClosingItsWindows(const QString& strProgram, const QStringList& arguments, const QString& strHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("FERROVANE_DEVICE_HOST", "127.0.0.1");
+    environment.insert("KVT_HOME", strHome);
+    environment.insert("QT_PLUGIN_PATH", KVT_TEST_PLUGIN_DIR);
+    environment.insert("QT_QPA_GENERIC_PLUGINS", "kvtwindowcloser");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(AppPaths::installDir() + "/" + strProgram, arguments);
+    ProgramRun run;
+    run.bFinished = process.waitForFinished(60000);
+    if (!run.bFinished)
+        process.kill();
+    run.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.strErrors = QString::fromLocal8Bit(process.readAllStandardError());
+    run.strOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return run;
+}
+
+QString StoredLanguage(const QString& strHome)
+{
+    const QSettings store(strHome + "/Kestrova/KVT_QX420.conf", QSettings::IniFormat);
+    return store.value("Language").toString();
+}
+
+struct RoadCase
+{
+    QStringList arguments;
+    bool bReportOnly;
+    const char* szLanguage; // stored by the report-only road
+};
+
+class ReportProgramRoad : public testing::TestWithParam<RoadCase>
+{
+};
+
+TEST_P(ReportProgramRoad, TakesTheRoadTheArgumentsName)
+{
+    QTemporaryDir home;
+    const ProgramRun run = RunClosingItsWindows("KVT-QX420", GetParam().arguments, home.path());
+    ASSERT_TRUE(run.bFinished);
+    EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
+    EXPECT_EQ(run.strErrors.contains("closing GenerateReportDlg"), GetParam().bReportOnly)
+        << run.strErrors.toStdString();
+    if (GetParam().bReportOnly) {
+        EXPECT_EQ(StoredLanguage(home.path()), GetParam().szLanguage);
+        EXPECT_TRUE(run.strOutput.contains(QString(GetParam().szLanguage) + "\r\n"));
+        EXPECT_TRUE(run.strErrors.contains("GenerateReportDlg::closeEvent!!!"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ReportProgramRoad,
+    testing::Values(RoadCase {{"-report"}, true, "zh_CN"}, RoadCase {{"-report", "-english"}, true, "en_US"},
+                    RoadCase {{"-report", "-English"}, true, "zh_CN"},
+                    RoadCase {{"-report", "-chinese", "-english"}, true, "zh_CN"}, RoadCase {{"-english"}, false, ""},
+                    RoadCase {{"-english", "-report"}, false, ""}, RoadCase {{"-Report"}, false, ""}));
+
+TEST(AcquisitionReportOnly, EndsWithZeroWhenItsDialogCloses)
+{
+    QTemporaryDir home;
+    const ProgramRun run = RunClosingItsWindows("Ferrovane", {"-report"}, home.path());
+    ASSERT_TRUE(run.bFinished);
+    EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
+    EXPECT_TRUE(run.strErrors.contains("closing GenerateReportDlg")) << run.strErrors.toStdString();
+    EXPECT_FALSE(run.strErrors.contains("closing FerrovaneMainDlg"));
+    EXPECT_FALSE(run.strErrors.contains("abort", Qt::CaseInsensitive));
+    EXPECT_FALSE(run.strErrors.contains("Destroyed while thread is still running"));
+}
+
+} // namespace
