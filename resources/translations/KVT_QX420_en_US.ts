@@ -399,6 +399,97 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>GenerateReportDlg</name>
+    <message>
+        <source>Generate report</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</source>
+        <translation>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Inspection Date</translation>
+    </message>
+    <message>
+        <source>Inspection site</source>
+        <translation>Inspection site</translation>
+    </message>
+    <message>
+        <source>Defect count</source>
+        <translation>Defect count</translation>
+    </message>
+    <message>
+        <source>Please to add HQV file firstly .</source>
+        <translation>Please to add HQV file firstly .</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were left out:</source>
+        <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>The report was not written: %1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <source>no report file was named.</source>
+        <translation>no report file was named.</translation>
+    </message>
+    <message>
+        <source>the report template cannot be opened.</source>
+        <translation>the report template cannot be opened.</translation>
+    </message>
+    <message>
+        <source>it cannot be saved as %1.</source>
+        <translation>it cannot be saved as %1.</translation>
+    </message>
+    <message>
+        <source>HQV (*.HQV *.hqv)</source>
+        <translation>HQV (*.HQV *.hqv)</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -1307,6 +1398,10 @@ index MI</translation>
     <message>
         <source>Quarrow district</source>
         <translation>Quarrow district</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
     </message>
 </context>
 <context>

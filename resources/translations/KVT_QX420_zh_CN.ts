@@ -399,6 +399,97 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>GenerateReportDlg</name>
+    <message>
+        <source>Generate report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>添加hqv文件后，点击生成报告即可</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</source>
+        <translation>共选择了%1个文件，将按评估标准生成%2份检测报告</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检测人员</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>检测日期</translation>
+    </message>
+    <message>
+        <source>Inspection site</source>
+        <translation>检测地点</translation>
+    </message>
+    <message>
+        <source>Defect count</source>
+        <translation>缺陷总数</translation>
+    </message>
+    <message>
+        <source>Please to add HQV file firstly .</source>
+        <translation>请先添加HQV文件</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>检测报告</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were left out:</source>
+        <translation>以下文件无法读取，未加入报告：</translation>
+    </message>
+    <message>
+        <source>The report was not written: %1</source>
+        <translation>报告未生成：%1</translation>
+    </message>
+    <message>
+        <source>no report file was named.</source>
+        <translation>未指定报告文件。</translation>
+    </message>
+    <message>
+        <source>the report template cannot be opened.</source>
+        <translation>无法打开报告模板。</translation>
+    </message>
+    <message>
+        <source>it cannot be saved as %1.</source>
+        <translation>无法保存为%1。</translation>
+    </message>
+    <message>
+        <source>HQV (*.HQV *.hqv)</source>
+        <translation>HQV (*.HQV *.hqv)</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -1308,12 +1399,16 @@ MI</translation>
         <source>Quarrow district</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kestrova</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWordEngine</name>
     <message>
         <source>Info</source>
-        <translation>信息</translation>
+        <translation>提示</translation>
     </message>
 </context>
 </TS>
