@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format
     qtbase5-dev libqt5sql5-sqlite qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
-    qttools5-dev qttools5-dev-tools
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libqcustomplot-dev libcjson-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
     libgtest-dev libgmock-dev libbenchmark-dev

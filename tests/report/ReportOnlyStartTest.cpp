@@ -38,9 +38,14 @@ ProgramRun RunClosingItsWindows(const QString& strProgram, const QStringList& ar
     return run;
 }
 
+QString LanguageStore(const QString& strHome)
+{
+    return strHome + "/Kestrova/KVT_QX420.conf";
+}
+
 QString StoredLanguage(const QString& strHome)
 {
-    const QSettings store(strHome + "/Kestrova/KVT_QX420.conf", QSettings::IniFormat);
+    const QSettings store(LanguageStore(strHome), QSettings::IniFormat);
     return store.value("Language").toString();
 }
 
@@ -48,7 +53,7 @@ struct RoadCase
 {
     QStringList arguments;
     bool bReportOnly;
-    const char* szLanguage; // stored by the report-only road
+    const char* szLanguage; // stored after the run
 };
 
 class ReportProgramRoad : public testing::TestWithParam<RoadCase>
@@ -58,24 +63,30 @@ class ReportProgramRoad : public testing::TestWithParam<RoadCase>
 TEST_P(ReportProgramRoad, TakesTheRoadTheArgumentsName)
 {
     QTemporaryDir home;
+    // A language stored before: the normal road keeps it and asks nothing.
+    QSettings(LanguageStore(home.path()), QSettings::IniFormat).setValue("Language", "de_DE");
     const ProgramRun run = RunClosingItsWindows("KVT-QX420", GetParam().arguments, home.path());
     ASSERT_TRUE(run.bFinished);
     EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
     EXPECT_EQ(run.strErrors.contains("closing GenerateReportDlg"), GetParam().bReportOnly)
         << run.strErrors.toStdString();
+    EXPECT_EQ(run.strErrors.contains("closing QMainWindow"), !GetParam().bReportOnly) << run.strErrors.toStdString();
+    EXPECT_FALSE(run.strErrors.contains("closing QDlgSetLanguage"));
+    EXPECT_EQ(StoredLanguage(home.path()), GetParam().szLanguage);
     if (GetParam().bReportOnly) {
-        EXPECT_EQ(StoredLanguage(home.path()), GetParam().szLanguage);
         EXPECT_TRUE(run.strOutput.contains(QString(GetParam().szLanguage) + "\r\n"));
         EXPECT_TRUE(run.strErrors.contains("GenerateReportDlg::closeEvent!!!"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, ReportProgramRoad,
-    testing::Values(RoadCase {{"-report"}, true, "zh_CN"}, RoadCase {{"-report", "-english"}, true, "en_US"},
-                    RoadCase {{"-report", "-English"}, true, "zh_CN"},
-                    RoadCase {{"-report", "-chinese", "-english"}, true, "zh_CN"}, RoadCase {{"-english"}, false, ""},
-                    RoadCase {{"-english", "-report"}, false, ""}, RoadCase {{"-Report"}, false, ""}));
+INSTANTIATE_TEST_SUITE_P(CommandLines, ReportProgramRoad,
+                         testing::Values(RoadCase {{"-report"}, true, "zh_CN"},
+                                         RoadCase {{"-report", "-english"}, true, "en_US"},
+                                         RoadCase {{"-report", "-English"}, true, "zh_CN"},
+                                         RoadCase {{"-report", "-chinese", "-english"}, true, "zh_CN"},
+                                         RoadCase {{"-english"}, false, "de_DE"},
+                                         RoadCase {{"-english", "-report"}, false, "de_DE"},
+                                         RoadCase {{"-Report"}, false, "de_DE"}));
 
 TEST(AcquisitionReportOnly, EndsWithZeroWhenItsDialogCloses)
 {

@@ -1,6 +1,7 @@
 #include "settings/OptionList.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,66 @@ TEST(OptionList, EntriesOutsideTheListAreUnknow)
     const OptionList list = listOf({"A"});
     for (int index : {-1, 1, 99, 100})
         EXPECT_EQ(list.GetItem(index), kUnknow) << index;
+}
+
+// One edit of the settings dialog on the list A, B, C with a selection.
+struct EditCase
+{
+    const char* name;
+    int selected;
+    std::function<bool(OptionList&)> edit;
+    bool changed;
+    QStringList after;
+    int selectedAfter;
+};
+
+class OptionListEdit : public ::testing::TestWithParam<EditCase>
+{
+};
+
+TEST_P(OptionListEdit, ChangesOnlyWhatItSays)
+{
+    const EditCase& c = GetParam();
+    OptionList list = listOf({"A", "B", "C"});
+    list.SetSelectedIndex(c.selected);
+    EXPECT_EQ(c.edit(list), c.changed);
+    EXPECT_EQ(itemsOf(list), c.after);
+    EXPECT_EQ(list.GetSelectedIndex(), c.selectedAfter);
+    EXPECT_EQ(list.GetItem(list.GetCount()), kUnknow) << "nothing is left past the last entry";
+}
+
+const auto kSet = [](const QString& text, int index) {
+    return [text, index](OptionList& list) { return list.SetItem(index, text); };
+};
+const auto kRemove = [](OptionList& list) { return list.RemoveSelected(); };
+const auto kUp = [](OptionList& list) { return list.MoveUp(); };
+const auto kDown = [](OptionList& list) { return list.MoveDown(); };
+
+INSTANTIATE_TEST_SUITE_P(Edits, OptionListEdit,
+                         ::testing::Values(EditCase {"SetNewText", 0, kSet("X", 1), true, {"A", "X", "C"}, 0},
+                                           EditCase {
+                                               "SetTextAlreadyListed", 0, kSet("C", 1), false, {"A", "B", "C"}, 0},
+                                           EditCase {"SetOutsideTheList", 0, kSet("X", 3), false, {"A", "B", "C"}, 0},
+                                           EditCase {"SetEmptyText", 0, kSet("", 1), false, {"A", "B", "C"}, 0},
+                                           EditCase {"RemoveMiddle", 1, kRemove, true, {"A", "C"}, 1},
+                                           EditCase {"RemoveLast", 2, kRemove, true, {"A", "B"}, 1},
+                                           EditCase {"RemoveOutside", 3, kRemove, false, {"A", "B", "C"}, 3},
+                                           EditCase {"RemoveWithoutSelection", -1, kRemove, false, {"A", "B", "C"}, -1},
+                                           EditCase {"UpFromMiddle", 1, kUp, true, {"B", "A", "C"}, 0},
+                                           EditCase {"UpFromFirst", 0, kUp, false, {"A", "B", "C"}, 0},
+                                           EditCase {"DownFromMiddle", 1, kDown, true, {"A", "C", "B"}, 2},
+                                           EditCase {"DownFromLast", 2, kDown, false, {"A", "B", "C"}, 2},
+                                           EditCase {"DownOutside", 3, kDown, false, {"A", "B", "C"}, 3}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(OptionListEditing, RemovingTheOnlyEntryLeavesNoSelection)
+{
+    OptionList list = listOf({"A"});
+    EXPECT_TRUE(list.RemoveSelected());
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetSelectedItem(), kUnknow);
+    EXPECT_TRUE(list.AddItem("B"));
+    EXPECT_EQ(itemsOf(list), QStringList({"B"}));
 }
 
 } // namespace

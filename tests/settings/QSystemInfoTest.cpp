@@ -1,4 +1,5 @@
 #include "ScopedEnvironmentVariable.h"
+#include "helpers/LocalCodeText.h"
 #include "records/PipelineParam.h"
 #include "settings/AppSetting.h"
 #include "settings/ApplicationDir.h"
@@ -6,6 +7,7 @@
 #include "settings/QSystemInfo.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -222,6 +224,183 @@ TEST(QSystemInfo, MissingSectionsTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(origin[0].toDouble(), PipelineParam::DefaultLongitude) << "the map opens on the default section";
     EXPECT_DOUBLE_EQ(origin[1].toDouble(), PipelineParam::DefaultLatitude);
     EXPECT_EQ(info->Standard, "Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)");
+}
+
+QString FieldText(const char* field)
+{
+    QString text;
+    CharsToQString(field, PersonInfo::FieldSize, text);
+    return text;
+}
+
+QStringList PersonTexts(const PersonInfo& person)
+{
+    QStringList texts;
+    PersonInfo::VisitFields(person, [&](const QString&, const char* field) { texts << FieldText(field); });
+    return texts;
+}
+
+QStringList NamesOf(const QList<PersonInfo>& persons)
+{
+    QStringList names;
+    for (const PersonInfo& person : persons)
+        names << FieldText(person.Name);
+    return names;
+}
+
+QStringList NamesOf(const QList<EquipmentInfo>& equipments)
+{
+    QStringList names;
+    for (const EquipmentInfo& equipment : equipments)
+        names << FieldText(equipment.Name);
+    return names;
+}
+
+struct RecordsCase
+{
+    const char* name;
+    const char* sections;
+    QStringList persons;
+    QStringList equipments;
+};
+
+class QSystemInfoRecords : public ::testing::TestWithParam<RecordsCase>
+{
+};
+
+TEST_P(QSystemInfoRecords, ReadsPeopleAndEquipment)
+{
+    ASSERT_TRUE(loadSettings(QStringLiteral("<SystemInfoSettings>%1</SystemInfoSettings>").arg(GetParam().sections)));
+    EXPECT_EQ(NamesOf(QSystemInfo::getInstance()->GetPersons()), GetParam().persons);
+    EXPECT_EQ(NamesOf(QSystemInfo::getInstance()->GetEquipments()), GetParam().equipments);
+}
+
+const QStringList kDefaultEquipment = {"CCTV Pipeline robot", "Pipeline periscope"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QSystemInfoRecords,
+    ::testing::Values(RecordsCase {"BothMissing", "", {"Oskel Varne"}, kDefaultEquipment},
+                      RecordsCase {"BothEmpty", "<PersonSettings/><EquipmentSettings/>", {}, {}},
+                      RecordsCase {"InDocumentOrder",
+                                   "<PersonSettings><Person><Name>B</Name></Person><Person><Name>A</Name></Person>"
+                                   "<Person><Type>no name</Type></Person></PersonSettings>"
+                                   "<EquipmentSettings><Equipment><Name>Z</Name></Equipment></EquipmentSettings>",
+                                   {"B", "A", ""},
+                                   {"Z"}},
+                      RecordsCase {
+                          "LongNameKeeps39Bytes",
+                          "<PersonSettings><Person><Name>abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS</Name></Person>"
+                          "</PersonSettings>",
+                          {"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLM"},
+                          kDefaultEquipment}),
+    [](const ::testing::TestParamInfo<RecordsCase>& info) { return std::string(info.param.name); });
+
+TEST(QSystemInfo, APersonWithoutTypeHasAnEmptyType)
+{
+    ASSERT_TRUE(loadSettings(QStringLiteral("<SystemInfoSettings><PersonSettings><Person><TelNo>123</TelNo>"
+                                            "<Name>Ada</Name></Person></PersonSettings></SystemInfoSettings>")));
+    const std::optional<PersonInfo> person = QSystemInfo::getInstance()->GetPerson("Ada");
+    ASSERT_TRUE(person.has_value());
+    EXPECT_EQ(PersonTexts(*person), QStringList({"Ada", "", "", "", "123"}));
+    EXPECT_FALSE(QSystemInfo::getInstance()->GetPerson("").has_value());
+    EXPECT_FALSE(QSystemInfo::getInstance()->GetPerson("ada").has_value());
+}
+
+TEST(QSystemInfo, DefaultEquipmentKeepsItsNamesAndNumbers)
+{
+    ASSERT_TRUE(loadSettings(QStringLiteral("<SystemInfoSettings/>")));
+    const std::optional<EquipmentInfo> periscope = QSystemInfo::getInstance()->GetEquipment("Pipeline periscope");
+    ASSERT_TRUE(periscope.has_value());
+    EXPECT_EQ(FieldText(periscope->Type), "KVT-PDX(A)");
+    EXPECT_EQ(FieldText(periscope->No), "20188000001");
+    EXPECT_EQ(FieldText(periscope->CardID), "20180806001");
+    EXPECT_EQ(FieldText(periscope->Manufacturers), "Kestrova");
+}
+
+TEST(QSystemInfo, ASavedFileReadsBackTheSameStore)
+{
+    ASSERT_TRUE(loadSettings(kOptionsFile));
+    QSystemInfo* info = QSystemInfo::getInstance();
+    info->UnitName = QStringLiteral("市政检测中心");
+    std::optional<OptionList> materials = info->GetOptionList(QSystemInfo::PipeMaterial);
+    materials->SetSelectedIndex(3);
+    info->SetOptionList(QSystemInfo::PipeMaterial, *materials);
+    PersonInfo person;
+    QStringToChars(QStringLiteral("张三"), person.Name, PersonInfo::FieldSize);
+    QStringToChars(QStringLiteral("13800000000"), person.TelNo, PersonInfo::FieldSize);
+    PersonInfo second;
+    QStringToChars(QStringLiteral("Lee"), second.Name, PersonInfo::FieldSize);
+    info->SetPersons({person, second});
+    ASSERT_TRUE(info->saveXml());
+
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<UnitName>市政检测中心</UnitName>"))) << "UTF-8 on disk";
+    EXPECT_TRUE(text.contains(QStringLiteral("<PipeType SelectedIndex=\"2\">\n            <Items>A;B</Items>")));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(text));
+    QStringList sections;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        sections << child.tagName();
+    EXPECT_EQ(sections, QStringList({"commonSettings", "OptionSettings", "PersonSettings", "EquipmentSettings"}));
+
+    // Everything changed after the save comes back from the file.
+    info->UnitName.clear();
+    info->SetPersons({});
+    info->SetOptionList(0, OptionList("Other"));
+    ASSERT_TRUE(info->loadXml());
+    EXPECT_EQ(info->UnitName, QStringLiteral("市政检测中心"));
+    EXPECT_EQ(info->District, "Quarrow district");
+    EXPECT_EQ(info->GetOptionList(0)->GetName(), "PipeType");
+    EXPECT_EQ(itemsOf(0), QStringList({"A", "B"}));
+    EXPECT_EQ(info->GetOptionList(0)->GetSelectedIndex(), 0) << "a selection past the two parts reads as 0";
+    EXPECT_EQ(info->GetOptionList(1)->GetSelectedIndex(), 0);
+    EXPECT_EQ(itemsOf(1), QStringList({"A", "B", "Unknow"}));
+    EXPECT_EQ(info->GetSelectedOption(QSystemInfo::PipeMaterial), "HDPE Double-WallCorrugatedPipe");
+    EXPECT_EQ(NamesOf(info->GetPersons()), QStringList({QStringLiteral("张三"), "Lee"}));
+    EXPECT_EQ(PersonTexts(info->GetPersons().at(0)), QStringList({QStringLiteral("张三"), "", "", "", "13800000000"}));
+    EXPECT_EQ(NamesOf(info->GetEquipments()), kDefaultEquipment);
+}
+
+TEST(QSystemInfo, GetSelectedOptionAnswersUnknowOutsideTheLists)
+{
+    ASSERT_TRUE(loadSettings(kOptionsFile));
+    const QSystemInfo* info = QSystemInfo::getInstance();
+    EXPECT_EQ(info->GetSelectedOption(1), "A");
+    EXPECT_EQ(info->GetSelectedOption(0), "Unknow") << "selection 2 of two entries";
+    EXPECT_EQ(info->GetSelectedOption(11), "Unknow");
+}
+
+TEST(LocalCodeText, CutsAfterTheLastWholeCharacter)
+{
+    char field[PersonInfo::FieldSize];
+    const QString chinese = QStringLiteral("城镇排水管道检测与评估技术规程检测评估规程附录");
+    ASSERT_GT(chinese.size(), 20);
+    EXPECT_EQ(QStringToChars(chinese, field, sizeof field), 38);
+    QString read;
+    EXPECT_EQ(CharsToQString(field, sizeof field, read), 19);
+    EXPECT_EQ(read, chinese.left(19));
+    EXPECT_FALSE(read.contains(QChar::ReplacementCharacter));
+
+    const QString ascii39(39, QLatin1Char('a'));
+    EXPECT_EQ(QStringToChars(ascii39, field, sizeof field), 39);
+    EXPECT_EQ(field[39], '\0');
+    EXPECT_EQ(CharsToQString(field, sizeof field, read), 39);
+
+    // One byte left after 19 two-byte characters takes a letter but not a
+    // further Chinese character.
+    EXPECT_EQ(QStringToChars(chinese.left(19) + "x", field, sizeof field), 39);
+    EXPECT_EQ(QStringToChars(QString(), field, sizeof field), 0);
+    EXPECT_EQ(field[0], '\0');
+}
+
+TEST(LocalCodeText, ANullTextLeavesTheOutputAlone)
+{
+    QString out = QStringLiteral("kept");
+    EXPECT_EQ(CharsToQString(nullptr, 40, out), 0);
+    EXPECT_EQ(out, "kept");
 }
 
 } // namespace

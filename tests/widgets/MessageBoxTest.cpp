@@ -1,3 +1,4 @@
+#include "MessageBoxAnswer.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/MyTitleBar.h"
 
@@ -99,6 +100,25 @@ TEST(NonModalMessageBox, ReturnsAtOnceAndStaysOpen)
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("MessageContent"))->text(), QStringLiteral("Done"));
     BoxButton(box, "pButtonOk")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
+}
+
+TEST(AnsweredMessageBox, ShowsNothingAndGivesTheSetAnswer)
+{
+    {
+        MessageBoxAnswer answer(MyMessageBox::ChoiceCancel);
+        EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Warn"), QStringLiteral("Go on?"), 1, 1, true), 1);
+        EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Info"), QStringLiteral("Done"), 0, 0, false), -1);
+        EXPECT_EQ(OpenBox(), nullptr);
+        ASSERT_EQ(answer.messages().size(), 2);
+        EXPECT_EQ(answer.messages()[0].title, QStringLiteral("Warn"));
+        EXPECT_EQ(answer.messages()[1].text, QStringLiteral("Done"));
+    }
+    // Without an answer the box is shown again.
+    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Title"), QStringLiteral("Shown"), 0, 0, false), -1);
+    QPointer<MyMessageBox> box = OpenBox();
+    ASSERT_FALSE(box.isNull());
+    box->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
 }
 

@@ -5,6 +5,9 @@
 #include <QSettings>
 
 const char* const kAppOrganizationName = "Kestrova";
+// A reserved name: the maker's domain is only an identity here, never
+// looked up.
+const char* const kAppOrganizationDomain = "kestrova.example";
 const char* const kAppApplicationName = "KVT_QX420";
 
 namespace {

@@ -7,6 +7,7 @@
 // keeps a native store under the maker's and the program's name, whichever
 // program asks; KVT_HOME moves it with every other folder.
 extern const char* const kAppOrganizationName;
+extern const char* const kAppOrganizationDomain;
 extern const char* const kAppApplicationName;
 
 // The value under `key`, or `defaultValue` when the store has none.

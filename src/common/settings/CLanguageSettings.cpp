@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -34,8 +35,13 @@ CLanguageSettings* CLanguageSettings::getInstance()
 }
 
 CLanguageSettings::CLanguageSettings()
-    : m_strLanguage(ReadAppSetting(kLanguageKey, QLocale::system().name()).toString())
 {
+    ReadStoredLanguage(QLocale::system().name());
+}
+
+void CLanguageSettings::ReadStoredLanguage(const QString& strSystemLocale)
+{
+    m_strLanguage = ReadAppSetting(kLanguageKey, strSystemLocale).toString();
 }
 
 void CLanguageSettings::SetLanguage(bool bChinese)
@@ -57,6 +63,18 @@ void CLanguageSettings::ApplyLanguage()
     WriteAppSetting(kLanguageKey, m_strLanguage);
 }
 
+void CLanguageSettings::SwitchLanguage()
+{
+    if (IsChinese()) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::AnyCountry));
+        m_strLanguage = kEnglish;
+    } else {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::AnyCountry));
+        m_strLanguage = kChinese;
+    }
+    WriteAppSetting(kLanguageKey, m_strLanguage);
+}
+
 void CLanguageSettings::RemoveTranslators()
 {
     for (QTranslator** ppTranslator : {&m_pQtTranslator, &m_pAppTranslator}) {
@@ -74,7 +92,10 @@ bool CLanguageSettings::LoadQtLanguage()
     if (!IsChinese())
         return false;
     m_pQtTranslator = new QTranslator;
-    if (m_pQtTranslator->load(QStringLiteral("qt_") + m_strLanguage, AppPaths::installDir())) {
+    // A catalogue shipped beside the program comes first, then Qt's own.
+    const QString strName = QStringLiteral("qt_") + m_strLanguage;
+    if (m_pQtTranslator->load(strName, AppPaths::installDir()) ||
+        m_pQtTranslator->load(strName, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(m_pQtTranslator);
         return true;
     }

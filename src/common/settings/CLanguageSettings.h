@@ -15,17 +15,24 @@ public:
     // Its code is the stored "Language", or the system locale's name.
     static CLanguageSettings* getInstance();
 
+    // Takes the stored code again, or `strSystemLocale` when none is stored;
+    // the instance does this once when it is made, with the system's locale.
+    void ReadStoredLanguage(const QString& strSystemLocale);
+
     // "zh_CN" or "en_US"; applied and stored by ApplyLanguage.
     void SetLanguage(bool bChinese);
     bool IsChinese() const;
     // Installs the translations of the code from the program's folder and
     // stores the code. A missing catalogue leaves the source texts.
     void ApplyLanguage();
+    // Changes to the other language and stores it; the installed
+    // translations stay until the program starts again.
+    void SwitchLanguage();
+    void RemoveTranslators();
 
 private:
     CLanguageSettings();
 
-    void RemoveTranslators();
     bool LoadQtLanguage();
     bool LoadAppLanguage();
 

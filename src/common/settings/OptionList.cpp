@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 OptionList::OptionList(const QString& name)
     : m_strName(name)
     , m_items(MaxCount)
@@ -58,5 +60,46 @@ bool OptionList::AddItem(const QString& text)
         m_nSelectedIndex = 0;
     if (m_nCount < MaxCount)
         ++m_nCount;
+    return true;
+}
+
+bool OptionList::SetItem(int index, const QString& text)
+{
+    // An empty entry would vanish from the settings file, moving every later
+    // entry and the selection by one.
+    if (!IsInList(index) || text.isEmpty() || Contains(text))
+        return false;
+    m_items[index] = text;
+    return true;
+}
+
+bool OptionList::RemoveSelected()
+{
+    if (!IsInList(m_nSelectedIndex))
+        return false;
+    for (int i = m_nSelectedIndex; i < m_nCount - 1; ++i)
+        m_items[i] = m_items.at(i + 1);
+    --m_nCount;
+    m_items[m_nCount].clear();
+    if (m_nSelectedIndex == m_nCount)
+        --m_nSelectedIndex;
+    return true;
+}
+
+bool OptionList::MoveUp()
+{
+    if (m_nSelectedIndex < 1 || m_nSelectedIndex >= m_nCount)
+        return false;
+    std::swap(m_items[m_nSelectedIndex], m_items[m_nSelectedIndex - 1]);
+    --m_nSelectedIndex;
+    return true;
+}
+
+bool OptionList::MoveDown()
+{
+    if (m_nSelectedIndex < 0 || m_nSelectedIndex >= m_nCount - 1)
+        return false;
+    std::swap(m_items[m_nSelectedIndex], m_items[m_nSelectedIndex + 1]);
+    ++m_nSelectedIndex;
     return true;
 }

@@ -34,6 +34,16 @@ public:
     // False for an empty text or one the list already holds.
     bool AddItem(const QString& text);
 
+    // Editing in the settings dialog; each answers whether the list changed.
+    // Replaces an entry of the list, unless the text is empty or already listed.
+    bool SetItem(int index, const QString& text);
+    // Removes the selected entry; a selection on the last entry moves to the
+    // new last one.
+    bool RemoveSelected();
+    // Swap the selected entry with its neighbour, the selection moving along.
+    bool MoveUp();
+    bool MoveDown();
+
 private:
     bool IsInList(int index) const { return index >= 0 && index < m_nCount; }
 

@@ -1,5 +1,6 @@
 #include "settings/QSystemInfo.h"
 
+#include "helpers/LocalCodeText.h"
 #include "settings/ApplicationDir.h"
 #include "settings/CLanguageSettings.h"
 #include "settings/XmlDocumentFile.h"
@@ -9,6 +10,8 @@
 
 #include <QMutexLocker>
 #include <QStringList>
+
+#include <iterator>
 
 namespace {
 
@@ -75,6 +78,70 @@ const QString kOptionSettings = QStringLiteral("OptionSettings");
 const QString kSelectedIndex = QStringLiteral("SelectedIndex");
 const QString kItems = QStringLiteral("Items");
 const QChar kItemSeparator = QLatin1Char(';');
+const QString kPersonSettings = QStringLiteral("PersonSettings");
+const QString kPerson = QStringLiteral("Person");
+const QString kEquipmentSettings = QStringLiteral("EquipmentSettings");
+const QString kEquipment = QStringLiteral("Equipment");
+
+const char* const kDefaultPersonName = "Oskel Varne";
+// The two default pieces of equipment keep these names and types in either
+// language: they were fixed before any translation is installed.
+const char* const kDefaultEquipmentNames[] = {"CCTV Pipeline robot", "Pipeline periscope"};
+const char* const kDefaultEquipmentTypes[] = {"KVT-QX420", "KVT-PDX(A)"};
+const char* const kDefaultEquipmentNo = "20188000001";
+const char* const kDefaultEquipmentCardId = "20180806001";
+
+// A record from the first element of each field's name below `element`; a
+// missing element leaves its field empty.
+template <class Record> Record ReadRecord(const QDomElement& element)
+{
+    Record record;
+    Record::VisitFields(record, [&element](const QString& tag, char* field) {
+        QString text;
+        ReadXmlValue(element, tag, text);
+        QStringToChars(text, field, Record::FieldSize);
+    });
+    return record;
+}
+
+// Every child element of `section`, in document order, whatever its name.
+template <class Record> QList<Record> ReadRecords(const QDomElement& section)
+{
+    QList<Record> records;
+    for (QDomElement element = section.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        records.append(ReadRecord<Record>(element));
+    return records;
+}
+
+template <class Record>
+void WriteRecords(QDomDocument& doc, QDomElement& root, const QString& sectionName, const QString& recordName,
+                  const QList<Record>& records)
+{
+    QDomElement section = doc.createElement(sectionName);
+    for (const Record& record : records) {
+        QDomElement element = doc.createElement(recordName);
+        Record::VisitFields(record, [&](const QString& tag, const char* field) {
+            QString text;
+            CharsToQString(field, Record::FieldSize, text);
+            WriteXmlValue(doc, element, tag, text);
+        });
+        section.appendChild(element);
+    }
+    root.appendChild(section);
+}
+
+template <class Record> std::optional<Record> FindByName(const QList<Record>& records, const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    for (const Record& record : records) {
+        QString recordName;
+        CharsToQString(record.Name, Record::FieldSize, recordName);
+        if (recordName == name)
+            return record;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -82,19 +149,19 @@ const QChar kItemSeparator = QLatin1Char(';');
 // translation like the file name, in reading and writing alike.
 template <class Self, class Visit> void QSystemInfo::VisitCommonSettings(Self& self, Visit&& visit)
 {
-    visit(tr("InstitutionCode"), self.InstitutionCode);
-    visit(tr("UnitName"), self.UnitName);
-    visit(tr("UnitSite"), self.UnitSite);
-    visit(tr("ContactNumber"), self.ContactNumber);
-    visit(tr("PostCode"), self.PostCode);
-    visit(tr("Contacts"), self.Contacts);
-    visit(tr("Reporters"), self.Reporters);
-    visit(tr("OriginPosition"), self.OriginPosition);
-    visit(tr("Standard"), self.Standard);
-    visit(tr("ReportTemplate"), self.ReportTemplate);
-    visit(tr("Province"), self.Province);
-    visit(tr("City"), self.City);
-    visit(tr("District"), self.District);
+    visit(QSystemInfo::tr("InstitutionCode"), self.InstitutionCode);
+    visit(QSystemInfo::tr("UnitName"), self.UnitName);
+    visit(QSystemInfo::tr("UnitSite"), self.UnitSite);
+    visit(QSystemInfo::tr("ContactNumber"), self.ContactNumber);
+    visit(QSystemInfo::tr("PostCode"), self.PostCode);
+    visit(QSystemInfo::tr("Contacts"), self.Contacts);
+    visit(QSystemInfo::tr("Reporters"), self.Reporters);
+    visit(QSystemInfo::tr("OriginPosition"), self.OriginPosition);
+    visit(QSystemInfo::tr("Standard"), self.Standard);
+    visit(QSystemInfo::tr("ReportTemplate"), self.ReportTemplate);
+    visit(QSystemInfo::tr("Province"), self.Province);
+    visit(QSystemInfo::tr("City"), self.City);
+    visit(QSystemInfo::tr("District"), self.District);
 }
 
 QSystemInfo* QSystemInfo::getInstance()
@@ -113,6 +180,8 @@ QSystemInfo::QSystemInfo()
         SetDefaultCommonSettings();
         for (int type = 0; type < OptionTypeCount; ++type)
             SetDefaultOptions(type);
+        SetDefaultPersons();
+        SetDefaultEquipments();
     }
 }
 
@@ -131,7 +200,7 @@ void QSystemInfo::SetDefaultCommonSettings()
 
 void QSystemInfo::SetDefaultOptions(int type)
 {
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     SetDefaultOptionsLocked(type);
 }
 
@@ -161,14 +230,59 @@ bool QSystemInfo::loadXml()
     if (ReadXmlElement(root, kCommonSettings, section))
         ReadCommonSettings(section);
 
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     if (ReadXmlElement(root, kOptionSettings, section)) {
         ReadOptionSettings(section);
     } else {
         for (int type = 0; type < OptionTypeCount; ++type)
             SetDefaultOptionsLocked(type);
     }
+    lock.unlock();
+    // A section that is there but empty lists nobody; a missing one gives
+    // the defaults.
+    if (ReadXmlElement(root, kPersonSettings, section))
+        SetPersons(ReadRecords<PersonInfo>(section));
+    else
+        SetDefaultPersons();
+    if (ReadXmlElement(root, kEquipmentSettings, section))
+        SetEquipments(ReadRecords<EquipmentInfo>(section));
+    else
+        SetDefaultEquipments();
     return true;
+}
+
+bool QSystemInfo::saveXml() const
+{
+    QDomDocument doc;
+    QDomElement root;
+    CreateXmlDocument(doc, root, kRoot);
+    if (root.isNull())
+        return false;
+    QDomElement common = doc.createElement(kCommonSettings);
+    VisitCommonSettings(*this, XmlFieldWriter(doc, common));
+    root.appendChild(common);
+    WriteOptionSettings(doc, root);
+    WriteRecords(doc, root, kPersonSettings, kPerson, GetPersons());
+    WriteRecords(doc, root, kEquipmentSettings, kEquipment, GetEquipments());
+    return SaveXmlDocument(m_strFilePath, doc);
+}
+
+void QSystemInfo::WriteOptionSettings(QDomDocument& doc, QDomElement& root) const
+{
+    QDomElement options = doc.createElement(kOptionSettings);
+    QMutexLocker lock(&m_listLock);
+    for (const std::unique_ptr<OptionList>& list : m_options) {
+        if (!list)
+            continue;
+        QDomElement element = doc.createElement(list->GetName());
+        element.setAttribute(kSelectedIndex, list->GetSelectedIndex());
+        QStringList items;
+        for (int i = 0; i < list->GetCount(); ++i)
+            items << list->GetItem(i);
+        WriteXmlValue(doc, element, kItems, items.join(kItemSeparator));
+        options.appendChild(element);
+    }
+    root.appendChild(options);
 }
 
 void QSystemInfo::ReadCommonSettings(const QDomElement& common)
@@ -220,7 +334,7 @@ std::optional<OptionList> QSystemInfo::GetOptionList(int type) const
 {
     if (!IsOptionType(type))
         return std::nullopt;
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     return *m_options[type];
 }
 
@@ -228,7 +342,7 @@ bool QSystemInfo::SetOptionList(int type, const OptionList& list)
 {
     if (!IsOptionType(type))
         return false;
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     *m_options[type] = list;
     return true;
 }
@@ -237,15 +351,23 @@ QString QSystemInfo::GetOption(int type, int index) const
 {
     if (!IsOptionType(type))
         return OptionList::UnknownText();
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     return m_options[type]->GetItem(index);
+}
+
+QString QSystemInfo::GetSelectedOption(int type) const
+{
+    if (!IsOptionType(type))
+        return OptionList::UnknownText();
+    QMutexLocker lock(&m_listLock);
+    return m_options[type]->GetSelectedItem();
 }
 
 int QSystemInfo::FindOption(int type, const QString& text) const
 {
     if (!IsOptionType(type))
         return -1;
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     return m_options[type]->IndexOf(text);
 }
 
@@ -253,7 +375,7 @@ bool QSystemInfo::AddOption(int type, const QString& text)
 {
     if (!IsOptionType(type))
         return true;
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     return m_options[type]->AddItem(text);
 }
 
@@ -261,11 +383,69 @@ void QSystemInfo::MatchAndAddOption(int type, int& index, QString& text)
 {
     if (!IsOptionType(type))
         return;
-    QMutexLocker lock(&m_optionLock);
+    QMutexLocker lock(&m_listLock);
     OptionList& list = *m_options[type];
     if (index == -1)
         index = list.IndexOf(text);
     else
         text = list.GetItem(index);
     list.AddItem(text);
+}
+
+QList<PersonInfo> QSystemInfo::GetPersons() const
+{
+    QMutexLocker lock(&m_listLock);
+    return m_persons;
+}
+
+void QSystemInfo::SetPersons(const QList<PersonInfo>& persons)
+{
+    QMutexLocker lock(&m_listLock);
+    m_persons = persons;
+}
+
+QList<EquipmentInfo> QSystemInfo::GetEquipments() const
+{
+    QMutexLocker lock(&m_listLock);
+    return m_equipments;
+}
+
+void QSystemInfo::SetEquipments(const QList<EquipmentInfo>& equipments)
+{
+    QMutexLocker lock(&m_listLock);
+    m_equipments = equipments;
+}
+
+std::optional<PersonInfo> QSystemInfo::GetPerson(const QString& name) const
+{
+    QMutexLocker lock(&m_listLock);
+    return FindByName(m_persons, name);
+}
+
+std::optional<EquipmentInfo> QSystemInfo::GetEquipment(const QString& name) const
+{
+    QMutexLocker lock(&m_listLock);
+    return FindByName(m_equipments, name);
+}
+
+void QSystemInfo::SetDefaultPersons()
+{
+    PersonInfo person;
+    QStringToChars(QString::fromLatin1(kDefaultPersonName), person.Name, PersonInfo::FieldSize);
+    SetPersons({person});
+}
+
+void QSystemInfo::SetDefaultEquipments()
+{
+    QList<EquipmentInfo> equipments;
+    for (size_t i = 0; i < std::size(kDefaultEquipmentNames); ++i) {
+        EquipmentInfo equipment;
+        QStringToChars(QString::fromLatin1(kDefaultEquipmentNames[i]), equipment.Name, EquipmentInfo::FieldSize);
+        QStringToChars(QString::fromLatin1(kDefaultEquipmentTypes[i]), equipment.Type, EquipmentInfo::FieldSize);
+        QStringToChars(QString::fromLatin1(kDefaultEquipmentNo), equipment.No, EquipmentInfo::FieldSize);
+        QStringToChars(QString::fromLatin1(kDefaultEquipmentCardId), equipment.CardID, EquipmentInfo::FieldSize);
+        QStringToChars(tr("Kestrova"), equipment.Manufacturers, EquipmentInfo::FieldSize);
+        equipments.append(equipment);
+    }
+    SetEquipments(equipments);
 }

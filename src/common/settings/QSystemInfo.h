@@ -1,8 +1,11 @@
 #pragma once
 
+#include "settings/EquipmentInfo.h"
 #include "settings/OptionList.h"
+#include "settings/PersonInfo.h"
 
 #include <QDomElement>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -10,16 +13,18 @@
 #include <memory>
 #include <optional>
 
-// The report program's system settings: the inspection unit's common data and
+// The report program's system settings: the inspection unit's common data,
 // the eleven option lists that fill the choice fields of the project and
-// pipe-section records. One instance per process, loaded from the
-// per-language settings file in the program folder when first asked for, and
-// falling back to the defaults when that file cannot be read.
+// pipe-section records, the people who inspect or report and the inspection
+// equipment. One instance per process, loaded from the per-language settings
+// file in the program folder when first asked for, and falling back to the
+// defaults when that file cannot be read.
 //
-// The option lists may be read and changed from worker threads (a thread
-// that reads inspection files adds their pipe materials), so every list
-// operation below holds the lists' lock and nothing hands out a list itself:
-// the settings dialog edits a copy and stores it back.
+// The lists may be read and changed from worker threads (a thread that reads
+// inspection files adds their pipe materials, the data export reads the
+// people), so every list operation below holds the lists' lock and nothing
+// hands out a list itself: the settings dialog edits copies and stores them
+// back.
 class QSystemInfo : public QObject
 {
     Q_OBJECT
@@ -42,10 +47,13 @@ public:
 
     static QSystemInfo* getInstance();
 
-    // Replaces the common texts and option lists by the file's; sections the
-    // file lacks take their defaults. False, with nothing changed, when the
-    // file cannot be read or is not a system settings file.
+    // Replaces the common texts, option lists, people and equipment by the
+    // file's; sections the file lacks take their defaults. False, with nothing
+    // changed, when the file cannot be read or is not a system settings file.
     bool loadXml();
+    // Writes the whole file; false, logged, when it cannot be written (the
+    // previous file then stays as it was).
+    bool saveXml() const;
 
     // A copy of the list; none for a type outside 0..10.
     std::optional<OptionList> GetOptionList(int type) const;
@@ -53,6 +61,8 @@ public:
     bool SetOptionList(int type, const OptionList& list);
     // The entry, or "Unknow" for a type or index outside the lists.
     QString GetOption(int type, int index) const;
+    // The selected entry, or "Unknow" for a type or selection outside the lists.
+    QString GetSelectedOption(int type) const;
     // The first entry that equals or contains the text; -1 when there is
     // none, the text is empty or the type lies outside the lists.
     int FindOption(int type, const QString& text) const;
@@ -64,9 +74,19 @@ public:
     // GetOption); then the text is added (see AddOption).
     void MatchAndAddOption(int type, int& index, QString& text);
 
+    QList<PersonInfo> GetPersons() const;
+    void SetPersons(const QList<PersonInfo>& persons);
+    QList<EquipmentInfo> GetEquipments() const;
+    void SetEquipments(const QList<EquipmentInfo>& equipments);
+    // The first record whose name equals the text; none for an empty text.
+    std::optional<PersonInfo> GetPerson(const QString& name) const;
+    std::optional<EquipmentInfo> GetEquipment(const QString& name) const;
+
     void SetDefaultCommonSettings();
     // A new default list for one type, its first entry selected.
     void SetDefaultOptions(int type);
+    void SetDefaultPersons();
+    void SetDefaultEquipments();
 
     QString InstitutionCode;
     QString UnitName;
@@ -90,10 +110,13 @@ private:
     void ReadCommonSettings(const QDomElement& common);
     void ReadOptionSettings(const QDomElement& options);
     void ReadOptionList(int type, const QDomElement& listElement);
+    void WriteOptionSettings(QDomDocument& doc, QDomElement& root) const;
 
     template <class Self, class Visit> static void VisitCommonSettings(Self& self, Visit&& visit);
 
     QString m_strFilePath;
-    mutable QMutex m_optionLock;
+    mutable QMutex m_listLock;
     std::unique_ptr<OptionList> m_options[OptionTypeCount];
+    QList<PersonInfo> m_persons;
+    QList<EquipmentInfo> m_equipments;
 };

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
 
 bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root)
 {
@@ -19,5 +21,24 @@ bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root)
         doc.clear();
         return false;
     }
+    return true;
+}
+
+bool SaveXmlDocument(const QString& path, QDomDocument& doc)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qWarning() << "cannot write settings file" << path << file.errorString();
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    if (!file.commit()) {
+        qWarning() << "cannot write settings file" << path << file.errorString();
+        return false;
+    }
+    doc.clear();
     return true;
 }

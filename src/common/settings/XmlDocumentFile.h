@@ -8,3 +8,9 @@
 // root element. False when the file is missing, unreadable or not XML, or
 // has no root (the document is then cleared).
 bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root);
+
+// Writes `doc` to `path` in UTF-8, indented by 4 spaces, then clears it. The
+// new content goes to a temporary file beside the old one, which it replaces
+// only once it is whole, so a failed write keeps the previous file. False,
+// logged, when the file cannot be written.
+bool SaveXmlDocument(const QString& path, QDomDocument& doc);

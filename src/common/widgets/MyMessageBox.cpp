@@ -21,11 +21,26 @@ void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
     path.addRoundedRect(rect, 3, 3);
     painter.fillPath(path, colour);
 }
+
+MyMessageBox::Answerer& CurrentAnswerer()
+{
+    static MyMessageBox::Answerer answerer;
+    return answerer;
+}
 } // namespace
+
+void MyMessageBox::SetAnswerer(Answerer answerer)
+{
+    CurrentAnswerer() = std::move(answerer);
+}
 
 int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QString& text, int iconKind, int buttonKind,
                               bool bModal)
 {
+    if (const Answerer& answerer = CurrentAnswerer()) {
+        const int answer = answerer(title, text);
+        return bModal ? answer : -1;
+    }
     auto* box = new MyMessageBox(parent);
     box->m_pTitleBar->SetTitleText(title, kTitlePointSize);
     box->ui->MessageContent->setText(text);

@@ -2,6 +2,8 @@
 
 #include "widgets/basewindow.h"
 
+#include <functional>
+
 class QEventLoop;
 
 namespace Ui {
@@ -25,6 +27,13 @@ public:
     // buttonKind: 0 OK alone, 1 OK and Cancel.
     static int ShowMessage(QWidget* parent, const QString& title, const QString& text, int iconKind, int buttonKind,
                            bool bModal);
+
+    // Answers every box in place of a user, so that code which asks can run
+    // unattended (tests): while set, ShowMessage builds no box, hands the
+    // title and the text to the answerer and returns its answer when modal,
+    // -1 otherwise. An empty answerer shows boxes again.
+    using Answerer = std::function<int(const QString& title, const QString& text)>;
+    static void SetAnswerer(Answerer answerer);
 
     explicit MyMessageBox(QWidget* parent = nullptr);
     ~MyMessageBox() override;

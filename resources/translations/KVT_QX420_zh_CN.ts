@@ -1,0 +1,1414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CKVT_QX420Setting</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Adding new project operate in progress , you should  press OK or cancel button firstly  , then you can do others things !</source>
+        <translation>正在添加新工程，请先按“确定”或“取消”按钮，然后再进行其他操作！</translation>
+    </message>
+    <message>
+        <source>Please to select one project firstly !</source>
+        <translation>请先选择一个工程！</translation>
+    </message>
+</context>
+<context>
+    <name>CModelReport</name>
+    <message>
+        <source>there are %1 other defects</source>
+        <translation>另有%1处缺陷</translation>
+    </message>
+</context>
+<context>
+    <name>CModelSheet</name>
+    <message>
+        <source>Starting inspection well</source>
+        <translation>起始检查井</translation>
+    </message>
+    <message>
+        <source>Ending inspection well</source>
+        <translation>终止检查井</translation>
+    </message>
+    <message>
+        <source>Buried depth</source>
+        <translation>埋深</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检测员</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>检测设备</translation>
+    </message>
+    <message>
+        <source>Regional importance parameter(K)</source>
+        <translation>地区重要性参数(K)</translation>
+    </message>
+    <message>
+        <source>Soil Influence Parameter(T)</source>
+        <translation>土质影响参数(T)</translation>
+    </message>
+    <message>
+        <source>Structural defects</source>
+        <translation>结构性缺陷</translation>
+    </message>
+    <message>
+        <source>Functional defects</source>
+        <translation>功能性缺陷</translation>
+    </message>
+    <message>
+        <source>Project No.</source>
+        <translation>工程编号</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>Project site</source>
+        <translation>工程地点</translation>
+    </message>
+    <message>
+        <source>In charge</source>
+        <translation>负责人</translation>
+    </message>
+    <message>
+        <source>Date commenced</source>
+        <translation>开工日期</translation>
+    </message>
+    <message>
+        <source>Report No.</source>
+        <translation>报告编号</translation>
+    </message>
+    <message>
+        <source>Client unit</source>
+        <translation>委托单位</translation>
+    </message>
+    <message>
+        <source>Development unit</source>
+        <translation>建设单位</translation>
+    </message>
+    <message>
+        <source>Design unit</source>
+        <translation>设计单位</translation>
+    </message>
+    <message>
+        <source>Construction unit</source>
+        <translation>施工单位</translation>
+    </message>
+    <message>
+        <source>Supervision unit</source>
+        <translation>监理单位</translation>
+    </message>
+    <message>
+        <source>Inspection type</source>
+        <translation>检测类型</translation>
+    </message>
+    <message>
+        <source>Movement method</source>
+        <translation>移动方式</translation>
+    </message>
+    <message>
+        <source>Plugging method</source>
+        <translation>封堵方式</translation>
+    </message>
+    <message>
+        <source>Drainage method</source>
+        <translation>导流方式</translation>
+    </message>
+    <message>
+        <source>Cleaning method</source>
+        <translation>清疏方式</translation>
+    </message>
+    <message>
+        <source>Road Name</source>
+        <translation>道路名称</translation>
+    </message>
+    <message>
+        <source>Pipeline No.</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>Pipeline type</source>
+        <translation>管道类型</translation>
+    </message>
+    <message>
+        <source>Pipeline material</source>
+        <translation>管道材质</translation>
+    </message>
+    <message>
+        <source>Video name</source>
+        <translation>视频名称</translation>
+    </message>
+    <message>
+        <source>Inner name</source>
+        <translation>内部名称</translation>
+    </message>
+    <message>
+        <source>Record date</source>
+        <translation>记录日期</translation>
+    </message>
+    <message>
+        <source>Export date</source>
+        <translation>导出日期</translation>
+    </message>
+    <message>
+        <source>Interpretion count</source>
+        <translation>判读数量</translation>
+    </message>
+    <message>
+        <source>Pipeline diameter</source>
+        <translation>管径</translation>
+    </message>
+    <message>
+        <source>Defect name</source>
+        <translation>缺陷名称</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>Defect property</source>
+        <translation>缺陷性质</translation>
+    </message>
+    <message>
+        <source>Defect position</source>
+        <translation>缺陷位置</translation>
+    </message>
+    <message>
+        <source>Defect length</source>
+        <translation>缺陷长度</translation>
+    </message>
+    <message>
+        <source>Defect description</source>
+        <translation>缺陷描述</translation>
+    </message>
+    <message>
+        <source>Defect score</source>
+        <translation>缺陷分值</translation>
+    </message>
+    <message>
+        <source>Interpretion remark</source>
+        <translation>判读备注</translation>
+    </message>
+    <message>
+        <source>Image name</source>
+        <translation>图片名称</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>检测日期</translation>
+    </message>
+    <message>
+        <source>Interpretation date</source>
+        <translation>判读日期</translation>
+    </message>
+    <message>
+        <source>Wellhead latitude</source>
+        <translation>井口纬度</translation>
+    </message>
+    <message>
+        <source>Wellhead longitude</source>
+        <translation>井口经度</translation>
+    </message>
+    <message>
+        <source>Wellhead elevation</source>
+        <translation>井口高程</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Well body material</source>
+        <translation>井身材质</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>缺陷</translation>
+    </message>
+    <message>
+        <source>Well lid material</source>
+        <translation>井盖材质</translation>
+    </message>
+    <message>
+        <source>Video No.</source>
+        <translation>视频编号</translation>
+    </message>
+    <message>
+        <source>Inspection direction</source>
+        <translation>检测方向</translation>
+    </message>
+    <message>
+        <source>Inspection remark</source>
+        <translation>检测备注</translation>
+    </message>
+    <message>
+        <source>Starting well</source>
+        <translation>起始井</translation>
+    </message>
+    <message>
+        <source>Ending well</source>
+        <translation>终止井</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Ending point</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Pipeline dia.
+(mm)</source>
+        <translation>管径
+(mm)</translation>
+    </message>
+    <message>
+        <source>Pipeline shape</source>
+        <translation>管道形状</translation>
+    </message>
+    <message>
+        <source>Interface form</source>
+        <translation>接口形式</translation>
+    </message>
+    <message>
+        <source>Pipeline length
+(m)</source>
+        <translation>管段长度
+(m)</translation>
+    </message>
+    <message>
+        <source>Inspection len.
+(m)</source>
+        <translation>检测长度
+(m)</translation>
+    </message>
+    <message>
+        <source>Laying date</source>
+        <translation>敷设年代</translation>
+    </message>
+    <message>
+        <source>Operator ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>人员姓名</translation>
+    </message>
+    <message>
+        <source>Operator duties</source>
+        <translation>人员职务</translation>
+    </message>
+    <message>
+        <source>Equipment No.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>Equipment ID</source>
+        <translation>设备识别号</translation>
+    </message>
+    <message>
+        <source>Equipment type</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Equipment name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Equipment vendor</source>
+        <translation>生产厂家</translation>
+    </message>
+    <message>
+        <source>Parameter name</source>
+        <translation>参数名称</translation>
+    </message>
+    <message>
+        <source>Parameter value</source>
+        <translation>参数值</translation>
+    </message>
+    <message>
+        <source>Pipeline primary 
+parameter
+(E)</source>
+        <translation>管道重要性
+参数
+(E)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Avg S</source>
+        <translation>平均值S</translation>
+    </message>
+    <message>
+        <source>Maximum
+Smax</source>
+        <translation>最大值
+Smax</translation>
+    </message>
+    <message>
+        <source>Defect grade</source>
+        <translation>缺陷等级</translation>
+    </message>
+    <message>
+        <source>Defect density</source>
+        <translation>缺陷密度</translation>
+    </message>
+    <message>
+        <source>restoration
+Index RI</source>
+        <translation>修复指数
+RI</translation>
+    </message>
+    <message>
+        <source>evaluation in 
+colligation condition</source>
+        <translation>综合状况
+评价</translation>
+    </message>
+    <message>
+        <source>Avg Y</source>
+        <translation>平均值Y</translation>
+    </message>
+    <message>
+        <source>Maximum
+Ymax</source>
+        <translation>最大值
+Ymax</translation>
+    </message>
+    <message>
+        <source>Maintenance
+index MI</source>
+        <translation>养护指数
+MI</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReportDlg</name>
+    <message>
+        <source>Generate report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>添加hqv文件后，点击生成报告即可</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</source>
+        <translation>共选择了%1个文件，将按评估标准生成%2份检测报告</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检测人员</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>检测日期</translation>
+    </message>
+    <message>
+        <source>Inspection site</source>
+        <translation>检测地点</translation>
+    </message>
+    <message>
+        <source>Defect count</source>
+        <translation>缺陷总数</translation>
+    </message>
+    <message>
+        <source>Please to add HQV file firstly .</source>
+        <translation>请先添加HQV文件</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>检测报告</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were left out:</source>
+        <translation>以下文件无法读取，未加入报告：</translation>
+    </message>
+    <message>
+        <source>The report was not written: %1</source>
+        <translation>报告未生成：%1</translation>
+    </message>
+    <message>
+        <source>no report file was named.</source>
+        <translation>未指定报告文件。</translation>
+    </message>
+    <message>
+        <source>the report template cannot be opened.</source>
+        <translation>无法打开报告模板。</translation>
+    </message>
+    <message>
+        <source>it cannot be saved as %1.</source>
+        <translation>无法保存为%1。</translation>
+    </message>
+    <message>
+        <source>HQV (*.HQV *.hqv)</source>
+        <translation>HQV (*.HQV *.hqv)</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MyTitleBar</name>
+    <message>
+        <source>Minimum</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSetLanguage</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No or slight defects, structural condition is basically unaffected, but there is the possibility of potential deterioration</source>
+        <translation>无或有轻微缺陷，结构状况基本不受影响，但具有潜在变坏的可能</translation>
+    </message>
+    <message>
+        <source>Pipeline defects are significantly more than level 1, and there is a tendency of deterioration</source>
+        <translation>管段缺陷明显超过一级，具有变坏的趋势</translation>
+    </message>
+    <message>
+        <source>Pipeline defects are serious, and structural condition is affected.</source>
+        <translation>管段缺陷严重，结构状况受到影响</translation>
+    </message>
+    <message>
+        <source>There are major pipeline defects, serious damage or impending damage.</source>
+        <translation>管段存在重大缺陷，损坏严重或即将导致破坏</translation>
+    </message>
+    <message>
+        <source>The structural conditions are basically intact, no need to repair</source>
+        <translation>结构条件基本完好，不修复</translation>
+    </message>
+    <message>
+        <source>The structure will not be damaged in a short period of time, but there should be a plan to repair</source>
+        <translation>结构在短期内不会发生破坏现象，但应做修复计划</translation>
+    </message>
+    <message>
+        <source>The structure may be damaged in a short period of time, and it should be repaired as soon as possible</source>
+        <translation>结构在短期内可能会发生破坏，应尽快修复</translation>
+    </message>
+    <message>
+        <source>The structure has been damaged or is about to be damaged,  and it should be repaired immediately</source>
+        <translation>结构已经发生或即将发生破坏，应立即修复</translation>
+    </message>
+    <message>
+        <source>No or slight impact, the pipeline operation is basically unaffected</source>
+        <translation>无或有轻微影响，管道运行基本不受影响</translation>
+    </message>
+    <message>
+        <source>The flow in pipeline is to a certain extent blocked, but the operation is not affected much</source>
+        <translation>管道过流有一定的受阻，运行受影响不大</translation>
+    </message>
+    <message>
+        <source>The flow in pipeline is seriously blocked, the operation is significantly affected</source>
+        <translation>管道过流受阻比较严重，运行受到明显影响</translation>
+    </message>
+    <message>
+        <source>The flow in pipeline is very seriously blocked, soon or it has already caused the paralysis of operation</source>
+        <translation>管道过流受阻很严重，即将或已经导致运行瘫痪</translation>
+    </message>
+    <message>
+        <source>No obvious defects to be processed</source>
+        <translation>没有明显需要处理的缺陷</translation>
+    </message>
+    <message>
+        <source>No need for immediate processing, but should arrange a treatment plan</source>
+        <translation>没有立即进行处理的必要，但宜安排处理计划</translation>
+    </message>
+    <message>
+        <source>It should be handled as soon as possible after comprehensive consideration, which is based on the underlying data</source>
+        <translation>根据基础数据进行全面的考虑，应尽快处理</translation>
+    </message>
+    <message>
+        <source>The water delivery function is seriously affected and should be processed immediately</source>
+        <translation>输水功能受到严重影响，应立即进行处理</translation>
+    </message>
+    <message>
+        <source>Local defect</source>
+        <translation>局部缺陷</translation>
+    </message>
+    <message>
+        <source>Partial or whole defect</source>
+        <translation>部分或整体缺陷</translation>
+    </message>
+    <message>
+        <source>Whole defect</source>
+        <translation>整体缺陷</translation>
+    </message>
+    <message>
+        <source>heavy manhole covers (on road)</source>
+        <translation>重型井盖（道路上）</translation>
+    </message>
+    <message>
+        <source>Storm water inlet</source>
+        <translation>雨水口</translation>
+    </message>
+    <message>
+        <source>Inspection well</source>
+        <translation>检查井</translation>
+    </message>
+    <message>
+        <source>Continuous concealed well</source>
+        <translation>连续暗井</translation>
+    </message>
+    <message>
+        <source>Overflow well</source>
+        <translation>溢流井</translation>
+    </message>
+    <message>
+        <source>Drop well</source>
+        <translation>跌水井</translation>
+    </message>
+    <message>
+        <source>Trapped well</source>
+        <translation>水封井</translation>
+    </message>
+    <message>
+        <source>Flushing well</source>
+        <translation>冲洗井</translation>
+    </message>
+    <message>
+        <source>Silt well</source>
+        <translation>沉泥井</translation>
+    </message>
+    <message>
+        <source>Gate well</source>
+        <translation>闸门井</translation>
+    </message>
+    <message>
+        <source>Tide gate well</source>
+        <translation>潮门井</translation>
+    </message>
+    <message>
+        <source>Inverted siphon</source>
+        <translation>倒虹管</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>rain grate lost</source>
+        <translation>雨水箅丢失</translation>
+    </message>
+    <message>
+        <source>rain grate breakage</source>
+        <translation>雨水箅破损</translation>
+    </message>
+    <message>
+        <source>rain outlet frame breakage</source>
+        <translation>雨水口框破损</translation>
+    </message>
+    <message>
+        <source>cover frame gap</source>
+        <translation>盖框间隙</translation>
+    </message>
+    <message>
+        <source>cover frame height difference</source>
+        <translation>盖框高差</translation>
+    </message>
+    <message>
+        <source>hole clogged</source>
+        <translation>孔眼堵塞</translation>
+    </message>
+    <message>
+        <source>rain frame protruding</source>
+        <translation>雨水口框突出</translation>
+    </message>
+    <message>
+        <source>smelly</source>
+        <translation>异臭</translation>
+    </message>
+    <message>
+        <source>road settlement or stagnant water</source>
+        <translation>路面沉降或积水</translation>
+    </message>
+    <message>
+        <source>manhole covers buried</source>
+        <translation>井盖埋没</translation>
+    </message>
+    <message>
+        <source>manhole covers lost</source>
+        <translation>井盖丢失</translation>
+    </message>
+    <message>
+        <source>manhole covers breakage</source>
+        <translation>井盖破损</translation>
+    </message>
+    <message>
+        <source>manhole frame breakage</source>
+        <translation>井框破损</translation>
+    </message>
+    <message>
+        <source>cover frame protruding or sunken</source>
+        <translation>盖框突出或凹陷</translation>
+    </message>
+    <message>
+        <source>beating and acoustic</source>
+        <translation>跳动和声响</translation>
+    </message>
+    <message>
+        <source>surrounding roadsides breakage or collapsed</source>
+        <translation>周边路面破损或沉降</translation>
+    </message>
+    <message>
+        <source>manhole covers marked wrongly</source>
+        <translation>井盖标示错误</translation>
+    </message>
+    <message>
+        <source>hinge or chain breakage</source>
+        <translation>铰或链条损坏</translation>
+    </message>
+    <message>
+        <source>crack or leakage</source>
+        <translation>裂缝或渗漏</translation>
+    </message>
+    <message>
+        <source>plaster flaking</source>
+        <translation>抹面脱落</translation>
+    </message>
+    <message>
+        <source>mud siltation or sundries</source>
+        <translation>积泥或杂物</translation>
+    </message>
+    <message>
+        <source>water flow blocked</source>
+        <translation>水流不畅</translation>
+    </message>
+    <message>
+        <source>illegal pipe connection</source>
+        <translation>违章接管</translation>
+    </message>
+    <message>
+        <source>well tilt</source>
+        <translation>井体倾斜</translation>
+    </message>
+    <message>
+        <source>connecting-pipe abnormal</source>
+        <translation>连管异常</translation>
+    </message>
+    <message>
+        <source>ant-falling net lost</source>
+        <translation>防坠网丢失</translation>
+    </message>
+    <message>
+        <source>chain or lock</source>
+        <translation>链条或锁具</translation>
+    </message>
+    <message>
+        <source>ladder loose, corroded or defective</source>
+        <translation>爬梯松动、锈蚀或缺损</translation>
+    </message>
+    <message>
+        <source>Wall dirt</source>
+        <translation>井壁泥垢</translation>
+    </message>
+    <message>
+        <source>Wall Cracks</source>
+        <translation>井壁裂缝</translation>
+    </message>
+    <message>
+        <source>Wall leakage</source>
+        <translation>井壁渗漏</translation>
+    </message>
+    <message>
+        <source>plaster fall off</source>
+        <translation>抹面剥落</translation>
+    </message>
+    <message>
+        <source>pipe orifice hole</source>
+        <translation>管口孔洞</translation>
+    </message>
+    <message>
+        <source>launder breakage</source>
+        <translation>流槽破损</translation>
+    </message>
+    <message>
+        <source>shaft bottom silt or sundries</source>
+        <translation>井底积泥或杂物</translation>
+    </message>
+    <message>
+        <source>water stream blocked</source>
+        <translation>水流受阻</translation>
+    </message>
+    <message>
+        <source>scum</source>
+        <translation>浮渣</translation>
+    </message>
+    <message>
+        <source>(PL) Rupture</source>
+        <translation>(PL)破裂</translation>
+    </message>
+    <message>
+        <source>(BX) Deformation</source>
+        <translation>(BX)变形</translation>
+    </message>
+    <message>
+        <source>(FS) Corrosion</source>
+        <translation>(FS)腐蚀</translation>
+    </message>
+    <message>
+        <source>(CK) Misplaced</source>
+        <translation>(CK)错口</translation>
+    </message>
+    <message>
+        <source>(QF) Undulation</source>
+        <translation>(QF)起伏</translation>
+    </message>
+    <message>
+        <source>(TJ)  Disjointed</source>
+        <translation>(TJ)脱节</translation>
+    </message>
+    <message>
+        <source>(TL) Interface material shedding</source>
+        <translation>(TL)接口材料脱落</translation>
+    </message>
+    <message>
+        <source>(AJ) Secret connection of branch pipe</source>
+        <translation>(AJ)支管暗接</translation>
+    </message>
+    <message>
+        <source>(CR) Foreign matter penetration</source>
+        <translation>(CR)异物穿入</translation>
+    </message>
+    <message>
+        <source>(SL) Leakage</source>
+        <translation>(SL)渗漏</translation>
+    </message>
+    <message>
+        <source>(CJ) Deposition</source>
+        <translation>(CJ)沉积</translation>
+    </message>
+    <message>
+        <source>(JG) Scaling</source>
+        <translation>(JG)结垢</translation>
+    </message>
+    <message>
+        <source>(ZW) Obstacle</source>
+        <translation>(ZW)障碍物</translation>
+    </message>
+    <message>
+        <source>(CQ) Residual wall, dam root</source>
+        <translation>(CQ)残墙、坝根</translation>
+    </message>
+    <message>
+        <source>(SG) Root</source>
+        <translation>(SG)树根</translation>
+    </message>
+    <message>
+        <source>(FZ) Scum</source>
+        <translation>(FZ)浮渣</translation>
+    </message>
+    <message>
+        <source>(ZC)Normal</source>
+        <translation>(ZC)正常</translation>
+    </message>
+    <message>
+        <source>Don&apos;t interpretatin</source>
+        <translation>未判读</translation>
+    </message>
+    <message>
+        <source>Structural defects</source>
+        <translation>结构性缺陷</translation>
+    </message>
+    <message>
+        <source>Functional defects</source>
+        <translation>功能性缺陷</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>Vertical %1 meters, ring to %2%3</source>
+        <translation>纵向%1米，环向%2%3</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcretePipe</source>
+        <translation>GH钢筋混凝土管</translation>
+    </message>
+    <message>
+        <source>Rainwater pipe</source>
+        <translation>雨水管</translation>
+    </message>
+    <message>
+        <source>Sewerage pipe</source>
+        <translation>污水管</translation>
+    </message>
+    <message>
+        <source>Combined Sewer</source>
+        <translation>雨污合流管</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>BL Glass steel tube</source>
+        <translation>BL玻璃钢管</translation>
+    </message>
+    <message>
+        <source>GG Steel tube</source>
+        <translation>GG钢管</translation>
+    </message>
+    <message>
+        <source>GH Reinforced concrete pipe</source>
+        <translation>GH钢筋混凝土管</translation>
+    </message>
+    <message>
+        <source>HDPE Double-wall corrugated pipe</source>
+        <translation>HDPE双壁波纹管</translation>
+    </message>
+    <message>
+        <source>HN Concrete pipe</source>
+        <translation>HN混凝土管</translation>
+    </message>
+    <message>
+        <source>SL Plastic pipe</source>
+        <translation>SL塑料管</translation>
+    </message>
+    <message>
+        <source>SM Asbestos cement pipe</source>
+        <translation>SM石棉水泥管</translation>
+    </message>
+    <message>
+        <source>TC Ceramic tube</source>
+        <translation>TC陶瓷管</translation>
+    </message>
+    <message>
+        <source>TT Vitrified clay pipe</source>
+        <translation>TT陶土管</translation>
+    </message>
+    <message>
+        <source>ZS Masonry ditch</source>
+        <translation>ZS砖石沟</translation>
+    </message>
+    <message>
+        <source>ZT Cast-iron pipe</source>
+        <translation>ZT铸铁管</translation>
+    </message>
+    <message>
+        <source>Downcurrent</source>
+        <translation>顺流</translation>
+    </message>
+    <message>
+        <source>Countercurrent</source>
+        <translation>逆流</translation>
+    </message>
+    <message>
+        <source>CCTV Pipeline robot</source>
+        <translation>CCTV管道机器人</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Unnormal path:</source>
+        <translation>异常路径：</translation>
+    </message>
+    <message>
+        <source>%1 sections/%2m</source>
+        <translation>%1段/%2m</translation>
+    </message>
+    <message>
+        <source>From </source>
+        <translation>自</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Routine test</source>
+        <translation>常规检测</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are tested and evaluated this time</source>
+        <translation>本次共检测并评估管道%1段</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</source>
+        <translation>本次共检测管道%1段，评估%2段</translation>
+    </message>
+    <message>
+        <source>%1 section</source>
+        <translation>%1段</translation>
+    </message>
+    <message>
+        <source>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</source>
+        <translation>纵向%1m、环向%2%3处存在%4级%5</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</source>
+        <translation>共评估管道%1段，其中%2处存在缺陷</translation>
+    </message>
+    <message>
+        <source>%1 section have structural defect </source>
+        <translation>%1段存在结构性缺陷</translation>
+    </message>
+    <message>
+        <source>%1 section functional defect </source>
+        <translation>%1段存在功能性缺陷</translation>
+    </message>
+    <message>
+        <source> then </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1 section exist structural and functional defects  at the same time</source>
+        <translation>%1段同时存在结构性和功能性缺陷</translation>
+    </message>
+    <message>
+        <source>,%1 section don&apos;t exist defect .</source>
+        <translation>，%1段不存在缺陷。</translation>
+    </message>
+    <message>
+        <source>%1 section functional defect</source>
+        <translation>%1段存在功能性缺陷</translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read.</source>
+        <translation>无法读取报告模板%1。</translation>
+    </message>
+    <message>
+        <source>The report template %1 is missing.</source>
+        <translation>报告模板%1不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>QSystemInfo</name>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>TestType</source>
+        <translation>TestType</translation>
+    </message>
+    <message>
+        <source>RoutineWitnessTest</source>
+        <translation>常规见证检测</translation>
+    </message>
+    <message>
+        <source>RoutineInspection</source>
+        <translation>常规检测</translation>
+    </message>
+    <message>
+        <source>SampleInspection</source>
+        <translation>抽样检测</translation>
+    </message>
+    <message>
+        <source>DelegateInspection</source>
+        <translation>委托检测</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>MoveMode</source>
+        <translation>MoveMode</translation>
+    </message>
+    <message>
+        <source>ArtificialTraction</source>
+        <translation>人工牵引</translation>
+    </message>
+    <message>
+        <source>FloatingRaft</source>
+        <translation>漂浮筏</translation>
+    </message>
+    <message>
+        <source>CrawlerWalk</source>
+        <translation>爬行器行走</translation>
+    </message>
+    <message>
+        <source>BlockingWay</source>
+        <translation>BlockingWay</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>AirSeal</source>
+        <translation>气囊封堵</translation>
+    </message>
+    <message>
+        <source>BrickPlug</source>
+        <translation>砖堵</translation>
+    </message>
+    <message>
+        <source>AirBagBrickPlug</source>
+        <translation>气囊加砖堵</translation>
+    </message>
+    <message>
+        <source>CatchmentWay</source>
+        <translation>CatchmentWay</translation>
+    </message>
+    <message>
+        <source>TempDrainPipe</source>
+        <translation>临时导流管</translation>
+    </message>
+    <message>
+        <source>TemporaryPumping</source>
+        <translation>临时抽水</translation>
+    </message>
+    <message>
+        <source>HydrophobicWay</source>
+        <translation>HydrophobicWay</translation>
+    </message>
+    <message>
+        <source>WaterCannon</source>
+        <translation>水力冲洗</translation>
+    </message>
+    <message>
+        <source>HighPressureDredge</source>
+        <translation>高压射水疏通</translation>
+    </message>
+    <message>
+        <source>InspectionWellMaterial</source>
+        <translation>InspectionWellMaterial</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>砖砌</translation>
+    </message>
+    <message>
+        <source>Plastics</source>
+        <translation>塑料</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcrete</source>
+        <translation>钢筋混凝土</translation>
+    </message>
+    <message>
+        <source>UnKnow</source>
+        <translation>不详</translation>
+    </message>
+    <message>
+        <source>ManholeCoversMaterial</source>
+        <translation>ManholeCoversMaterial</translation>
+    </message>
+    <message>
+        <source>CastIron</source>
+        <translation>铸铁</translation>
+    </message>
+    <message>
+        <source>PipeType</source>
+        <translation>PipeType</translation>
+    </message>
+    <message>
+        <source>RainwaterPipeline</source>
+        <translation>雨水管道</translation>
+    </message>
+    <message>
+        <source>SeweragePipes</source>
+        <translation>污水管道</translation>
+    </message>
+    <message>
+        <source>RainPollutionConfluencePipes</source>
+        <translation>雨污合流管道</translation>
+    </message>
+    <message>
+        <source>PipeMaterial</source>
+        <translation>PipeMaterial</translation>
+    </message>
+    <message>
+        <source>GlassSteelPipe</source>
+        <translation>玻璃钢管</translation>
+    </message>
+    <message>
+        <source>SteelPipe</source>
+        <translation>钢管</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcretePipe</source>
+        <translation>钢筋混凝土管</translation>
+    </message>
+    <message>
+        <source>HDPE Double-WallCorrugatedPipe</source>
+        <translation>HDPE双壁波纹管</translation>
+    </message>
+    <message>
+        <source>ConcretePipe</source>
+        <translation>混凝土管</translation>
+    </message>
+    <message>
+        <source>PlasticsPipe</source>
+        <translation>塑料管</translation>
+    </message>
+    <message>
+        <source>AsbestosCementPipe</source>
+        <translation>石棉水泥管</translation>
+    </message>
+    <message>
+        <source>CeramicPipe</source>
+        <translation>陶瓷管</translation>
+    </message>
+    <message>
+        <source>ClayPipe</source>
+        <translation>陶土管</translation>
+    </message>
+    <message>
+        <source>MasonryDitch</source>
+        <translation>砖石沟</translation>
+    </message>
+    <message>
+        <source>CastIconPipe</source>
+        <translation>铸铁管</translation>
+    </message>
+    <message>
+        <source>Reinforced-PVCU-Pipe</source>
+        <translation>加筋PVC-U管</translation>
+    </message>
+    <message>
+        <source>Steel-PlasticCompositePipe</source>
+        <translation>钢塑复合管</translation>
+    </message>
+    <message>
+        <source>SandPipe</source>
+        <translation>砂管</translation>
+    </message>
+    <message>
+        <source>InterfaceShape</source>
+        <translation>InterfaceShape</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Egg-Shaped</source>
+        <translation>蛋形</translation>
+    </message>
+    <message>
+        <source>Y-Shaped</source>
+        <translation>Y形</translation>
+    </message>
+    <message>
+        <source>InerfaceForm</source>
+        <translation>InerfaceForm</translation>
+    </message>
+    <message>
+        <source>RubberRingJoint</source>
+        <translation>橡胶圈接口</translation>
+    </message>
+    <message>
+        <source>SocketRubberRingJoint</source>
+        <translation>承插式橡胶圈接口</translation>
+    </message>
+    <message>
+        <source>SleeveRubberRingJoint</source>
+        <translation>套环橡胶圈接口</translation>
+    </message>
+    <message>
+        <source>ElectricalHotMeltTapeJoint</source>
+        <translation>电热熔带接口</translation>
+    </message>
+    <message>
+        <source>HeatShrinkableBeltJoint</source>
+        <translation>热收缩带接口</translation>
+    </message>
+    <message>
+        <source>Cast-in-placeConcreteRingJoint</source>
+        <translation>现浇混凝土套环接口</translation>
+    </message>
+    <message>
+        <source>Cast-in-placeConcreteRingFlexibilityJoint</source>
+        <translation>现浇混凝土套环柔性接口</translation>
+    </message>
+    <message>
+        <source>SteelMeshCementMortarJoint</source>
+        <translation>钢丝网水泥砂浆抹带接口</translation>
+    </message>
+    <message>
+        <source>InstitutionCode</source>
+        <translation>InstitutionCode</translation>
+    </message>
+    <message>
+        <source>UnitName</source>
+        <translation>UnitName</translation>
+    </message>
+    <message>
+        <source>UnitSite</source>
+        <translation>UnitSite</translation>
+    </message>
+    <message>
+        <source>ContactNumber</source>
+        <translation>ContactNumber</translation>
+    </message>
+    <message>
+        <source>PostCode</source>
+        <translation>PostCode</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Reporters</source>
+        <translation>Reporters</translation>
+    </message>
+    <message>
+        <source>OriginPosition</source>
+        <translation>OriginPosition</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ReportTemplate</source>
+        <translation>ReportTemplate</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>KVT_QX420_Settings.xml</source>
+        <translation>KVT_QX420_Settings.xml</translation>
+    </message>
+    <message>
+        <source>KVT_QX420_Settings_En.xml</source>
+        <translation>KVT_QX420_Settings_En.xml</translation>
+    </message>
+    <message>
+        <source>Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)</source>
+        <translation>城镇排水管道检测与评估技术规程(CJJ 181-2012)</translation>
+    </message>
+    <message>
+        <source>Velmark Province</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarrow district</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWordEngine</name>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+</context>
+</TS>

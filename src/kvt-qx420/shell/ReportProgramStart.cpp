@@ -1,0 +1,94 @@
+#include "shell/ReportProgramStart.h"
+
+#include "report/GenerateReportDlg.h"
+#include "settings/AppSetting.h"
+#include "settings/CKVT_QX420Setting.h"
+#include "settings/CLanguageSettings.h"
+#include "shell/QDlgSetLanguage.h"
+#include "system/AppPaths.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QMainWindow>
+#include <QProcess>
+
+namespace {
+const QString kLanguageKey = QStringLiteral("Language");
+
+bool StartDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+} // namespace
+
+ReportProgramStart::ReportProgramStart(Launcher launcher)
+    : m_launcher(launcher ? std::move(launcher) : Launcher(StartDetached))
+{
+}
+
+void ReportProgramStart::SetApplicationIdentity()
+{
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QApplication::setOrganizationName(QLatin1String(kAppOrganizationName));
+    QApplication::setOrganizationDomain(QLatin1String(kAppOrganizationDomain));
+    QApplication::setApplicationName(QLatin1String(kAppApplicationName));
+}
+
+bool ReportProgramStart::IsReportRoad(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments.at(1) == QLatin1String("-report");
+}
+
+int ReportProgramStart::Run(const QStringList& arguments)
+{
+    return IsReportRoad(arguments) ? RunReportRoad(arguments) : RunNormalRoad();
+}
+
+int ReportProgramStart::RunReportRoad(const QStringList& arguments)
+{
+    // The command line overrides the stored language, and stores its own.
+    const bool bEnglish = arguments.size() > 2 && arguments.at(2) == QLatin1String("-english");
+    CLanguageSettings* pLanguage = CLanguageSettings::getInstance();
+    pLanguage->SetLanguage(!bEnglish);
+    pLanguage->ApplyLanguage();
+
+    GenerateReportDlg dialog;
+    dialog.show();
+    // The dialog's report model has read the user settings; a later use
+    // starts from a new store.
+    CKVT_QX420Setting::releaseInstance();
+
+    qDebug() << "prepare a.exec()----";
+    const int nCode = QApplication::exec();
+    qDebug() << "a.exec()----" << nCode;
+    return nCode;
+}
+
+int ReportProgramStart::RunNormalRoad()
+{
+    QDir::setCurrent(AppPaths::installDir());
+    const QString strStored = ReadAppSetting(kLanguageKey, QString()).toString();
+    qDebug() << "Locale:" << strStored;
+    if (strStored.isEmpty()) {
+        QDlgSetLanguage dialog;
+        if (dialog.exec() == QDialog::Accepted)
+            CLanguageSettings::getInstance()->SwitchLanguage();
+    }
+    CLanguageSettings::getInstance()->ApplyLanguage();
+    // Plug-ins shipped beside the program, whatever folder it was started in.
+    QApplication::addLibraryPath(AppPaths::installDir() + QStringLiteral("/plugins"));
+    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei"), 12));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("KVT-QX420"));
+    window.show();
+    const int nCode = QApplication::exec();
+    if (nCode != RestartCode)
+        return nCode;
+    // A failed start is not the user's to see: this process ends either way.
+    if (!m_launcher(QApplication::applicationFilePath(), QStringList()))
+        qWarning() << "cannot start the program again" << QApplication::applicationFilePath();
+    return 0;
+}
