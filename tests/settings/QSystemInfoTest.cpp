@@ -281,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QSystemInfoRecords,
     ::testing::Values(RecordsCase {"BothMissing", "", {"Oskel Varne"}, kDefaultEquipment},
                       RecordsCase {"BothEmpty", "<PersonSettings/><EquipmentSettings/>", {}, {}},
+                      RecordsCase {"PeopleEmptyEquipmentMissing", "<PersonSettings/>", {}, kDefaultEquipment},
+                      RecordsCase {"PeopleMissingEquipmentEmpty", "<EquipmentSettings/>", {"Oskel Varne"}, {}},
                       RecordsCase {"InDocumentOrder",
                                    "<PersonSettings><Person><Name>B</Name></Person><Person><Name>A</Name></Person>"
                                    "<Person><Type>no name</Type></Person></PersonSettings>"
