@@ -1,5 +1,6 @@
 #include "shell/ReportProgramStart.h"
 
+#include "database/CKVT_QX420DataBase.h"
 #include "report/GenerateReportDlg.h"
 #include "settings/AppSetting.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -57,8 +58,9 @@ int ReportProgramStart::RunReportRoad(const QStringList& arguments)
     GenerateReportDlg dialog;
     dialog.show();
     // The dialog's report model has read the user settings; a later use
-    // starts from a new store.
+    // starts from a new store and a new database connection.
     CKVT_QX420Setting::releaseInstance();
+    CKVT_QX420DataBase::releaseInstance();
 
     qDebug() << "prepare a.exec()----";
     const int nCode = QApplication::exec();
