@@ -146,6 +146,20 @@ INSTANTIATE_TEST_SUITE_P(Pager, PagerTest,
                                                     "1 of 3 pages"}),
                          [](const testing::TestParamInfo<PagerCase>& info) { return info.param.name; });
 
+// Double-clicks the page label and runs useDialog inside the modal dialog;
+// true when the dialog was shown.
+bool RunPagingDialog(QPagingWidget& pager, const std::function<void(QDlgPagingSetting*)>& useDialog)
+{
+    auto* dialog = pager.findChild<QDlgPagingSetting*>();
+    bool dialogSeen = false;
+    QTimer::singleShot(0, &pager, [&] {
+        dialogSeen = dialog->isVisible();
+        useDialog(dialog);
+    });
+    QTest::mouseDClick(pager.findChild<QLabel*>("labelPageNum"), Qt::LeftButton);
+    return dialogSeen;
+}
+
 // What the test does inside the modal paging dialog, and what it reads there.
 struct DialogCase
 {
@@ -173,25 +187,19 @@ TEST_P(PagingDialogTest, LimitsTheGoToPageAndAppliesTheChoice)
     pager.SetPageStep(c.initialRowsPerPage);
     pager.SetMaximum(c.totalRows);
     QSignalSpy spy(&pager, &QPagingWidget::DispayRowRangeChanged);
-    auto* dialog = pager.findChild<QDlgPagingSetting*>();
-    ASSERT_NE(dialog, nullptr);
 
     QString pagesText;
     int goToMinimum = -1;
     int goToMaximum = -1;
-    bool dialogSeen = false;
-    QTimer::singleShot(0, &pager, [&] {
-        dialogSeen = dialog->isVisible();
-        auto* rows = dialog->findChild<QSpinBox*>("spinBoxRowsPerPage");
+    const bool dialogSeen = RunPagingDialog(pager, [&](QDlgPagingSetting* dialog) {
         auto* goTo = dialog->findChild<QSpinBox*>("spinBoxGoToPage");
-        rows->setValue(c.typedRowsPerPage);
+        dialog->findChild<QSpinBox*>("spinBoxRowsPerPage")->setValue(c.typedRowsPerPage);
         pagesText = dialog->findChild<QLabel*>("labelTotalPages")->text();
         goToMinimum = goTo->minimum();
         goToMaximum = goTo->maximum();
         goTo->setValue(c.typedGoToPage);
         QTest::mouseClick(dialog->findChild<QPushButton*>(c.accept ? "btnOK" : "btnCancel"), Qt::LeftButton);
     });
-    QTest::mouseDClick(pager.findChild<QLabel*>("labelPageNum"), Qt::LeftButton);
 
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(pagesText, c.pagesText);
@@ -210,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase {"NoRowsAllowOnlyPageZero", 0, 20, 20, "lines , 0 pages", 0, 0, 1, true, {{0, 0}}, "0 of 0 pages"},
         DialogCase {"CancelLeavesThePager", 45, 20, 50, "lines , 1 pages", 1, 1, 1, false, {}, "1 of 3 pages"}),
     [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+
+// Accepting the dialog as it opens keeps the page shown, also when the page
+// count grew since the dialog's last use.
+TEST(PagingDialog, OpensOnTheCurrentPage)
+{
+    QPagingWidget pager;
+    pager.SetMaximum(45);
+    QTest::mouseClick(pager.findChild<QPushButton*>("btnNextPage"), Qt::LeftButton);
+    QSignalSpy spy(&pager, &QPagingWidget::DispayRowRangeChanged);
+
+    int goToPage = -1;
+    EXPECT_TRUE(RunPagingDialog(pager, [&](QDlgPagingSetting* dialog) {
+        goToPage = dialog->findChild<QSpinBox*>("spinBoxGoToPage")->value();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    }));
+
+    EXPECT_EQ(goToPage, 2);
+    EXPECT_EQ(Ranges(spy), (std::vector<Range> {{20, 20}}));
+    EXPECT_EQ(PageLabel(pager), "2 of 3 pages");
+}
 
 // A page size beyond what the spin box can show is applied as shown, also
 // when the spin box already showed its largest value from an earlier use.

@@ -30,8 +30,10 @@ void QDlgPagingSetting::SetPagingValues(int rowsPerPage, int goToPage)
     // The spin box keeps the size inside its range; the dialog applies what
     // it shows, never a size the user cannot see.
     m_nRowsPerPage = ui->spinBoxRowsPerPage->value();
-    ui->spinBoxGoToPage->setValue(goToPage);
+    // The go-to box still has the limits of the last use; the page goes in
+    // once the limits fit the pager's rows, or it would open on a stale page.
     UpdateTotalPages();
+    ui->spinBoxGoToPage->setValue(goToPage);
 }
 
 int QDlgPagingSetting::GetRowsPerPage() const
