@@ -1,6 +1,6 @@
 #include "QDefectInfoManage.h"
 
-#include "ManagedColumn.h"
+#include <QtGlobal>
 
 namespace {
 
@@ -35,16 +35,6 @@ QManageInterface* QDefectInfoManage::GetInstance()
 }
 
 QDefectInfoManage::QDefectInfoManage()
-    : QManageInterface(static_cast<int>(kColumns.size()))
+    : QListedColumnsManage(kColumns)
 {
-}
-
-QString QDefectInfoManage::GetHeaderTitle(int nColumn) const
-{
-    return HeaderTitleAt(kColumns, nColumn);
-}
-
-QString QDefectInfoManage::GetColumnName(int nColumn) const
-{
-    return ColumnNameAt(kColumns, nColumn);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "QManageInterface.h"
+#include "QListedColumnsManage.h"
 
 // The columns of the defect table, DefectInfo.
-class QDefectInfoManage : public QManageInterface
+class QDefectInfoManage : public QListedColumnsManage
 {
 public:
     static QManageInterface* GetInstance();
-
-    QString GetHeaderTitle(int nColumn) const override;
-    QString GetColumnName(int nColumn) const override;
 
 private:
     QDefectInfoManage();

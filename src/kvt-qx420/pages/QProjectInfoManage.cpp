@@ -1,6 +1,6 @@
 #include "QProjectInfoManage.h"
 
-#include "ManagedColumn.h"
+#include <QtGlobal>
 
 namespace {
 
@@ -39,16 +39,6 @@ QManageInterface* QProjectInfoManage::GetInstance()
 }
 
 QProjectInfoManage::QProjectInfoManage()
-    : QManageInterface(static_cast<int>(kColumns.size()))
+    : QListedColumnsManage(kColumns)
 {
-}
-
-QString QProjectInfoManage::GetHeaderTitle(int nColumn) const
-{
-    return HeaderTitleAt(kColumns, nColumn);
-}
-
-QString QProjectInfoManage::GetColumnName(int nColumn) const
-{
-    return ColumnNameAt(kColumns, nColumn);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "QManageInterface.h"
+#include "QListedColumnsManage.h"
 
 // The columns of the project table, ProjectDetail.
-class QProjectInfoManage : public QManageInterface
+class QProjectInfoManage : public QListedColumnsManage
 {
 public:
     static QManageInterface* GetInstance();
-
-    QString GetHeaderTitle(int nColumn) const override;
-    QString GetColumnName(int nColumn) const override;
 
 private:
     QProjectInfoManage();

@@ -1,6 +1,6 @@
 #include "QVedioInfoManage.h"
 
-#include "ManagedColumn.h"
+#include <QtGlobal>
 
 namespace {
 
@@ -32,16 +32,6 @@ QManageInterface* QVedioInfoManage::GetInstance()
 }
 
 QVedioInfoManage::QVedioInfoManage()
-    : QManageInterface(static_cast<int>(kColumns.size()))
+    : QListedColumnsManage(kColumns)
 {
-}
-
-QString QVedioInfoManage::GetHeaderTitle(int nColumn) const
-{
-    return HeaderTitleAt(kColumns, nColumn);
-}
-
-QString QVedioInfoManage::GetColumnName(int nColumn) const
-{
-    return ColumnNameAt(kColumns, nColumn);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "QManageInterface.h"
+#include "QListedColumnsManage.h"
 
 // The columns of the video table, VedioCount.
-class QVedioInfoManage : public QManageInterface
+class QVedioInfoManage : public QListedColumnsManage
 {
 public:
     static QManageInterface* GetInstance();
-
-    QString GetHeaderTitle(int nColumn) const override;
-    QString GetColumnName(int nColumn) const override;
 
 private:
     QVedioInfoManage();
