@@ -61,7 +61,15 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     QObject::connect(&doc.m_WinchCtrl, &CRobotCtrl::StateChanged, &doc, &CModelDoc::UpdateWinchState);
     ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(doc.m_ControlParam.fWinchDistance - 10.0f) < 0.01f; }, kWaitMs));
     doc.m_VideoCtrl_HIK.SetParam(0, QStringLiteral("127.0.0.1"), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(doc.m_VideoCtrl_HIK.m_bDataArrived); }, kWaitMs));
+    // Bytes arriving is not yet a picture: the recording takes its size, and
+    // the snapshot its content, from the first decoded one.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QByteArray frame;
+            int width = 0, height = 0;
+            return doc.m_VideoCtrl_HIK.LastFrame(frame, width, height);
+        },
+        kWaitMs));
 
     const QString video = doc.SetVideoPathName();
     ASSERT_TRUE(doc.m_VideoCtrl_HIK.StartRecord(video));

@@ -56,6 +56,9 @@ CModelDoc::~CModelDoc()
     // Each link's destructor waits for its thread, whatever StopAPP's bounded
     // waits left running.
     StopAPP();
+    // The recorder thread and the camera reader paint and read through the
+    // document: they end before any member of it goes.
+    m_VideoCtrl_HIK.Shutdown();
     g_instance = nullptr;
 }
 

@@ -74,10 +74,7 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
 
 VideoCtrl_HIK::~VideoCtrl_HIK()
 {
-    Stop();
-    wait();
-    // The reader delivers no picture past this.
-    m_stream.Logout();
+    Shutdown();
     VideoCtrl_HIK* self = this;
     g_pMainVideoCtrl.compare_exchange_strong(self, nullptr);
     if (m_videoFile.IsOpen()) {
@@ -356,6 +353,14 @@ void VideoCtrl_HIK::Stop()
 {
     m_bPause = false;
     m_bStop = true;
+}
+
+void VideoCtrl_HIK::Shutdown()
+{
+    Stop();
+    wait();
+    // The reader delivers no picture past this.
+    m_stream.Logout();
 }
 
 bool VideoCtrl_HIK::SetText(int, int, const QString&)

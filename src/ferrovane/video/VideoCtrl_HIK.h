@@ -97,6 +97,9 @@ public:
     void Pause();
     void Resume();
     void Stop();
+    // Stops the recorder thread and the camera reader and waits for both:
+    // past it nothing calls back into the document.
+    void Shutdown();
     ThreadState State() const { return m_nThreadState; }
 
     // The camera's text-overlay configuration is not reachable on this
