@@ -40,8 +40,11 @@ bool writeRawZip(const QString& path, const QList<Entry>& entries)
 class OfficePackageTest : public ::testing::Test
 {
 protected:
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
+    // The packages lie one folder down, so that a climbing entry would land in
+    // a folder of this test's own.
+    void SetUp() override { ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("packages"))); }
+    QString path(const QString& name) const { return m_root.filePath(QStringLiteral("packages/") + name); }
+    QTemporaryDir m_root;
 };
 
 TEST_F(OfficePackageTest, RefusesHostileEntries)
@@ -73,7 +76,7 @@ TEST_F(OfficePackageTest, RefusesHostileEntries)
         EXPECT_TRUE(package.partNames().isEmpty()) << c.why;
         EXPECT_FALSE(log.messages().isEmpty()) << c.why;
     }
-    EXPECT_FALSE(QFile::exists(m_dir.filePath("../x")));
+    EXPECT_FALSE(QFile::exists(m_root.filePath("x")));
     ASSERT_TRUE(writeRawZip(path("fine.zip"), {{"a.xml", QByteArray(500, 'a')}, {"b/c.png", QByteArray(500, 'b')}}));
     OfficePackage package(limits);
     EXPECT_TRUE(package.read(path("fine.zip")));
