@@ -913,4 +913,282 @@ Reset</translation>
         <translation>it cannot be saved as %1.</translation>
     </message>
 </context>
+<context>
+    <name>ProjectParamConfigDlg</name>
+    <message>
+        <source>工程属性设置</source>
+        <translation>Project property settings</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project information</translation>
+    </message>
+    <message>
+        <source>管道信息</source>
+        <translation>Pipeline information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>检测人员:</source>
+        <translation>Inspector:</translation>
+    </message>
+    <message>
+        <source>检测设备:</source>
+        <translation>Test device:</translation>
+    </message>
+    <message>
+        <source>检测单位:</source>
+        <translation>Unit of test:</translation>
+    </message>
+    <message>
+        <source>检测地点:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>工程名称:</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>井号:</source>
+        <translation>Well number:</translation>
+    </message>
+    <message>
+        <source>连接井号:</source>
+        <translation>Connected well:</translation>
+    </message>
+    <message>
+        <source>井口高程:</source>
+        <translation>Elevation:</translation>
+    </message>
+    <message>
+        <source>井口经度:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>井口纬度:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>管段类型:</source>
+        <translation>Pipe type:</translation>
+    </message>
+    <message>
+        <source>管段材质:</source>
+        <translation>Pipe material:</translation>
+    </message>
+    <message>
+        <source>埋设深度(m):</source>
+        <translation>Buried depth(m):</translation>
+    </message>
+    <message>
+        <source>管段直径mm</source>
+        <translation>Pipe Dia.(mm):</translation>
+    </message>
+    <message>
+        <source>管支长度m:</source>
+        <translation>Tube length(m):</translation>
+    </message>
+    <message>
+        <source>管段长度m:</source>
+        <translation>Pipe length(m):</translation>
+    </message>
+    <message>
+        <source>检视方向:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>权属单位:</source>
+        <translation>Ownership unit:</translation>
+    </message>
+    <message>
+        <source>建设日期:</source>
+        <translation>Construction:</translation>
+    </message>
+    <message>
+        <source>设计坡度%:</source>
+        <translation>Design slope %:</translation>
+    </message>
+    <message>
+        <source>评估标准:</source>
+        <translation>Evaluation:</translation>
+    </message>
+    <message>
+        <source>负荷状况:</source>
+        <translation>Load status   :</translation>
+    </message>
+    <message>
+        <source>土质影响:</source>
+        <translation>Soil quality:</translation>
+    </message>
+    <message>
+        <source>地区重要性:</source>
+        <translation>Regional      :</translation>
+    </message>
+    <message>
+        <source>YS雨水管道</source>
+        <translation>Rainwater pipeline</translation>
+    </message>
+    <message>
+        <source>WS污水管道</source>
+        <translation>Sewage pipeline</translation>
+    </message>
+    <message>
+        <source>HS雨污合流管道</source>
+        <translation>Rainwater and sewage pipeline</translation>
+    </message>
+    <message>
+        <source>BL玻璃钢管</source>
+        <translation>Glass steel pipe</translation>
+    </message>
+    <message>
+        <source>GG钢管</source>
+        <translation>Steel pipe</translation>
+    </message>
+    <message>
+        <source>GH钢筋混凝土管</source>
+        <translation>Reinforced concrete pipe</translation>
+    </message>
+    <message>
+        <source>HDPE双壁波纹管</source>
+        <translation>Double wall corrugated pipe</translation>
+    </message>
+    <message>
+        <source>HN混凝土管</source>
+        <translation>Concrete pipe</translation>
+    </message>
+    <message>
+        <source>SL塑料管</source>
+        <translation>Plastic pipe</translation>
+    </message>
+    <message>
+        <source>SM石棉水泥管</source>
+        <translation>Asbestos cement pipe</translation>
+    </message>
+    <message>
+        <source>TC陶瓷管</source>
+        <translation>Ceramic pipe</translation>
+    </message>
+    <message>
+        <source>TT陶土管</source>
+        <translation>Clay pipe</translation>
+    </message>
+    <message>
+        <source>ZS砖石沟</source>
+        <translation>Brick gravel</translation>
+    </message>
+    <message>
+        <source>ZT铸铁管</source>
+        <translation>Cast iron pipe</translation>
+    </message>
+    <message>
+        <source>国家建设部标准</source>
+        <translation>National Ministry of Construction Standard</translation>
+    </message>
+    <message>
+        <source>上海市地方标准</source>
+        <translation>Shanghai local standards</translation>
+    </message>
+    <message>
+        <source>广东省地方标准</source>
+        <translation>Guangdong local standards</translation>
+    </message>
+    <message>
+        <source>北京排水集团企业标准</source>
+        <translation>Beijing Drainage Group Enterprise Standard</translation>
+    </message>
+    <message>
+        <source>中心商业区、附近具有甲类民用建筑工程的区域(K=10)</source>
+        <translation>Area with a Class A civil construction project in the central business district and nearby (K=10)</translation>
+    </message>
+    <message>
+        <source>交通干道、附近具有乙类民用建筑工程的区域(K=6)</source>
+        <translation>Traffic trunk road, area with Class B civil construction works nearby (K=6)</translation>
+    </message>
+    <message>
+        <source>其它行车道路、附近具有丙类民用建筑工程的区域(K=3)</source>
+        <translation>Other driving roads, areas with Class C civil construction projects nearby (K=3)</translation>
+    </message>
+    <message>
+        <source>所有其它区域或F&lt;4时(K=0)</source>
+        <translation>All other areas or F&lt;4 (K=0)</translation>
+    </message>
+    <message>
+        <source>一般土层或F=0(T=0)</source>
+        <translation>General soil layer or F=0 (T=0)</translation>
+    </message>
+    <message>
+        <source>弱膨胀土(T=6)</source>
+        <translation>Weak expansive soil (T=6)</translation>
+    </message>
+    <message>
+        <source>中膨胀土、淤泥质土、红黏土(T=8)</source>
+        <translation>Medium expansive soil, silt soil, red clay (T=8)</translation>
+    </message>
+    <message>
+        <source>粉砂层、强膨胀土、淤泥(T=10)</source>
+        <translation>Silt layer, strong expansive soil, silt (T=10)</translation>
+    </message>
+    <message>
+        <source>雨污合流管渠保证降雨重现期&gt;=5年(F=0.0)</source>
+        <translation>Rain and sewage confluence pipe to ensure rainfall return period&gt;=5 years (F=0.0)</translation>
+    </message>
+    <message>
+        <source>重现期&gt;=3且&lt;5年(F=0.3)</source>
+        <translation>Recurrence period &gt;=3 and &lt;5 years (F=0.3)</translation>
+    </message>
+    <message>
+        <source>重现期&gt;=2且&lt;3年(F=0.6)</source>
+        <translation>Recurrence period &gt;=2 and &lt;3 years (F=0.6)</translation>
+    </message>
+    <message>
+        <source>重现期&lt;2年(F=1.0)</source>
+        <translation>Recurrence period &lt;2 years (F=1.0)</translation>
+    </message>
+    <message>
+        <source>顺向</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>逆向</source>
+        <translation>Reverse</translation>
+    </message>
+</context>
+<context>
+    <name>VideoParamConfigDlg</name>
+    <message>
+        <source>前视频参数配置</source>
+        <translation>Main Video Param Config</translation>
+    </message>
+    <message>
+        <source>视频模式   :</source>
+        <translation>Video Mode:</translation>
+    </message>
+    <message>
+        <source>视频清晰度:</source>
+        <translation>Video Resolution:</translation>
+    </message>
+    <message>
+        <source>室内</source>
+        <translation>Indoor</translation>
+    </message>
+    <message>
+        <source>室外</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFont>
+#include <QString>
+
+// The toolkit's own font, colour and folder choosers as the settings dialogs
+// open them. Every dialog asks Current(), so a test installs answers of its
+// own in place of a native window.
+class NativePickers
+{
+public:
+    virtual ~NativePickers() = default;
+
+    // True with the chosen font in `font`; false, `font` untouched, when the
+    // operator cancels.
+    virtual bool GetFont(QFont& font);
+    // The chosen colour, or an invalid one when the operator cancels.
+    virtual QColor GetColor(const QColor& initial, QWidget* parent, const QString& title,
+                            QColorDialog::ColorDialogOptions options);
+    // The chosen folder, or an empty text when the operator cancels.
+    virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
+                                         QFileDialog::Options options);
+
+    static NativePickers& Current();
+    // Puts `pickers` in place of the native ones until it is called again;
+    // null brings the native ones back. The caller keeps ownership.
+    static void Install(NativePickers* pickers);
+};

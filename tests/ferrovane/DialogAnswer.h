@@ -1,0 +1,68 @@
+#pragma once
+
+#include "mainwindow/QSegment.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Acts on the first dialog of type `Dialog` that shows while it lives: a
+// modal run that a tested slot starts is answered from its own event loop.
+template <class Dialog> class DialogAnswer
+{
+public:
+    explicit DialogAnswer(std::function<void(Dialog&)> act)
+        : m_act(std::move(act))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<Dialog*>(widget);
+                if (dialog && dialog->isVisible()) {
+                    m_timer.stop();
+                    m_answered = true;
+                    m_act(*dialog);
+                    return;
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+
+    bool answered() const { return m_answered; }
+
+private:
+    std::function<void(Dialog&)> m_act;
+    QTimer m_timer;
+    bool m_answered = false;
+};
+
+// Runs `dialog` modally as its caller does and returns what exec() gives;
+// `act` runs once the dialog is up, from its event loop.
+inline int RunModal(QDialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, act);
+    return dialog.exec();
+}
+
+inline void ClickButton(const QWidget& dialog, const char* name)
+{
+    auto* button = dialog.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Presses a segment as the operator does; the selector lays out its segments
+// when it paints, so it is painted first.
+inline void PressSegment(const QWidget& dialog, const char* name, int index)
+{
+    auto* segment = dialog.findChild<QSegment*>(name);
+    ASSERT_NE(segment, nullptr) << name;
+    ASSERT_GT(segment->count(), index);
+    segment->grab();
+    const int x = segment->width() * (2 * index + 1) / (2 * segment->count());
+    QTest::mouseClick(segment, Qt::LeftButton, {}, QPoint(x, segment->height() / 2));
+}
