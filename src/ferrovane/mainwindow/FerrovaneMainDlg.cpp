@@ -823,6 +823,7 @@ void FerrovaneMainDlg::SonarStateChanged()
 {
     CSonarModelDoc* sonar = CSonarModelDoc::Instance();
     ui->SonarVideoView->SetVideoParam(sonar->m_VideoParam, false);
+    const auto lock = sonar->LockFrames();
     ui->SonarVideoView->SetFrame(&sonar->m_ShowFrame, true);
 }
 void FerrovaneMainDlg::RunningStateChanged()

@@ -236,6 +236,7 @@ bool CFileZLQ::DoOpenFile(const QString& path)
     DoCloseFile();
     m_db = QSqlDatabase::database(connection, false);
     m_strConnection = connection;
+    m_nFailedInserts = 0;
     QMutexLocker lock(&m_mutex);
     m_strFilePath = path;
     return true;
@@ -339,6 +340,7 @@ bool CFileZLQ::DoInsertSonarFrame(int index, const CSonarFrame& frame)
     query.bindValue(QStringLiteral(":strWallContour"), values.strWallContour);
     if (Exec(query))
         return true;
+    ++m_nFailedInserts;
     SetLastError(QStringLiteral("InsertSonarFrame failed!"));
     return false;
 }

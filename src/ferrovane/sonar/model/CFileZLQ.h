@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 
 class CSonarFrame;
@@ -41,6 +42,10 @@ public:
     bool LoadSonarVideoData(CSonarVideo* video);
     // Returns once everything queued before the call has run.
     void WaitForQueue();
+    // Frame inserts that failed since the last file was opened, queued ones
+    // included: a recording whose rows do not reach the file must not seem
+    // to go on.
+    int FailedInserts() const { return m_nFailedInserts; }
 
     QString FilePath() const;
     QString LastError() const;
@@ -73,4 +78,5 @@ private:
     mutable QMutex m_mutex; // guards the two texts below
     QString m_strFilePath;
     QString m_strLastError;
+    std::atomic<int> m_nFailedInserts {0};
 };

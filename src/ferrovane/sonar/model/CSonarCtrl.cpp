@@ -98,6 +98,12 @@ WinchReply CSonarCtrl::WinchStatus() const
     return m_WinchReply;
 }
 
+void CSonarCtrl::SetWinchStatus(const WinchReply& reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_WinchReply = reply;
+}
+
 void CSonarCtrl::Start()
 {
     m_bPause = false;

@@ -81,6 +81,8 @@ public:
     // The last accepted echo packet; link thread only, for the sink.
     const SonarEchoPacket& SonarPacket() const { return m_SonarPacket; }
     WinchReply WinchStatus() const;
+    // A winch link that is never started keeps a reply taken elsewhere.
+    void SetWinchStatus(const WinchReply& reply);
 
     // Everything the link does with the bytes of one socket read. The
     // socket's read slot feeds every read through here.
