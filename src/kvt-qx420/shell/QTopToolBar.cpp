@@ -98,6 +98,9 @@ void QTopToolBar::CreateButtons()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         layout->addWidget(button);
     }
+    // The row takes the bar's whole width, so the spacer puts the language
+    // button at the right end.
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->setMaximumHeight(ScaleSize(72));
     addWidget(row);
 }
