@@ -1597,6 +1597,17 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>QTopToolBar</name>
+    <message>
+        <source>&amp;Vedio Manage</source>
+        <translation>&amp;Video Manage</translation>
+    </message>
+    <message>
+        <source>Vedio Manage</source>
+        <translation>Video Manage</translation>
+    </message>
+</context>
+<context>
     <name>QWordEngine</name>
     <message>
         <source>Info</source>

@@ -490,6 +490,33 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>topToolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>KVT-QX420</source>
+        <translation>KVT-QX420</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>KVT-QX420 keeps the projects of the pipe inspection system: their imported inspection videos and defect records, the Word reports and the spreadsheets.</source>
+        <translation>KVT-QX420 管理管道检测系统的工程：导入的检测视频和缺陷记录、Word 报告和电子表格。</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>After Switching language , the application will be restarted automatically, are you sure to switch language ?</source>
+        <translation>切换语言后程序将自动重新启动，确定要切换语言吗？</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -552,6 +579,21 @@ MI</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QMyTableView</name>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The date format must be 'YYYY-MM-DD' ,please put in again  </source>
+        <translation>日期格式必须为“YYYY-MM-DD”，请重新输入</translation>
+    </message>
+    <message>
+        <source>The string could't be empty .</source>
+        <translation>内容不能为空。</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1114,198 @@ MI</translation>
         <source>The report template %1 is missing.</source>
         <translation>报告模板%1不存在。</translation>
     </message>
+    <message>
+        <source>ProjectNum</source>
+        <translation>工程编号</translation>
+    </message>
+    <message>
+        <source>ProjectName</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>ProjectSite</source>
+        <translation>工程地点</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>负责人</translation>
+    </message>
+    <message>
+        <source>CommencementDate</source>
+        <translation>开工日期</translation>
+    </message>
+    <message>
+        <source>ReportnNumber</source>
+        <translation>报告编号</translation>
+    </message>
+    <message>
+        <source>ClientnUnits</source>
+        <translation>委托单位</translation>
+    </message>
+    <message>
+        <source>ConstructionUnits</source>
+        <translation>建设单位</translation>
+    </message>
+    <message>
+        <source>DesignnUnits</source>
+        <translation>设计单位</translation>
+    </message>
+    <message>
+        <source>BuildnUnits</source>
+        <translation>施工单位</translation>
+    </message>
+    <message>
+        <source>SupervisenUnits</source>
+        <translation>监理单位</translation>
+    </message>
+    <message>
+        <source>MeasureType</source>
+        <translation>检测方式</translation>
+    </message>
+    <message>
+        <source>MoveMethod</source>
+        <translation>移动方式</translation>
+    </message>
+    <message>
+        <source>SealMethod</source>
+        <translation>封堵方式</translation>
+    </message>
+    <message>
+        <source>DrainageMethod</source>
+        <translation>排水方式</translation>
+    </message>
+    <message>
+        <source>DesiltMethod</source>
+        <translation>清疏方式</translation>
+    </message>
+    <message>
+        <source>VedioNums</source>
+        <translation>视频数量</translation>
+    </message>
+    <message>
+        <source>PipeNums</source>
+        <translation>管段数量</translation>
+    </message>
+    <message>
+        <source>Mileages</source>
+        <translation>检测里程</translation>
+    </message>
+    <message>
+        <source>StandardInterpretationNums</source>
+        <translation>标准判读数</translation>
+    </message>
+    <message>
+        <source>InterpretationNums</source>
+        <translation>判读数</translation>
+    </message>
+    <message>
+        <source>HashCode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>RoadName</source>
+        <translation>道路名称</translation>
+    </message>
+    <message>
+        <source>PipeNum</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>PipeType</source>
+        <translation>管道类型</translation>
+    </message>
+    <message>
+        <source>PipeMeterial</source>
+        <translation>管道材质</translation>
+    </message>
+    <message>
+        <source>VedioFileName</source>
+        <translation>视频文件</translation>
+    </message>
+    <message>
+        <source>RecordDate</source>
+        <translation>录制日期</translation>
+    </message>
+    <message>
+        <source>ImportDate</source>
+        <translation>导入日期</translation>
+    </message>
+    <message>
+        <source>DefectNums</source>
+        <translation>缺陷数量</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>ProHashCode</source>
+        <translation>工程编码</translation>
+    </message>
+    <message>
+        <source>PipeSectionLen</source>
+        <translation>管段长度</translation>
+    </message>
+    <message>
+        <source>PipeBranchDepth</source>
+        <translation>支管埋深</translation>
+    </message>
+    <message>
+        <source>PipeSectionDiameter</source>
+        <translation>管径</translation>
+    </message>
+    <message>
+        <source>PipeDiameter</source>
+        <translation>管径</translation>
+    </message>
+    <message>
+        <source>DefectName</source>
+        <translation>缺陷名称</translation>
+    </message>
+    <message>
+        <source>DefectLevel</source>
+        <translation>缺陷等级</translation>
+    </message>
+    <message>
+        <source>DefectType</source>
+        <translation>缺陷类型</translation>
+    </message>
+    <message>
+        <source>DefectPosion</source>
+        <translation>缺陷位置</translation>
+    </message>
+    <message>
+        <source>TestDate</source>
+        <translation>检测日期</translation>
+    </message>
+    <message>
+        <source>InterpretaionDate</source>
+        <translation>判读日期</translation>
+    </message>
+    <message>
+        <source>VedioHashCode</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>ImagePath</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>TimeIndex</source>
+        <translation>时间索引</translation>
+    </message>
+    <message>
+        <source>DefectLength</source>
+        <translation>缺陷长度</translation>
+    </message>
 </context>
 <context>
     <name>QSystemInfo</name>
@@ -1402,6 +1636,88 @@ MI</translation>
     <message>
         <source>Kestrova</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTableShow</name>
+    <message>
+        <source>Project details list</source>
+        <translation>工程列表</translation>
+    </message>
+    <message>
+        <source>Video manager list</source>
+        <translation>视频管理列表</translation>
+    </message>
+    <message>
+        <source>Report generator list</source>
+        <translation>报告生成列表</translation>
+    </message>
+</context>
+<context>
+    <name>QTopToolBar</name>
+    <message>
+        <source>&amp;Project Manage</source>
+        <translation>工程管理(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Project Manage</source>
+        <translation>工程管理</translation>
+    </message>
+    <message>
+        <source>&amp;Vedio Manage</source>
+        <translation>视频管理(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Vedio Manage</source>
+        <translation>视频管理</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generate</source>
+        <translation>报告生成(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Report Generate</source>
+        <translation>报告生成</translation>
+    </message>
+    <message>
+        <source>&amp;Defect Scatter</source>
+        <translation>缺陷分布(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Defect Scatter</source>
+        <translation>缺陷分布</translation>
+    </message>
+    <message>
+        <source>&amp;System Setting</source>
+        <translation>系统设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
 </context>
 <context>

@@ -62,15 +62,21 @@ TEST(ColumnManagers, CountTheirTablesColumns)
 
 TEST(ColumnManagers, TheCatalogueTitlesEveryColumn)
 {
-    QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load("KVT_QX420_en_US", QCoreApplication::applicationDirPath()));
-    for (const QManageInterface* manager :
-         {QProjectInfoManage::GetInstance(), QVedioInfoManage::GetInstance(), QDefectInfoManage::GetInstance()}) {
-        for (int column = 0; column < manager->GetColumnCount(); ++column) {
-            const QString key = manager->GetHeaderTitle(column);
-            EXPECT_FALSE(catalogue.translate("QObject", key.toUtf8().constData()).isEmpty()) << key.toStdString();
+    for (const char* name : {"KVT_QX420_en_US", "KVT_QX420_zh_CN"}) {
+        QTranslator language;
+        ASSERT_TRUE(language.load(name, QCoreApplication::applicationDirPath()));
+        for (const QManageInterface* manager :
+             {QProjectInfoManage::GetInstance(), QVedioInfoManage::GetInstance(), QDefectInfoManage::GetInstance()}) {
+            for (int column = 0; column < manager->GetColumnCount(); ++column) {
+                const QString key = manager->GetHeaderTitle(column);
+                EXPECT_FALSE(language.translate("QObject", key.toUtf8().constData()).isEmpty())
+                    << name << " " << key.toStdString();
+            }
         }
     }
+
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load("KVT_QX420_en_US", QCoreApplication::applicationDirPath()));
 
     QCoreApplication::installTranslator(&catalogue);
     const QString title = QProjectInfoManage::GetInstance()->GetHeaderTitle(0);

@@ -5,6 +5,7 @@
 #include "settings/AppSetting.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/CLanguageSettings.h"
+#include "shell/MainWindow.h"
 #include "shell/QDlgSetLanguage.h"
 #include "system/AppPaths.h"
 
@@ -12,7 +13,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFont>
-#include <QMainWindow>
 #include <QProcess>
 
 namespace {
@@ -83,8 +83,7 @@ int ReportProgramStart::RunNormalRoad()
     QApplication::addLibraryPath(AppPaths::installDir() + QStringLiteral("/plugins"));
     QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei"), 12));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("KVT-QX420"));
+    MainWindow window;
     window.show();
     const int nCode = QApplication::exec();
     if (nCode != RestartCode)
