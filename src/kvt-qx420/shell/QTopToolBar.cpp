@@ -112,7 +112,8 @@ int QTopToolBar::IndexOf(const QAction* action) const
 
 void QTopToolBar::EmitSignalOf(int nIndex)
 {
-    emit(this->*kActions[nIndex].signal)();
+    void (QTopToolBar::*signal)() = kActions[nIndex].signal;
+    emit(this->*signal)();
 }
 
 void QTopToolBar::toolChanged(QAction* action)
