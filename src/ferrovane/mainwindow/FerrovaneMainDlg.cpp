@@ -1,9 +1,9 @@
 #include "FerrovaneMainDlg.h"
 
 #include "helpers/QFileManager.h"
+#include "helpers/myHelper.h"
 #include "instruments/DebugLoginDlg.h"
 #include "instruments/MotorConfigDlg.h"
-#include "helpers/myHelper.h"
 #include "mainwindow/AlarmSound.h"
 #include "mainwindow/IconHelper.h"
 #include "mainwindow/TraceMapDlg.h"
