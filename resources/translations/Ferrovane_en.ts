@@ -795,6 +795,22 @@ Reset</translation>
         <source>%1个缺陷未能保存到检测文件,下次停止录像时再保存</source>
         <translation>%1 defects could not be stored in the inspection file; they are stored at the next stop of a recording</translation>
     </message>
+    <message>
+        <source>当前截图保存路径不存在,请重设</source>
+        <translation>The snapshot folder does not exist, please set it again</translation>
+    </message>
+    <message>
+        <source>抓图成功</source>
+        <translation>Snapshot taken</translation>
+    </message>
+    <message>
+        <source>抓图失败</source>
+        <translation>Snapshot failed</translation>
+    </message>
+    <message>
+        <source>请先开始录像!</source>
+        <translation>Please start recording first!</translation>
+    </message>
 </context>
 <context>
     <name>frmMessageBox</name>
@@ -1189,6 +1205,59 @@ Reset</translation>
     <message>
         <source>取消</source>
         <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>CGradeGraphView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>距离(m)</source>
+        <translation>Distance(m)</translation>
+    </message>
+    <message>
+        <source>高度(m)</source>
+        <translation>Height(m)</translation>
+    </message>
+    <message>
+        <source>坡度角(°)</source>
+        <translation>Slope angle(°)</translation>
+    </message>
+    <message>
+        <source>测量坡面</source>
+        <translation>Measuring slope</translation>
+    </message>
+    <message>
+        <source>设计坡面</source>
+        <translation>Design slope</translation>
+    </message>
+    <message>
+        <source>坡度角</source>
+        <translation>Slope angle</translation>
+    </message>
+</context>
+<context>
+    <name>CMapGraphView</name>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>TraceMapDlg</name>
+    <message>
+        <source>示踪</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>坡度示意图</source>
+        <translation>Slope diagram</translation>
+    </message>
+    <message>
+        <source>管线路径示意图</source>
+        <translation>Pipeline path diagram</translation>
     </message>
 </context>
 </TS>

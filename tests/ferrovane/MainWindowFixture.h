@@ -10,15 +10,17 @@
 #include <memory>
 
 // Both documents of a running program, their cameras pointed at a silent
-// loopback peer, and the window built from them.
+// loopback peer, or at `cameraPort` when one is given, and the window built
+// from them.
 class MainWindow : public ::testing::Test
 {
 protected:
-    MainWindow()
+    explicit MainWindow(quint16 cameraPort = 0)
     {
         silentCamera.listen(QHostAddress::LocalHost, 0);
         CameraSettings camera;
-        camera.urlTemplate = QStringLiteral("tcp://{host}:%1").arg(silentCamera.serverPort());
+        camera.urlTemplate =
+            QStringLiteral("tcp://{host}:%1").arg(cameraPort != 0 ? cameraPort : silentCamera.serverPort());
         doc = std::make_unique<QuietDocument>([camera] {
             CameraSettings::Save(QStringLiteral("main"), camera);
             CameraSettings::Save(QStringLiteral("auxiliary"), camera);

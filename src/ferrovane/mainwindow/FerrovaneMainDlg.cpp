@@ -1,8 +1,12 @@
 #include "FerrovaneMainDlg.h"
 
+#include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
+#include "instruments/DebugLoginDlg.h"
+#include "instruments/MotorConfigDlg.h"
 #include "mainwindow/AlarmSound.h"
 #include "mainwindow/IconHelper.h"
+#include "mainwindow/TraceMapDlg.h"
 #include "mainwindow/VideoAreaLayout.h"
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
@@ -33,7 +37,19 @@ constexpr float kCompassStartHeading = 90;
 constexpr int kEnglishLanguage = 1;
 constexpr int kFullScreen = 2;
 constexpr quint8 kCameraRestore = 5;
+constexpr quint8 kCameraDirectedRestore = 6;
 constexpr quint8 kPanUpDownRestore = 3;
+constexpr int kLowestLightLevel = 11;
+// Gamepad: the light and speed levels move by this much per handled sample.
+constexpr int kGamePadStep = 10;
+constexpr quint32 kHatLeft = 27000;
+constexpr quint32 kHatRight = 9000;
+// Hat right switches the auxiliary light between this level and off.
+constexpr int kAuxLightToggleLevel = 98;
+constexpr int kAuxLightToggleBelow = 19;
+// The speed axis raises the speed up to here and lowers it from there on.
+constexpr quint32 kSpeedAxisUp = 19999;
+constexpr quint32 kSpeedAxisDown = 45409;
 constexpr int kTipMs = 800;
 constexpr int kTitleOnlyAtStart = 2;
 // The tick that hides a title block shown only at the start: the count
@@ -663,6 +679,12 @@ void FerrovaneMainDlg::ShExec(const QString& strPath)
 }
 void FerrovaneMainDlg::on_TraceMapBtn_clicked()
 {
+    if (!CModelDoc::Instance()->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
+        return;
+    }
+    TraceMapDlg dialog(this);
+    dialog.exec();
 }
 void FerrovaneMainDlg::on_VideoTextConfigBtn_clicked()
 {
@@ -675,18 +697,33 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
 }
 void FerrovaneMainDlg::on_CatchPicBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    const SysConfigParam& sys = doc->m_SysConfigParam;
+    // The snapshot folder is the operator's to set: it is never made here.
+    if (!QFile::exists(sys.strCatchPicPath)) {
+        myHelper::ShowTip(tr("当前截图保存路径不存在,请重设"), kTipMs);
+        return;
+    }
+    const QString path = sys.bDEBUG ? QFileManager::getInstance()->GetTempPath() + QStringLiteral("/TEST-Pic1.png")
+                                    : doc->GetCatchPicName();
+    const bool caught = doc->m_VideoCtrl_HIK.CatchPic(path);
+    myHelper::ShowTip(caught ? tr("抓图成功") : tr("抓图失败"), kTipMs);
 }
 void FerrovaneMainDlg::on_FocusInBtn_clicked()
 {
+    CModelDoc::Instance()->m_VideoCtrl_HIK.ZoomIn();
 }
 void FerrovaneMainDlg::on_FocusOutBtn_clicked()
 {
+    CModelDoc::Instance()->m_VideoCtrl_HIK.ZoomOut();
 }
 void FerrovaneMainDlg::on_NearBtn_clicked()
 {
+    CModelDoc::Instance()->m_VideoCtrl_HIK.FocusNear();
 }
 void FerrovaneMainDlg::on_FarBtn_clicked()
 {
+    CModelDoc::Instance()->m_VideoCtrl_HIK.FocusFar();
 }
 void FerrovaneMainDlg::on_RecordVideoBtn_clicked()
 {
@@ -913,8 +950,13 @@ void FerrovaneMainDlg::PanUpDownStateChanged()
 }
 void FerrovaneMainDlg::PanDoubleClick()
 {
+    SendPanUpDownOnce(kPanUpDownRestore);
+}
+
+void FerrovaneMainDlg::SendPanUpDownOnce(quint8 code)
+{
     CModelDoc* doc = CModelDoc::Instance();
-    doc->m_ControlParam.nPanUpDownState = kPanUpDownRestore;
+    doc->m_ControlParam.nPanUpDownState = code;
     doc->RobotIOCtrlChanged();
     doc->m_ControlParam.nPanUpDownState = 0;
 }
@@ -969,6 +1011,63 @@ void FerrovaneMainDlg::GamePadConnectedChanged(bool)
 }
 void FerrovaneMainDlg::GamePadStateChanged()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    if (!doc->m_GamePad.IsConnected())
+        return;
+    // One copy for the whole handling: the poller may store the next sample
+    // meanwhile.
+    const JOYINFOEX pad = doc->m_GamePad.GetJoyInfo();
+    const auto held = [&pad](int button) { return (pad.dwButtons & (1u << (button - 1))) != 0; };
+    ControlParam& control = doc->m_ControlParam;
+
+    VideoCtrl_HIK& camera = doc->m_VideoCtrl_HIK;
+    if (held(1))
+        camera.ZoomOut();
+    else if (held(2))
+        camera.FocusNear();
+    else if (held(3))
+        camera.FocusFar();
+    else if (held(4))
+        camera.ZoomIn();
+    else
+        camera.LensStop();
+
+    if (held(9))
+        on_CatchPicBtn_clicked();
+    if (held(10))
+        SendCameraMoveOnce(kCameraRestore);
+    if (held(7))
+        SendPanUpDownOnce(kPanUpDownRestore);
+    if (held(8))
+        ui->MainVideoView->on_FullScreenBtn_clicked();
+
+    const int lightStep = held(5) ? -kGamePadStep : held(6) ? kGamePadStep : 0;
+    const int mainLed = LightLevel(std::clamp(control.nMainLed + lightStep, 0, ui->nMainLed->maximum()));
+    if (mainLed != control.nMainLed) {
+        qDebug() << "MainLed_valueChanged:" << mainLed;
+        control.nMainLed = mainLed;
+        ui->nMainLed->setValue(mainLed);
+        doc->RobotIOCtrlChanged();
+    }
+
+    if (pad.dwPOV == kHatLeft) {
+        on_RestoreCustomBtn_clicked();
+    } else if (pad.dwPOV == kHatRight) {
+        control.nAuxLed = control.nAuxLed <= kAuxLightToggleBelow ? kAuxLightToggleLevel : 0;
+        doc->RobotIOCtrlChanged();
+    }
+
+    const int speedStep = pad.dwZpos <= kSpeedAxisUp ? kGamePadStep : pad.dwZpos >= kSpeedAxisDown ? -kGamePadStep : 0;
+    const int speed = std::clamp(control.nSpeedLevel + speedStep, 0, ui->nSpeedLevel->maximum());
+    if (speed != control.nSpeedLevel) {
+        qDebug() << "nSpeedLevel_valueChanged:" << speed;
+        control.nSpeedLevel = speed;
+        ui->nSpeedValue->setText(QStringLiteral("V:%1").arg(speed));
+        ui->nSpeedLevel->setValue(speed);
+        doc->RobotIOCtrlChanged();
+    }
+
+    doc->GamePadIOCtrlChanged(pad);
 }
 void FerrovaneMainDlg::on_CloseBtn_clicked()
 {
@@ -995,36 +1094,105 @@ void FerrovaneMainDlg::on_CloseBtn_clicked()
 void FerrovaneMainDlg::on_HelpBtn_clicked()
 {
 }
-void FerrovaneMainDlg::on_nMainLed_valueChanged(int)
+int FerrovaneMainDlg::LightLevel(int value)
 {
+    // The lights do not glow below 11: any level that is not off is at least
+    // that.
+    return value >= 1 && value <= 9 ? kLowestLightLevel : value;
 }
-void FerrovaneMainDlg::on_nAuxLed_valueChanged(int)
+
+void FerrovaneMainDlg::SetLightLevel(int& level, int value)
 {
+    // Compared as the slider gives it, so 5 over a stored 11 sends 11 again.
+    if (value == level)
+        return;
+    level = LightLevel(value);
+    CModelDoc::Instance()->RobotIOCtrlChanged();
 }
-void FerrovaneMainDlg::on_nSpeedLevel_valueChanged(int)
+
+void FerrovaneMainDlg::on_nMainLed_valueChanged(int value)
 {
+    qDebug() << "MainLed_valueChanged:" << value;
+    SetLightLevel(CModelDoc::Instance()->m_ControlParam.nMainLed, value);
+}
+void FerrovaneMainDlg::on_nAuxLed_valueChanged(int value)
+{
+    qDebug() << "AuxLed_valueChanged:" << value;
+    SetLightLevel(CModelDoc::Instance()->m_ControlParam.nAuxLed, value);
+}
+void FerrovaneMainDlg::on_nSpeedLevel_valueChanged(int value)
+{
+    qDebug() << "nSpeedLevel_valueChanged:" << value;
+    CModelDoc* doc = CModelDoc::Instance();
+    if (value == doc->m_ControlParam.nSpeedLevel)
+        return;
+    doc->m_ControlParam.nSpeedLevel = value;
+    ui->nSpeedValue->setText(QStringLiteral("V:%1").arg(value));
+    doc->RobotIOCtrlChanged();
 }
 void FerrovaneMainDlg::on_RestoreBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    control.nCameraMoveState = kCameraRestore;
+    control.nPanUpDownState = kPanUpDownRestore;
+    doc->RobotIOCtrlChanged();
+    control.nCameraMoveState = 0;
+    control.nPanUpDownState = 0;
+    if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
+        doc->m_VideoCtrl_HIK.SetPTZPos(1, 1);
+        UpdatePanTiltGauge();
+    }
 }
-void FerrovaneMainDlg::on_nWindUpSpeed_valueChanged(int)
+void FerrovaneMainDlg::on_nWindUpSpeed_valueChanged(int value)
 {
+    qDebug() << "nSpeedLevel_valueChanged:" << value;
+    CModelDoc* doc = CModelDoc::Instance();
+    if (value == doc->m_ControlParam.nWindUpSpeed)
+        return;
+    doc->m_ControlParam.nWindUpSpeed = value;
+    doc->WinchIOCtrlChanged();
 }
 void FerrovaneMainDlg::on_DebugBtn_clicked()
 {
+    DebugLoginDlg login(this);
+    if (login.exec() != QDialog::Accepted)
+        return;
+
+    MotorConfigDlg motors;
+    CJoystickCtrl* camera = motors.GetCameraMoveCtrlView();
+    connect(camera, &CJoystickCtrl::RunningStateChanged, this, &FerrovaneMainDlg::CameraMoveStateChanged);
+    connect(camera, &CJoystickCtrl::DoubleClick, this, &FerrovaneMainDlg::CameraDoubleClick);
+    SetCameraArrowGlyphs(camera);
+    camera->SetClutchEnabled(false);
+    CSlideCtrl* lift = motors.GetPanUpDownCtrl();
+    connect(lift, &CSlideCtrl::SlideStateChanged, this, &FerrovaneMainDlg::PanUpDownStateChanged);
+    connect(lift, &CSlideCtrl::DoubleClick, this, &FerrovaneMainDlg::PanDoubleClick);
+    connect(this, &FerrovaneMainDlg::MotorADChanged, &motors, &MotorConfigDlg::MotorADChanged);
+    motors.exec();
 }
 void FerrovaneMainDlg::on_TestBtn_clicked()
 {
 }
 void FerrovaneMainDlg::on_RestoreCustomBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    const SysConfigParam& sys = doc->m_SysConfigParam;
+    if (sys.nRobotType == kAllTerrainRobot) {
+        doc->m_VideoCtrl_HIK.SetPTZPos(sys.nResetAngleH, sys.nResetAngleV);
+        UpdatePanTiltGauge();
+    } else {
+        SendCameraMoveOnce(kCameraDirectedRestore);
+    }
 }
 void FerrovaneMainDlg::on_SonarBtn_clicked()
 {
 }
-void FerrovaneMainDlg::on_nPanLed_valueChanged(int)
+void FerrovaneMainDlg::on_nPanLed_valueChanged(int value)
 {
+    SetLightLevel(CModelDoc::Instance()->m_ControlParam.nPanLed, value);
 }
-void FerrovaneMainDlg::on_nBackLed_valueChanged(int)
+void FerrovaneMainDlg::on_nBackLed_valueChanged(int value)
 {
+    SetLightLevel(CModelDoc::Instance()->m_ControlParam.nBackLed, value);
 }

@@ -124,6 +124,12 @@ private:
     // A code sent for one frame: the frame carries it until the next
     // rebuild, which then carries 0.
     void SendCameraMoveOnce(quint8 code);
+    void SendPanUpDownOnce(quint8 code);
+    // A light level as stored and sent: 1 to 9 become 11.
+    static int LightLevel(int value);
+    // Stores a slider's light level and rebuilds the frame when the value
+    // differs from the stored level.
+    static void SetLightLevel(int& level, int value);
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;

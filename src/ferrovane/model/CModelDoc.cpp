@@ -138,11 +138,15 @@ void CModelDoc::RobotIOCtrlChanged()
 
 void CModelDoc::GamePadIOCtrlChanged()
 {
+    GamePadIOCtrlChanged(m_GamePad.GetJoyInfo());
+}
+
+void CModelDoc::GamePadIOCtrlChanged(const JOYINFOEX& pad)
+{
     if (!m_GamePad.IsConnected())
         return;
     // Stick zones as commands: left and right first, then up and down.
     static const int kStickCommand[] = {0, 3, 4, 1, 2};
-    const JOYINFOEX pad = m_GamePad.GetJoyInfo();
     const int running = kStickCommand[CGamePad::Zone(pad.dwXpos, pad.dwYpos)];
     const int lift = pad.dwPOV == 0 ? 1 : pad.dwPOV == 18000 ? 2 : 0;
     const int camera = kStickCommand[CGamePad::Zone(pad.dwUpos, pad.dwRpos)];
@@ -404,6 +408,16 @@ QString CModelDoc::GetDefectPicName()
     const QString name = CurrentDateTime().toString(QStringLiteral("hhmmss")) + QStringLiteral("-FerrovaneDefectPic");
     const QString png = QStringLiteral(".png");
     return folder + FileNameRules::FreeBaseName(folder, name, {png}) + png;
+}
+
+QString CModelDoc::GetCatchPicName() const
+{
+    const QString folder = m_SysConfigParam.strCatchPicPath + QLatin1Char('/');
+    const QString name = CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString ending =
+        m_SysConfigParam.CatchPicType == 1 ? QStringLiteral("-FerrovanePic.jpg") : QStringLiteral("-FerrovanePic.png");
+    // Two snapshots within one second would otherwise share the file.
+    return folder + FileNameRules::FreeBaseName(folder, name, {ending}) + ending;
 }
 
 bool CModelDoc::CatchPicWithInfo(QString path, QSize size)

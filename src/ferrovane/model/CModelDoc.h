@@ -78,6 +78,9 @@ public:
     // robot frame is rebuilt only when one of them changed. Nothing while no
     // gamepad is connected.
     void GamePadIOCtrlChanged();
+    // The same from a sample the caller already copied, so that one handling
+    // of the gamepad works on one sample throughout.
+    void GamePadIOCtrlChanged(const JOYINFOEX& pad);
 
     // The program version followed by the robot's firmware version.
     QString GetVersion() const;
@@ -116,6 +119,10 @@ public:
     // A free path for a new defect picture in the record folder's
     // "DefectPic/", which is created.
     QString GetDefectPicName();
+    // A free path for a snapshot in the snapshot folder `strCatchPicPath`,
+    // named by the current second, as JPEG when `CatchPicType` is 1, else as
+    // PNG. Creates no folder.
+    QString GetCatchPicName() const;
     // The main camera's newest picture at the recording's size, scaled to
     // `size` when both sides are at least 1, with the picture overlay, as a
     // PNG at `path`; the bitmap taken on the way sits beside it (".png"
