@@ -795,6 +795,22 @@ Reset</translation>
         <source>%1个缺陷未能保存到检测文件,下次停止录像时再保存</source>
         <translation>%1 defects could not be stored in the inspection file; they are stored at the next stop of a recording</translation>
     </message>
+    <message>
+        <source>请先判缺</source>
+        <translation>Please judge a defect first</translation>
+    </message>
+    <message>
+        <source>请先开始录像!</source>
+        <translation>Please start recording first!</translation>
+    </message>
+    <message>
+        <source>抓图失败</source>
+        <translation>Capture failed</translation>
+    </message>
+    <message>
+        <source>加截判缺图失败</source>
+        <translation>Failed to load the defect picture</translation>
+    </message>
 </context>
 <context>
     <name>frmMessageBox</name>
@@ -911,6 +927,117 @@ Reset</translation>
     <message>
         <source>无法保存为%1。</source>
         <translation>it cannot be saved as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DefectsFoundDlg</name>
+    <message>
+        <source>缺陷评估</source>
+        <translation>Defect assessment</translation>
+    </message>
+    <message>
+        <source>缺陷名称:</source>
+        <translation>Defect name:</translation>
+    </message>
+    <message>
+        <source>缺陷性质:</source>
+        <translation>Defect Property:</translation>
+    </message>
+    <message>
+        <source>缺陷等级:</source>
+        <translation>Defect level:</translation>
+    </message>
+    <message>
+        <source>距离(m):</source>
+        <translation>Distance(m):</translation>
+    </message>
+    <message>
+        <source>长度(m):</source>
+        <translation>Length(m):</translation>
+    </message>
+    <message>
+        <source>环向起点:</source>
+        <translation>Ring start:</translation>
+    </message>
+    <message>
+        <source>环向终点:</source>
+        <translation>Ring end:</translation>
+    </message>
+    <message>
+        <source>备注信息:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>上一项</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一项</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>缺陷查看</source>
+        <translation>Check defect</translation>
+    </message>
+    <message>
+        <source>缺陷判读</source>
+        <translation>Judge defect</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>Structural defect</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>Functional defect</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>没有上一项了</source>
+        <translation>No previous item</translation>
+    </message>
+    <message>
+        <source>没有下一项了</source>
+        <translation>No next item</translation>
+    </message>
+    <message>
+        <source>确定要修改当前项吗?</source>
+        <translation>Are you sure to modify the current item?</translation>
+    </message>
+    <message>
+        <source>已经保存修改操作</source>
+        <translation>Modify operation saved</translation>
+    </message>
+    <message>
+        <source>只判缺了一项，删除后就自动退出了，确定吗?</source>
+        <translation>Only one defect was judged, after deletion will automatically quit, sure?</translation>
+    </message>
+    <message>
+        <source>确定要删除当前项吗?</source>
+        <translation>Are you sure to delete the current item?</translation>
+    </message>
+    <message>
+        <source>请选择要删除的项</source>
+        <translation>Please select the item to delete</translation>
     </message>
 </context>
 </TS>

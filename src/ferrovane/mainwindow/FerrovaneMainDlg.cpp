@@ -1,5 +1,7 @@
 #include "FerrovaneMainDlg.h"
 
+#include "defects/DefectsFoundDlg.h"
+#include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "mainwindow/AlarmSound.h"
 #include "mainwindow/IconHelper.h"
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +38,8 @@ constexpr int kFullScreen = 2;
 constexpr quint8 kCameraRestore = 5;
 constexpr quint8 kPanUpDownRestore = 3;
 constexpr int kTipMs = 800;
+// Defect pictures are stretched to this size whatever the camera's.
+constexpr QSize kDefectPictureSize(800, 500);
 constexpr int kTitleOnlyAtStart = 2;
 // The tick that hides a title block shown only at the start: the count
 // before it has passed this.
@@ -669,9 +674,46 @@ void FerrovaneMainDlg::on_VideoTextConfigBtn_clicked()
 }
 void FerrovaneMainDlg::on_DefectsShowBtn_clicked()
 {
+    if (CModelDoc::Instance()->m_ModelData.m_vecDefectItem.isEmpty()) {
+        myHelper::ShowTip(tr("请先判缺"), kTipMs);
+        qDebug() << "DefectsList isEmpty.";
+        return;
+    }
+    // The dialog edits the list itself; how it closed tells nothing more.
+    DefectsFoundDlg dialog(DefectsFoundDlg::BrowseMode, this);
+    dialog.exec();
 }
+
 void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool demonstration = doc->m_SysConfigParam.bDEBUG;
+    if (!demonstration && !doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
+        return;
+    }
+    // Demonstration pictures all go to one file in the cache, not into a
+    // record folder that may not exist yet.
+    const QString picturePath = demonstration
+                                    ? QFileManager::getInstance()->GetTempPath() + QStringLiteral("/TEST-Pic-bmp.png")
+                                    : doc->GetDefectPicName();
+    if (!doc->CatchPicWithInfo(picturePath, kDefectPictureSize))
+        myHelper::ShowTip(tr("抓图失败"), kTipMs);
+
+    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode, this);
+    dialog.m_DefectItem.nTimeIndex = doc->m_CurRobotState.nTimeIndex;
+    dialog.m_DefectItem.m_CurTime = QTime::currentTime();
+    doc->m_DefectParam.fDistance = doc->m_ControlParam.fDistance;
+    qDebug() << "DefectsFoundBtn Distance:" << doc->m_DefectParam.fDistance;
+    dialog.m_DefectItem.m_DefectParam = doc->m_DefectParam;
+    if (!dialog.LoadPic(picturePath)) {
+        myHelper::ShowTip(tr("加截判缺图失败"), kTipMs);
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    doc->m_ModelData.AddDefect(dialog.m_DefectItem);
+    doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
 }
 void FerrovaneMainDlg::on_CatchPicBtn_clicked()
 {
