@@ -41,7 +41,7 @@ protected:
         return defect;
     }
 
-    QVector<CDefectItem>& Kept() const { return (*doc)->m_ModelData.m_vecDefectItem; }
+    QVector<CDefectItem>& Kept() const { return doc->m_ModelData.m_vecDefectItem; }
 
     template <class T> static T* Child(const DefectsFoundDlg& dialog, const char* name)
     {

@@ -20,6 +20,11 @@
 
 namespace {
 
+QPolygonF Points(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QVector<QPointF>(points));
+}
+
 VectorGraphItem EntryOf(const QGraphicsItem& item)
 {
     VectorGraphItem entry;
@@ -76,7 +81,7 @@ TEST_F(Conversion, UnfinishedMarkingsAndMeasuringItemsAreNotStored)
 {
     const QLineF line(10, 10, 60, 40);
     const std::unique_ptr<QGraphicsItem> items[] = {
-        std::unique_ptr<QGraphicsItem>(AngleThrough({QPointF(10, 10), QPointF(50, 50), QPointF()})),
+        std::unique_ptr<QGraphicsItem>(AngleThrough(Points({QPointF(10, 10), QPointF(50, 50), QPointF()}))),
         std::make_unique<GraphicsRulerItem>(QPointF(10, 10), 2.0f, Qt::green),
         std::make_unique<GraphicsPathItem>(QPainterPath(QPointF(10, 10))),
         std::make_unique<GraphicsLengthMeasureitem>(line),
@@ -94,7 +99,8 @@ TEST_F(Conversion, UnfinishedMarkingsAndMeasuringItemsAreNotStored)
 
 TEST_F(Conversion, AFreePathKeepsEveryPointItWasDrawnThrough)
 {
-    const QPolygonF points({QPointF(10, 10), QPointF(40, 30), QPointF(80, 20), QPointF(120, 60), QPointF(90, 100)});
+    const QPolygonF points =
+        Points({QPointF(10, 10), QPointF(40, 30), QPointF(80, 20), QPointF(120, 60), QPointF(90, 100)});
     const GraphicsPathItem path(PathThrough(points));
     const VectorGraphItem entry = EntryOf(path);
     EXPECT_EQ(entry.nType, VectorGraphItem::Path);
@@ -111,16 +117,16 @@ TEST_F(Conversion, AMovedMarkingIsStoredAndRebuiltWhereItIsSeen)
         std::make_unique<GraphicsLineItem>(line),
         std::make_unique<GraphicsRectItem>(QRectF(10, 10, 100, 50)),
         std::make_unique<GraphicsEllipseItem>(QRectF(10, 10, 100, 50)),
-        std::make_unique<GraphicsPathItem>(PathThrough({QPointF(10, 10), QPointF(50, 30), QPointF(20, 70)})),
+        std::make_unique<GraphicsPathItem>(PathThrough(Points({QPointF(10, 10), QPointF(50, 30), QPointF(20, 70)}))),
         std::make_unique<GraphicsTextItem>(QPointF(10, 10), QStringLiteral("Joint"), false),
         std::make_unique<GraphicsArrowItem>(line),
-        std::unique_ptr<QGraphicsItem>(AngleThrough({QPointF(10, 60), QPointF(40, 20), QPointF(90, 60)})),
+        std::unique_ptr<QGraphicsItem>(AngleThrough(Points({QPointF(10, 60), QPointF(40, 20), QPointF(90, 60)}))),
         std::make_unique<GraphicsRulerItem>(line, 2.5f, Qt::green),
     };
     for (const auto& item : items) {
         SCOPED_TRACE(typeid(*item).name());
         const QRectF drawn = item->sceneBoundingRect();
-        item->setPos(moved);
+        item->moveBy(moved.x(), moved.y());
         const VectorGraphItem entry = EntryOf(*item);
         EXPECT_EQ(entry.nType, item->type());
         const std::unique_ptr<QGraphicsItem> rebuilt(VectorGraphConversion::CreateGraphicsItem(entry));

@@ -5,11 +5,16 @@
 #include "WhenShown.h"
 
 #include "defects/DefectsFoundDlg.h"
+#include "defects/GraphicsArrowItem.h"
+#include "defects/GraphicsRectItem.h"
+#include "defects/GraphicsTextItem.h"
 #include "helpers/QFileManager.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +58,7 @@ protected:
     }
     static void LeaveCameraBitmap()
     {
+        QDir().mkpath(QFileManager::getInstance()->GetTempPath());
         QImage frame(640, 360, QImage::Format_RGB32);
         frame.fill(QColor(90, 80, 70));
         ASSERT_TRUE(frame.save(DemonstrationBitmap(), "BMP"));
@@ -77,6 +83,7 @@ TEST_F(DefectCommands, OutsideDemonstrationModeTheDefectButtonWaitsForARecording
 
 TEST_F(DefectCommands, AFailedCaptureIsToldAndTheDialogOpensOnTheLastPicture)
 {
+    QDir().mkpath(QFileManager::getInstance()->GetTempPath());
     QImage last(800, 500, QImage::Format_RGB32);
     last.fill(Qt::darkGray);
     ASSERT_TRUE(last.save(DemonstrationPicture(), "PNG"));
@@ -149,18 +156,32 @@ TEST_F(DefectCommands, TheNextDefectStartsFromTheAcceptedOneAtTheCurrentDistance
     EXPECT_FLOAT_EQ(shown.fDistance, 7.25f);
 }
 
-TEST_F(DefectCommands, TheListButtonNeedsAKeptDefect)
+TEST_F(DefectCommands, TheListButtonBrowsesKeptDefectsOnly)
 {
-    ModalAnswerer answerer(true);
-    WhenShown<DefectsFoundDlg> never([](DefectsFoundDlg* dialog) { Press(dialog, "CANCELBTN"); });
+    {
+        ModalAnswerer answerer(true);
+        WhenShown<DefectsFoundDlg> never([](DefectsFoundDlg* dialog) { Press(dialog, "CANCELBTN"); });
+        ClickList();
+        EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("请先判缺")});
+        EXPECT_FALSE(never.shown());
+    }
+
+    CDefectItem kept;
+    kept.m_DefectParam.strRemark = QStringLiteral("kept");
+    Kept() << kept;
+    QString title;
+    WhenShown<DefectsFoundDlg> browse([&](DefectsFoundDlg* dialog) {
+        title = dialog->windowTitle();
+        Press(dialog, "CANCELBTN");
+    });
     ClickList();
-    EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("请先判缺")});
-    EXPECT_FALSE(never.shown());
+    EXPECT_EQ(title, QStringLiteral("缺陷查看"));
+    EXPECT_EQ(Kept().size(), 1);
 }
 
 // The main camera is the simulated one, so each capture is a picture of its
 // own under the record folder.
-class DefectsWhileRecording : public MainWindow
+class DefectsWhileRecording : public ::testing::Test
 {
 protected:
     DefectsWhileRecording()
@@ -169,14 +190,23 @@ protected:
         EXPECT_TRUE(camera.SetPicture(320, 180, 10) && camera.Listen(0));
         CameraSettings settings;
         settings.urlTemplate = QStringLiteral("tcp://{host}:%1").arg(camera.Port());
-        CameraSettings::Save(QStringLiteral("main"), settings);
+        doc = std::make_unique<QuietDocument>([settings] {
+            CameraSettings::Save(QStringLiteral("main"), settings);
+            CameraSettings::Save(QStringLiteral("auxiliary"), settings);
+        });
+        (*doc)->m_SysConfigParam.bDEBUG = true;
         (*doc)->m_SysConfigParam.strVideoPath = records.path();
-        Build();
+        window = std::make_unique<FerrovaneMainDlg>();
     }
+
+    template <class T> T* Child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
 
     SimWorld world;
     SimCameraPart camera;
     QTemporaryDir records;
+    std::unique_ptr<QuietDocument> doc;
+    CSonarModelDoc sonarDoc;
+    std::unique_ptr<FerrovaneMainDlg> window;
 };
 
 TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectionFile)
@@ -197,7 +227,13 @@ TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectio
 
     for (int i = 0; i < 2; ++i) {
         (*doc)->m_CurRobotState.nTimeIndex = 9;
-        WhenShown<DefectsFoundDlg> accept([](DefectsFoundDlg* dialog) { Press(dialog, "OKBTN"); });
+        WhenShown<DefectsFoundDlg> accept([](DefectsFoundDlg* dialog) {
+            QGraphicsScene* scene = dialog->findChild<QGraphicsView*>(QStringLiteral("graphicsView"))->scene();
+            scene->addItem(new GraphicsRectItem(QRectF(100, 100, 200, 120)));
+            scene->addItem(new GraphicsArrowItem(QLineF(500, 300, 320, 200)));
+            scene->addItem(new GraphicsTextItem(QPointF(520, 300), QStringLiteral("Crack"), false));
+            Press(dialog, "OKBTN");
+        });
         Child<QPushButton>("DefectsFoundBtn")->click();
         ASSERT_TRUE(accept.shown());
     }
@@ -223,10 +259,17 @@ TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectio
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("defect-check"));
         db.setDatabaseName(inspection);
         ASSERT_TRUE(db.open());
-        QSqlQuery query(QStringLiteral("SELECT nTimeIndex, length(imgDataOrg) FROM DefectsFound"), db);
+        QSqlQuery query(
+            QStringLiteral(
+                "SELECT nTimeIndex, length(imgDataOrg), length(imgDataDefect), strVectorGraph FROM DefectsFound"),
+            db);
         while (query.next()) {
             keys << query.value(0).toString();
             EXPECT_GT(query.value(1).toInt(), 0);
+            EXPECT_GT(query.value(2).toInt(), 0);
+            const QString markings = query.value(3).toString();
+            for (const char* element : {"<Rect", "<Arrow", "<Text"})
+                EXPECT_TRUE(markings.contains(QLatin1String(element))) << element;
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("defect-check"));

@@ -63,7 +63,9 @@ QStringList SortedMarkingTexts(const QVector<VectorGraphItem>& entries)
         QDomElement root = doc.createElement(QStringLiteral("Mark"));
         doc.appendChild(root);
         entry.SaveToXml(doc, root);
-        texts << doc.toString();
+        // Entries without an element store nothing either.
+        if (root.hasChildNodes())
+            texts << doc.toString();
     }
     texts.sort();
     return texts;

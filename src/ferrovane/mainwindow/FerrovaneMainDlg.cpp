@@ -18,6 +18,7 @@
 #include "ui_FerrovaneMainDlg.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -684,6 +685,16 @@ void FerrovaneMainDlg::on_DefectsShowBtn_clicked()
     dialog.exec();
 }
 
+QString FerrovaneMainDlg::DemonstrationPicturePath()
+{
+    // Demonstration pictures all go to one file in the cache, not into a
+    // record folder that may not exist yet.
+    const QString folder = QFileManager::getInstance()->GetTempPath();
+    if (!QDir().mkpath(folder))
+        qWarning() << "Cannot create the folder of the demonstration picture" << folder;
+    return folder + QStringLiteral("/TEST-Pic-bmp.png");
+}
+
 void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
 {
     CModelDoc* doc = CModelDoc::Instance();
@@ -692,11 +703,7 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
         myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
         return;
     }
-    // Demonstration pictures all go to one file in the cache, not into a
-    // record folder that may not exist yet.
-    const QString picturePath = demonstration
-                                    ? QFileManager::getInstance()->GetTempPath() + QStringLiteral("/TEST-Pic-bmp.png")
-                                    : doc->GetDefectPicName();
+    const QString picturePath = demonstration ? DemonstrationPicturePath() : doc->GetDefectPicName();
     if (!doc->CatchPicWithInfo(picturePath, kDefectPictureSize))
         myHelper::ShowTip(tr("抓图失败"), kTipMs);
 
