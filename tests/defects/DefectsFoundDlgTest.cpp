@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QDir>
 
 namespace {
@@ -210,6 +211,22 @@ TEST_F(JudgingDialog, TheDeleteToolNeedsASelectedMarking)
     emit toolBar->signalDeleteItem();
     EXPECT_TRUE(hint->text().isEmpty());
     EXPECT_EQ(SceneOf(dialog)->items().size(), 2);
+}
+
+TEST_F(JudgingDialog, TheHintShowsTheChosenTool)
+{
+    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode);
+    QToolButton* measure = nullptr;
+    for (QToolButton* button : Child<ToolBar>(dialog, "ToolBarView")->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Measure length"))
+            measure = button;
+    ASSERT_NE(measure, nullptr);
+    auto* hint = Child<QLabel>(dialog, "toolTip");
+    EXPECT_TRUE(hint->text().isEmpty());
+    measure->click();
+    EXPECT_EQ(hint->text(), QStringLiteral("标定尺寸:连接图中两个激光点"));
+    measure->click();
+    EXPECT_TRUE(hint->text().isEmpty());
 }
 
 TEST_F(JudgingDialog, OpeningAPictureChecksItsSuffixAndRemembersThePath)
