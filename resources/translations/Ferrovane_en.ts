@@ -811,6 +811,14 @@ Reset</translation>
         <source>请先开始录像!</source>
         <translation>Please start recording first!</translation>
     </message>
+    <message>
+        <source>请先判缺</source>
+        <translation>Please judge a defect first</translation>
+    </message>
+    <message>
+        <source>加截判缺图失败</source>
+        <translation>Failed to load the defect picture</translation>
+    </message>
 </context>
 <context>
     <name>frmMessageBox</name>
@@ -1258,6 +1266,117 @@ Reset</translation>
     <message>
         <source>管线路径示意图</source>
         <translation>Pipeline path diagram</translation>
+    </message>
+</context>
+<context>
+    <name>DefectsFoundDlg</name>
+    <message>
+        <source>缺陷评估</source>
+        <translation>Defect assessment</translation>
+    </message>
+    <message>
+        <source>缺陷名称:</source>
+        <translation>Defect name:</translation>
+    </message>
+    <message>
+        <source>缺陷性质:</source>
+        <translation>Defect Property:</translation>
+    </message>
+    <message>
+        <source>缺陷等级:</source>
+        <translation>Defect level:</translation>
+    </message>
+    <message>
+        <source>距离(m):</source>
+        <translation>Distance(m):</translation>
+    </message>
+    <message>
+        <source>长度(m):</source>
+        <translation>Length(m):</translation>
+    </message>
+    <message>
+        <source>环向起点:</source>
+        <translation>Ring start:</translation>
+    </message>
+    <message>
+        <source>环向终点:</source>
+        <translation>Ring end:</translation>
+    </message>
+    <message>
+        <source>备注信息:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>上一项</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一项</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>缺陷查看</source>
+        <translation>Check defect</translation>
+    </message>
+    <message>
+        <source>缺陷判读</source>
+        <translation>Judge defect</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>Structural defect</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>Functional defect</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>没有上一项了</source>
+        <translation>No previous item</translation>
+    </message>
+    <message>
+        <source>没有下一项了</source>
+        <translation>No next item</translation>
+    </message>
+    <message>
+        <source>确定要修改当前项吗?</source>
+        <translation>Are you sure to modify the current item?</translation>
+    </message>
+    <message>
+        <source>已经保存修改操作</source>
+        <translation>Modify operation saved</translation>
+    </message>
+    <message>
+        <source>只判缺了一项，删除后就自动退出了，确定吗?</source>
+        <translation>Only one defect was judged, after deletion will automatically quit, sure?</translation>
+    </message>
+    <message>
+        <source>确定要删除当前项吗?</source>
+        <translation>Are you sure to delete the current item?</translation>
+    </message>
+    <message>
+        <source>请选择要删除的项</source>
+        <translation>Please select the item to delete</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,14 @@ void MarkingScreen::click(const QPointF& at, Qt::MouseButton button)
     release(at, button);
 }
 
+void MarkingScreen::doubleClick(const QPointF& at)
+{
+    click(at);
+    m_buttons |= Qt::LeftButton;
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    release(at);
+}
+
 void MarkingScreen::wheel(const QPointF& at, int delta)
 {
     const QPoint local = view.mapFromScene(at);

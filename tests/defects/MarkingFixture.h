@@ -62,6 +62,8 @@ public:
     // Press, move in two steps to `to`, release there.
     void drag(const QPointF& from, const QPointF& to, Qt::MouseButton button = Qt::LeftButton);
     void click(const QPointF& at, Qt::MouseButton button = Qt::LeftButton);
+    // A left click followed by the second press of a double click.
+    void doubleClick(const QPointF& at);
     void wheel(const QPointF& at, int delta);
     // A left drag given in view positions, for when the view itself moves.
     void dragInView(const QPoint& from, const QPoint& to);

@@ -12,6 +12,7 @@
 #include "defects/GraphicsPathItem.h"
 #include "defects/GraphicsRectItem.h"
 #include "defects/GraphicsRulerItem.h"
+#include "defects/GraphicsTextItem.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -61,9 +62,22 @@ QGraphicsItem* GraphicsScene::createItem(QGraphicsSceneMouseEvent* event) const
         return new GraphicsRectItem(spot);
     case Mode::Ellipse:
         return new GraphicsEllipseItem(spot);
+    case Mode::Text:
+        return newTextItem(at);
     default:
         return nullptr;
     }
+}
+
+QGraphicsItem* GraphicsScene::newTextItem(const QPointF& at)
+{
+    // The operator types the text before the item joins the scene; a text
+    // left empty would be an invisible marking, so none is made.
+    auto* text = new GraphicsTextItem(at, QString(), true);
+    if (!text->text().isEmpty())
+        return text;
+    delete text;
+    return nullptr;
 }
 
 void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)

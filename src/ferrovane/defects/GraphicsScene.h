@@ -47,6 +47,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    static QGraphicsItem* newTextItem(const QPointF& at);
     void releaseCurrentItemGrab();
 
     QGraphicsItem* m_pCurItem = nullptr;

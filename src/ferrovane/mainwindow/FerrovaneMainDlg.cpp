@@ -1,5 +1,6 @@
 #include "FerrovaneMainDlg.h"
 
+#include "defects/DefectsFoundDlg.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "instruments/DebugLoginDlg.h"
@@ -20,11 +21,13 @@
 #include "ui_FerrovaneMainDlg.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +54,8 @@ constexpr int kAuxLightToggleBelow = 19;
 constexpr quint32 kSpeedAxisUp = 19999;
 constexpr quint32 kSpeedAxisDown = 45409;
 constexpr int kTipMs = 800;
+// Defect pictures are stretched to this size whatever the camera's.
+constexpr QSize kDefectPictureSize(800, 500);
 constexpr int kTitleOnlyAtStart = 2;
 // The tick that hides a title block shown only at the start: the count
 // before it has passed this.
@@ -691,9 +696,52 @@ void FerrovaneMainDlg::on_VideoTextConfigBtn_clicked()
 }
 void FerrovaneMainDlg::on_DefectsShowBtn_clicked()
 {
+    if (CModelDoc::Instance()->m_ModelData.m_vecDefectItem.isEmpty()) {
+        myHelper::ShowTip(tr("请先判缺"), kTipMs);
+        qDebug() << "DefectsList isEmpty.";
+        return;
+    }
+    // The dialog edits the list itself; how it closed tells nothing more.
+    DefectsFoundDlg dialog(DefectsFoundDlg::BrowseMode, this);
+    dialog.exec();
 }
+
+QString FerrovaneMainDlg::DemonstrationPicturePath()
+{
+    // Demonstration pictures all go to one file in the cache, not into a
+    // record folder that may not exist yet.
+    const QString folder = QFileManager::getInstance()->GetTempPath();
+    if (!QDir().mkpath(folder))
+        qWarning() << "Cannot create the folder of the demonstration picture" << folder;
+    return folder + QStringLiteral("/TEST-Pic-bmp.png");
+}
+
 void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool demonstration = doc->m_SysConfigParam.bDEBUG;
+    if (!demonstration && !doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
+        return;
+    }
+    const QString picturePath = demonstration ? DemonstrationPicturePath() : doc->GetDefectPicName();
+    if (!doc->CatchPicWithInfo(picturePath, kDefectPictureSize))
+        myHelper::ShowTip(tr("抓图失败"), kTipMs);
+
+    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode, this);
+    dialog.m_DefectItem.nTimeIndex = doc->m_CurRobotState.nTimeIndex;
+    dialog.m_DefectItem.m_CurTime = QTime::currentTime();
+    doc->m_DefectParam.fDistance = doc->m_ControlParam.fDistance;
+    qDebug() << "DefectsFoundBtn Distance:" << doc->m_DefectParam.fDistance;
+    dialog.m_DefectItem.m_DefectParam = doc->m_DefectParam;
+    if (!dialog.LoadPic(picturePath)) {
+        myHelper::ShowTip(tr("加截判缺图失败"), kTipMs);
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    doc->m_ModelData.AddDefect(dialog.m_DefectItem);
+    doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
 }
 void FerrovaneMainDlg::on_CatchPicBtn_clicked()
 {

@@ -112,6 +112,9 @@ private:
     void StartRecording();
     void StopRecording();
     QString SubtitleTitles() const;
+    // Where every defect picture of demonstration mode goes; its folder is
+    // made when missing.
+    static QString DemonstrationPicturePath();
     // Stores the kept defects in the recording's inspection file; those that
     // could not be stored stay for the next stop. Their number.
     int StoreKeptDefects();
