@@ -43,6 +43,8 @@ void QAddElementWidget::BuildEquipmentName()
     m_pNameBox->setEditable(false);
     m_pNameBox->setMinimumSize(200, 35);
     m_pNameBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The names set no width of their own, so the form fits its dialog.
+    m_pNameBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The robot first, the periscope then above it; the robot stays chosen.
     m_pNameBox->insertItem(0, QObject::tr(g_strEquipmentTypes[0]));
     m_pNameBox->insertItem(0, QObject::tr(g_strEquipmentTypes[1]));
