@@ -18,11 +18,6 @@ QDlgAddElement::QDlgAddElement(int kind, const ElementRecord* record, QWidget* p
     ui->btn_Cancel->setFixedSize(ScaleSize(80), ScaleSize(45));
     setWindowTitle(kind == PersonKind ? tr("Personnel information") : tr("Equipment information"));
 
-    while (ui->tab_switch->count() > 0) {
-        QWidget* page = ui->tab_switch->widget(0);
-        ui->tab_switch->removeTab(0);
-        delete page;
-    }
     if (record) {
         ui->tab_switch->addTab(new QAddElementWidget(kind, false, record, this), tr("View"));
         ui->tab_switch->addTab(new QAddElementWidget(kind, true, record, this), tr("Edit"));

@@ -38,11 +38,6 @@ QDlgSystemSettings::~QDlgSystemSettings()
 
 void QDlgSystemSettings::AddPages()
 {
-    while (ui->tab_setttings->count() > 0) {
-        QWidget* page = ui->tab_setttings->widget(0);
-        ui->tab_setttings->removeTab(0);
-        delete page;
-    }
     m_pCommonPage = new QPageCommonSettings(this);
     m_pOptionPage = new QPageOptionSettings(this);
     m_pPersonPage = new QPagePersonEquipment(PersonKind, this);
