@@ -1727,4 +1727,206 @@ MI</translation>
         <translation>提示</translation>
     </message>
 </context>
+<context>
+    <name>QAddElementWidget</name>
+    <message>
+        <source>Equipment name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Equipment type:</source>
+        <translation>设备型号：</translation>
+    </message>
+    <message>
+        <source>Manufacturing number:</source>
+        <translation>出厂编号：</translation>
+    </message>
+    <message>
+        <source>Authentication number:</source>
+        <translation>认证编号：</translation>
+    </message>
+    <message>
+        <source>manufacturer:</source>
+        <translation>生产厂家：</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Identification card :</source>
+        <translation>身份证号：</translation>
+    </message>
+    <message>
+        <source>Duties on a project :</source>
+        <translation>项目职务：</translation>
+    </message>
+    <message>
+        <source>Telephone number:</source>
+        <translation>电话号码：</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgAddElement</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Personnel information</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Equipment information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSystemSettings</name>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Common settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Option settings</source>
+        <translation>选项设置</translation>
+    </message>
+    <message>
+        <source>Personal manager</source>
+        <translation>人员管理</translation>
+    </message>
+    <message>
+        <source>Equipment manager</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The system settings could not be saved.</source>
+        <translation>系统设置无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>QImgTableView</name>
+    <message>
+        <source>Add Person</source>
+        <translation>添加人员</translation>
+    </message>
+    <message>
+        <source>Add Equipment</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>职务：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>型号：</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>编号：</translation>
+    </message>
+</context>
+<context>
+    <name>QPageCommonSettings</name>
+    <message>
+        <source>Inspection unit</source>
+        <translation>检测单位</translation>
+    </message>
+    <message>
+        <source>Organization code:</source>
+        <translation>组织机构代码：</translation>
+    </message>
+    <message>
+        <source>Company name:</source>
+        <translation>单位名称：</translation>
+    </message>
+    <message>
+        <source>Company address:</source>
+        <translation>单位地址：</translation>
+    </message>
+    <message>
+        <source>Contact number:</source>
+        <translation>联系电话：</translation>
+    </message>
+    <message>
+        <source>Postcode:</source>
+        <translation>邮政编码：</translation>
+    </message>
+    <message>
+        <source>Contact person:</source>
+        <translation>联系人：</translation>
+    </message>
+    <message>
+        <source>Report writer:</source>
+        <translation>报告编写人：</translation>
+    </message>
+    <message>
+        <source>Map center</source>
+        <translation>地图中心</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>起始位置：</translation>
+    </message>
+    <message>
+        <source>Longitude and latitude:</source>
+        <translation>经纬度：</translation>
+    </message>
+    <message>
+        <source>Evaluation stardard:</source>
+        <translation>评估标准：</translation>
+    </message>
+    <message>
+        <source>Report Template:</source>
+        <translation>报告模板：</translation>
+    </message>
+</context>
+<context>
+    <name>QPageOptionSettings</name>
+    <message>
+        <source>Option list name</source>
+        <translation>选项列表名称</translation>
+    </message>
+    <message>
+        <source>Option list content</source>
+        <translation>选项列表内容</translation>
+    </message>
+    <message>
+        <source>Add option content:</source>
+        <translation>添加选项内容：</translation>
+    </message>
+</context>
 </TS>

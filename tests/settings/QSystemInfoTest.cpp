@@ -366,6 +366,27 @@ TEST(QSystemInfo, ASavedFileReadsBackTheSameStore)
     EXPECT_EQ(NamesOf(info->GetEquipments()), kDefaultEquipment);
 }
 
+TEST(QSystemInfo, ContentTakenBeforeEditsPutsTheStoreBack)
+{
+    ASSERT_TRUE(loadSettings(kOptionsFile));
+    QSystemInfo* info = QSystemInfo::getInstance();
+    const QSystemInfo::Content before = info->GetContent();
+
+    info->UnitName = QStringLiteral("Changed");
+    info->District.clear();
+    info->AddOption(QSystemInfo::TestType, QStringLiteral("C"));
+    info->SetPersons({});
+    info->SetEquipments({});
+    info->SetContent(before);
+
+    EXPECT_EQ(info->UnitName, "Acme");
+    EXPECT_EQ(info->District, "Quarrow district");
+    EXPECT_EQ(itemsOf(QSystemInfo::TestType), QStringList({"A", "B"}));
+    EXPECT_EQ(info->GetOptionList(QSystemInfo::TestType)->GetName(), "PipeType");
+    EXPECT_EQ(NamesOf(info->GetPersons()), QStringList({"Oskel Varne"}));
+    EXPECT_EQ(NamesOf(info->GetEquipments()), kDefaultEquipment);
+}
+
 TEST(QSystemInfo, GetSelectedOptionAnswersUnknowOutsideTheLists)
 {
     ASSERT_TRUE(loadSettings(kOptionsFile));

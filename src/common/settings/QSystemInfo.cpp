@@ -84,9 +84,9 @@ const QString kEquipmentSettings = QStringLiteral("EquipmentSettings");
 const QString kEquipment = QStringLiteral("Equipment");
 
 const char* const kDefaultPersonName = "Oskel Varne";
-// The two default pieces of equipment keep these names and types in either
-// language: they were fixed before any translation is installed.
-const char* const kDefaultEquipmentNames[] = {"CCTV Pipeline robot", "Pipeline periscope"};
+// The two default pieces of equipment keep their names (g_strEquipmentTypes)
+// and these types in either language: they were fixed before any translation
+// is installed.
 const char* const kDefaultEquipmentTypes[] = {"KVT-QX420", "KVT-PDX(A)"};
 const char* const kDefaultEquipmentNo = "20188000001";
 const char* const kDefaultEquipmentCardId = "20180806001";
@@ -144,6 +144,8 @@ template <class Record> std::optional<Record> FindByName(const QList<Record>& re
 }
 
 } // namespace
+
+const char* const g_strEquipmentTypes[2] = {"CCTV Pipeline robot", "Pipeline periscope"};
 
 // The thirteen common texts in file order; their element names go through
 // translation like the file name, in reading and writing alike.
@@ -428,6 +430,29 @@ std::optional<EquipmentInfo> QSystemInfo::GetEquipment(const QString& name) cons
     return FindByName(m_equipments, name);
 }
 
+QSystemInfo::Content QSystemInfo::GetContent() const
+{
+    Content content;
+    VisitCommonSettings(*this, [&content](const QString&, const QString& value) { content.commonTexts << value; });
+    QMutexLocker lock(&m_listLock);
+    for (const std::unique_ptr<OptionList>& list : m_options)
+        content.options.push_back(*list);
+    content.persons = m_persons;
+    content.equipments = m_equipments;
+    return content;
+}
+
+void QSystemInfo::SetContent(const Content& content)
+{
+    int text = 0;
+    VisitCommonSettings(*this, [&](const QString&, QString& value) { value = content.commonTexts.value(text++); });
+    QMutexLocker lock(&m_listLock);
+    for (size_t type = 0; type < content.options.size() && type < std::size(m_options); ++type)
+        m_options[type] = std::make_unique<OptionList>(content.options[type]);
+    m_persons = content.persons;
+    m_equipments = content.equipments;
+}
+
 void QSystemInfo::SetDefaultPersons()
 {
     PersonInfo person;
@@ -438,9 +463,9 @@ void QSystemInfo::SetDefaultPersons()
 void QSystemInfo::SetDefaultEquipments()
 {
     QList<EquipmentInfo> equipments;
-    for (size_t i = 0; i < std::size(kDefaultEquipmentNames); ++i) {
+    for (size_t i = 0; i < std::size(g_strEquipmentTypes); ++i) {
         EquipmentInfo equipment;
-        QStringToChars(QString::fromLatin1(kDefaultEquipmentNames[i]), equipment.Name, EquipmentInfo::FieldSize);
+        QStringToChars(QString::fromLatin1(g_strEquipmentTypes[i]), equipment.Name, EquipmentInfo::FieldSize);
         QStringToChars(QString::fromLatin1(kDefaultEquipmentTypes[i]), equipment.Type, EquipmentInfo::FieldSize);
         QStringToChars(QString::fromLatin1(kDefaultEquipmentNo), equipment.No, EquipmentInfo::FieldSize);
         QStringToChars(QString::fromLatin1(kDefaultEquipmentCardId), equipment.CardID, EquipmentInfo::FieldSize);

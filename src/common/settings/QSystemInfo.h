@@ -9,9 +9,15 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+// The names of the two kinds of equipment, as the default records carry
+// them: "CCTV Pipeline robot", then "Pipeline periscope" (untranslated).
+extern const char* const g_strEquipmentTypes[2];
 
 // The report program's system settings: the inspection unit's common data,
 // the eleven option lists that fill the choice fields of the project and
@@ -43,6 +49,16 @@ public:
         InterfaceShape,
         InerfaceForm,
         OptionTypeCount
+    };
+
+    // Everything the settings dialog edits, held by value: the common texts
+    // in file order, the option lists by type, the people and the equipment.
+    struct Content
+    {
+        QStringList commonTexts;
+        std::vector<OptionList> options;
+        QList<PersonInfo> persons;
+        QList<EquipmentInfo> equipments;
     };
 
     static QSystemInfo* getInstance();
@@ -81,6 +97,10 @@ public:
     // The first record whose name equals the text; none for an empty text.
     std::optional<PersonInfo> GetPerson(const QString& name) const;
     std::optional<EquipmentInfo> GetEquipment(const QString& name) const;
+
+    Content GetContent() const;
+    // Puts back what GetContent gave.
+    void SetContent(const Content& content);
 
     void SetDefaultCommonSettings();
     // A new default list for one type, its first entry selected.

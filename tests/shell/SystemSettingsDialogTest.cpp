@@ -1,0 +1,224 @@
+#include "MessageBoxAnswer.h"
+#include "NextDialogAnswer.h"
+#include "SettingsStoreGuard.h"
+#include "helpers/LocalCodeText.h"
+#include "settings/ApplicationDir.h"
+#include "shell/QDlgSystemSettings.h"
+#include "shell/QImgTableView.h"
+#include "widgets/FitWidgetToScreen.h"
+#include "widgets/ScreenScale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList PersonNames()
+{
+    QStringList names;
+    for (const PersonInfo& person : QSystemInfo::getInstance()->GetPersons()) {
+        QString name;
+        CharsToQString(person.Name, PersonInfo::FieldSize, name);
+        names << name;
+    }
+    return names;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SystemSettingsDialog : public SettingsStoreGuard
+{
+protected:
+    SystemSettingsDialog() { m_dialog.show(); }
+
+    QTabWidget* Tabs() const { return m_dialog.findChild<QTabWidget*>("tab_setttings"); }
+    QWidget* Page(int tab) const { return Tabs()->widget(tab); }
+    void Click(const char* button) { m_dialog.findChild<QPushButton*>(button)->click(); }
+
+    // Adds a person through the add card of the people tab.
+    void AddPerson(const QString& name)
+    {
+        Tabs()->setCurrentIndex(2);
+        auto* grid = Page(2)->findChild<QImgTableView*>();
+        NextDialogAnswer answer([name](QDialog* dialog) {
+            QWidget* form = dialog->findChild<QTabWidget*>("tab_switch")->widget(0);
+            form->findChild<QLineEdit*>("lineEdit")->setText(name);
+            form->findChild<QLineEdit*>("lineEdit_3")->setText("Inspector");
+            form->findChild<QLineEdit*>("lineEdit_4")->setText("X-1");
+            dialog->findChild<QPushButton*>("btn_OK")->click();
+        });
+        UserDoubleClick(grid->viewport(), QPoint(90, 90));
+        EXPECT_TRUE(answer.answered());
+    }
+
+    // Renames the first person through the card's "Edit" tab.
+    void RenameFirstPerson(const QString& name)
+    {
+        Tabs()->setCurrentIndex(2);
+        auto* grid = Page(2)->findChild<QImgTableView*>();
+        NextDialogAnswer answer([name](QDialog* dialog) {
+            auto* tabs = dialog->findChild<QTabWidget*>("tab_switch");
+            tabs->setCurrentIndex(1);
+            QWidget* form = tabs->widget(1);
+            form->findChild<QLineEdit*>("lineEdit")->setText(name);
+            form->findChild<QLineEdit*>("lineEdit_3")->setText("Inspector");
+            form->findChild<QLineEdit*>("lineEdit_4")->setText("X-1");
+            dialog->findChild<QPushButton*>("btn_OK")->click();
+        });
+        const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+        UserDoubleClick(grid->viewport(), cell.topLeft() + QPoint(90, 90));
+        EXPECT_TRUE(answer.answered());
+    }
+
+    void RemoveFirstOption()
+    {
+        Tabs()->setCurrentIndex(1);
+        Page(1)->findChild<QPushButton*>("btn_delete")->click();
+    }
+
+    QDlgSystemSettings m_dialog;
+};
+
+TEST_F(SystemSettingsDialog, HasFourTabsOnTheCommonPage)
+{
+    EXPECT_EQ(m_dialog.windowTitle(), "System settings");
+    ASSERT_EQ(Tabs()->count(), 4);
+    EXPECT_EQ(Tabs()->tabText(0), "Common settings");
+    EXPECT_EQ(Tabs()->tabText(1), "Option settings");
+    EXPECT_EQ(Tabs()->tabText(2), "Personal manager");
+    EXPECT_EQ(Tabs()->tabText(3), "Equipment manager");
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_FALSE(m_dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(m_dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+}
+
+TEST_F(SystemSettingsDialog, OkOnAnotherTabKeepsEveryPagesEdits)
+{
+    Page(0)->findChild<QLineEdit*>("lineEdit_2")->setText("Acme Inspection");
+    AddPerson("Dee");
+    RemoveFirstOption();
+    Tabs()->setCurrentIndex(3);
+    Click("btn_OK");
+
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    QSystemInfo* store = QSystemInfo::getInstance();
+    EXPECT_EQ(store->UnitName, "Acme Inspection");
+    EXPECT_EQ(PersonNames(), QStringList({"Oskel Varne", "Dee"}));
+    EXPECT_EQ(store->GetOption(0, 0), "RoutineInspection");
+    const QString saved = QString::fromUtf8(ReadFile(SettingsFile()));
+    EXPECT_TRUE(saved.contains("<UnitName>Acme Inspection</UnitName>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<Name>Dee</Name>"));
+}
+
+TEST_F(SystemSettingsDialog, CancelLeavesTheStoreAndTheFile)
+{
+    QSystemInfo* store = QSystemInfo::getInstance();
+    ASSERT_TRUE(store->saveXml());
+    const QByteArray file = ReadFile(SettingsFile());
+
+    Page(0)->findChild<QLineEdit*>("lineEdit_2")->setText("Acme Inspection");
+    RemoveFirstOption();
+    RenameFirstPerson("Renamed");
+    AddPerson("Dee");
+    Click("btn_Cancel");
+
+    EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(store->UnitName.isEmpty());
+    EXPECT_EQ(store->GetOption(0, 0), "RoutineWitnessTest");
+    EXPECT_EQ(PersonNames(), QStringList({"Oskel Varne"}));
+    ASSERT_TRUE(store->saveXml());
+    EXPECT_EQ(ReadFile(SettingsFile()), file) << "nothing of the dialog reaches the next save";
+}
+
+TEST_F(SystemSettingsDialog, AFileThatCannotBeWrittenKeepsTheDialogOpen)
+{
+    const QString folder = GetApplicationDirPath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    Page(0)->findChild<QLineEdit*>("lineEdit_2")->setText("Acme Inspection");
+    AddPerson("Dee");
+    MessageBoxAnswer boxes;
+    Click("btn_OK");
+    const bool recreated = QDir().mkpath(folder);
+
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages().at(0).title, "Error");
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_NE(m_dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(QSystemInfo::getInstance()->UnitName.isEmpty()) << "the store keeps what it held";
+    EXPECT_EQ(PersonNames(), QStringList({"Oskel Varne"}));
+    EXPECT_EQ(Page(0)->findChild<QLineEdit*>("lineEdit_2")->text(), "Acme Inspection");
+
+    // Once the folder is back, OK saves the same edits.
+    ASSERT_TRUE(recreated);
+    Click("btn_OK");
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(PersonNames(), QStringList({"Oskel Varne", "Dee"}));
+}
+
+struct SizeCase
+{
+    double scale;
+    QSize wanted;
+    QSize button;
+    QSize inSmallArea;
+};
+
+// The offscreen screen's available area is smaller than the wanted width, so
+// a scale below the real steps shows the wanted size uncut as well.
+TEST(SystemSettingsDialogSize, FollowsTheScreenScale)
+{
+    InitScreenScale();
+    const double saved = g_dScreenScale;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const SizeCase cases[] = {{0.5, QSize(401, 285), QSize(75, 22), QSize(401, 285)},
+                              {1.0, QSize(802, 570), QSize(150, 45), QSize(802, 475)},
+                              {1.5, QSize(1203, 855), QSize(225, 67), QSize(950, 475)}};
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.scale);
+        g_dScreenScale = c.scale;
+        QDlgSystemSettings dialog;
+        QWidget fitted;
+        FitWidgetToArea(&fitted, c.wanted, area);
+        EXPECT_EQ(dialog.geometry(), fitted.geometry());
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btn_OK")->size(), c.button);
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btn_Cancel")->size(), c.button);
+        // An area of 1000 x 500.
+        EXPECT_EQ(FitWidgetToArea(&fitted, c.wanted, QRect(0, 0, 1000, 500)), c.inSmallArea);
+    }
+    g_dScreenScale = saved;
+}
+
+// Pictures of every tab beside the test program, for review.
+TEST_F(SystemSettingsDialog, PicturesOfEveryTab)
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (int tab = 0; tab < Tabs()->count(); ++tab) {
+        Tabs()->setCurrentIndex(tab);
+        const QImage picture = m_dialog.grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        picture.save(folder.filePath(QStringLiteral("system-settings-tab%1.png").arg(tab)));
+    }
+    Tabs()->setCurrentIndex(3);
+    auto* grid = Page(3)->findChild<QImgTableView*>();
+    NextDialogAnswer answer([&folder](QDialog* dialog) {
+        dialog->grab().save(folder.filePath("system-settings-equipment.png"));
+        dialog->reject();
+    });
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    UserDoubleClick(grid->viewport(), cell.topLeft() + QPoint(90, 90));
+    EXPECT_TRUE(answer.answered());
+}
+
+} // namespace
