@@ -6,6 +6,7 @@
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/CLanguageSettings.h"
 #include "shell/QDlgSetLanguage.h"
+#include "shell/QDlgSystemSettings.h"
 #include "shell/QTableShow.h"
 #include "shell/QTopToolBar.h"
 #include "shell/ReportProgramStart.h"
@@ -182,6 +183,8 @@ void MainWindow::HandleSystemSetting()
 
 void MainWindow::RunSystemSettingsDialog()
 {
+    QDlgSystemSettings dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::HandleHelp()
