@@ -12,14 +12,12 @@ set(KVT_TEST_ENVIRONMENT
 
 # Under the address sanitizer, LeakSanitizer skips what the system's own
 # libraries keep until exit; the thread sanitizer leaves out the handover of
-# queued events inside the system's Qt, which it cannot see. The test
-# programs also run at build time, to list their tests, so the options go in
-# front of every run of them, not only ctest's.
+# queued events inside the system's Qt, which it cannot see.
 if(KVT_SANITIZE AND KVT_SANITIZER STREQUAL "thread")
-    set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
+    list(APPEND KVT_TEST_ENVIRONMENT
         TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan-suppressions.txt:print_suppressions=0)
 elseif(KVT_SANITIZE)
-    set(KVT_SANITIZER_RUNNER ${CMAKE_COMMAND} -E env
+    list(APPEND KVT_TEST_ENVIRONMENT
         LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt:print_suppressions=0
         UBSAN_OPTIONS=print_stacktrace=1)
 endif()
@@ -40,8 +38,16 @@ function(kvt_add_test name)
         set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL TRUE)
         return()
     endif()
-    if(KVT_SANITIZER_RUNNER)
-        set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${KVT_SANITIZER_RUNNER})
+    if(KVT_SANITIZE)
+        # A sanitized process takes long to start, so each program runs whole
+        # as one test instead of once per test case; a whole program may take
+        # longer than ctest's default bound on a small machine.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "${KVT_TEST_ENVIRONMENT}"
+            ENVIRONMENT_MODIFICATION "KVT_HOME=unset:"
+            TIMEOUT 3600)
+        return()
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 
