@@ -74,7 +74,7 @@ TEST(TitlesConfigDlg, OkHandsBackTheSwitchesAndTheChosenMode)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Switch(dialog, "bShowTester"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QRadioButton*>("swAllwaysBtn"), Qt::LeftButton);
+    ClickRadio(dialog, "swAllwaysBtn");
     dialog.grab().save(ReviewPath("titles-dialog.png"));
     ClickButton(dialog, "OKBtn");
 
