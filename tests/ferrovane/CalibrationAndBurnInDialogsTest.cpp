@@ -136,31 +136,29 @@ TEST_F(DistanceCorrectionConfigTest, ShortRunsAreRefused)
     }
 }
 
-TEST_F(DistanceCorrectionConfigTest, WithoutZeroTheRunStartsAtTheCountersOrigin)
+TEST_F(DistanceCorrectionConfigTest, WithoutZeroTheRunStartsAtTheCountersOriginAndOkChecksTheResult)
 {
-    DistanceCorrectionConfig dialog(1.0f);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    SetCounter(250000);
-    Edit(dialog, "fRealWinchDistance")->setText(QStringLiteral("9.5"));
-    ModalAnswerer ok(true);
-    ClickButton(dialog, "DistanceCorrectionBtn");
-    EXPECT_EQ(Edit(dialog, "fDistanceCorrectionFactor")->text(), QStringLiteral("0.9500"));
-}
-
-TEST_F(DistanceCorrectionConfigTest, CalibratedFactorOutsideTheBoundsIsRefusedAtOk)
-{
-    DistanceCorrectionConfig dialog(1.0f);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    SetCounter(250000);
-    Edit(dialog, "fRealWinchDistance")->setText(QStringLiteral("20"));
-    ModalAnswerer ok(true);
-    ClickButton(dialog, "DistanceCorrectionBtn");
-    EXPECT_EQ(Edit(dialog, "fDistanceCorrectionFactor")->text(), QStringLiteral("2.0000"));
-    ClickButton(dialog, "OKBtn");
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ok.boxes.last(), QStringLiteral("请检查校准系数是否合理"));
+    // 250000 counts are 10 m of cable since the counter's origin.
+    const struct
+    {
+        QString measured;
+        QString factor;
+        bool acceptedAtOk;
+    } cases[] = {{"9.5", "0.9500", true}, {"20", "2.0000", false}};
+    for (const auto& c : cases) {
+        DistanceCorrectionConfig dialog(1.0f);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        SetCounter(250000);
+        Edit(dialog, "fRealWinchDistance")->setText(c.measured);
+        ModalAnswerer ok(true);
+        ClickButton(dialog, "DistanceCorrectionBtn");
+        EXPECT_EQ(Edit(dialog, "fDistanceCorrectionFactor")->text(), c.factor);
+        ClickButton(dialog, "OKBtn");
+        EXPECT_EQ(dialog.isVisible(), !c.acceptedAtOk) << qPrintable(c.measured);
+        EXPECT_EQ(ok.boxes.last(),
+                  c.acceptedAtOk ? QStringLiteral("校准完成") : QStringLiteral("请检查校准系数是否合理"));
+    }
 }
 
 TEST_F(DistanceCorrectionConfigTest, ExitAfterACalibrationIsRejected)

@@ -1,4 +1,5 @@
 #include "DialogAnswer.h"
+#include "EnglishTranslation.h"
 #include "LogCapture.h"
 #include "ReviewImages.h"
 #include "config/DistanceCorrectionConfig.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -348,26 +348,23 @@ TEST(SysParamConfigDlg, FormPicture)
     SysParamConfigDlg dialog(&param, true);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Every widget shown fits the form's own size.
+    EXPECT_EQ(dialog.size(), QSize(1080, 751));
     dialog.grab().save(ReviewPath("system-settings-dialog.png"));
 }
 
 TEST(SysParamConfigDlg, EnglishBuildShowsTheEnglishTexts)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
-    QCoreApplication::installTranslator(&english);
-    {
-        SysParamConfigDlg dialog(nullptr, true);
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("System setting"));
-        EXPECT_EQ(dialog.findChild<QLabel*>("label_bShowProInfo")->text(), QStringLiteral("Project info:"));
-        EXPECT_EQ(dialog.findChild<QPushButton*>("VideoPathChangeBtn")->text(), QStringLiteral("Modify"));
-        EXPECT_EQ(dialog.findChild<QComboBox*>("nWheelSize")->itemText(3), QStringLiteral("S(4 inches)"));
-        EXPECT_EQ(dialog.findChild<QComboBox*>("nLengthWidthRatio")->itemText(0), QStringLiteral("自适应"));
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.grab().save(ReviewPath("system-settings-dialog-en.png"));
-    }
-    QCoreApplication::removeTranslator(&english);
+    const EnglishTranslation english;
+    SysParamConfigDlg dialog(nullptr, true);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("System setting"));
+    EXPECT_EQ(dialog.findChild<QLabel*>("label_bShowProInfo")->text(), QStringLiteral("Project info:"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>("VideoPathChangeBtn")->text(), QStringLiteral("Modify"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("nWheelSize")->itemText(3), QStringLiteral("S(4 inches)"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("nLengthWidthRatio")->itemText(0), QStringLiteral("自适应"));
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(ReviewPath("system-settings-dialog-en.png"));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "DialogAnswer.h"
+#include "EnglishTranslation.h"
 #include "ReviewImages.h"
 #include "config/VideoTextConfigDlg.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,16 +86,11 @@ TEST(VideoTextConfigDlg, OpensCentredOnItsParent)
 
 TEST(VideoTextConfigDlg, EnglishBuildShowsTheEnglishTexts)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
-    QCoreApplication::installTranslator(&english);
-    {
-        VideoTextConfigDlg dialog(QString {});
-        EXPECT_EQ(dialog.findChild<QLabel*>("label")->text(), QStringLiteral("Enter description:"));
-        EXPECT_EQ(dialog.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("OK"));
-        EXPECT_EQ(dialog.findChild<QPushButton*>("CANCELBtn")->text(), QStringLiteral("CANCEL"));
-    }
-    QCoreApplication::removeTranslator(&english);
+    const EnglishTranslation english;
+    VideoTextConfigDlg dialog(QString {});
+    EXPECT_EQ(dialog.findChild<QLabel*>("label")->text(), QStringLiteral("Enter description:"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>("CANCELBtn")->text(), QStringLiteral("CANCEL"));
 }
 
 } // namespace
