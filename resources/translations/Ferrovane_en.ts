@@ -1379,4 +1379,170 @@ Reset</translation>
         <translation>Please select the item to delete</translation>
     </message>
 </context>
+<context>
+    <name>SysParamConfigDlg</name>
+    <message>
+        <source>系统设置</source>
+        <translation>System setting</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>视频叠加设置 </source>
+        <translation>Video overlay settings</translation>
+    </message>
+    <message>
+        <source>工程描述:</source>
+        <translation>Project info:</translation>
+    </message>
+    <message>
+        <source>报警声音:</source>
+        <translation>Alarm sound:</translation>
+    </message>
+    <message>
+        <source>状态信息:</source>
+        <translation>status info:</translation>
+    </message>
+    <message>
+        <source>前视辅灯:</source>
+        <translation>Led enhance:</translation>
+    </message>
+    <message>
+        <source>日期显示:</source>
+        <translation>Date display:</translation>
+    </message>
+    <message>
+        <source>报警显示:</source>
+        <translation>Alarm display:</translation>
+    </message>
+    <message>
+        <source>距离报警:</source>
+        <translation>Distance alarm:</translation>
+    </message>
+    <message>
+        <source>离合模式:</source>
+        <translation>Clutch mode:</translation>
+    </message>
+    <message>
+        <source>报警设置</source>
+        <translation>Alarm system</translation>
+    </message>
+    <message>
+        <source>轮径选择:</source>
+        <translation>Wheel diameter         :</translation>
+    </message>
+    <message>
+        <source>加大(10寸)</source>
+        <translation>XL(10 inches)</translation>
+    </message>
+    <message>
+        <source>大(8寸)</source>
+        <translation>L(8 inches)</translation>
+    </message>
+    <message>
+        <source>中(6寸)</source>
+        <translation>M(6 inches)</translation>
+    </message>
+    <message>
+        <source>小(4寸)</source>
+        <translation>S(4 inches)</translation>
+    </message>
+    <message>
+        <source>距离报警值:</source>
+        <translation>Distance alarm value    :</translation>
+    </message>
+    <message>
+        <source>倾角报警值:</source>
+        <translation>Inclination alarm value:</translation>
+    </message>
+    <message>
+        <source>气压报警值:</source>
+        <translation>Air pressure alarm value:</translation>
+    </message>
+    <message>
+        <source>距离设置:</source>
+        <translation>Distance setting:</translation>
+    </message>
+    <message>
+        <source>坡度校正值:</source>
+        <translation>Slope correction value:</translation>
+    </message>
+    <message>
+        <source>数据存储设置 </source>
+        <translation>Data storage settings</translation>
+    </message>
+    <message>
+        <source>视频保存路径:</source>
+        <translation>Video save path     :</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>截图保存路径:</source>
+        <translation>Screenshot save path:</translation>
+    </message>
+    <message>
+        <source>定向复位H-V:</source>
+        <translation>Reset H-V:</translation>
+    </message>
+    <message>
+        <source>方位角显示方式:</source>
+        <translation>Azimuth display mode:</translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>镜头俯仰速度:</source>
+        <translation>Camera Up-Down V:</translation>
+    </message>
+    <message>
+        <source>镜头旋转速度:</source>
+        <translation>Camera Rotate V:</translation>
+    </message>
+    <message>
+        <source>前视辅灯亮度:</source>
+        <translation>Main Video Sub Led:</translation>
+    </message>
+    <message>
+        <source>前视频参数配置</source>
+        <translation>Main Video Config</translation>
+    </message>
+    <message>
+        <source>表头显示:</source>
+        <translation>Titles Info:</translation>
+    </message>
+    <message>
+        <source>视频保存路径</source>
+        <translation>Video save path</translation>
+    </message>
+    <message>
+        <source>截图保存路径</source>
+        <translation>Screenshot save path</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTextConfigDlg</name>
+    <message>
+        <source>输入描述信息：</source>
+        <translation>Enter description:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
 </TS>

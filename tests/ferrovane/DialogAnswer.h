@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -24,6 +25,8 @@ public:
                 if (dialog && dialog->isVisible()) {
                     m_timer.stop();
                     m_answered = true;
+                    // Clicks land where the operator sees the buttons.
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
                     m_act(*dialog);
                     return;
                 }
@@ -53,6 +56,15 @@ inline void ClickButton(const QWidget& dialog, const char* name)
     auto* button = dialog.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks a radio button on its indicator: the button takes clicks on its
+// indicator and text only, not across the width its layout gives it.
+inline void ClickRadio(const QWidget& dialog, const char* name)
+{
+    auto* radio = dialog.findChild<QRadioButton*>(name);
+    ASSERT_NE(radio, nullptr) << name;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
 // Presses a segment as the operator does; the selector lays out its segments

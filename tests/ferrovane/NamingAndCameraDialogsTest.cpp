@@ -1,4 +1,5 @@
 #include "DialogAnswer.h"
+#include "EnglishTranslation.h"
 #include "ModalAnswerer.h"
 #include "ReviewImages.h"
 #include "config/SaveFileNameConfig.h"
@@ -8,7 +9,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -138,21 +138,9 @@ TEST(VideoParamConfigDlg, EveryOpeningShowsTheSecondEntries)
 
 // The English build translates the camera dialog; the naming, title block
 // and overlay style dialogs stay Chinese.
-class EnglishDialogs : public ::testing::Test
+TEST(EnglishDialogs, OnlyTheCameraDialogTurnsEnglish)
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
-        QCoreApplication::installTranslator(&english);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&english); }
-
-    QTranslator english;
-};
-
-TEST_F(EnglishDialogs, OnlyTheCameraDialogTurnsEnglish)
-{
+    const EnglishTranslation english;
     VideoParamConfigDlg camera;
     EXPECT_EQ(camera.windowTitle(), QStringLiteral("Main Video Param Config"));
     EXPECT_EQ(camera.findChild<QLabel*>("nSpeedValue_3")->text(), QStringLiteral("Video Mode:"));

@@ -74,7 +74,7 @@ TEST(TitlesConfigDlg, OkHandsBackTheSwitchesAndTheChosenMode)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Switch(dialog, "bShowTester"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QRadioButton*>("swAllwaysBtn"), Qt::LeftButton);
+    ClickRadio(dialog, "swAllwaysBtn");
     dialog.grab().save(ReviewPath("titles-dialog.png"));
     ClickButton(dialog, "OKBtn");
 
@@ -152,14 +152,23 @@ TEST(SubtitleConfigDlg, DefaultStyleIsPreviewedAndLogged)
     dialog.grab().save(ReviewPath("subtitle-dialog.png"));
 }
 
-TEST(SubtitleConfigDlg, ColourChoosersReplaceOnlyWhatWasChosen)
+// The dialog up on the default style, its choosers answered by the test.
+class SubtitleChoosers : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
     ScriptedPickers pickers;
     const SubtitleStyle style;
-    SubtitleConfigDlg dialog(&style);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    SubtitleConfigDlg dialog {&style};
+};
 
+TEST_F(SubtitleChoosers, ColourChoosersReplaceOnlyWhatWasChosen)
+{
     pickers.nextColour = QColor(0, 0, 255, 120);
     ClickButton(dialog, "subtitleBackClr");
     EXPECT_EQ(pickers.colourTitle, QStringLiteral("选择字幕背景色"));
@@ -188,14 +197,8 @@ TEST(SubtitleConfigDlg, ColourChoosersReplaceOnlyWhatWasChosen)
     EXPECT_EQ(dialog.m_SubtitleStyle.subtitleBackClr, QColor(0, 0, 255, 120));
 }
 
-TEST(SubtitleConfigDlg, ChosenFontShowsInTheSampleAndItsText)
+TEST_F(SubtitleChoosers, ChosenFontShowsInTheSampleAndItsText)
 {
-    ScriptedPickers pickers;
-    const SubtitleStyle style;
-    SubtitleConfigDlg dialog(&style);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-
     ClickButton(dialog, "subtitleFont");
     EXPECT_EQ(pickers.fontStart, style.subtitleFont);
     EXPECT_EQ(dialog.m_SubtitleStyle.subtitleFont, style.subtitleFont);

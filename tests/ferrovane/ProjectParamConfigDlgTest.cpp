@@ -1,4 +1,5 @@
 #include "DialogAnswer.h"
+#include "EnglishTranslation.h"
 #include "ReviewImages.h"
 #include "config/ProjectParamConfigDlg.h"
 
@@ -6,7 +7,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -258,14 +258,7 @@ TEST_F(ProjectParamConfigDlgTest, FormPicture)
 class ProjectParamConfigDlgEnglish : public ProjectParamConfigDlgTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
-        QCoreApplication::installTranslator(&english);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&english); }
-
-    QTranslator english;
+    EnglishTranslation english;
 };
 
 TEST_F(ProjectParamConfigDlgEnglish, ShowsTheEnglishTexts)

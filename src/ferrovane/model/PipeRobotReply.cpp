@@ -8,9 +8,7 @@ namespace {
 constexpr char kReplyMark = 'G';
 // Lift readings jitter by a few counts; smaller moves are not movement.
 constexpr int kLiftJitter = 9;
-// Readings above the lift's travel come from a sensor fault; the robot's
-// resting height stands in for them.
-constexpr int kLiftTravelTop = 479;
+// The robot's resting height stands in for a faulty lift reading.
 constexpr int kLiftRestHeight = 158;
 
 // Angle sensors report a half turn as 32768.

@@ -13,6 +13,8 @@ class PipeRobotReply
 {
 public:
     static constexpr int kLength = 66;
+    // Readings above the lift's travel come from a sensor fault.
+    static constexpr int kLiftTravelTop = 479;
 
     PipeRobotReply();
 
