@@ -1545,4 +1545,31 @@ Reset</translation>
         <translation>CANCEL</translation>
     </message>
 </context>
+<context>
+    <name>CTraceGraphView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>南-距离(m)</source>
+        <translation>South-distance(m)</translation>
+    </message>
+    <message>
+        <source>北-距离(m)</source>
+        <translation>North-distance(m)</translation>
+    </message>
+    <message>
+        <source>西-距离(m)</source>
+        <translation>West-distance(m)</translation>
+    </message>
+    <message>
+        <source>东-距离(m)</source>
+        <translation>East-distance(m)</translation>
+    </message>
+    <message>
+        <source>路径示意图</source>
+        <translation>Path schematic</translation>
+    </message>
+</context>
 </TS>

@@ -508,6 +508,25 @@ TEST_F(DeviceCommands, CtrlThenCOpensTheMaintenanceLogin)
     }
 }
 
+TEST_F(DeviceCommands, TheSonarButtonOpensTheSameWindowEachTime)
+{
+    Build();
+    QVector<QWidget*> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* sonar = qobject_cast<SonarModulMainDlg*>(widget); sonar && sonar->isVisible()) {
+                shown << sonar;
+                sonar->reject();
+            }
+    });
+    closer.start(10);
+    Child<QPushButton>("SonarBtn")->click();
+    Child<QPushButton>("SonarBtn")->click();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0), shown.at(1));
+}
+
 // The window driving the simulated robot over its link.
 class KeyDrivingOverTheLink : public ::testing::Test
 {

@@ -2,10 +2,12 @@
 #include "ReviewImages.h"
 #include "mainwindow/CGradeGraphView.h"
 #include "mainwindow/CMapGraphView.h"
+#include "mainwindow/CTraceGraphView.h"
 #include "mainwindow/TraceMapDlg.h"
 
 #include <QGroupBox>
 #include <QImage>
+#include <QLayout>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -167,6 +169,73 @@ TEST(PathDiagram, EmptyDiagramShowsTheMarkerAtTheCentre)
         for (int y = 135; y < 165; ++y)
             redNearCentre = redNearCentre || IsRed(picture.pixelColor(x, y));
     EXPECT_TRUE(redNearCentre);
+}
+
+// The plot at a given size: the form's margins taken away.
+QCustomPlot* PlotOfSize(CTraceGraphView& view, const QSize& size)
+{
+    view.layout()->setContentsMargins(0, 0, 0, 0);
+    view.resize(size);
+    view.layout()->activate();
+    return view.findChild<QCustomPlot*>(QStringLiteral("GraphView"));
+}
+
+TEST(EastNorthGraph, BothAxesKeepOneScale)
+{
+    const struct
+    {
+        const char* name;
+        double north;
+        double keyHalf, valueHalf;
+    } cases[] = {
+        {"NoPoints", 0, 60, 60 * 200 / 270.0},
+        {"ThirtyMetresNorth", 30, 60, 60 * 200 / 270.0},
+        {"NinetyMetresNorth", 90, 121.5, 90},
+    };
+    for (const auto& c : cases) {
+        CTraceGraphView view;
+        QCustomPlot* plot = PlotOfSize(view, QSize(400, 300));
+        ASSERT_EQ(plot->size(), QSize(400, 300));
+        if (c.north > 0)
+            view.AddPoint(c.north, 0);
+        view.UpdateGraph();
+        ExpectRange(plot->xAxis->range(), -c.keyHalf, c.keyHalf, c.name);
+        ExpectRange(plot->xAxis2->range(), -c.keyHalf, c.keyHalf, c.name);
+        ExpectRange(plot->yAxis->range(), -c.valueHalf, c.valueHalf, c.name);
+        ExpectRange(plot->yAxis2->range(), -c.valueHalf, c.valueHalf, c.name);
+    }
+}
+
+TEST(EastNorthGraph, PointsAreJoinedInTheOrderOfTravel)
+{
+    CTraceGraphView view;
+    QCustomPlot* plot = PlotOfSize(view, QSize(400, 300));
+    view.AddPoint(10, 90);
+    view.AddPoint(20, 0);
+    view.AddPoint(40, 270);
+    view.AddPoint(50, -45);
+    view.UpdateGraph();
+    const QVector<QPointF> expected = {{10, 0}, {10, 10}, {-10, 10}, {-10, 10}};
+    ASSERT_EQ(view.m_vecEast.size(), expected.size());
+    const auto* curve = qobject_cast<QCPCurve*>(plot->plottable(0));
+    ASSERT_NE(curve, nullptr);
+    ASSERT_EQ(curve->dataCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(curve->data()->at(i)->key, expected[i].x(), 1e-5) << i;
+        EXPECT_NEAR(curve->data()->at(i)->value, expected[i].y(), 1e-5) << i;
+    }
+}
+
+TEST(EastNorthGraph, APlotWithoutRoomForItsAxesStillGetsFiniteRanges)
+{
+    CTraceGraphView view;
+    // Smaller than its layout lets it be: set on the plot itself.
+    QCustomPlot* plot = view.findChild<QCustomPlot*>(QStringLiteral("GraphView"));
+    plot->resize(100, 80);
+    view.AddPoint(30, 0);
+    view.UpdateGraph();
+    ExpectRange(plot->xAxis->range(), -60, 60, "east-west");
+    ExpectRange(plot->yAxis->range(), -60, 60, "north-south");
 }
 
 class TraceMap : public ::testing::Test

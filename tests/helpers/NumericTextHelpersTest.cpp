@@ -41,6 +41,28 @@ INSTANTIATE_TEST_SUITE_P(Numbers, IntToRomanTest,
                              return (n < 0 ? "Minus" : "Of") + std::to_string(n < 0 ? -n : n);
                          });
 
+TEST(RomanToInt, UndoesIntToRomanInEitherCase)
+{
+    for (int n = 1; n <= 3999; ++n) {
+        ASSERT_EQ(RomanToInt(IntToRoman(n)), n);
+        ASSERT_EQ(RomanToInt(IntToRoman(n).toLower()), n);
+    }
+}
+
+TEST(RomanToInt, ReadsNumeralsAndNothingElse)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"xiv", 14},       {"MDCCCLXXXVIII", 1888},
+        {"MCMXLIV", 1944}, {"", 0},
+        {"IIII", 0},       {"VX", 0},
+        {"IC", 0},         {"XIVA", 0},
+        {"A", 0},          {"MMMM", 4000},
+        {" X", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(RomanToInt(QString::fromLatin1(text)), value) << text;
+}
+
 struct CompareCase
 {
     const char* szName;

@@ -152,3 +152,55 @@ TEST_F(QFileManagerTest, DeleteDirectoryReportsWhatWasLeft)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QFileManagerTest, CacheSubPathJoinsTheRootAndMakesNothing)
+{
+    ScopedEnvironmentVariable home("KVT_HOME", m_dir.path());
+    ScopedProgramProfile profile(ProgramProfile::Acquisition);
+    QFileManager manager;
+    EXPECT_EQ(manager.GetCacheSubPath("DefectPic"), Path("KVT_QX420_Cache/DefectPic"));
+    EXPECT_FALSE(QFileInfo::exists(Path("KVT_QX420_Cache/DefectPic")));
+    EXPECT_TRUE(manager.CreateCacheRoot());
+    EXPECT_TRUE(manager.CreateTempFolder());
+}
+
+TEST_F(QFileManagerTest, CopyDirectoryCopiesATree)
+{
+    TouchFile(Path("from/a.txt"), "new a");
+    TouchFile(Path("from/sub/b.txt"), "new b");
+    TouchFile(Path("to/a.txt"), "old a");
+
+    EXPECT_FALSE(QFileManager::CopyDirectory(Path("from"), Path("to"), false)) << "a.txt is there";
+    EXPECT_EQ(ContentOf(Path("to/a.txt")), QByteArray("old a"));
+
+    EXPECT_TRUE(QFileManager::CopyDirectory(Path("from"), Path("to"), true));
+    EXPECT_EQ(ContentOf(Path("to/a.txt")), QByteArray("new a"));
+    EXPECT_EQ(ContentOf(Path("to/sub/b.txt")), QByteArray("new b"));
+
+    EXPECT_TRUE(QFileManager::CopyDirectory(Path("from"), Path("fresh"), false));
+    EXPECT_EQ(ContentOf(Path("fresh/sub/b.txt")), QByteArray("new b"));
+
+    EXPECT_FALSE(QFileManager::CopyDirectory(Path("from"), Path("missing/parent/to"), false));
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+}
+
+TEST_F(QFileManagerTest, CopyDirectorySkipsLinkedFolders)
+{
+    TouchFile(Path("from/a.txt"));
+    TouchFile(Path("elsewhere/precious.txt"));
+    ASSERT_TRUE(QFile::link(Path("from"), Path("from/loop")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("from/outside")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere/precious.txt"), Path("from/file-link")));
+
+    LogCapture log;
+    EXPECT_TRUE(QFileManager::CopyDirectory(Path("from"), Path("to"), false));
+    EXPECT_TRUE(QFileInfo(Path("to/a.txt")).isFile());
+    EXPECT_EQ(ContentOf(Path("to/file-link")), QByteArray("data"));
+    EXPECT_FALSE(QFileInfo::exists(Path("to/loop")));
+    EXPECT_FALSE(QFileInfo::exists(Path("to/outside")));
+    EXPECT_EQ(log.messages().filter("linked folder").size(), 2);
+}
+
+} // namespace

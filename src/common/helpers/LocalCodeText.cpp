@@ -41,3 +41,22 @@ int CharsToQString(const char* text, int size, QString& out)
     out = LocalCodec()->toUnicode(text, length);
     return out.size();
 }
+
+int QStringToCharBuffer(const QString& text, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    std::memset(buffer, 0, size_t(size));
+    const QByteArray bytes = text.toLocal8Bit();
+    const int copied = qMin(bytes.size(), size - 1);
+    std::memcpy(buffer, bytes.constData(), size_t(copied));
+    return copied;
+}
+
+int CharBufferToQString(const char* text, int /*size*/, QString& result)
+{
+    if (!text)
+        return 0;
+    result = QString::fromLocal8Bit(text);
+    return result.size();
+}

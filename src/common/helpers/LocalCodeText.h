@@ -15,3 +15,11 @@ int QStringToChars(const QString& text, char* field, int fieldSize);
 // none there; gives the length of the text. A null field gives 0 and leaves
 // `out` unchanged.
 int CharsToQString(const char* text, int size, QString& out);
+
+// The same for fields in the local 8-bit encoding of the running system. The
+// cut counts bytes, so a character of several bytes can be split at the end
+// of the field.
+int QStringToCharBuffer(const QString& text, char* buffer, int size);
+// The text up to its zero byte; `size` is not read. A null text gives 0 and
+// leaves `result` unchanged.
+int CharBufferToQString(const char* text, int size, QString& result);

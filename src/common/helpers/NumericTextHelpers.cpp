@@ -73,6 +73,25 @@ QString IntToRoman(int n)
     return strRoman;
 }
 
+int RomanToInt(QString text)
+{
+    text = text.toUpper();
+    // Read greedily with the writing table; a text IntToRoman would write
+    // differently ("IIII", "VX", letters left over) is no numeral.
+    int nValue = 0;
+    int nPos = 0;
+    for (const RomanPair& pair : kRomanTable) {
+        const QLatin1String symbol(pair.szSymbol);
+        while (text.midRef(nPos).startsWith(symbol)) {
+            nValue += pair.nValue;
+            nPos += symbol.size();
+        }
+    }
+    if (nPos != text.size() || IntToRoman(nValue) != text)
+        return 0;
+    return nValue;
+}
+
 QString GetFileSuffix(const QString& strFileName)
 {
     const int nDot = strFileName.lastIndexOf('.');

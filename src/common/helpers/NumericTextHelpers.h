@@ -22,6 +22,9 @@ QString FormatDecimal(double dValue, int nDecimals);
 // Roman numeral of a grade number; empty for zero and negative numbers, one
 // "M" per thousand above 3999.
 QString IntToRoman(int n);
+// The number a numeral as IntToRoman writes it stands for, in either case;
+// 0 for an empty text and for any text that is no such numeral.
+int RomanToInt(QString text);
 
 // Text from the last "." to the end (dot included), or empty without a dot.
 QString GetFileSuffix(const QString& strFileName);

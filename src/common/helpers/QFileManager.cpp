@@ -16,8 +16,8 @@ QFileManager::QFileManager(QObject* parent)
     : QObject(parent)
 {
     m_strCacheRoot = AppPaths::programDir() + "/" + CacheRootFolderName();
-    MakeDir(m_strCacheRoot);
-    CreateFolder(m_strCacheRoot, "Temp");
+    CreateCacheRoot();
+    CreateTempFolder();
     CreateFolder(m_strCacheRoot, "Template");
     m_strTempPath = m_strCacheRoot + "/Temp";
     m_strTemplatePath = m_strCacheRoot + "/Template";
@@ -137,6 +137,51 @@ bool QFileManager::DeleteDirectory(const QString& strPath, bool bRemoveSelf)
     if (bRemoveSelf)
         bAllRemoved = dir.rmdir(dir.absolutePath()) && bAllRemoved;
     return bAllRemoved;
+}
+
+bool QFileManager::CopyDirectory(const QString& strFrom, const QString& strTo, bool bOverwrite)
+{
+    const QDir target(strTo);
+    if (!target.exists() && !QDir().mkdir(target.absolutePath())) {
+        qWarning() << "CopyDirectory cannot make" << target.absolutePath();
+        return false;
+    }
+    const QFileInfoList entries = QDir(strFrom).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString strTarget = target.filePath(entry.fileName());
+        if (entry.isDir()) {
+            // A linked folder can lead back into the tree being copied.
+            if (entry.isSymLink()) {
+                qWarning() << "CopyDirectory skips the linked folder" << entry.absoluteFilePath();
+                continue;
+            }
+            if (!CopyDirectory(entry.absoluteFilePath(), strTarget, bOverwrite))
+                return false;
+            continue;
+        }
+        if (bOverwrite && target.exists(entry.fileName()))
+            QFile::remove(strTarget);
+        if (!QFile::copy(entry.absoluteFilePath(), strTarget)) {
+            qWarning() << "CopyDirectory cannot copy" << entry.absoluteFilePath() << "to" << strTarget;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QFileManager::CreateCacheRoot()
+{
+    return MakeDir(m_strCacheRoot);
+}
+
+bool QFileManager::CreateTempFolder()
+{
+    return CreateFolder(m_strCacheRoot, "Temp");
+}
+
+QString QFileManager::GetCacheSubPath(const QString& strName) const
+{
+    return m_strCacheRoot + "/" + strName;
 }
 
 bool QFileManager::CreateCacheFolder(const QString& strName)

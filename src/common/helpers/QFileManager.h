@@ -30,6 +30,15 @@ public:
     // and whenever something that was to go is left behind.
     static bool DeleteDirectory(const QString& strPath, bool bRemoveSelf = true);
 
+    // Copies the folder tree into strTo, which is made (one level) when
+    // missing. Linked folders are skipped. False at the first entry that
+    // cannot be copied; what was copied before stays.
+    static bool CopyDirectory(const QString& strFrom, const QString& strTo, bool bOverwrite);
+
+    bool CreateCacheRoot();
+    bool CreateTempFolder();
+    // The cache root joined with strName; creates and checks nothing.
+    QString GetCacheSubPath(const QString& strName) const;
     bool CreateCacheFolder(const QString& strName);
     QString GetCacheFolder(const QString& strFolder, const QString& strName);
     QString GetCachePath(const QString& strFolder, const QString& strName);

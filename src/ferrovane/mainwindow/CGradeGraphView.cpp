@@ -1,5 +1,6 @@
 #include "CGradeGraphView.h"
 
+#include "TracePlotStyle.h"
 #include "ui_CGradeGraphView.h"
 
 #include <algorithm>
@@ -14,14 +15,6 @@ constexpr double kMinDistance = 60;
 constexpr double kMinHeight = 1;
 constexpr double kMinAngle = 15;
 constexpr double kAngleRange = 30;
-
-QLinearGradient Background(const QColor& bottom)
-{
-    QLinearGradient gradient(0, 0, 0, 350);
-    gradient.setColorAt(0, QColor(80, 80, 80));
-    gradient.setColorAt(1, bottom);
-    return gradient;
-}
 
 double LargestMagnitude(const QVector<double>& values, double floor)
 {
@@ -57,34 +50,10 @@ void CGradeGraphView::ClearData()
 void CGradeGraphView::InitGraph()
 {
     QCustomPlot* plot = ui->GraphView;
-    plot->xAxis->setVisible(true);
+    StyleTracePlot(plot, font());
     plot->xAxis->setLabel(tr("距离(m)"));
-    plot->xAxis2->setVisible(true);
-    plot->xAxis2->grid()->setVisible(true);
-    plot->xAxis2->grid()->setSubGridVisible(true);
-    plot->xAxis2->grid()->setZeroLinePen(Qt::NoPen);
     plot->yAxis->setLabel(tr("高度(m)"));
-    plot->yAxis->grid()->setSubGridVisible(true);
-    plot->yAxis->grid()->setZeroLinePen(Qt::NoPen);
-    plot->yAxis2->setVisible(true);
     plot->yAxis2->setLabel(tr("坡度角(°)"));
-
-    const QPen white(Qt::white, 1);
-    for (QCPAxis* axis : {plot->xAxis, plot->xAxis2, plot->yAxis, plot->yAxis2}) {
-        axis->setLabelColor(Qt::white);
-        axis->setBasePen(white);
-        axis->setTickPen(white);
-        axis->setSubTickPen(white);
-        axis->setTickLabelColor(Qt::white);
-        axis->grid()->setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
-        axis->grid()->setSubGridPen(QPen(QColor(80, 80, 80), 1, Qt::DotLine));
-    }
-
-    QFont legendFont = font();
-    legendFont.setPointSize(10);
-    plot->legend->setVisible(true);
-    plot->legend->setFont(legendFont);
-    plot->legend->setSelectedFont(legendFont);
 
     const struct
     {
@@ -102,8 +71,8 @@ void CGradeGraphView::InitGraph()
         graph->setPen(QPen(g.colour, 2));
     }
 
-    plot->setBackground(QBrush(Background(QColor(50, 50, 50))));
-    plot->axisRect()->setBackground(QBrush(Background(QColor(30, 30, 30))));
+    plot->setBackground(QBrush(TracePlotGradient(QColor(80, 80, 80), QColor(50, 50, 50))));
+    plot->axisRect()->setBackground(QBrush(TracePlotGradient(QColor(80, 80, 80), QColor(30, 30, 30))));
 }
 
 void CGradeGraphView::UpdateGraph()

@@ -1,5 +1,6 @@
 #include "CMapGraphView.h"
 
+#include "mainwindow/CompassStep.h"
 #include "mainwindow/IconHelper.h"
 
 #include <QPainter>
@@ -36,28 +37,6 @@ void DrawGlyph(QPainter& painter, const QRect& box, ushort glyph, int pixelSize,
     painter.drawText(box, Qt::AlignCenter, QString(QChar(glyph)));
 }
 
-// One step of dead reckoning. The quadrant table turns the compass bearing
-// into a move; each row comes to dx = d sin a, dy = -d cos a.
-QPointF Step(double d, int a)
-{
-    if (a < 0)
-        return {};
-    const auto radians = [](int degrees) { return double(float(degrees * 3.1415926 / 180)); };
-    if (a <= 90) {
-        const double t = radians(a);
-        return {d * std::sin(t), -d * std::cos(t)};
-    }
-    if (a <= 180) {
-        const double t = radians(a - 90);
-        return {d * std::cos(t), d * std::sin(t)};
-    }
-    if (a <= 270) {
-        const double t = radians(a - 180);
-        return {-d * std::sin(t), d * std::cos(t)};
-    }
-    const double t = radians(a - 270);
-    return {-d * std::cos(t), -d * std::sin(t)};
-}
 } // namespace
 
 CMapGraphView::CMapGraphView(QWidget* parent)
@@ -81,10 +60,9 @@ void CMapGraphView::AddPoint(double distance, int heading)
 {
     const double step = distance - m_dDistance;
     m_dDistance = distance;
-    const int a = heading % 360;
-    m_dAngle = a;
+    m_dAngle = heading % 360;
     // A sample behind the previous one moves nothing.
-    const QPointF move = Step(std::max(step, 0.0), a);
+    const QPointF move = CompassStep(std::max(step, 0.0), heading);
     m_dLastX += move.x();
     m_dLastY += move.y();
     m_dMaxX = std::max(m_dMaxX, std::fabs(m_dLastX));

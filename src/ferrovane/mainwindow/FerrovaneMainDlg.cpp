@@ -1235,6 +1235,9 @@ void FerrovaneMainDlg::on_RestoreCustomBtn_clicked()
 }
 void FerrovaneMainDlg::on_SonarBtn_clicked()
 {
+    // The same window every time, so that its scan and settings stay.
+    m_SonarDlg.UpdateDetectionParam();
+    m_SonarDlg.exec();
 }
 void FerrovaneMainDlg::on_nPanLed_valueChanged(int value)
 {
