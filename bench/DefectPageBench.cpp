@@ -39,7 +39,8 @@ bool Run(QSqlQuery& query, const QString& statement)
     return false;
 }
 
-// The defects are written by SQLite itself, in one transaction per table.
+// The defects are written by SQLite itself, in one transaction, a project's
+// videos and a video's defects one after the other as imports write them.
 bool FillDatabase(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
@@ -67,10 +68,11 @@ bool FillDatabase(const QSqlDatabase& db)
                    "SELECT 'Road ' || (i % 37), 'W' || (i % 1000), 'Rain', 'Concrete', 600, 'Crack ' || (i % 16), "
                    "'level ' || (1 + i % 4), 'Structural', '03to09', '2020-05-' || (10 + i % 20), "
                    "'2020-06-' || (10 + i % 20), v || 'D_' || i, v, '', '', p, i "
-                   "FROM (SELECT i, 'P' || substr('000000000' || (i % %2), -9) AS p, 'P' || substr('000000000' || "
-                   "(i % %2), -9) || 'V' || substr('0000' || ((i / %2) % %3), -4) AS v FROM n)")
+                   "FROM (SELECT i, 'P' || substr('000000000' || (i / %2), -9) AS p, 'P' || substr('000000000' || "
+                   "(i / %2), -9) || 'V' || substr('0000' || ((i / %3) % %4), -4) AS v FROM n)")
                    .arg(kDefects - 1)
-                   .arg(kProjects)
+                   .arg(kDefects / kProjects)
+                   .arg(kDefects / kProjects / kVideosPerProject)
                    .arg(kVideosPerProject)) &&
            Run(query, "COMMIT");
 }
