@@ -328,4 +328,14 @@ TEST_F(ProjectPageTest, TheContextMenuOffersRowActionsOnlyWithRows)
     EXPECT_TRUE(actions.at(0)->isEnabled());
 }
 
+TEST_F(ProjectPageTest, WithoutEditsSubmittingChecksNothing)
+{
+    AddProjects(2);
+    Run("update ProjectDetail set ProjectNumber = 'SAME'");
+    Page& page = OpenPage();
+
+    EXPECT_TRUE(page.SubmitChanges());
+    EXPECT_TRUE(MessageTexts().isEmpty());
+}
+
 } // namespace

@@ -101,7 +101,7 @@ void QPageChild::updatePage()
 {
     if (!m_pPagingWidget)
         return;
-    const int nRows = CKVT_QX420DataBase::getInstance()->GetRecordNums(GetTableName(), GetSearchFilter());
+    const int nRows = CountRows();
     if (nRows >= 0)
         m_pPagingWidget->SetMaximum(nRows);
 }
@@ -110,9 +110,14 @@ void QPageChild::UpdateTotalRows()
 {
     if (!m_pPagingWidget)
         return;
-    const int nRows = CKVT_QX420DataBase::getInstance()->GetRecordNums(GetTableName(), GetSearchFilter());
+    const int nRows = CountRows();
     if (nRows >= 0 && nRows != m_pPagingWidget->GetTotalRows())
         m_pPagingWidget->SetMaximum(nRows);
+}
+
+int QPageChild::CountRows()
+{
+    return CKVT_QX420DataBase::getInstance()->GetRecordNums(GetTableName(), GetSearchFilter());
 }
 
 bool QPageChild::SubmitChanges()

@@ -128,6 +128,8 @@ protected:
     void CreateLeftToolBar();
     void InitLayout();
     void InitProjectLabel();
+    // The rows the page's condition selects; -1 when they cannot be counted.
+    int CountRows();
     // True while this page is the page the user settings name.
     bool IsCurrentPage();
     // The search box's text, empty when it shows the placeholder.

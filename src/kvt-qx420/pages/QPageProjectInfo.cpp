@@ -126,6 +126,12 @@ void QPageProjectInfo::updatePage()
 bool QPageProjectInfo::SubmitChanges()
 {
     setFocus();
+    // Without edits there is nothing to check: rows stored before the checks
+    // covered the whole table must not keep the program from closing.
+    if (!m_pTableView->GetModel()->isDirty()) {
+        m_pTableView->SetEditable(false);
+        return true;
+    }
     if (!CheckInput())
         return false;
     m_pTableView->SetEditable(false);
