@@ -1266,6 +1266,28 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>QPageChild</name>
+    <message>
+        <source>Export project detais sheet</source>
+        <translation>Export project details sheet</translation>
+    </message>
+    <message>
+        <source>Export interpretion record sheet</source>
+        <translation>Export interpretation record sheet</translation>
+    </message>
+</context>
+<context>
+    <name>QPageProjectInfo</name>
+    <message>
+        <source>&amp;Vedio Manage</source>
+        <translation>&amp;Video Manage</translation>
+    </message>
+    <message>
+        <source>Vedio Manage</source>
+        <translation>Video Manage</translation>
+    </message>
+</context>
+<context>
     <name>QSystemInfo</name>
     <message>
         <source>Unknow</source>

@@ -1308,6 +1308,204 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>QPageChild</name>
+    <message>
+        <source>Key</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Performing a delete operation ,are you sure to delete the row ?</source>
+        <translation>正在执行删除操作，确定要删除该行吗？</translation>
+    </message>
+    <message>
+        <source>Project ******</source>
+        <translation>工程 ******</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Database Error:</source>
+        <translation>数据库错误：</translation>
+    </message>
+    <message>
+        <source>Export project detais sheet</source>
+        <translation>导出工程明细表</translation>
+    </message>
+    <message>
+        <source>Export acceptance video sheet</source>
+        <translation>导出验收视频表</translation>
+    </message>
+    <message>
+        <source>Export interpretion record sheet</source>
+        <translation>导出判读记录表</translation>
+    </message>
+    <message>
+        <source>_project details.xlsx</source>
+        <translation>_工程明细.xlsx</translation>
+    </message>
+    <message>
+        <source>__acceptance video.xlsx</source>
+        <translation>__验收视频.xlsx</translation>
+    </message>
+    <message>
+        <source>__interpretion record.xlsx</source>
+        <translation>__判读记录.xlsx</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The current sheet is empty !</source>
+        <translation>当前表格为空！</translation>
+    </message>
+    <message>
+        <source>The current sheet is empty</source>
+        <translation>当前表格为空</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1</source>
+        <translation>无法将表格写入%1</translation>
+    </message>
+</context>
+<context>
+    <name>QPageProjectInfo</name>
+    <message>
+        <source>&amp;Vedio Manage</source>
+        <translation>视频管理(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Vedio Manage</source>
+        <translation>视频管理</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generate</source>
+        <translation>报告生成(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Report Generate</source>
+        <translation>报告生成</translation>
+    </message>
+    <message>
+        <source>&amp;Defect Scatter</source>
+        <translation>缺陷分布(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Defect Scatter</source>
+        <translation>缺陷分布</translation>
+    </message>
+    <message>
+        <source>&amp;Export Data</source>
+        <translation>导出数据(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>ProjectNum,ProjectName,ProjectSite,Principal</source>
+        <translation>工程编号、工程名称、工程地点、负责人</translation>
+    </message>
+    <message>
+        <source>Detail List</source>
+        <translation>明细列表</translation>
+    </message>
+    <message>
+        <source>Count List</source>
+        <translation>统计列表</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please at least fill in the necessary information</source>
+        <translation>请至少填写必要的信息</translation>
+    </message>
+    <message>
+        <source>projectNum can't be same</source>
+        <translation>工程编号不能重复</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>One Month</source>
+        <translation>一个月</translation>
+    </message>
+    <message>
+        <source>Three Month</source>
+        <translation>三个月</translation>
+    </message>
+    <message>
+        <source>Six Month</source>
+        <translation>六个月</translation>
+    </message>
+    <message>
+        <source>Nine Month</source>
+        <translation>九个月</translation>
+    </message>
+    <message>
+        <source>One year</source>
+        <translation>一年</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Project details</source>
+        <translation>工程明细</translation>
+    </message>
+    <message>
+        <source>Project statistics</source>
+        <translation>工程统计</translation>
+    </message>
+</context>
+<context>
     <name>QSystemInfo</name>
     <message>
         <source>Unknow</source>

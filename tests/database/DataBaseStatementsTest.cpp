@@ -56,6 +56,8 @@ TEST_F(BoundStatements, ApostrophesNeitherBreakNorChangeAStatement)
         Sql::kCreateDefectInfo,
         Sql::kCreateProDeleteTrigger,
         Sql::kCreateVedioDeleteTrigger,
+        Sql::kCreateDefectInfoIndex,
+        Sql::kCreateVedioCountIndex,
         Sql::kColumnNames,
         Sql::kUpdatePipelineInfo,
         Sql::kCountProject,

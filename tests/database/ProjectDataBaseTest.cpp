@@ -46,7 +46,7 @@ const QString kVideoB = kProject + "VIDB2";
 
 using ProjectDataBase = DataBaseFixture;
 
-TEST_F(ProjectDataBase, ANewFileHoldsTheThreeTablesAndBothTriggers)
+TEST_F(ProjectDataBase, ANewFileHoldsTheThreeTablesBothTriggersAndThePerProjectIndexes)
 {
     CKVT_QX420DataBase* db = Open();
     EXPECT_EQ(db->GetDatabasePath(), DataBaseFile());
@@ -56,9 +56,13 @@ TEST_F(ProjectDataBase, ANewFileHoldsTheThreeTablesAndBothTriggers)
     const QString strSchema = Sqlite3(".mode list\n.separator |\nSELECT type, name, sql FROM sqlite_master "
                                       "WHERE name NOT LIKE 'sqlite_autoindex%' ORDER BY rowid;");
     const QStringList expected = {
-        "table|ProjectDetail|" + AsStored(kProjectDetailText), "table|VedioCount|" + AsStored(kVedioCountText),
-        "table|DefectInfo|" + AsStored(kDefectInfoText), QString("trigger|pro_delete|") + kProDeleteText,
-        QString("trigger|vedio_delete|") + kVedioDeleteText};
+        "table|ProjectDetail|" + AsStored(kProjectDetailText),
+        "table|VedioCount|" + AsStored(kVedioCountText),
+        "table|DefectInfo|" + AsStored(kDefectInfoText),
+        QString("trigger|pro_delete|") + kProDeleteText,
+        QString("trigger|vedio_delete|") + kVedioDeleteText,
+        "index|DefectInfo_ProHashCode|CREATE INDEX DefectInfo_ProHashCode ON DefectInfo(ProHashCode, RoadName)",
+        "index|VedioCount_ProHashCode|CREATE INDEX VedioCount_ProHashCode ON VedioCount(ProHashCode)"};
     EXPECT_EQ(strSchema.split('\n'), expected);
     // Foreign keys stay declarative: a defect may come before its video.
     EXPECT_EQ(Sqlite3("PRAGMA foreign_keys;"), "0");

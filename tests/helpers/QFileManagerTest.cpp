@@ -54,6 +54,10 @@ TEST_F(QFileManagerTest, CacheFoldersLiveUnderTheProgramFolder)
         EXPECT_FALSE(QFileInfo::exists(Path("KVT_QX420_Cache/Project/Video1")));
         EXPECT_TRUE(manager.DeleteCacheFolder("Project"));
         EXPECT_FALSE(manager.DeleteCacheFolder(""));
+        EXPECT_TRUE(QDir().mkpath(Path("KVT_QX420_Cache/Kept/Inner")));
+        for (const char* name : {".", "..", "Kept/Inner", "Kept\\Inner", "../KVT_QX420_Cache/Kept", "/"})
+            EXPECT_FALSE(manager.DeleteCacheFolder(name)) << name;
+        EXPECT_TRUE(QFileInfo(Path("KVT_QX420_Cache/Kept/Inner")).isDir());
         EXPECT_FALSE(manager.CreateCacheFolder(""));
     }
 }

@@ -70,7 +70,7 @@ TEST_P(ReportProgramRoad, TakesTheRoadTheArgumentsName)
     EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
     EXPECT_EQ(run.strErrors.contains("closing GenerateReportDlg"), GetParam().bReportOnly)
         << run.strErrors.toStdString();
-    EXPECT_EQ(run.strErrors.contains("closing QMainWindow"), !GetParam().bReportOnly) << run.strErrors.toStdString();
+    EXPECT_EQ(run.strErrors.contains("closing MainWindow"), !GetParam().bReportOnly) << run.strErrors.toStdString();
     EXPECT_FALSE(run.strErrors.contains("closing QDlgSetLanguage"));
     EXPECT_EQ(StoredLanguage(home.path()), GetParam().szLanguage);
     if (GetParam().bReportOnly) {

@@ -212,7 +212,10 @@ QString QFileManager::GetTempPath()
 
 bool QFileManager::DeleteCacheFolder(const QString& strFolder)
 {
-    if (strFolder.isEmpty())
+    // Only a folder directly inside the cache root: never the root itself,
+    // a folder above it or one further down.
+    if (strFolder.isEmpty() || strFolder == QLatin1String(".") || strFolder == QLatin1String("..") ||
+        strFolder.contains(QLatin1Char('/')) || strFolder.contains(QLatin1Char('\\')))
         return false;
     return DeleteDirectory(m_strCacheRoot + "/" + strFolder, true);
 }

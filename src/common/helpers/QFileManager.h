@@ -44,6 +44,8 @@ public:
     QString GetCachePath(const QString& strFolder, const QString& strName);
     QString GetCacheRoot() const { return m_strCacheRoot; }
     QString GetTempPath();
+    // Removes one folder directly inside the cache root; false for an empty
+    // name, "." or ".." and names holding a separator.
     bool DeleteCacheFolder(const QString& strFolder);
     bool DeleteCacheSubFolder(const QString& strFolder, const QString& strName);
 

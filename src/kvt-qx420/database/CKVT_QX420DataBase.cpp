@@ -134,6 +134,7 @@ void CKVT_QX420DataBase::CreateDataBase(const QString& path)
     createVedioCountTable();
     createDefectInfoTable();
     createTrigger();
+    createIndexes();
 }
 
 bool CKVT_QX420DataBase::CreateTable(const char* statement, const char* failureText)
@@ -144,6 +145,13 @@ bool CKVT_QX420DataBase::CreateTable(const char* statement, const char* failureT
     qDebug() << "Error:" << query.lastError().text();
     qDebug() << failureText;
     return false;
+}
+
+bool CKVT_QX420DataBase::createIndexes()
+{
+    const bool bDefects = CreateTable(Sql::kCreateDefectInfoIndex, "createIndexes DefectInfo FAILED !!!");
+    const bool bVideos = CreateTable(Sql::kCreateVedioCountIndex, "createIndexes VedioCount FAILED !!!");
+    return bDefects && bVideos;
 }
 
 bool CKVT_QX420DataBase::createProjectDetailTable()

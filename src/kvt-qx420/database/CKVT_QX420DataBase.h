@@ -29,13 +29,16 @@ public:
     static void releaseInstance();
 
     QString GetConnectionName() const override;
-    // Opens the file, then creates the three tables and the triggers.
+    // Opens the file, then creates the three tables, the triggers and the
+    // indexes that are missing.
     void CreateDataBase(const QString& path) override;
     void createTrigger() override;
 
     bool createProjectDetailTable();
     bool createVedioCountTable();
     bool createDefectInfoTable();
+    // The per-project indexes of the video and defect tables.
+    bool createIndexes();
 
     // Brings an existing file's DefectInfo to the columns DefectLength and
     // TimeIndex; a file that lacked DefectLength gets each row's time index

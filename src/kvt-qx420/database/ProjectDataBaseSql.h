@@ -28,6 +28,14 @@ constexpr const char kCreateDefectInfo[] =
     "TEXT,ProHashCode TEXT NOT NULL,TimeIndex INT DEFAULT 0,DefectLength REAL DEFAULT 0,CONSTRAINT PipeHashCode "
     "FOREIGN KEY(VedioHashCode) REFERENCES VedioCount(HashCode) on delete cascade on update cascade);";
 
+// The tables' pages are read per project; the indexes let a page's count and
+// rows skip the other projects' rows (the defect page's default order rides
+// along).
+constexpr const char kCreateDefectInfoIndex[] =
+    "CREATE INDEX IF NOT EXISTS DefectInfo_ProHashCode ON DefectInfo(ProHashCode, RoadName);";
+constexpr const char kCreateVedioCountIndex[] =
+    "CREATE INDEX IF NOT EXISTS VedioCount_ProHashCode ON VedioCount(ProHashCode);";
+
 constexpr const char kCreateProDeleteTrigger[] =
     "CREATE TRIGGER [pro_delete] BEFORE DELETE ON [ProjectDetail] FOR EACH ROW BEGIN Delete From VedioCount Where "
     "ProHashCode=old.HashCode; END";

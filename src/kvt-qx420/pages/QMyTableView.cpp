@@ -427,6 +427,12 @@ void QMyTableView::EditClickedCell()
     m_nEditingCol = m_nClickedCol;
 }
 
+void QMyTableView::SetClickedCell(int nRow, int nColumn)
+{
+    m_nClickedRow = nRow;
+    m_nClickedCol = nColumn;
+}
+
 void QMyTableView::OnRetranslate(const QStringList& lstHeaders)
 {
     const int nColumns = std::min(m_pModel->columnCount(), lstHeaders.size());

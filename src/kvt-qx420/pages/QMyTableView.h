@@ -51,6 +51,8 @@ public:
     // Opens the line editor on the clicked cell, after a failed check.
     void EditClickedCell();
     int GetClickedColumn() const { return m_nClickedCol; }
+    // Names the cell EditClickedCell opens, after a check of the page's own.
+    void SetClickedCell(int nRow, int nColumn);
 
     int GetSelectedRow() const;
     QVariant GetCellData(int nRow, int nColumn) const;

@@ -1,6 +1,8 @@
 #include "shell/QTableShow.h"
 
 #include "pages/QPageChild.h"
+#include "pages/QPageProjectInfo.h"
+#include "settings/CKVT_QX420Setting.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -44,8 +46,10 @@ void QTableShow::SetPageFactory(PageFactory factory)
     Factory() = std::move(factory);
 }
 
-QPageChild* QTableShow::MakeProgramPage(int, QWidget*)
+QPageChild* QTableShow::MakeProgramPage(int nPageType, QWidget* parent)
 {
+    if (nPageType == CKVT_QX420Setting::PageProjectInfo)
+        return new QPageProjectInfo(parent);
     return nullptr;
 }
 

@@ -1,0 +1,26 @@
+#include "FileNameByDialog.h"
+
+#include <QFileDialog>
+
+namespace {
+FileNameChooser& Chooser()
+{
+    static FileNameChooser chooser;
+    return chooser;
+}
+} // namespace
+
+QString GetFileNameByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent,
+                            bool bOpen)
+{
+    if (Chooser())
+        return Chooser()(caption, dir, bOpen);
+    if (bOpen)
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+void SetFileNameChooser(FileNameChooser chooser)
+{
+    Chooser() = std::move(chooser);
+}
