@@ -364,8 +364,7 @@ void CModelDoc::UpdateSavePath()
     const QDateTime now = CurrentDateTime();
     m_ProjectParam.strTestDate = now.toString(QStringLiteral("yyyy-MM-dd"));
     m_ProjectParam.strTestTime = now.toString(QStringLiteral("hh:mm:ss"));
-    m_strSavePath = m_SysConfigParam.strVideoPath + QLatin1Char('/') +
-                    FileNameRules::SafePart(m_ProjectParam.strProjectName) + QLatin1Char('/');
+    m_strSavePath = FileNameRules::ProjectFolder(m_SysConfigParam.strVideoPath, m_ProjectParam.strProjectName);
     if (!QDir().mkpath(m_strSavePath))
         qWarning() << "Cannot create the record folder" << m_strSavePath;
     RefreshOverlayState();

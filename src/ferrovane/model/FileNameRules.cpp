@@ -28,6 +28,11 @@ QString FileNameRules::SafePart(const QString& text)
     return part;
 }
 
+QString FileNameRules::ProjectFolder(const QString& recordRoot, const QString& projectName)
+{
+    return recordRoot + QLatin1Char('/') + SafePart(projectName) + QLatin1Char('/');
+}
+
 QString FileNameRules::FreeBaseName(const QString& folder, const QString& baseName, const QStringList& suffixes)
 {
     QString candidate = baseName;

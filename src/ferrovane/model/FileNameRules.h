@@ -14,6 +14,10 @@ public:
     // "." or ".." becomes "_". Blanks and every other character stay.
     static QString SafePart(const QString& text);
 
+    // The folder of a project's records below `recordRoot`:
+    // "<recordRoot>/<project name as a safe part>/".
+    static QString ProjectFolder(const QString& recordRoot, const QString& projectName);
+
     // `baseName` when no file `folder + baseName + suffix` exists for any of
     // `suffixes`; otherwise the first of baseName + "-2", "-3", ... for which
     // none exists. `folder` ends in "/".
