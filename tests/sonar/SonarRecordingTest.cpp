@@ -33,6 +33,8 @@ QJsonArray SonarRows(const QString& path)
     return QJsonDocument::fromJson(sqlite.readAllStandardOutput()).array();
 }
 
+constexpr float kStoredDistanceSlackMm = 0.01f;
+
 TEST(SonarRecording, KeepsRevolutionsOfTheSimulatedHeadAsTheWinchPaysOut)
 {
     QTemporaryDir folder;
@@ -84,7 +86,9 @@ TEST(SonarRecording, KeepsRevolutionsOfTheSimulatedHeadAsTheWinchPaysOut)
         EXPECT_GE(row.value(QStringLiteral("beams")).toInt(), 200) << i;
         CSonarFrame frame;
         ASSERT_TRUE(frame.fromXMLString(row.value(QStringLiteral("strFrameParam")).toString()));
-        EXPECT_GT((frame.fDistance - lastDistance) * 1000.0f, 100.0f) << i;
+        // The distances come back from their stored text, so a step of
+        // exactly the bound may read a hair either side of it.
+        EXPECT_GT((frame.fDistance - lastDistance) * 1000.0f, 100.0f - kStoredDistanceSlackMm) << i;
         lastDistance = frame.fDistance;
     }
 }
