@@ -10,13 +10,13 @@
 
 // Answers the modal windows that show while it lives: message boxes with
 // OK or by closing them, as the operator chooses, and notes what each box
-// and each tip said. Tips close by themselves.
+// and each tip said. Tips close by themselves, or at once with `closeTips`.
 class ModalAnswerer
 {
 public:
-    explicit ModalAnswerer(bool accept)
+    explicit ModalAnswerer(bool accept, bool closeTips = false)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, accept] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, accept, closeTips] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (!widget->isVisible())
                     continue;
@@ -26,8 +26,11 @@ public:
                         box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
                     else
                         box->close();
-                } else if (auto* tip = qobject_cast<TipView*>(widget); tip && !tips.contains(tip->m_strText)) {
-                    tips << tip->m_strText;
+                } else if (auto* tip = qobject_cast<TipView*>(widget)) {
+                    if (!tips.contains(tip->m_strText))
+                        tips << tip->m_strText;
+                    if (closeTips)
+                        tip->TimeOut();
                 }
             }
         });
