@@ -84,4 +84,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ":/Resources/MyTitle/close.png", ":/MsgImage/QUtility/MessageBox/info.png",
                       ":/MsgImage/QUtility/MessageBox/question.png", ":/MsgImage/QUtility/MessageBox/error.png",
                       ":/css/Theme/QSS/QPushButton_OK.css", ":/css/Theme/QSS/QPushButton_Cancel.css",
-                      ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png", ":/image/btncheckoff1.png"));
+                      ":/css/Theme/QSS/QToolBar.css", ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png",
+                      ":/image/btncheckoff1.png"));

@@ -17,6 +17,11 @@ SysConfigParam::SysConfigParam()
     SetTitles(TitlesParam());
 }
 
+QStringList SysConfigParam::DefaultSaveFileNameItems()
+{
+    return {QStringLiteral("DateTime"), QStringLiteral("TestSite"), QStringLiteral("WellID")};
+}
+
 bool SysConfigParam::LoadFromXml(const QDomElement& scope)
 {
     QDomElement record;

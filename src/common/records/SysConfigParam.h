@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "records/SubtitleStyle.h"
 #include "records/TitlesParam.h"
@@ -27,6 +28,10 @@ public:
     void SetSubtitleStyle(const SubtitleStyle& style);
     TitlesParam GetTitles() const;
     void SetTitles(const TitlesParam& titles);
+
+    // "DateTime", "TestSite", "WellID": the keys of a recording's name in the
+    // order used when the naming rule holds fewer than three.
+    static QStringList DefaultSaveFileNameItems();
 
     bool bDEBUG = false;
     bool bShowProInfo = true;
@@ -80,7 +85,7 @@ public:
     int nBitRate = 2000000;
     int nGopSize = 60;
     int nLengthWidthRatio = 0;
-    QString strSaveFileNameType = QStringLiteral("DateTime,TestSite,WellID");
+    QString strSaveFileNameType = DefaultSaveFileNameItems().join(QLatin1Char(','));
     float fDistanceCorrectionFactor = 1;
 
     // Not stored: the front auxiliary light switch lasts for the run only, and

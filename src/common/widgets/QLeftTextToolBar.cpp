@@ -12,6 +12,7 @@ QLeftTextToolBar::QLeftTextToolBar(QWidget* parent)
     setOrientation(Qt::Vertical);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     LoadStyleSheet(this, QStringLiteral(":/css/Theme/QSS/QToolBar_Ver.css"));
+    LoadStyleSheet(this, QStringLiteral(":/css/Theme/QSS/QToolBar.css"));
 }
 
 QLeftTextToolBar::~QLeftTextToolBar() = default;

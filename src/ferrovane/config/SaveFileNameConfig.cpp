@@ -1,6 +1,7 @@
 #include "SaveFileNameConfig.h"
 
 #include "ConfigNotice.h"
+#include "records/SysConfigParam.h"
 #include "ui_SaveFileNameConfig.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ SaveFileNameConfig::~SaveFileNameConfig()
 
 QStringList SaveFileNameConfig::DefaultNameItems()
 {
-    return {QStringLiteral("DateTime"), QStringLiteral("TestSite"), QStringLiteral("WellID")};
+    return SysConfigParam::DefaultSaveFileNameItems();
 }
 
 void SaveFileNameConfig::on_OKBtn_clicked()

@@ -19,8 +19,7 @@ public:
     explicit SaveFileNameConfig(QStringList items, QWidget* parent = nullptr);
     ~SaveFileNameConfig() override;
 
-    // "DateTime", "TestSite", "WellID": the order used when a setting holds
-    // fewer than three items.
+    // The settings' default order, SysConfigParam::DefaultSaveFileNameItems().
     static QStringList DefaultNameItems();
 
     QStringList m_listNameItems;

@@ -1,6 +1,8 @@
 #include "StartMode.h"
 
+#include "report/ReportStartArguments.h"
+
 bool StartMode::IsReportOnly(const QStringList& arguments)
 {
-    return arguments.size() > 1 && arguments.at(1) == QLatin1String("-report");
+    return ReportStartArguments::IsReportOnly(arguments);
 }

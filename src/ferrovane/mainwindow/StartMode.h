@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace StartMode {
-// The report-only start: the first argument after the program path is
-// exactly "-report". Everything else opens the main window.
+// The report-only start, by the rule the report program follows as well
+// (ReportStartArguments). Everything else opens the main window.
 bool IsReportOnly(const QStringList& arguments);
 } // namespace StartMode

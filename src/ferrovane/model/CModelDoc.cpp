@@ -26,8 +26,6 @@ constexpr int kMotorFrameTime = 500;
 constexpr unsigned long kLinkStopWait = 3000;
 constexpr unsigned long kGamePadStopWait = 1000;
 
-// Naming rule of recordings when the setting holds fewer than three entries.
-const QString kDefaultNameRule = QStringLiteral("DateTime,TestSite,WellID");
 // The files of one recording share a base name; a new one takes none of them.
 const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log")};
 
@@ -375,8 +373,8 @@ QString CModelDoc::SetVideoPathName()
     UpdateSavePath();
     QStringList rule = m_SysConfigParam.strSaveFileNameType.split(QLatin1Char(','));
     if (rule.size() < 3) {
-        m_SysConfigParam.strSaveFileNameType = kDefaultNameRule;
-        rule = kDefaultNameRule.split(QLatin1Char(','));
+        rule = SysConfigParam::DefaultSaveFileNameItems();
+        m_SysConfigParam.strSaveFileNameType = rule.join(QLatin1Char(','));
     }
 
     const QDateTime now = CurrentDateTime();

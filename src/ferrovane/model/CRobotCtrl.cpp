@@ -56,36 +56,6 @@ void CRobotCtrl::SetTiming(const Timing& timing)
     m_timing = timing;
 }
 
-void CRobotCtrl::Start()
-{
-    m_pause = false;
-    // Only a stop request ends the loop, and requests come from this thread:
-    // a loop running without one carries on, a paused one resumes.
-    if (isRunning() && !m_stop)
-        return;
-    // A loop asked to stop may still be finishing its turn.
-    wait();
-    m_stop = false;
-    m_threadState = kRunning;
-    QThread::start();
-}
-
-void CRobotCtrl::Pause()
-{
-    m_pause = true;
-}
-
-void CRobotCtrl::Resume()
-{
-    m_pause = false;
-}
-
-void CRobotCtrl::Stop()
-{
-    m_pause = false;
-    m_stop = true;
-}
-
 void CRobotCtrl::EditFrames(const std::function<void(CommandFrames&)>& edit)
 {
     QMutexLocker lock(&m_frameLock);
@@ -147,20 +117,14 @@ void CRobotCtrl::run()
     QElapsedTimer sinceLinkCheck;
     sinceLinkCheck.start();
 
-    while (!m_stop) {
+    while (!StopRequested()) {
         Timing timing;
         {
             QMutexLocker lock(&m_paramLock);
             timing = m_timing;
         }
-        if (m_pause) {
-            m_threadState = kPaused;
-            while (m_pause && !m_stop)
-                msleep(quint32(timing.pauseStepMs));
-            if (m_stop)
-                break;
-            m_threadState = kRunning;
-        }
+        if (!WaitWhilePaused(timing.pauseStepMs))
+            break;
 
         SendRequest();
         const int mode = Mode();
@@ -174,7 +138,7 @@ void CRobotCtrl::run()
     // The next run connects afresh, with nothing of this connection's bytes.
     m_socket = nullptr;
     ClearPendingBytes();
-    m_threadState = kStopped;
+    MarkStopped();
 }
 
 bool CRobotCtrl::SendRequest()
@@ -238,7 +202,7 @@ void CRobotCtrl::CheckLink()
 void CRobotCtrl::WaitForReplies(int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && !m_stop) {
+    while (!deadline.hasExpired() && !StopRequested()) {
         const int left = int(deadline.remainingTime());
         if (m_socket->state() == QAbstractSocket::ConnectedState)
             m_socket->waitForReadyRead(left);

@@ -4,12 +4,12 @@
 #include "CommandFrames.h"
 #include "FrameSplitter.h"
 #include "LinkMode.h"
+#include "LinkThread.h"
 #include "PipeRobotReply.h"
 #include "WinchReply.h"
 
 #include <QMutex>
 #include <QString>
-#include <QThread>
 #include <atomic>
 #include <functional>
 
@@ -27,13 +27,11 @@ class QTcpSocket;
 // and timers aimed at it run there; only run() and what it calls execute on
 // the link thread, which owns the socket for the length of one run. The GUI
 // thread calls SetLinkParam, Start, Stop, EditFrames and the reply getters.
-class CRobotCtrl : public QThread
+class CRobotCtrl : public LinkThread
 {
     Q_OBJECT
 
 public:
-    enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
-
     // Waits of the polling loop. The defaults are what the devices expect;
     // tests shorten them to stay fast.
     struct Timing
@@ -56,15 +54,8 @@ public:
     int Port() const;
     void SetTiming(const Timing& timing);
 
-    // Runs the loop, or lets a paused one carry on. A loop asked to stop but
-    // still finishing its turn (a connect wait at most) is waited for, then
-    // run again.
-    void Start();
-    void Pause();
-    void Resume();
-    // Asks the loop to end at its next turn; the caller waits for the thread.
-    void Stop();
-    ThreadState State() const { return m_threadState; }
+    // Start, Pause, Resume and Stop are the link thread's; a loop asked to
+    // stop finishes its turn, a connect wait at most.
 
     // The link's view of the connection after the last link check.
     bool IsConnected() const { return m_bConnected; }
@@ -114,9 +105,6 @@ private:
     void WaitForReplies(int ms);
     static QVector<int> ReplyLengths(int mode);
 
-    std::atomic<bool> m_pause {false};
-    std::atomic<bool> m_stop {true};
-    std::atomic<ThreadState> m_threadState {kStopped};
     std::atomic<bool> m_bConnected {false};
     // The next send connects afresh: set at the start of a run and by a new
     // address or port.

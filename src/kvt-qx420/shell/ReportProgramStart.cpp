@@ -2,6 +2,7 @@
 
 #include "database/CKVT_QX420DataBase.h"
 #include "report/GenerateReportDlg.h"
+#include "report/ReportStartArguments.h"
 #include "settings/AppSetting.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/CLanguageSettings.h"
@@ -37,14 +38,9 @@ void ReportProgramStart::SetApplicationIdentity()
     QApplication::setApplicationName(QLatin1String(kAppApplicationName));
 }
 
-bool ReportProgramStart::IsReportRoad(const QStringList& arguments)
-{
-    return arguments.size() > 1 && arguments.at(1) == QLatin1String("-report");
-}
-
 int ReportProgramStart::Run(const QStringList& arguments)
 {
-    return IsReportRoad(arguments) ? RunReportRoad(arguments) : RunNormalRoad();
+    return ReportStartArguments::IsReportOnly(arguments) ? RunReportRoad(arguments) : RunNormalRoad();
 }
 
 int ReportProgramStart::RunReportRoad(const QStringList& arguments)

@@ -26,7 +26,6 @@ public:
     // The application object's attribute and identity, which also address
     // the per-user store of the language.
     static void SetApplicationIdentity();
-    static bool IsReportRoad(const QStringList& arguments);
 
     // Runs the road the arguments choose and gives the process exit code.
     int Run(const QStringList& arguments);

@@ -104,37 +104,6 @@ void CSonarCtrl::SetWinchStatus(const WinchReply& reply)
     m_WinchReply = reply;
 }
 
-void CSonarCtrl::Start()
-{
-    m_bPause = false;
-    // Requests come from this thread only: a loop running without a stop
-    // request carries on, a paused one has just been resumed.
-    if (isRunning() && !m_bStop)
-        return;
-    // A loop asked to stop may still be finishing its turn.
-    wait();
-    m_bStop = false;
-    m_bReLink = true;
-    m_threadState = kRunning;
-    QThread::start(QThread::InheritPriority);
-}
-
-void CSonarCtrl::Stop()
-{
-    m_bPause = false;
-    m_bStop = true;
-}
-
-void CSonarCtrl::Pause()
-{
-    m_bPause = true;
-}
-
-void CSonarCtrl::Resume()
-{
-    m_bPause = false;
-}
-
 void CSonarCtrl::run()
 {
     // No event loop runs here: bytes are read inside the socket's waits,
@@ -142,31 +111,26 @@ void CSonarCtrl::run()
     QTcpSocket socket;
     connect(&socket, &QTcpSocket::readyRead, this, &CSonarCtrl::readyReadSlot, Qt::DirectConnection);
     m_pTcpSocket = &socket;
+    m_bReLink = true;
     QElapsedTimer sinceLinkCheck;
     sinceLinkCheck.start();
 
-    while (!m_bStop) {
+    while (!StopRequested()) {
         const Timing timing = CurrentTiming();
-        if (m_bPause) {
-            m_threadState = kPaused;
-            while (m_bPause && !m_bStop)
-                msleep(quint32(timing.pauseStepMs));
-            if (m_bStop)
-                break;
-        }
-        m_threadState = kRunning;
+        if (!WaitWhilePaused(timing.pauseStepMs))
+            break;
 
         SendRequest();
         WaitForReplies(timing.periodMs);
 
-        if (!m_bStop && sinceLinkCheck.elapsed() > timing.linkCheckMs) {
+        if (!StopRequested() && sinceLinkCheck.elapsed() > timing.linkCheckMs) {
             sinceLinkCheck.restart();
             CheckLink();
         }
     }
     m_pTcpSocket = nullptr;
     m_RecvBuf.Clear();
-    m_threadState = kStopped;
+    MarkStopped();
 }
 
 bool CSonarCtrl::SendRequest()
@@ -209,7 +173,7 @@ bool CSonarCtrl::WaitForConnection(int ms)
 {
     const int slice = CurrentTiming().stopCheckMs;
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && !m_bStop) {
+    while (!deadline.hasExpired() && !StopRequested()) {
         if (m_pTcpSocket->waitForConnected(int(qMin<qint64>(slice, deadline.remainingTime()))))
             return true;
         // Refused or unreachable: no use waiting on.
@@ -223,7 +187,7 @@ void CSonarCtrl::WaitForReplies(int ms)
 {
     const int slice = CurrentTiming().stopCheckMs;
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && !m_bStop) {
+    while (!deadline.hasExpired() && !StopRequested()) {
         const int wait = int(qMin<qint64>(slice, deadline.remainingTime()));
         if (m_pTcpSocket->state() == QAbstractSocket::ConnectedState)
             m_pTcpSocket->waitForReadyRead(wait);

@@ -3,11 +3,11 @@
 #include "SonarEchoPacket.h"
 #include "SonarPacketScanner.h"
 #include "SonarRequest.h"
+#include "model/LinkThread.h"
 #include "model/WinchReply.h"
 
 #include <QMutex>
 #include <QString>
-#include <QThread>
 #include <atomic>
 
 class QTcpSocket;
@@ -26,13 +26,12 @@ class SonarPacketSink;
 // destroys the socket. Waits on the network are cut into short slices that
 // look at the stop request, so that a stop ends the thread promptly even
 // while no peer answers.
-class CSonarCtrl : public QThread
+class CSonarCtrl : public LinkThread
 {
     Q_OBJECT
 
 public:
     enum LinkType { kWinchLink = 1, kSonarLink = 2 };
-    enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
 
     // Waits of the polling loop. The defaults are what the devices expect;
     // tests shorten them to stay fast.
@@ -58,15 +57,6 @@ public:
     void SetTiming(const Timing& timing);
     // Not owned; called on the link thread. May be null.
     void SetPacketSink(SonarPacketSink* sink);
-
-    // Runs the loop; a paused loop only has its pause lifted; a running one
-    // carries on untouched.
-    void Start();
-    // Asks the loop to end at its next look; the caller waits for the thread.
-    void Stop();
-    void Pause();
-    void Resume();
-    ThreadState State() const { return m_threadState; }
 
     // The link's view of the connection after the last link check.
     bool IsConnected() const { return m_bConnected; }
@@ -113,9 +103,6 @@ private:
     bool WaitForConnection(int ms);
     Timing CurrentTiming() const;
 
-    std::atomic<bool> m_bPause {false};
-    std::atomic<bool> m_bStop {true};
-    std::atomic<ThreadState> m_threadState {kStopped};
     std::atomic<bool> m_bConnected {false};
     std::atomic<bool> m_bReLink {true};
     std::atomic<int> m_nRecvBytes {0};

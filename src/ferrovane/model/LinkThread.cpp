@@ -1,0 +1,44 @@
+#include "LinkThread.h"
+
+void LinkThread::Start()
+{
+    m_pause = false;
+    // Only a stop request ends the loop, and requests come from this thread:
+    // a loop running without one carries on, a paused one resumes.
+    if (isRunning() && !m_stop)
+        return;
+    // A loop asked to stop may still be finishing its turn.
+    wait();
+    m_stop = false;
+    m_threadState = kRunning;
+    QThread::start();
+}
+
+void LinkThread::Pause()
+{
+    m_pause = true;
+}
+
+void LinkThread::Resume()
+{
+    m_pause = false;
+}
+
+void LinkThread::Stop()
+{
+    m_pause = false;
+    m_stop = true;
+}
+
+bool LinkThread::WaitWhilePaused(int stepMs)
+{
+    if (!m_pause)
+        return true;
+    m_threadState = kPaused;
+    while (m_pause && !m_stop)
+        msleep(quint32(stepMs));
+    if (m_stop)
+        return false;
+    m_threadState = kRunning;
+    return true;
+}
