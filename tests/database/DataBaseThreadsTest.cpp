@@ -1,8 +1,7 @@
 #include "DataBaseFixture.h"
+#include "LogCapture.h"
 #include "StatementTrace.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -10,42 +9,6 @@
 #include <atomic>
 
 namespace {
-
-// Collects what any thread logs.
-class ThreadSafeLog
-{
-public:
-    ThreadSafeLog()
-        : m_previous(qInstallMessageHandler(&ThreadSafeLog::handler))
-    {
-        s_active = this;
-    }
-    ~ThreadSafeLog()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-
-    QString text() const
-    {
-        QMutexLocker locker(&m_lock);
-        return m_messages.join('\n');
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (ThreadSafeLog* log = s_active) {
-            QMutexLocker locker(&log->m_lock);
-            log->m_messages << message;
-        }
-    }
-
-    mutable QMutex m_lock;
-    QStringList m_messages;
-    QtMessageHandler m_previous;
-    static inline std::atomic<ThreadSafeLog*> s_active {nullptr};
-};
 
 QStringList WorkerConnections()
 {
@@ -61,7 +24,7 @@ TEST_F(DataBaseThreads, AWorkerWritesWhileTheGuiThreadReads)
     constexpr int kBatches = 40;
     constexpr int kRowsPerBatch = 50;
     CKVT_QX420DataBase* db = Open();
-    ThreadSafeLog log;
+    LogCapture log;
     StatementTrace trace;
 
     std::atomic<int> nStored {0};
@@ -90,8 +53,9 @@ TEST_F(DataBaseThreads, AWorkerWritesWhileTheGuiThreadReads)
     EXPECT_TRUE(bCountsRise);
     EXPECT_EQ(nStored, kBatches * kRowsPerBatch);
     EXPECT_EQ(db->GetRecordNums("DefectInfo", "1=1"), kBatches * kRowsPerBatch);
-    EXPECT_FALSE(log.text().contains("locked")) << log.text().toStdString();
-    EXPECT_FALSE(log.text().contains("ERROR")) << log.text().toStdString();
+    const QString text = log.messages().join('\n');
+    EXPECT_FALSE(text.contains("locked")) << text.toStdString();
+    EXPECT_FALSE(text.contains("ERROR")) << text.toStdString();
     EXPECT_EQ(trace.foreignThreadUses(), 0);
     EXPECT_TRUE(bConnectionOwn);
     // The worker's connection went with its thread.

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,23 @@ TEST_F(TableViewTest, ReportsRowChangesOnlyOutsideEditMode)
     view.SetEditable(false);
     view.selectRow(0);
     EXPECT_EQ(spy.size(), 2);
+}
+
+TEST_F(TableViewTest, ClosingTheViewWhileACellIsEditedWritesNothingOnTheWay)
+{
+    AddRows({{"1", "one", ""}});
+    QMyTableView& view = EditCell("N,100,true,1;M,100,true,1;D", 0, 1);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* editor = view.findChild<QMyLineEdit*>();
+    ASSERT_TRUE(editor->hasFocus());
+    editor->setText("changed");
+    QSignalSpy writes(view.GetModel(), &QAbstractItemModel::dataChanged);
+
+    // Closing the window takes the editor's focus while the view goes.
+    m_view.reset();
+
+    EXPECT_EQ(writes.size(), 0);
 }
 
 TEST_F(TableViewTest, ClearingTheRowsLeavesTheTable)

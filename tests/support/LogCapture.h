@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
 // Collects the messages logged while it lives, for tests that check what a
-// function reports. Not thread-safe: use it on the thread that logs.
+// function reports. Any thread may log meanwhile: a window under test starts
+// device and camera threads that report their own progress.
 class LogCapture
 {
 public:
@@ -13,7 +15,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const QStringList& messages() const { return m_messages; }
+    // What was logged so far.
+    QStringList messages() const;
     bool contains(const QString& text) const;
 
 private:
@@ -21,5 +24,9 @@ private:
 
     QStringList m_messages;
     QtMessageHandler m_previous;
+    LogCapture* m_previousActive;
+    // Guards the active capture and its messages, so that a thread still
+    // logging while the capture goes never reaches a dead one.
+    static QMutex s_lock;
     static LogCapture* s_active;
 };

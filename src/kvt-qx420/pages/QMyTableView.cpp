@@ -49,6 +49,14 @@ QMyTableView::QMyTableView(const QString& columnSpec, const QString& tableName, 
     InitEditors();
 }
 
+QMyTableView::~QMyTableView()
+{
+    // An editor losing its focus while the view goes must not reach a slot of
+    // a view already half destroyed.
+    disconnect(m_pLineEditor, nullptr, this, nullptr);
+    disconnect(m_pListEditor, nullptr, this, nullptr);
+}
+
 void QMyTableView::InitHeaders()
 {
     QHeaderView* vertical = verticalHeader();

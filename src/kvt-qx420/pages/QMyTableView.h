@@ -30,6 +30,7 @@ public:
 
     QMyTableView(const QString& columnSpec, const QString& tableName, const QSqlDatabase& db,
                  QWidget* parent = nullptr);
+    ~QMyTableView() override;
 
     QMySqlTableModel* GetModel() const { return m_pModel; }
 

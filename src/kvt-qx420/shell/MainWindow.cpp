@@ -58,6 +58,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // QWidget's destructor hides the MDI area, which then reports a window
+    // change: no slot of this window may run by then.
+    disconnect(m_pMdiArea, nullptr, this, nullptr);
     delete ui;
 }
 

@@ -49,7 +49,8 @@ void QAddElementWidget::BuildEquipmentName()
     m_pNameBox->insertItem(0, QObject::tr(g_strEquipmentTypes[0]));
     m_pNameBox->insertItem(0, QObject::tr(g_strEquipmentTypes[1]));
     m_pNameBox->setCurrentIndex(1);
-    ui->gridLayout->replaceWidget(ui->lineEdit, m_pNameBox);
+    // The layout hands back the line's old place, which is ours to free.
+    delete ui->gridLayout->replaceWidget(ui->lineEdit, m_pNameBox);
     ui->lineEdit->hide();
 }
 
