@@ -1,10 +1,10 @@
 #include "FerrovaneMainDlg.h"
 
-#include "defects/DefectsFoundDlg.h"
 #include "config/ProjectParamConfigDlg.h"
 #include "config/SysParamConfigDlg.h"
 #include "config/TestConfigDlg.h"
 #include "config/VideoTextConfigDlg.h"
+#include "defects/DefectsFoundDlg.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "instruments/DebugLoginDlg.h"
