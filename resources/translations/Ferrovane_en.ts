@@ -819,6 +819,10 @@ Reset</translation>
         <source>加截判缺图失败</source>
         <translation>Failed to load the defect picture</translation>
     </message>
+    <message>
+        <source>正在录像中，无法更改配置</source>
+        <translation>The configuration cannot be changed while recording</translation>
+    </message>
 </context>
 <context>
     <name>frmMessageBox</name>

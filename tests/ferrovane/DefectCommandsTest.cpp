@@ -4,6 +4,7 @@
 #include "SimWorld.h"
 #include "WhenShown.h"
 
+#include "config/ProjectParamConfigDlg.h"
 #include "defects/DefectsFoundDlg.h"
 #include "defects/GraphicsArrowItem.h"
 #include "defects/GraphicsRectItem.h"
@@ -221,7 +222,12 @@ TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectio
     // A demonstration recording writes no video; the defects are then taken
     // as in a real one.
     QPushButton* record = Child<QPushButton>("RecordVideoBtn");
-    record->click();
+    {
+        // A start offers the project settings first; they stay as they are.
+        WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
+        record->click();
+        ASSERT_TRUE(keepProject.shown());
+    }
     ASSERT_TRUE((*doc)->m_ControlParam.bRecording);
     (*doc)->m_SysConfigParam.bDEBUG = false;
 

@@ -1,6 +1,8 @@
 #include "CountingKeepAwake.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "WhenShown.h"
+#include "config/ProjectParamConfigDlg.h"
 #include "inspection/CFileHQV.h"
 #include "model/OperationLog.h"
 
@@ -23,7 +25,14 @@ protected:
         Build();
     }
 
-    void Click() { window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->click(); }
+    // A start offers the project settings first; they stay as they are.
+    void Click()
+    {
+        const bool starting = !IsRecording();
+        WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
+        window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->click();
+        EXPECT_EQ(keepProject.shown(), starting);
+    }
     bool IsRecording() const { return (*doc)->m_ControlParam.bRecording; }
     // A second click asks before it stops.
     void ConfirmedStop()

@@ -1,5 +1,9 @@
 #include "FerrovaneMainDlg.h"
 
+#include "config/ProjectParamConfigDlg.h"
+#include "config/SysParamConfigDlg.h"
+#include "config/TestConfigDlg.h"
+#include "config/VideoTextConfigDlg.h"
 #include "defects/DefectsFoundDlg.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
@@ -148,13 +152,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
         button->hide();
     ui->CameraMoveCtrlView->SetClutchEnabled(false);
 
-    const bool clutch = doc->m_SysConfigParam.bEnabledClutch;
-    for (CJoystickCtrl* drive :
-         {ui->JoystickView, ui->MainVideoView->GetJoystickView(), ui->AuxVideoView->GetJoystickView()})
-        drive->SetClutchEnabled(clutch);
-
-    ui->CameraTilt_View->m_fAlarmAngle = doc->m_SysConfigParam.fAlarmDipAngle;
-    ui->MainVideoView->SetAlarmSoundState(doc->m_SysConfigParam.bShowAlarmSound);
+    ApplySystemSettings();
 
     ui->bShowAuxVideo->hide();
     ui->bShowAuxVideo_label->hide();
@@ -170,14 +168,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     connect(&CSonarModelDoc::Instance()->m_SonarCtrl, &CSonarCtrl::StateChanged, this,
             &FerrovaneMainDlg::SonarStateChanged);
 
-    const SysConfigParam& sys = doc->m_SysConfigParam;
-    SubtitleStyle style;
-    style.subtitleFont = sys.subtitleFont;
-    style.subtitleForeClr = sys.subtitleForeClr;
-    style.subtitleBorderClr = sys.subtitleBorderClr;
-    style.subtitleBackClr = sys.subtitleBackClr;
-    ui->MainVideoView->SetSubtitleStyle(style);
-    ui->AuxVideoView->SetSubtitleStyle(style);
+    ApplySubtitleStyle();
 }
 
 FerrovaneMainDlg::~FerrovaneMainDlg()
@@ -274,6 +265,25 @@ void FerrovaneMainDlg::SetUpSonarView()
     ui->SonarVideoView->m_pColorMapParam = &sonar->m_ColorMapParam;
     ui->SonarVideoView->m_bMiniMode = true;
     ui->SonarVideoView->SetVideoParam(sonar->m_VideoParam, true);
+}
+
+void FerrovaneMainDlg::ApplySystemSettings()
+{
+    const SysConfigParam& sys = CModelDoc::Instance()->m_SysConfigParam;
+    ui->CameraTilt_View->m_fAlarmAngle = sys.fAlarmDipAngle;
+    UpdateVideoInfo();
+    ui->MainVideoView->SetAlarmSoundState(sys.bShowAlarmSound);
+    // A joystick whose latch mode changes lets go and says so.
+    for (CJoystickCtrl* drive :
+         {ui->JoystickView, ui->MainVideoView->GetJoystickView(), ui->AuxVideoView->GetJoystickView()})
+        drive->SetClutchEnabled(sys.bEnabledClutch);
+}
+
+void FerrovaneMainDlg::ApplySubtitleStyle()
+{
+    const SubtitleStyle style = CModelDoc::Instance()->m_SysConfigParam.GetSubtitleStyle();
+    ui->MainVideoView->SetSubtitleStyle(style);
+    ui->AuxVideoView->SetSubtitleStyle(style);
 }
 
 void FerrovaneMainDlg::UpdateSliderValues()
@@ -693,6 +703,26 @@ void FerrovaneMainDlg::on_TraceMapBtn_clicked()
 }
 void FerrovaneMainDlg::on_VideoTextConfigBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    ControlParam& control = doc->m_ControlParam;
+    if (!control.bRecording) {
+        myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
+        return;
+    }
+    VideoTextConfigDlg dialog(control.strVideoText, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    control.strVideoText = dialog.m_strVideoText;
+    doc->RefreshOverlayState();
+    UpdateVideoInfo();
+
+    // The subtitle track breaks its lines with the SSA escape; the panels and
+    // the recorded frames keep the line feeds.
+    QString subtitleText = control.strVideoText;
+    subtitleText.replace(QLatin1Char('\n'), QLatin1String("\\N"));
+    qDebug() << "VideoText:" << subtitleText;
+    doc->m_SubtitleFile.SetVideoText(subtitleText, doc->m_CurRobotState.nTimeIndex);
+    doc->SaveINIFile();
 }
 void FerrovaneMainDlg::on_DefectsShowBtn_clicked()
 {
@@ -783,9 +813,95 @@ void FerrovaneMainDlg::on_RecordVideoBtn_clicked()
 }
 void FerrovaneMainDlg::on_SysParamConfigBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    doc->m_SysConfigParam.nSubMainLed = doc->m_ControlParam.nSubMainLed;
+    SysParamConfigDlg dialog(&doc->m_SysConfigParam, !doc->m_ControlParam.bRecording, this);
+    if (dialog.exec() == QDialog::Accepted)
+        TakeSystemSettings(dialog.m_SysConfigParam);
+    ApplySubtitleStyle();
 }
+
+void FerrovaneMainDlg::TakeSystemSettings(const SysConfigParam& edited)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    SysConfigParam& sys = doc->m_SysConfigParam;
+    if (edited.nLanguage != sys.nLanguage) {
+        // The new language takes effect at the next start.
+        auto* box = new frmMessageBox();
+        box->SetMessage(edited.nLanguage == kEnglishLanguage
+                            ? QStringLiteral("Switched to English,needs to be rebooted")
+                            : QStringLiteral("语言已切换到中文需要重启"),
+                        frmMessageBox::kInformation);
+        box->exec();
+    }
+    const bool placementChanged =
+        edited.bMountSonar != sys.bMountSonar || edited.nLengthWidthRatio != sys.nLengthWidthRatio;
+    sys = edited;
+    doc->m_ControlParam.nSubMainLed = sys.nSubMainLed;
+    if (placementChanged)
+        ReLayout();
+
+    doc->RobotIOCtrlChanged();
+    doc->RefreshOverlayState();
+    ApplySystemSettings();
+    doc->SaveINIFile();
+    CSonarModelDoc* sonar = CSonarModelDoc::Instance();
+    sonar->m_SysConfigParam.strVideoPath = sys.strVideoPath;
+    sonar->SaveINIFile();
+
+    // The camera takes at least 1 of whatever it is given.
+    VideoCtrl_HIK& camera = doc->m_VideoCtrl_HIK;
+    camera.m_nTiltSpeed = sys.CameraMoveSpeed[0] / 10;
+    camera.m_nPanSpeed = sys.CameraMoveSpeed[3] / 10;
+}
+
 void FerrovaneMainDlg::on_ProjectParamConfigBtn_clicked()
 {
+    CModelDoc* doc = CModelDoc::Instance();
+    // The dialog can be browsed during a recording, but the recording's
+    // records stay as they were started.
+    ProjectParamConfigDlg dialog(doc->m_PipelineParam, doc->m_ProjectParam, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("正在录像中，无法更改配置"), kTipMs);
+        return;
+    }
+    doc->m_ProjectParam = dialog.m_ProjectParam;
+    doc->m_PipelineParam = dialog.m_PipelineParam;
+    doc->SaveINIFile();
+    doc->RefreshOverlayState();
+    CopyRecordsIntoSonar();
+}
+
+void FerrovaneMainDlg::CopyRecordsIntoSonar()
+{
+    const CModelDoc* doc = CModelDoc::Instance();
+    const ProjectParam& project = doc->m_ProjectParam;
+    const PipelineParam& pipe = doc->m_PipelineParam;
+    CSonarModelDoc* sonar = CSonarModelDoc::Instance();
+
+    SonarProjectParam& sonarProject = sonar->m_ProjectParam;
+    sonarProject.strProjectName = project.strProjectName;
+    sonarProject.strTester = project.strTester;
+    sonarProject.strTestUnit = project.strTestUnit;
+    sonarProject.strTestDevice = project.strTestDevice;
+    sonarProject.strTestSite = project.strTestSite;
+
+    SonarPipelineParam& sonarPipe = sonar->m_PipelineParam;
+    sonarPipe.StartWell.strID = pipe.strStartWellID;
+    sonarPipe.StartWell.fElevation = pipe.fWellElevation;
+    sonarPipe.StartWell.fLatitude = pipe.fWellLatitude;
+    sonarPipe.StartWell.fLongitude = pipe.fWellLongitude;
+    sonarPipe.EndWell.strID = pipe.strEndWellID;
+    sonarPipe.strPipeType = pipe.GetPipeTypeName();
+    sonarPipe.strPipeMaterial = PipeSectionTexts::MaterialText(pipe);
+    sonarPipe.nPipeDiameter = pipe.nPipeSectionDiameter;
+    sonarPipe.fPipeLen = pipe.fPipeSectionLen;
+    sonarPipe.nTestDirction = pipe.nTestDirction;
+    sonarPipe.strOwnUnit = pipe.strOwnUnit;
+    sonarPipe.strBuildDate = pipe.strBuildDate;
+    sonar->SaveINIFile();
 }
 void FerrovaneMainDlg::UpdateTime()
 {
@@ -1221,6 +1337,14 @@ void FerrovaneMainDlg::on_DebugBtn_clicked()
 }
 void FerrovaneMainDlg::on_TestBtn_clicked()
 {
+    // The dialog writes the control record only on OK; a cancelled test
+    // leaves the frame and the settings file as they were.
+    CModelDoc* doc = CModelDoc::Instance();
+    TestConfigDlg dialog(&doc->m_ControlParam);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    doc->RobotIOCtrlChanged();
+    doc->SaveINIFile();
 }
 void FerrovaneMainDlg::on_RestoreCustomBtn_clicked()
 {

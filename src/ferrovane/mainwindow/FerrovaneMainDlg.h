@@ -11,6 +11,7 @@ class AlarmSound;
 class QKeyEvent;
 class QTimer;
 class ReportProgramLauncher;
+class SysConfigParam;
 class Ui_FerrovaneMainDlg;
 
 // The operator's main window: live video of both cameras and the small sonar
@@ -103,6 +104,16 @@ private:
     void SetJoystickLooks();
     void SetEdition(int robotType);
     void SetUpSonarView();
+    // What the system settings say of the window's own controls: the tilt
+    // alarm angle, the information rows, the alarm-sound mark and the drive
+    // joysticks' latch mode.
+    void ApplySystemSettings();
+    void ApplySubtitleStyle();
+    // Takes over an accepted system settings record.
+    void TakeSystemSettings(const SysConfigParam& edited);
+    // The project and pipe-section records as the sonar module keeps them,
+    // saved with its settings.
+    static void CopyRecordsIntoSonar();
     void ConnectSignals();
     void UpdateSliderValues();
     void UpdateVideoInfo();
