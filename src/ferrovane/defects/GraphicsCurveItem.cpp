@@ -10,11 +10,6 @@ namespace {
 // Side of the square handle around each control point.
 const int kHandleSide = 20;
 
-QRegion handleAround(const QPointF& point)
-{
-    return QRegion(int(point.x() - kHandleSide / 2), int(point.y() - kHandleSide / 2), kHandleSide, kHandleSide);
-}
-
 QPointF posOf(QEvent* event)
 {
     return static_cast<QGraphicsSceneMouseEvent*>(event)->pos();
@@ -30,21 +25,14 @@ GraphicsCurveItem::GraphicsCurveItem(const QPointF& firstPoint, QGraphicsItem* p
 
 QRectF GraphicsCurveItem::boundingRect() const
 {
-    // Generous room around the points, as the other measuring markings have.
+    // Room around the points, as the other polyline markings have.
     const QRectF stroke = shape().boundingRect();
     return QRectF(stroke.x() - 100, stroke.y() - 100, int(stroke.width() + 200), int(stroke.height() + 500));
 }
 
 QPainterPath GraphicsCurveItem::shape() const
 {
-    const QPolygonF points = polygon();
-    QPainterPath path;
-    if (points.size() == 1) {
-        path.addEllipse(points.first(), 3, 3);
-        return path;
-    }
-    path.addPolygon(points);
-    return MarkingGeometry::hitShape(path, pen());
+    return MarkingGeometry::polylineHitShape(polygon(), pen());
 }
 
 void GraphicsCurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -144,5 +132,5 @@ void GraphicsCurveItem::showHandles(const QList<QPointF>& points)
 {
     m_handles.clear();
     for (const QPointF& point : points)
-        m_handles.append(handleAround(point));
+        m_handles.append(MarkingGeometry::handleAround(point, kHandleSide));
 }
