@@ -3,8 +3,10 @@
 #include "defects/GraphicsAngleItem.h"
 #include "defects/GraphicsAngleMeasureItem.h"
 #include "defects/GraphicsArrowItem.h"
+#include "defects/GraphicsCurveItem.h"
 #include "defects/GraphicsDipItem.h"
 #include "defects/GraphicsEllipseItem.h"
+#include "defects/GraphicsLeftScaleItem.h"
 #include "defects/GraphicsLengthMeasureitem.h"
 #include "defects/GraphicsLineItem.h"
 #include "defects/GraphicsLithologymarkitem.h"
@@ -13,6 +15,7 @@
 #include "defects/GraphicsRectItem.h"
 #include "defects/GraphicsRulerItem.h"
 #include "defects/GraphicsTextItem.h"
+#include "defects/GraphicsTopScaleItem.h"
 #include "defects/VectorGraphConversion.h"
 
 #include <QGraphicsPixmapItem>
@@ -55,6 +58,13 @@ GraphicsAngleItem* AngleThrough(const QPolygonF& points)
     return angle;
 }
 
+GraphicsCurveItem* CurveThrough(const QPolygonF& points)
+{
+    auto* curve = new GraphicsCurveItem(points.first());
+    curve->setCurve(points);
+    return curve;
+}
+
 using Conversion = JudgingTest;
 
 TEST_F(Conversion, PictureKindNameAndOneRectangleGiveThreeEntriesAndTwoElements)
@@ -90,6 +100,9 @@ TEST_F(Conversion, UnfinishedMarkingsAndMeasuringItemsAreNotStored)
         std::make_unique<GraphicsDipItem>(QPointF(10, 10)),
         std::make_unique<GraphicsMarkItem>(QLine(10, 10, 60, 40), QStringLiteral("mark"), false),
         std::make_unique<QGraphicsPixmapItem>(),
+        std::unique_ptr<QGraphicsItem>(CurveThrough(Points({QPointF(10, 10), QPointF(50, 50), QPointF(90, 20)}))),
+        std::make_unique<GraphicsTopScaleItem>(line),
+        std::make_unique<GraphicsLeftScaleItem>(),
     };
     for (const auto& item : items) {
         SCOPED_TRACE(typeid(*item).name());

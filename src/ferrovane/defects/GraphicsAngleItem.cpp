@@ -52,19 +52,14 @@ void GraphicsAngleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 
 bool GraphicsAngleItem::sceneEvent(QEvent* event)
 {
-    // The scene or the dialog may take the mouse back at any time.
-    if (event->type() == QEvent::UngrabMouse)
-        m_bHoldsMouse = false;
+    noteMouseHold(event);
     if (g_DrawMode != DrawMode::Angle)
         return standardSceneEvent(event);
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
         // The mouse stays with the angle between its two drags, so the second
         // press continues it wherever it lands.
-        if (!m_bHoldsMouse) {
-            grabMouse();
-            m_bHoldsMouse = true;
-        }
+        holdMouse();
         DrawingStyle::instance().setDrawing(true);
         return true;
     case QEvent::GraphicsSceneMouseMove:

@@ -30,6 +30,4 @@ protected:
 private:
     QPointF m_points[3];
     bool m_bSecondArm = false;
-    // Whether the item took the mouse itself, so it asks only once.
-    bool m_bHoldsMouse = false;
 };

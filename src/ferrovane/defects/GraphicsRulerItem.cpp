@@ -35,14 +35,7 @@ QRectF GraphicsRulerItem::boundingRect() const
 
 QPainterPath GraphicsRulerItem::shape() const
 {
-    const QPolygonF polyline = polygon();
-    QPainterPath path;
-    if (polyline.size() == 1) {
-        path.addEllipse(polyline.first(), 3, 3);
-        return path;
-    }
-    path.addPolygon(polyline);
-    return MarkingGeometry::hitShape(path, pen());
+    return MarkingGeometry::polylineHitShape(polygon(), pen());
 }
 
 void GraphicsRulerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -106,7 +99,7 @@ void GraphicsRulerItem::showPolyline(const QPolygonF& polyline)
 {
     m_handles.clear();
     for (const QPointF& point : polyline)
-        m_handles.append(QRegion(int(point.x() - 4), int(point.y() - 4), 8, 8));
+        m_handles.append(MarkingGeometry::handleAround(point, 8));
     setPolygon(polyline);
 }
 

@@ -4,6 +4,7 @@
 #include "defects/GraphicsAngleItem.h"
 #include "defects/GraphicsAngleMeasureItem.h"
 #include "defects/GraphicsArrowItem.h"
+#include "defects/GraphicsCurveItem.h"
 #include "defects/GraphicsDipItem.h"
 #include "defects/GraphicsEllipseItem.h"
 #include "defects/GraphicsLengthMeasureitem.h"
@@ -64,6 +65,8 @@ QGraphicsItem* GraphicsScene::createItem(QGraphicsSceneMouseEvent* event) const
         return new GraphicsEllipseItem(spot);
     case Mode::Text:
         return newTextItem(at);
+    case Mode::FitCurve:
+        return new GraphicsCurveItem(at);
     default:
         return nullptr;
     }

@@ -30,6 +30,22 @@ QPainterPath hitShape(const QPainterPath& outline, const QPen& pen)
     return shape;
 }
 
+QPainterPath polylineHitShape(const QPolygonF& points, const QPen& pen)
+{
+    QPainterPath path;
+    if (points.size() == 1) {
+        path.addEllipse(points.first(), 3, 3);
+        return path;
+    }
+    path.addPolygon(points);
+    return hitShape(path, pen);
+}
+
+QRegion handleAround(const QPointF& point, int side)
+{
+    return QRegion(int(point.x() - side / 2), int(point.y() - side / 2), side, side);
+}
+
 QPainterPath areaHitShape(const QRectF& rect, AreaOutline outline, const QPen& pen)
 {
     QPainterPath path;

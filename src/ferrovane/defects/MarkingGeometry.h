@@ -3,7 +3,9 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
+#include <QRegion>
 
 // Geometry that every marking item shares: when a point counts as not yet
 // set, the wide hit shape that makes thin markings easy to pick, and the pen
@@ -18,6 +20,13 @@ bool samePoint(const QPointF& first, const QPointF& second);
 // limit, together with the outline itself (so closed outlines cover their
 // inside too).
 QPainterPath hitShape(const QPainterPath& outline, const QPen& pen);
+
+// Hit shape of a polyline marking: a spot of side 6 around a single point,
+// else the stroked polyline.
+QPainterPath polylineHitShape(const QPolygonF& points, const QPen& pen);
+
+// The square handle of side `side` around a point of a polyline marking.
+QRegion handleAround(const QPointF& point, int side);
 
 // Hit shape of a rectangle or ellipse marking: nothing for an untouched
 // rectangle, a 2 by 2 spot for a click without a drag, else the stroked

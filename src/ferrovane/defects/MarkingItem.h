@@ -44,4 +44,27 @@ protected:
     QPen paintPen() const { return MarkingGeometry::paintPen(this->pen(), this->isSelected()); }
 
     static QPointF scenePosOf(QEvent* event) { return static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos(); }
+
+    // A marking drawn in several clicks keeps the mouse between them, so a
+    // later press continues it wherever it lands. The scene refuses a second
+    // request with a warning, so the item asks only while it does not hold
+    // the mouse yet.
+    void holdMouse()
+    {
+        if (m_bHoldsMouse)
+            return;
+        this->grabMouse();
+        m_bHoldsMouse = true;
+    }
+
+    // Every scene event passes here first: the scene or the dialog may take
+    // the mouse back at any time.
+    void noteMouseHold(const QEvent* event)
+    {
+        if (event->type() == QEvent::UngrabMouse)
+            m_bHoldsMouse = false;
+    }
+
+private:
+    bool m_bHoldsMouse = false;
 };
