@@ -2,6 +2,7 @@
 
 #include "pages/QPageChild.h"
 #include "pages/QPageProjectInfo.h"
+#include "pages/QPageVedioInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 
 #include <QHBoxLayout>
@@ -50,6 +51,8 @@ QPageChild* QTableShow::MakeProgramPage(int nPageType, QWidget* parent)
 {
     if (nPageType == CKVT_QX420Setting::PageProjectInfo)
         return new QPageProjectInfo(parent);
+    if (nPageType == CKVT_QX420Setting::PageVideoInfo)
+        return new QPageVedioInfo(parent);
     return nullptr;
 }
 
