@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -97,6 +98,7 @@ public:
     ~ImportSetting() { CKVT_QX420DataBase::releaseInstance(); }
 
     bool IsReady() const { return m_bReady; }
+    double InspectionFileMegabytes() const { return QFileInfo(m_sources.path() + "/model.hqv").size() / 1e6; }
     const QStringList& Files() const { return m_files; }
 
     // The import of every video into a new project; the rows handed out.
@@ -177,11 +179,12 @@ void ImportVideos(benchmark::State& state)
         }
     }
     const double dIterations = double(state.iterations());
+    state.counters["inspection_file_MB"] = s_pSetting->InspectionFileMegabytes();
     state.counters["files_per_s"] = kVideos * dIterations / dImportSeconds;
     state.counters["copy_ms_per_file"] = dCopySeconds * 1000 / (kVideos * dIterations);
     state.counters["beyond_copy_ms_per_file"] = (dImportSeconds - dCopySeconds) * 1000 / (kVideos * dIterations);
 }
-BENCHMARK(ImportVideos)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ImportVideos)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 

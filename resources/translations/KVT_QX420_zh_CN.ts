@@ -2127,4 +2127,75 @@ MI</translation>
         <translation>添加选项内容：</translation>
     </message>
 </context>
+<context>
+    <name>QPageVedioInfo</name>
+    <message>
+        <source>RoadName,PipeNum</source>
+        <translation>道路名称,管段编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>判读</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Spike</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>Export First</source>
+        <translation>导入优先</translation>
+    </message>
+    <message>
+        <source>Record First</source>
+        <translation>录制优先</translation>
+    </message>
+    <message>
+        <source>None Interpretate First</source>
+        <translation>未判读优先</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</source>
+        <translation>视频文件(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</translation>
+    </message>
+    <message>
+        <source>The adding video operation in progress , please wait ......</source>
+        <translation>正在添加视频,请稍候......</translation>
+    </message>
+    <message>
+        <source>The switching pipeline operation in progress ,please wait ...</source>
+        <translation>正在切换管段,请稍候...</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 chosen files could not be imported:</source>
+        <translation>所选 %2 个文件中有 %1 个未能导入:</translation>
+    </message>
+</context>
 </TS>

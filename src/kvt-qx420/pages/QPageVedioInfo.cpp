@@ -16,14 +16,11 @@
 #include "settings/QSystemInfo.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/QLeftTextToolBar.h"
-#include "widgets/ScreenScale.h"
-#include "widgets/WaitView.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
 
@@ -125,18 +122,8 @@ void QPageVedioInfo::InitButtons()
 {
     if (!m_pTopLayout)
         return;
-    const QList<void (QPageVedioInfo::*)()> handlers = {
-        &QPageVedioInfo::on_slot_Search, &QPageVedioInfo::on_slot_Export, &QPageVedioInfo::on_slot_Interpretation,
-        &QPageVedioInfo::on_slot_Add,    &QPageVedioInfo::on_slot_Del,    &QPageVedioInfo::on_slot_Spike};
-    const QStringList texts = GetHorBtnTexts();
-    for (int i = 0; i < ButtonCount; ++i) {
-        auto* button = new QPushButton(texts.at(i), this);
-        button->setFlat(true);
-        button->setMinimumSize(ScaleSize(50), ScaleSize(35));
-        connect(button, &QPushButton::clicked, this, handlers.at(i));
-        m_pHorBtns[i] = button;
-    }
-    m_nHorBtnCount = ButtonCount;
+    CreateHorButtons({[this] { on_slot_Search(); }, [this] { on_slot_Export(); }, [this] { on_slot_Interpretation(); },
+                      [this] { on_slot_Add(); }, [this] { on_slot_Del(); }, [this] { on_slot_Spike(); }});
 }
 
 void QPageVedioInfo::InitLeftToolBar()
@@ -171,12 +158,11 @@ void QPageVedioInfo::InitSwitchBar()
 
 QString QPageVedioInfo::GetSearchFilter()
 {
-    const QString strProject = QStringLiteral("ProHashCode == ") + SqlTextLiteral(m_strProjectHashCode);
+    const QString strProject = CurrentProjectCondition();
     const QString strSearch = GetSearchText();
     if (strSearch.isEmpty())
         return strProject;
-    const QString strText = SqlTextLiteral(strSearch);
-    return QStringLiteral("(INSTR(RoadName,%1)>0 or INSTR(PipeNum,%1)>0) and ").arg(strText) + strProject;
+    return AnyColumnContains({"RoadName", "PipeNum"}, strSearch) + QStringLiteral(" and ") + strProject;
 }
 
 void QPageVedioInfo::OnToolChanged(int index)
@@ -302,18 +288,13 @@ bool QPageVedioInfo::StartSwitch(const QString& strPath)
     if (m_bSwitching)
         return false;
     m_bSwitching = true;
-    auto* waitView = new WaitView(parentWidget(), true, 0);
-    waitView->setTitle(tr("The switching pipeline operation in progress ,please wait ..."));
     setEnabled(false);
-    connect(m_pSwitchThread, &QThread::finished, waitView, [waitView] {
-        waitView->Close();
-        waitView->deleteLater();
-    });
+    ShowWaitViewUntil(parentWidget(), tr("The switching pipeline operation in progress ,please wait ..."),
+                      m_pSwitchThread, &QThread::finished);
     // The worker opens the file on its own thread; a connection left open
     // here would be closed there.
     CurrentFile()->CloseFile();
     m_pSwitchThread->StartSwitch(CurrentFile(), strPath);
-    waitView->show();
     return true;
 }
 
@@ -381,14 +362,9 @@ void QPageVedioInfo::on_slot_Add()
     // The worker opens the file on its own thread; a connection left open
     // here would be closed there.
     CurrentFile()->CloseFile();
+    ShowWaitViewUntil(this, tr("The adding video operation in progress , please wait ......"), m_pAddThread,
+                      &QThread::finished);
     m_pAddThread->StartAddVedio(CurrentFile(), files, m_strProjectHashCode);
-    auto* waitView = new WaitView(this, true, 0);
-    waitView->setTitle(tr("The adding video operation in progress , please wait ......"));
-    connect(m_pAddThread, &QThread::finished, waitView, [waitView] {
-        waitView->Close();
-        waitView->deleteLater();
-    });
-    waitView->show();
 }
 
 void QPageVedioInfo::on_slot_Del()
@@ -487,6 +463,7 @@ void QPageVedioInfo::on_slot_SwitchFileThread_finished()
     // A switch that failed announces nothing, now or at a later switch.
     m_bGotoVedio = false;
     setEnabled(true);
+    emit Notify_WaitView_Close();
 }
 
 void QPageVedioInfo::on_slot_SwitchFileThread_Successed()

@@ -60,6 +60,8 @@ public:
     enum Button { ButtonSearch, ButtonExport, ButtonInterpretation, ButtonAdd, ButtonDelete, ButtonSpike, ButtonCount };
 
 signals:
+    // The video announced after the go-to step, its inspection file open;
+    // a defect stored or deleted; the end of a switch, its wait view gone.
     void Notify_switchVedio(QString strVedioPath);
     void Notify_successedInsertDefect(int nTimeIndex);
     void Notify_successedDelDefect(int nTimeIndex);
