@@ -1,6 +1,7 @@
 #include "shell/QTableShow.h"
 
 #include "pages/QPageChild.h"
+#include "pages/QPageDefectInfo.h"
 #include "pages/QPageProjectInfo.h"
 #include "pages/QPageVedioInfo.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -53,6 +54,8 @@ QPageChild* QTableShow::MakeProgramPage(int nPageType, QWidget* parent)
         return new QPageProjectInfo(parent);
     if (nPageType == CKVT_QX420Setting::PageVideoInfo)
         return new QPageVedioInfo(parent);
+    if (nPageType == CKVT_QX420Setting::PageDefectInfo)
+        return new QPageDefectInfo(parent);
     return nullptr;
 }
 
