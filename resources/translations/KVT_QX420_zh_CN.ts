@@ -1306,6 +1306,261 @@ MI</translation>
         <source>DefectLength</source>
         <translation>缺陷长度</translation>
     </message>
+    <message>
+        <source>Crack when one or more of the following circumstances exist:
+1) The fine crack can be seen in the pipe wall;
+2) A small amount of sediment emerges from the crack in the pipe wall
+3) Slight peeling.</source>
+        <translation>裂痕——当下列一个或多个情况存在时：
+1）在管壁上可见细裂痕；
+2）在管壁上由细裂缝处冒出少量沉积物；
+3）轻度剥落</translation>
+    </message>
+    <message>
+        <source>Gap a significant gap is formed at the rupture, but the shape of the pipe is unaffected and the rupture does not fall off.</source>
+        <translation>裂口——破裂处已形成明显间隙，但管道的形状未受影响且破裂无脱落</translation>
+    </message>
+    <message>
+        <source>Breakage the circumferential coverage of debris left or broken at the wall of pipe is not more than the arc length of 60 degree. </source>
+        <translation>破碎——管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60°</translation>
+    </message>
+    <message>
+        <source>Collapse when one or more of the following circumstances exist:
+1) The circumferential coverage on the edge of crack, gap or breakage
+of pipe material is not more than the arc length of 60 degree.
+2) The circumferential extent of the wall material falling off
+is more than the arc length of 60 degree.</source>
+        <translation>坍塌——当下列一个或多个情况存在时：
+1）管道材料裂痕、裂口或破碎处边缘环向覆盖范围大于弧长60°；
+2）管壁材料发生脱落的环向范围大于弧长60°</translation>
+    </message>
+    <message>
+        <source>The deformation is not more than 5% of the pipe diameter.</source>
+        <translation>变形不大于管道直径的5%</translation>
+    </message>
+    <message>
+        <source>The deformation is 5%~15% of the pipe diameter.</source>
+        <translation>变形为管道直径的5%～15%</translation>
+    </message>
+    <message>
+        <source>The deformation is 15%~25% of the pipe diameter.</source>
+        <translation>变形为管道直径的15%～25%</translation>
+    </message>
+    <message>
+        <source>The deformation is more than 25% of the pipe diameter.</source>
+        <translation>变形大于管道直径的25%</translation>
+    </message>
+    <message>
+        <source>Slight corrosion slight surface peeling, uneven surface on the pipe wall </source>
+        <translation>轻度腐蚀——表面轻微剥落，管壁出现凹凸面</translation>
+    </message>
+    <message>
+        <source>Medium corrosion surface flaking reveals coarse aggregate or steel bar.</source>
+        <translation>中度腐蚀——表面剥落显露粗骨料或钢筋</translation>
+    </message>
+    <message>
+        <source>Heavy corrosion coarse aggregate or steel bars are fully exposed.</source>
+        <translation>重度腐蚀——粗骨料或钢筋完全显露</translation>
+    </message>
+    <message>
+        <source>Slight misplaced the deviation between two connected 
+nozzles is not greater than 1/2 of the thickness of pipe wall. </source>
+        <translation>轻度错口——相接的两个管口偏差不大于管壁厚度的1/2</translation>
+    </message>
+    <message>
+        <source>Medium misplaced the deviation between two connected 
+nozzles is 1/2~1 time of the thickness of pipe wall.</source>
+        <translation>中度错口——相接的两个管口偏差为管壁厚度的1/2～1之间</translation>
+    </message>
+    <message>
+        <source>Heavy misplaced the deviation between two connected 
+nozzles is 1~2 times of the thickness of pipe wall.</source>
+        <translation>重度错口——相接的两个管口偏差为管壁厚度的1～2倍之间</translation>
+    </message>
+    <message>
+        <source>Serious misplaced the deviation between two connected 
+nozzles is more than twice the thickness of pipe wall</source>
+        <translation>严重错口——相接的两个管口偏差为管壁厚度的2倍以上</translation>
+    </message>
+    <message>
+        <source>Undulation height / pipe diameter less than or equal 20%. </source>
+        <translation>起伏高/管径≤20%</translation>
+    </message>
+    <message>
+        <source>20%&lt;Undulation height / pipe diameter less than or equal35%.</source>
+        <translation>20%＜起伏高/管径≤35%</translation>
+    </message>
+    <message>
+        <source>35%&lt;Undulation height / pipe diameter less than or equal50%.</source>
+        <translation>35%＜起伏高/管径≤50%</translation>
+    </message>
+    <message>
+        <source>Undulation height / pipe diameter &gt; 50%.</source>
+        <translation>起伏高/管径＞50%</translation>
+    </message>
+    <message>
+        <source>Slight disjointed a small amount of soil is squeezed on the end of pipe. </source>
+        <translation>轻度脱节——管道端部有少量泥土挤入</translation>
+    </message>
+    <message>
+        <source>Medium disjointed the disjointing distance is not more than 2cm. </source>
+        <translation>中度脱节——脱节距离不大于20mm</translation>
+    </message>
+    <message>
+        <source>Heavy disjointed the disjointing distance is within 2cm ~5cm</source>
+        <translation>重度脱节——脱节距离为20mm～50mm</translation>
+    </message>
+    <message>
+        <source>Serious disjointed the disjointing distance is more than 5cm.</source>
+        <translation>严重脱节——脱节距离为50mm以上</translation>
+    </message>
+    <message>
+        <source>The interface material is visible in the upper 
+part of the horizontal centerline of the pipe</source>
+        <translation>接口材料在管道内水平方向中心线上部可见</translation>
+    </message>
+    <message>
+        <source>The interface material is visible in the lower 
+part of the horizontal centerline of the pipe</source>
+        <translation>接口材料在管道内水平方向中心线下部可见</translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is not 
+more than 10% of the diameter of the main pipe.  </source>
+        <translation>支管进入主管内的长度不大于主管直径10%</translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is 
+10%~20% of the diameter of the main pipe.</source>
+        <translation>支管进入主管内的长度在主管直径10%～20%之间</translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is 
+greater than 20% of the diameter of the main pipe.</source>
+        <translation>支管进入主管内的长度大于主管直径20%</translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is not more than 10%. </source>
+        <translation>异物在管道内且占用过水断面面积不大于10%</translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is 10%~30%.</source>
+        <translation>异物在管道内且占用过水断面面积为10%～30%</translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is greater than 30%.</source>
+        <translation>异物在管道内且占用过水断面面积大于30%</translation>
+    </message>
+    <message>
+        <source>Drip water continues to drip from the defect point 
+and flows along the pipe wall.</source>
+        <translation>滴漏——水持续从缺陷点滴出，沿管壁流动</translation>
+    </message>
+    <message>
+        <source>Line leakage-water continues to flow out of the defect
+point and out of the pipe wall. </source>
+        <translation>线漏——水持续从缺陷点流出，并脱离管壁流动</translation>
+    </message>
+    <message>
+        <source>Gushing water rushes from the defect point, the area 
+of the water leakage surface is not more than 1/3 of the pipeline</source>
+        <translation>涌漏——水从缺陷点涌出，涌漏水面的面积不大于管道断面的1/3</translation>
+    </message>
+    <message>
+        <source>Leakage the water rushes or ejects from the defect point,
+and the area of the leaking water surface is larger than 1/3 of the pipeline. </source>
+        <translation>喷漏——水从缺陷点大量涌出或喷出，涌漏水面的面积大于管道断面的1/3</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 20%~30% of the diameter of the pipe.</source>
+        <translation>沉积物厚度为管径的20%～30%</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 30%~40% of the diameter of the pipe.</source>
+        <translation>沉积物厚度为管径的30%～40%</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 40%~50% of the diameter of the pipe.</source>
+        <translation>沉积物厚度为管径的40%～50%</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is more than 50% of the diameter of the pipe.</source>
+        <translation>沉积物厚度大于管径的50%</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is not more than 15%;
+The cross section loss caused by soft scaling is 15%~25%.</source>
+        <translation>硬质结垢造成的过水断面损失不大于15%；
+软质结垢造成的过水断面损失在15%～25%之间</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is 15%~25%.
+The cross section loss caused by soft scaling is 25%~50%.</source>
+        <translation>硬质结垢造成的过水断面损失在15%～25%之间；
+软质结垢造成的过水断面损失在25%～50%之间</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is 25%~50%.
+The cross section loss caused by soft scaling is 50%~80%.</source>
+        <translation>硬质结垢造成的过水断面损失在25%～50%之间；
+软质结垢造成的过水断面损失在50%～80%之间</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is more than 50%;
+The cross section loss caused by soft scaling is more than 80%.</source>
+        <translation>硬质结垢造成的过水断面损失大于50%；
+软质结垢造成的过水断面损失大于80%</translation>
+    </message>
+    <message>
+        <source>The cross section loss is not more than 15%. </source>
+        <translation>过水断面损失不大于15%</translation>
+    </message>
+    <message>
+        <source>The cross section loss is 15%~25%.</source>
+        <translation>过水断面损失在15%～25%之间</translation>
+    </message>
+    <message>
+        <source>The cross section loss is 25%~50%.</source>
+        <translation>过水断面损失在25%～50%之间</translation>
+    </message>
+    <message>
+        <source>The cross section loss is more than 50%. </source>
+        <translation>过水断面损失大于50%</translation>
+    </message>
+    <message>
+        <source>The cross section loss is more than 50%.</source>
+        <translation>过水断面损失大于50%</translation>
+    </message>
+    <message>
+        <source>Sporadic floating objects, floating objects occupy no more than 30% 
+of the water surface area</source>
+        <translation>零星的漂浮物，漂浮物占水面面积不大于30%</translation>
+    </message>
+    <message>
+        <source>More floating objects, floating objects account for 30% to 60% 
+of the water surface area</source>
+        <translation>较多的漂浮物，漂浮物占水面面积为30%～60%</translation>
+    </message>
+    <message>
+        <source>A large number of floating objects, floating objects occupy more 
+than 60% of the wate</source>
+        <translation>大量的漂浮物，漂浮物占水面面积大于60%</translation>
+    </message>
+    <message>
+        <source>level%1:</source>
+        <translation>%1级：</translation>
+    </message>
+    <message>
+        <source>Vertical %1~%2 meters, ring to %3%4</source>
+        <translation>纵向%1~%2米，环向%3%4</translation>
+    </message>
+    <message>
+        <source>Vertical meters, ring to </source>
+        <translation>纵向米，环向</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2125,6 +2380,112 @@ MI</translation>
     <message>
         <source>Add option content:</source>
         <translation>添加选项内容：</translation>
+    </message>
+</context>
+<context>
+    <name>QPageVedioInfo</name>
+    <message>
+        <source>RoadName,PipeNum</source>
+        <translation>道路名称,管段编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>判读</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Spike</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>Export First</source>
+        <translation>导入优先</translation>
+    </message>
+    <message>
+        <source>Record First</source>
+        <translation>录制优先</translation>
+    </message>
+    <message>
+        <source>None Interpretate First</source>
+        <translation>未判读优先</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</source>
+        <translation>视频文件(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</translation>
+    </message>
+    <message>
+        <source>The adding video operation in progress , please wait ......</source>
+        <translation>正在添加视频,请稍候......</translation>
+    </message>
+    <message>
+        <source>The switching pipeline operation in progress ,please wait ...</source>
+        <translation>正在切换管段,请稍候...</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 chosen files could not be imported:</source>
+        <translation>所选 %2 个文件中有 %1 个未能导入:</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDetail</name>
+    <message>
+        <source>Defect details</source>
+        <translation>缺陷详情</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source> exists </source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source> . 
+</source>
+        <translation>。
+</translation>
+    </message>
+    <message>
+        <source> . </source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>
+</source>
+        <translation>
+</translation>
     </message>
 </context>
 </TS>

@@ -557,8 +557,13 @@ bool CFileHQV::IsDefectFree() const
 
 QString CFileHQV::GetPictureFolder() const
 {
+    return PictureFolderFor(m_strFilePath);
+}
+
+QString CFileHQV::PictureFolderFor(const QString& strFilePath)
+{
     QString strFolder, strName, strSuffix;
-    if (!myHelper::SplitFilePath(m_strFilePath, strFolder, strName, strSuffix))
+    if (!myHelper::SplitFilePath(strFilePath, strFolder, strName, strSuffix))
         return QString();
 
     // The file's name without its last suffix names its own picture folder.

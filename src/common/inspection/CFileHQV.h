@@ -100,6 +100,8 @@ public:
     // (acquisition program) beside the file, so that files sharing a folder
     // never show each other's pictures.
     QString GetPictureFolder() const;
+    // The same folder for the inspection file at strFilePath, open or not.
+    static QString PictureFolderFor(const QString& strFilePath);
 
     // --- Assessment of the section by CJJ 181-2012 ---
     // Call after the whole-file read. Both programs grade alike; only the

@@ -2,6 +2,7 @@
 
 #include "ProgramProfile.h"
 #include "records/XmlDocumentHelper.h"
+#include "records/RegionSoilCategories.h"
 #include "records/XmlHelper.h"
 
 #include <QDomNodeList>
@@ -27,6 +28,16 @@ constexpr int kSoilFactor[kClassCount] = {0, 6, 8, 10};
 int FactorOfClass(const int (&factors)[kClassCount], int nClass)
 {
     return nClass >= 0 && nClass < kClassCount ? factors[nClass] : 0;
+}
+
+// The index of the category written exactly as the text (case included);
+// 0 for an empty text and a text of no category.
+int CategoryOfText(const QStringList& categories, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const int nIndex = categories.indexOf(text);
+    return nIndex < 0 ? 0 : nIndex;
 }
 
 } // namespace
@@ -257,6 +268,21 @@ QString PipelineParam::GetWellSectionText() const
 QString PipelineParam::GetTestDirectionText() const
 {
     return nTestDirction == 0 ? QObject::tr("Downcurrent") : QObject::tr("Countercurrent");
+}
+
+void PipelineParam::SetTestDirectionText(const QString& text)
+{
+    nTestDirction = text == QObject::tr("Downcurrent") ? 0 : 1;
+}
+
+void PipelineParam::SetAreaPropertyText(const QString& text)
+{
+    nAreaProperty = CategoryOfText(GetRegionTypeList(), text);
+}
+
+void PipelineParam::SetSoilPropertyText(const QString& text)
+{
+    nSoilProperty = CategoryOfText(GetSoilTypeList(), text);
 }
 
 QString PipelineParam::GetSectionID() const

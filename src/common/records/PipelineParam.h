@@ -39,6 +39,13 @@ public:
     bool fromXMLString(const QString& text);
 
     QString GetTestDirectionText() const;
+    // The section's direction, region and soil from their texts, as another
+    // system's video information names them: with the flow only for exactly
+    // the text of Downcurrent; a region or soil class only for exactly the
+    // text of a listed category (GetRegionTypeList, GetSoilTypeList), else 0.
+    void SetTestDirectionText(const QString& text);
+    void SetAreaPropertyText(const QString& text);
+    void SetSoilPropertyText(const QString& text);
     // Start and end well numbers joined by a hyphen.
     QString GetSectionID() const;
     // Rain water, sewage or combined; empty for any other kind.

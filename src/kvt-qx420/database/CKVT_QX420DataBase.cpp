@@ -269,6 +269,12 @@ bool CKVT_QX420DataBase::DeleteDefectItem(const QString& defectHash)
     return Run(query, Sql::kDeleteDefect, {{"HashCode", defectHash}});
 }
 
+bool CKVT_QX420DataBase::DeleteVideoDefects(const QString& videoHash)
+{
+    QSqlQuery query(Connection());
+    return Run(query, Sql::kDeleteVideoDefects, {{"VedioHashCode", videoHash}});
+}
+
 bool CKVT_QX420DataBase::updateVideoInterpretationNum(const QString& videoHash, const int& count)
 {
     QSqlQuery query(Connection());

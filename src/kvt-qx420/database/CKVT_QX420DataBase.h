@@ -52,6 +52,9 @@ public:
     bool UpdateProjectCountInfo(const QString& proHash, int& videoNums, int& pipeNums, float& mileages,
                                 int& standardInterpretationNums, int& interpretationNums);
     bool DeleteDefectItem(const QString& defectHash);
+    // Every defect row of one video: an import whose video row was not
+    // stored leaves none behind.
+    bool DeleteVideoDefects(const QString& videoHash);
     bool updateVideoInterpretationNum(const QString& videoHash, const int& count);
     // Rows of table ("ProjectDetail", "VedioCount" or "DefectInfo") that
     // match the condition; -1 for another table or a failed count.

@@ -66,6 +66,7 @@ constexpr const char kUpdateProjectCounts[] =
     "HashCode = :HashCode";
 
 constexpr const char kDeleteDefect[] = "DELETE FROM DefectInfo WHERE HashCode == :HashCode ;";
+constexpr const char kDeleteVideoDefects[] = "DELETE FROM DefectInfo WHERE VedioHashCode = :VedioHashCode ;";
 constexpr const char kUpdateVideoDefectCount[] =
     "UPDATE VedioCount SET iDefectNums = :iDefectNums WHERE HashCode = :HashCode ;";
 

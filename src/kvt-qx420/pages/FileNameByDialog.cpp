@@ -8,6 +8,12 @@ FileNameChooser& Chooser()
     static FileNameChooser chooser;
     return chooser;
 }
+
+FileNamesChooser& NamesChooser()
+{
+    static FileNamesChooser chooser;
+    return chooser;
+}
 } // namespace
 
 QString GetFileNameByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent,
@@ -23,4 +29,16 @@ QString GetFileNameByDialog(const QString& caption, const QString& dir, const QS
 void SetFileNameChooser(FileNameChooser chooser)
 {
     Chooser() = std::move(chooser);
+}
+
+QStringList GetFileNamesByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent)
+{
+    if (NamesChooser())
+        return NamesChooser()(caption, dir);
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+void SetFileNamesChooser(FileNamesChooser chooser)
+{
+    NamesChooser() = std::move(chooser);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,3 +15,11 @@ QString GetFileNameByDialog(const QString& caption, const QString& dir, const QS
 // chooser shows the dialog again.
 using FileNameChooser = std::function<QString(const QString& caption, const QString& dir, bool bOpen)>;
 void SetFileNameChooser(FileNameChooser chooser);
+
+// Asks for existing files to open; empty when cancelled.
+QStringList GetFileNamesByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent);
+
+// Answers GetFileNamesByDialog in place of the dialog (tests); an empty
+// chooser shows the dialog again.
+using FileNamesChooser = std::function<QStringList(const QString& caption, const QString& dir)>;
+void SetFileNamesChooser(FileNamesChooser chooser);

@@ -7,6 +7,7 @@
 #include "QPagingWidget.h"
 #include "QProjectInfoManage.h"
 #include "QVedioInfoManage.h"
+#include "SqlTextLiteral.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "export/CModelSheet.h"
 #include "export/QExportSheetThread.h"
@@ -324,6 +325,37 @@ void QPageChild::InitProjectLabel()
         m_pLeftToolBar->addWidget(m_pProjectLabel);
         m_pLeftToolBar->addSeparator();
     }
+}
+
+void QPageChild::CreateHorButtons(const QList<std::function<void()>>& handlers)
+{
+    const QStringList texts = GetHorBtnTexts();
+    m_nHorBtnCount = std::min(int(handlers.size()), kMaxButtons);
+    for (int i = 0; i < m_nHorBtnCount; ++i) {
+        auto* button = new QPushButton(texts.value(i), this);
+        button->setFlat(true);
+        button->setMinimumSize(ScaleSize(50), ScaleSize(35));
+        connect(button, &QPushButton::clicked, this, handlers.at(i));
+        m_pHorBtns[i] = button;
+    }
+}
+
+QString QPageChild::CurrentProjectCondition() const
+{
+    return QStringLiteral("ProHashCode == ") + SqlTextLiteral(m_strProjectHashCode);
+}
+
+QWidget* QPageChild::MakeWaitView(QWidget* parent, const QString& title)
+{
+    auto* waitView = new WaitView(parent, true, 0);
+    waitView->setTitle(title);
+    return waitView;
+}
+
+void QPageChild::CloseWaitView(QWidget* waitView)
+{
+    static_cast<WaitView*>(waitView)->Close();
+    waitView->deleteLater();
 }
 
 bool QPageChild::IsCurrentPage()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -128,6 +129,15 @@ protected:
     void CreateLeftToolBar();
     void InitLayout();
     void InitProjectLabel();
+    // Flat buttons of the top bar, one per handler, titled by
+    // GetHorBtnTexts in their order.
+    void CreateHorButtons(const QList<std::function<void()>>& handlers);
+    // The condition on the page project's rows.
+    QString CurrentProjectCondition() const;
+    // A busy view over parent with the title, closed and dropped when the
+    // sender's signal comes; connect it before the sender's work starts.
+    template <class Sender, class Signal>
+    void ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal);
     // The rows the page's condition selects; -1 when they cannot be counted.
     int CountRows();
     // True while this page is the page the user settings name.
@@ -136,6 +146,8 @@ protected:
     QString GetSearchText() const;
     void SelectRow(int nRow);
     void ShowSheetEmpty(const QString& text);
+    static QWidget* MakeWaitView(QWidget* parent, const QString& title);
+    static void CloseWaitView(QWidget* waitView);
     void RetranslateHorBtnText();
     void RetranslateVerBtnText();
     void RetranslateHeaders();
@@ -164,3 +176,11 @@ protected:
     QString m_strCurrentKey;
     int m_nPreviousRow = -1;
 };
+
+template <class Sender, class Signal>
+void QPageChild::ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal)
+{
+    QWidget* waitView = MakeWaitView(parent, title);
+    connect(sender, signal, waitView, [waitView] { CloseWaitView(waitView); });
+    waitView->show();
+}

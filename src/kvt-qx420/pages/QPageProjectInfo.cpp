@@ -148,18 +148,8 @@ void QPageProjectInfo::InitButtons()
 {
     if (!m_pTopLayout)
         return;
-    const QList<void (QPageProjectInfo::*)()> handlers = {
-        &QPageProjectInfo::on_slot_Search, &QPageProjectInfo::on_slot_ExportData, &QPageProjectInfo::on_slot_Edit,
-        &QPageProjectInfo::on_slot_Add, &QPageProjectInfo::on_slot_Delete};
-    const QStringList texts = GetHorBtnTexts();
-    for (int i = 0; i < ButtonCount; ++i) {
-        auto* button = new QPushButton(texts.at(i), this);
-        button->setFlat(true);
-        button->setMinimumSize(ScaleSize(50), ScaleSize(35));
-        connect(button, &QPushButton::clicked, this, handlers.at(i));
-        m_pHorBtns[i] = button;
-    }
-    m_nHorBtnCount = ButtonCount;
+    CreateHorButtons({[this] { on_slot_Search(); }, [this] { on_slot_ExportData(); }, [this] { on_slot_Edit(); },
+                      [this] { on_slot_Add(); }, [this] { on_slot_Delete(); }});
     m_pHorBtns[ButtonExport]->setEnabled(false);
 }
 
@@ -328,11 +318,8 @@ QString QPageProjectInfo::GetSearchFilter()
     const QString strSearch = GetSearchText();
     if (strSearch.isEmpty())
         return strDates;
-    const QString strText = SqlTextLiteral(strSearch);
-    QStringList conditions;
-    for (const char* column : {"ProjectNumber", "ProjectName", "ProjectSite", "Principal"})
-        conditions << QStringLiteral("INSTR(%1,%2)>0").arg(QLatin1String(column), strText);
-    return QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QStringLiteral(") and ") + strDates;
+    return AnyColumnContains({"ProjectNumber", "ProjectName", "ProjectSite", "Principal"}, strSearch) +
+           QStringLiteral(" and ") + strDates;
 }
 
 void QPageProjectInfo::UpdateButtonStates()

@@ -1,7 +1,9 @@
 #include "shell/QTableShow.h"
 
 #include "pages/QPageChild.h"
+#include "pages/QPageDefectInfo.h"
 #include "pages/QPageProjectInfo.h"
+#include "pages/QPageVedioInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 
 #include <QHBoxLayout>
@@ -50,6 +52,10 @@ QPageChild* QTableShow::MakeProgramPage(int nPageType, QWidget* parent)
 {
     if (nPageType == CKVT_QX420Setting::PageProjectInfo)
         return new QPageProjectInfo(parent);
+    if (nPageType == CKVT_QX420Setting::PageVideoInfo)
+        return new QPageVedioInfo(parent);
+    if (nPageType == CKVT_QX420Setting::PageDefectInfo)
+        return new QPageDefectInfo(parent);
     return nullptr;
 }
 

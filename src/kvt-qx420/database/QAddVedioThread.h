@@ -1,0 +1,75 @@
+#pragma once
+
+#include "database/QVedioInfo.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+class CFileHQV;
+
+// Imports recorded videos into a project, one after the other, on its own
+// thread: each video is copied into a folder of its own in the project's
+// cache folder with an inspection file made from the side-car beside it (an
+// inspection file, else a video information file, else an empty one); its
+// defects go into the project database and its row is handed out by
+// signal_addOneVideo, for the page to store.
+//
+// While it runs the thread alone uses the inspection file object it is
+// given; the object's file is closed when a video is done with it.
+class QAddVedioThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit QAddVedioThread(QObject* parent = nullptr);
+    // Stops between videos and waits for the thread.
+    ~QAddVedioThread() override;
+
+    void StartAddVedio(CFileHQV* file, QStringList files, QString proHash);
+    // The run stops before its next video.
+    void RequestStop();
+
+    // What the last run left, for its end: the chosen files that were not
+    // imported, and the keys of the videos handed out.
+    QStringList GetFailedFiles() const;
+    QStringList GetHandedKeys() const;
+
+    // The side-car of a video with the suffix (".hqv", ".xml"): the name as
+    // written first, then in capitals, as copies made on other systems may
+    // have it; empty when neither exists.
+    static QString FindSideCar(const QString& strVideoPath, const QString& strSuffix);
+
+signals:
+    void signal_mysuccess();
+    void signal_addOneVideo(const QVedioInfo& info);
+
+protected:
+    void run() override;
+    // Imports the current video into its folder: the copy and its inspection
+    // file, with the object holding the inspection file's records.
+    bool doAddVedio();
+
+private:
+    // Makes the video's inspection file from its side-car, or an empty one.
+    bool MakeInspectionFile(const QString& strInspectionPath);
+    bool TakeInspectionFile(const QString& strSideCar, const QString& strInspectionPath);
+    bool CreateInspectionFile(const QString& strInspectionPath, bool bWriteRecords);
+    // Stores the video's defects and hands out its row.
+    void FinishVideo();
+    QVedioInfo MakeRow() const;
+    void NoteFailure();
+
+    CFileHQV* m_pFile = nullptr;
+    QString m_strVedioPath;
+    QString m_strProHash;
+    QString m_strVedioHash;
+    QStringList m_lstFiles;
+    std::atomic_bool m_bStop {false};
+    mutable QMutex m_resultLock;
+    QStringList m_lstFailed;
+    QStringList m_lstHanded;
+};

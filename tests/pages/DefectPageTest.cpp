@@ -1,0 +1,204 @@
+#include "PageFixture.h"
+#include "pages/FileNameByDialog.h"
+#include "pages/QPageDefectInfo.h"
+#include "pages/QPagingWidget.h"
+#include "report/QExportReportThread.h"
+#include "settings/CKVT_QX420Setting.h"
+#include "system/DesktopOpener.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Page = QPageDefectInfo;
+
+class RecordingOpener : public DesktopOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl>& opened)
+        : m_opened(opened)
+    {
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        m_opened << url;
+        return true;
+    }
+
+private:
+    QList<QUrl>& m_opened;
+};
+
+class DefectPageTest : public PageFixture
+{
+protected:
+    DefectPageTest()
+    {
+        AddProjects(2);
+        Settings()->setCurrentProject("N01", ProjectKey(1), "Name 1", "Site 1");
+        Settings()->setCurrentPage(CKVT_QX420Setting::PageDefectInfo);
+    }
+
+    ~DefectPageTest() override
+    {
+        SetFileNameChooser(nullptr);
+        Page::SetReportThreadFactory(nullptr);
+        m_page.reset();
+        m_holder.reset();
+    }
+
+    Page& OpenPage()
+    {
+        m_holder = std::make_unique<QWidget>();
+        m_holder->resize(1200, 800);
+        m_page = std::make_unique<Page>(m_holder.get());
+        m_page->resize(1200, 800);
+        m_page->SetOpener(std::make_unique<RecordingOpener>(m_opened));
+        return *m_page;
+    }
+
+    // nCount defects of the project on the road.
+    void AddDefects(int nProject, int nCount, const QString& road)
+    {
+        for (int i = 0; i < nCount; ++i) {
+            Run(QString("insert into DefectInfo(RoadName, PipeNum, HashCode, VedioHashCode, ProHashCode, TimeIndex) "
+                        "values('%1', 'A~B', '%2ABCDED_%3', '%2ABCDE', '%2', %3)")
+                    .arg(road, ProjectKey(nProject))
+                    .arg(i));
+        }
+    }
+
+    // Writes a report over the page's rows into a file holding "old".
+    QString Report()
+    {
+        const QString path = m_out.filePath("report.docx");
+        QFile old(path);
+        EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        SetFileNameChooser([path](const QString&, const QString&, bool) { return path; });
+        m_page->on_slot_Report();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
+        return path;
+    }
+
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    CKVT_QX420Setting* Settings() { return CKVT_QX420Setting::getInstance(); }
+
+    QTemporaryDir m_out;
+    QList<QUrl> m_opened;
+    std::unique_ptr<QWidget> m_holder;
+    std::unique_ptr<Page> m_page;
+};
+
+TEST_F(DefectPageTest, WithoutAProjectNothingShowsAndNoReportIsAsked)
+{
+    AddDefects(1, 2, "Main Road");
+    Settings()->setCurrentProject("", "", "", "");
+    Page& page = OpenPage();
+    bool bAsked = false;
+    SetFileNameChooser([&bAsked](const QString&, const QString&, bool) {
+        bAsked = true;
+        return QString();
+    });
+
+    page.on_slot_Report();
+
+    EXPECT_EQ(page.GetRowCount(), 0);
+    EXPECT_FALSE(bAsked);
+}
+
+TEST_F(DefectPageTest, ASearchNeverShowsAnotherProjectsDefects)
+{
+    AddDefects(1, 1, "Main Road");
+    AddDefects(2, 3, "Main Road");
+    Page& page = OpenPage();
+    for (const char* search : {"", "Main", "A~B", "x') or ('1'='1"}) {
+        page.GetSearchBox()->setText(search);
+        page.on_slot_Search();
+        EXPECT_EQ(page.GetRowCount(), QString(search).startsWith("x") ? 0 : 1) << search;
+    }
+    page.GetSearchBox()->setText(page.GetSearchBox()->placeholderText());
+    page.on_slot_Search();
+    EXPECT_EQ(page.GetRowCount(), 1);
+}
+
+TEST_F(DefectPageTest, CustomSortKeepsTheStoredOrder)
+{
+    Page& page = OpenPage();
+    Settings()->setSortOrder(CKVT_QX420Setting::PageDefectInfo, 9);
+    page.OnToolChanged(0);
+    page.on_slot_Custom();
+    EXPECT_EQ(Settings()->getSortOrder(CKVT_QX420Setting::PageDefectInfo), 9);
+    EXPECT_EQ(page.GetOrderByField(), "TestDate");
+    page.OnToolChanged(1);
+    EXPECT_EQ(Settings()->getSortOrder(CKVT_QX420Setting::PageDefectInfo), 10);
+    EXPECT_EQ(page.GetOrderByField(), "InterpretaionDate");
+}
+
+TEST_F(DefectPageTest, StepsStayInsideThePagersPage)
+{
+    AddDefects(1, 300, "Main Road");
+    Page& page = OpenPage();
+    const int nRows = page.GetRowCount();
+    ASSERT_GT(nRows, 1);
+    ASSERT_GT(page.GetPager()->GetTotalRows(), nRows);
+
+    page.on_slot_itemchanged(0, 0);
+    EXPECT_FALSE(page.on_slot_getPreDefectImg());
+    EXPECT_TRUE(page.on_slot_getNextDefectImg());
+    EXPECT_EQ(page.GetCurrentRow(), 1);
+
+    page.on_slot_itemchanged(nRows - 1, 0);
+    EXPECT_FALSE(page.on_slot_getNextDefectImg());
+    EXPECT_EQ(page.GetCurrentRow(), nRows - 1);
+    EXPECT_TRUE(page.on_slot_getPreDefectImg());
+    EXPECT_EQ(page.GetCurrentRow(), nRows - 2);
+}
+
+TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileAndAsksNothing)
+{
+    AddDefects(1, 2, "Main Road");
+    const QString noTemplates = m_out.filePath("no-templates");
+    Page::SetReportThreadFactory([noTemplates](QObject* parent) {
+        auto* thread = new QExportReportThread(parent);
+        thread->SetTemplateFolder(noTemplates);
+        return thread;
+    });
+    OpenPage();
+
+    const QString path = Report();
+
+    EXPECT_EQ(Content(path), "old");
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(m_answer->messages().first().title, "Error");
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
+{
+    AddDefects(1, 2, "Main Road");
+    OpenPage();
+
+    const QString path = Report();
+
+    EXPECT_TRUE(Content(path).startsWith("PK"));
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(m_answer->messages().first().title, "Prompt");
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+#include "PageFixture.h"
+#include "VideoSources.h"
+#include "database/CKVT_QX420DataBase.h"
+#include "database/QAddVedioThread.h"
+#include "helpers/QFileManager.h"
+#include "inspection/CFileHQV.h"
+#include "pages/FileNameByDialog.h"
+#include "pages/QMyTableView.h"
+#include "pages/QPagingWidget.h"
+#include "pages/QPageVedioInfo.h"
+#include "settings/CKVT_QX420Setting.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Page = QPageVedioInfo;
+
+class VideoPageTest : public PageFixture
+{
+protected:
+    VideoPageTest()
+    {
+        AddProjects(2);
+        // The cache root outlives the test's program folder.
+        QDir(CacheFolder(ProjectKey(1))).removeRecursively();
+        Settings()->setCurrentProject("N01", ProjectKey(1), "Name 1", "Site 1");
+        Settings()->setCurrentPage(CKVT_QX420Setting::PageVideoInfo);
+    }
+
+    ~VideoPageTest() override
+    {
+        SetFileNamesChooser(nullptr);
+        m_page.reset();
+        m_holder.reset();
+    }
+
+    Page& OpenPage()
+    {
+        m_holder = std::make_unique<QWidget>();
+        m_holder->resize(1200, 800);
+        m_page = std::make_unique<Page>(m_holder.get());
+        m_page->resize(1200, 800);
+        WaitForWorkers();
+        return *m_page;
+    }
+
+    void WaitForWorkers()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_page->IsAdding() && !m_page->IsSwitching(); }, 30000));
+    }
+
+    // Imports through the Add button the files the dialog would give.
+    void AddThroughPage(const QStringList& files)
+    {
+        SetFileNamesChooser([files](const QString&, const QString&) { return files; });
+        m_page->on_slot_Add();
+        WaitForWorkers();
+    }
+
+    // nCount videos, each with the inspection file of two defects beside it.
+    void ImportVideos(int nCount)
+    {
+        QStringList files;
+        for (int i = 0; i < nCount; ++i) {
+            const QString name = QString("W%1").arg(i);
+            ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
+            files << m_sources.Video(name + ".mp4");
+        }
+        AddThroughPage(files);
+    }
+
+    void Choose(int nRow)
+    {
+        m_page->on_slot_itemchanged(nRow, 0);
+        WaitForWorkers();
+    }
+
+    QString Key(int nRow) const { return m_page->GetTableView()->GetCellData(nRow, 10).toString(); }
+    QString HQVPath(const QString& key) const
+    {
+        return QFileManager::getInstance()->GetCachePath(ProjectKey(1), key) + "/" + key + ".hqv";
+    }
+    CKVT_QX420Setting* Settings() { return CKVT_QX420Setting::getInstance(); }
+    CFileHQV* File() { return Settings()->getCurrentFile(); }
+
+    // A picture of the size the capture makes, with a colour to tell it by.
+    QString Picture(const QString& name, Qt::GlobalColor color)
+    {
+        QImage image(64, 36, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = m_sources.Path(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    VideoSources m_sources;
+    std::unique_ptr<QWidget> m_holder;
+    std::unique_ptr<Page> m_page;
+};
+
+TEST(VideoKey, OnlyFifteenCapitalsAndDigits)
+{
+    EXPECT_TRUE(Page::IsVideoKey("K000000001AB3CD"));
+    for (const char* key : {"", "K000000001AB3C", "K000000001AB3CDE", "k000000001ab3cd", "K000000001/../.", ".."})
+        EXPECT_FALSE(Page::IsVideoKey(key)) << key;
+}
+
+TEST_F(VideoPageTest, ASearchNeverShowsAnotherProjectsVideos)
+{
+    for (int i = 1; i <= 3; ++i) {
+        Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main "
+                    "Road', 'A~B', 'v.mp4', '%1', '%2')")
+                .arg(ProjectKey(i == 1 ? 1 : 2) + QString("ABCD%1").arg(i), ProjectKey(i == 1 ? 1 : 2)));
+    }
+    Page& page = OpenPage();
+    for (const char* search : {"", "Main", "A~B", "x') or ('1'='1"}) {
+        page.GetSearchBox()->setText(search);
+        page.on_slot_Search();
+        const int nExpected = QString(search).startsWith("x") ? 0 : 1;
+        ASSERT_EQ(page.GetRowCount(), nExpected) << search;
+        if (nExpected == 1) {
+            EXPECT_EQ(Key(0), ProjectKey(1) + "ABCD1");
+        }
+    }
+}
+
+TEST_F(VideoPageTest, AnImportAddsRowsAndCountsTheProject)
+{
+    Page& page = OpenPage();
+    ImportVideos(2);
+
+    ASSERT_EQ(page.GetRowCount(), 2);
+    EXPECT_EQ(Count("select count(*) from VedioCount where ProHashCode = 'K000000001'"), 2);
+    EXPECT_EQ(Count("select VedioNums from ProjectDetail where HashCode = 'K000000001'"), 2);
+    EXPECT_EQ(Count("select iInterpretationNums from ProjectDetail where HashCode = 'K000000001'"), 4);
+    EXPECT_EQ(File()->m_ProjectParam.iVedioNums, 2);
+    EXPECT_EQ(page.GetPager()->GetTotalRows(), 2);
+    EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join("|").toStdString();
+}
+
+TEST_F(VideoPageTest, FilesThatCouldNotBeImportedAreNamedAtTheEnd)
+{
+    OpenPage();
+    AddThroughPage({m_sources.Path("missing.mp4"), m_sources.Video("good.mp4")});
+
+    EXPECT_EQ(m_page->GetRowCount(), 1);
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(m_answer->messages().first().title, "Warn");
+    EXPECT_TRUE(MessageTexts().first().contains("1 of the 2")) << MessageTexts().first().toStdString();
+    EXPECT_TRUE(MessageTexts().first().contains("missing.mp4"));
+}
+
+TEST_F(VideoPageTest, AVideoRowThatCannotBeStoredLeavesNoDefectRows)
+{
+    Run("CREATE TRIGGER refuse_video BEFORE INSERT ON VedioCount BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    OpenPage();
+    ImportVideos(1);
+
+    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
+    EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(MessageTexts().last().contains("W0.mp4"));
+}
+
+TEST_F(VideoPageTest, ChoosingARowLoadsItsInspectionFileOnlyWhenItChanges)
+{
+    Page& page = OpenPage();
+    ImportVideos(2);
+    Choose(0);
+    ASSERT_EQ(File()->m_strFilePath, HQVPath(Key(0)));
+
+    page.on_slot_itemchanged(0, 0);
+    EXPECT_FALSE(page.IsSwitching());
+
+    page.on_slot_itemchanged(1, 0);
+    EXPECT_TRUE(page.IsSwitching());
+    EXPECT_FALSE(page.isEnabled());
+    page.SeletctedRowDoubleClick(0);
+    EXPECT_EQ(page.GetCurrentRow(), 1);
+    WaitForWorkers();
+    EXPECT_TRUE(page.isEnabled());
+    EXPECT_EQ(File()->m_strFilePath, HQVPath(Key(1)));
+    EXPECT_EQ(File()->m_listDefects.size(), 2);
+}
+
+TEST_F(VideoPageTest, PreviousAndNextStopAtTheEndsOfThePage)
+{
+    Page& page = OpenPage();
+    ImportVideos(3);
+    Choose(0);
+    QSignalSpy announced(&page, &Page::Notify_switchVedio);
+    bool bPre = true;
+    bool bNext = false;
+
+    page.on_slot_gotoPreVedio(bPre, bNext);
+    EXPECT_FALSE(page.IsSwitching());
+    EXPECT_EQ(page.GetCurrentRow(), 0);
+    EXPECT_FALSE(bPre);
+    EXPECT_TRUE(bNext);
+
+    for (int nRow = 1; nRow <= 2; ++nRow) {
+        page.on_slot_gotoNextVedio(bPre, bNext);
+        WaitForWorkers();
+        EXPECT_EQ(page.GetCurrentRow(), nRow);
+        EXPECT_TRUE(bPre);
+        EXPECT_EQ(bNext, nRow < 2);
+        ASSERT_EQ(announced.size(), nRow);
+        EXPECT_EQ(announced.last().first().toString(), page.GetVedioPath());
+        EXPECT_EQ(File()->m_strFilePath, HQVPath(Key(nRow)));
+    }
+    page.on_slot_gotoNextVedio(bPre, bNext);
+    EXPECT_FALSE(page.IsSwitching());
+    EXPECT_EQ(page.GetCurrentRow(), 2);
+    EXPECT_TRUE(bPre);
+    EXPECT_FALSE(bNext);
+}
+
+TEST_F(VideoPageTest, ARowChangeAfterTheGoToStepSwitchesCleanly)
+{
+    Page& page = OpenPage();
+    ImportVideos(2);
+    Choose(1);
+    bool bPre = false;
+    bool bNext = false;
+    page.on_slot_gotoPreVedio(bPre, bNext);
+    WaitForWorkers();
+    ASSERT_EQ(File()->m_strFilePath, HQVPath(Key(0)));
+
+    Choose(1);
+    EXPECT_EQ(File()->m_strFilePath, HQVPath(Key(1)));
+    EXPECT_EQ(File()->m_listDefects.size(), 2);
+    // The worker closed the file on its own thread: the object opens again
+    // on this one.
+    EXPECT_TRUE(File()->OpenFile(HQVPath(Key(1))));
+    EXPECT_TRUE(File()->queryPipelineParam());
+    File()->CloseFile();
+}
+
+TEST_F(VideoPageTest, DeletingAVideoRemovesItsRowsFolderAndCounts)
+{
+    Page& page = OpenPage();
+    ImportVideos(2);
+    Choose(1);
+    const QString key = Key(1);
+    const QString folder = QFileManager::getInstance()->GetCachePath(ProjectKey(1), key);
+    ASSERT_TRUE(QFileInfo::exists(folder));
+
+    page.on_slot_Del();
+
+    EXPECT_EQ(page.GetRowCount(), 1);
+    EXPECT_NE(Key(0), key);
+    EXPECT_EQ(Count(QString("select count(*) from DefectInfo where VedioHashCode = '%1'").arg(key)), 0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 2);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(Count("select VedioNums from ProjectDetail where HashCode = 'K000000001'"), 1);
+    EXPECT_EQ(Count("select iInterpretationNums from ProjectDetail where HashCode = 'K000000001'"), 2);
+    EXPECT_EQ(File()->m_ProjectParam.iVedioNums, 1);
+    // The section is as long as its furthest defect, 130.5 m.
+    EXPECT_FLOAT_EQ(File()->m_ProjectParam.fMileages, 130.5f);
+}
+
+TEST_F(VideoPageTest, AVideoRowWithAForeignKeyRemovesNoFolder)
+{
+    const QString kept = QFileManager::getInstance()->GetCacheRoot() + "/keep";
+    ASSERT_TRUE(QDir().mkpath(kept));
+    Run("insert into VedioCount(RoadName, HashCode, ProHashCode) values('Road', '../keep', 'K000000001')");
+    Page& page = OpenPage();
+    ASSERT_EQ(page.GetRowCount(), 1);
+
+    page.on_slot_Del();
+
+    EXPECT_EQ(page.GetRowCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+class InterpretationSlots : public VideoPageTest
+{
+protected:
+    // Two videos; the first is open for the interpretation view.
+    void OpenFirstVideo()
+    {
+        OpenPage();
+        ImportVideos(2);
+        Choose(1);
+        bool bPre = false;
+        bool bNext = false;
+        m_page->on_slot_gotoPreVedio(bPre, bNext);
+        WaitForWorkers();
+        ASSERT_EQ(File()->m_strFilePath, HQVPath(Key(0)));
+        m_key = Key(0);
+    }
+
+    CDefectItem Defect(int nTimeIndex, const QString& remark)
+    {
+        CDefectItem item;
+        item.nTimeIndex = nTimeIndex;
+        item.m_DefectParam.DefectName = 1;
+        item.m_DefectParam.strRemark = remark;
+        item.m_strOrgImgPath = Picture(QString("org%1.png").arg(nTimeIndex), Qt::red);
+        item.m_strDefectImgPath = Picture(QString("marked%1.png").arg(nTimeIndex), Qt::blue);
+        return item;
+    }
+
+    QString Stored(const QString& column, int nTimeIndex)
+    {
+        QSqlQuery query(CKVT_QX420DataBase::getInstance()->GetDatabase());
+        query.exec(QString("select %1 from DefectInfo where HashCode = '%2D_%3'").arg(column, m_key).arg(nTimeIndex));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
+    QString m_key;
+};
+
+TEST_F(InterpretationSlots, ADefectAtAKnownTimeIndexIsUpdatedInFileAndTable)
+{
+    OpenFirstVideo();
+    Run(QString("update DefectInfo set InterpretaionDate = '2001-01-01 00:00:00' where VedioHashCode = '%1'")
+            .arg(m_key));
+    QSignalSpy inserted(m_page.get(), &Page::Notify_successedInsertDefect);
+
+    m_page->on_slot_insertDefect(Defect(3, "new remark"));
+
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(Stored("Remark", 3), "new remark");
+    EXPECT_TRUE(Stored("InterpretaionDate", 3).startsWith(QDate::currentDate().toString("yyyy-MM-dd")));
+    EXPECT_EQ(File()->m_listDefects.size(), 2);
+    EXPECT_TRUE(
+        InspectionFixtures::Value(HQVPath(m_key), "select strDefectParam from DefectsFound where nTimeIndex = 3")
+            .toString()
+            .contains("new remark"));
+}
+
+TEST_F(InterpretationSlots, ANewDefectCopiesBothPicturesIntoTheFilesPictureFolder)
+{
+    OpenFirstVideo();
+    m_page->on_slot_insertDefect(Defect(20, "fresh"));
+
+    const QString pictures = CFileHQV::PictureFolderFor(HQVPath(m_key));
+    EXPECT_EQ(QImage(pictures + "/20_org.png").pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(QImage(pictures + "/20_defect.png").pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(Stored("ImagePath", 20), pictures + "/20_defect.png");
+    EXPECT_EQ(Count(QString("select iDefectNums from VedioCount where HashCode = '%1'").arg(m_key)), 3);
+    EXPECT_EQ(InspectionFixtures::Value(HQVPath(m_key), "select count(*) from DefectsFound").toInt(), 3);
+}
+
+TEST_F(InterpretationSlots, ADefectStaysInTheFileWhenItsRowCannotBeDeleted)
+{
+    OpenFirstVideo();
+    const QString picture = File()->m_listDefects.first().m_strDefectImgPath;
+    Run("CREATE TRIGGER keep_defects BEFORE DELETE ON DefectInfo BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    int nPos = 0;
+
+    m_page->on_slot_deleteDefectItem(nPos);
+
+    EXPECT_EQ(nPos, 0);
+    EXPECT_EQ(File()->m_listDefects.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    EXPECT_EQ(InspectionFixtures::Value(HQVPath(m_key), "select count(*) from DefectsFound").toInt(), 2);
+
+    Run("DROP TRIGGER keep_defects");
+    m_page->on_slot_deleteDefectItem(nPos);
+    EXPECT_EQ(nPos, -1);
+    EXPECT_EQ(File()->m_listDefects.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(picture));
+    EXPECT_EQ(Count(QString("select iDefectNums from VedioCount where HashCode = '%1'").arg(m_key)), 1);
+}
+
+TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
+{
+    QStringList files;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QString("V%1").arg(i);
+        ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
+        files << m_sources.Video(name + ".mp4", 1 << 16);
+    }
+    OpenPage();
+    SetFileNamesChooser([files](const QString&, const QString&) { return files; });
+    m_page->on_slot_Add();
+    ASSERT_TRUE(m_page->IsAdding());
+
+    // No row the worker hands out reaches the page before it goes.
+    m_page.reset();
+
+    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
+    EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace
