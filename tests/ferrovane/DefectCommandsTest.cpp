@@ -205,7 +205,7 @@ protected:
     SimCameraPart camera;
     QTemporaryDir records;
     std::unique_ptr<QuietDocument> doc;
-    CSonarModelDoc sonarDoc;
+    CSonarModelDoc sonarDoc {SonarEndpoints()};
     std::unique_ptr<FerrovaneMainDlg> window;
 };
 

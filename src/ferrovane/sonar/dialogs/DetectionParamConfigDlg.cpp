@@ -2,8 +2,8 @@
 
 #include "sonar/model/CSonarModelDoc.h"
 #include "system/AppPaths.h"
+#include "sonar/dialogs/SonarTip.h"
 #include "ui_DetectionParamConfigDlg.h"
-#include "widgets/TipView.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -41,7 +41,6 @@ enum Row {
     kBuildDate,
     kOwnUnit
 };
-constexpr int kTipTime = 800; // ms
 constexpr float kTestLenChange = 0.00001f; // m
 const QColor kRequiredBackground(241, 231, 230);
 const QColor kRequiredText(225, 0, 0);
@@ -58,12 +57,6 @@ void MarkRequired(QStandardItem* item)
     item->setForeground(kRequiredText);
 }
 
-void ShowTip(const QString& text)
-{
-    TipView tip(kTipTime, nullptr);
-    tip.m_strText = text;
-    tip.exec();
-}
 } // namespace
 
 DetectionParamConfigDlg::DetectionParamConfigDlg(QWidget* parent)
@@ -233,11 +226,11 @@ void DetectionParamConfigDlg::GetPipelineParamTableView()
 bool DetectionParamConfigDlg::CheckParam() const
 {
     if (m_ProjectParam.strProjectName.trimmed().isEmpty() || m_ProjectParam.strTestSite.trimmed().isEmpty()) {
-        ShowTip(tr("工程名称、检测地点不能为空!"));
+        ShowSonarTip(tr("工程名称、检测地点不能为空!"));
         return false;
     }
     if (m_PipelineParam.StartWell.strID.trimmed().isEmpty() || m_PipelineParam.EndWell.strID.trimmed().isEmpty()) {
-        ShowTip(tr("井号不能为空!"));
+        ShowSonarTip(tr("井号不能为空!"));
         return false;
     }
     return true;

@@ -4,8 +4,8 @@
 #include "sonar/model/CSonarModelDoc.h"
 #include "sonar/dialogs/SonarSysParamConfigDlg.h"
 #include "system/KeepAwake.h"
+#include "sonar/dialogs/SonarTip.h"
 #include "ui_SonarModulMainDlg.h"
-#include "widgets/TipView.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -15,19 +15,11 @@ enum PlayState { kPlaying = 1, kPaused = 2, kAcquiring = 3 };
 enum ScanState { kScanOff = 0, kRecording = 2 };
 
 const QString kKeepAwakeRequester = QStringLiteral("sonar module");
-constexpr int kTipTime = 800; // ms
 constexpr float kTestLenLeftOver = 0.000001f; // m
 // Pulse widths are set in steps of 4 us.
 constexpr int kPulseWidthStep = 4;
 constexpr int kImageConfigTab = 1;
 constexpr int kWallPlanTab = 2;
-
-void ShowTip(const QString& text)
-{
-    TipView tip(kTipTime, nullptr);
-    tip.m_strText = text;
-    tip.exec();
-}
 
 CSonarModelDoc& Doc()
 {
@@ -134,7 +126,7 @@ void SonarModulMainDlg::on_SampleDataBtn_clicked()
     CSonarModelDoc& doc = Doc();
     if (IsAcquiring()) {
         if (doc.m_VideoParam.nScanState != kScanOff) {
-            ShowTip(tr("请先停止扫描或录制,再停止采集"));
+            ShowSonarTip(tr("请先停止扫描或录制,再停止采集"));
             return;
         }
         ui->SonarVideoWidget->StopSampleData();
@@ -254,7 +246,7 @@ bool SonarModulMainDlg::RefuseWhileRecording()
 {
     if (!IsRecording())
         return false;
-    ShowTip(tr("正在录像,不能修改"));
+    ShowSonarTip(tr("正在录像,不能修改"));
     return true;
 }
 
@@ -295,7 +287,7 @@ void SonarModulMainDlg::on_SysParamConfigBtn_clicked()
 
 void SonarModulMainDlg::on_HelpBtn_clicked()
 {
-    ShowTip(QStringLiteral("help!"));
+    ShowSonarTip(QStringLiteral("help!"));
 }
 
 void SonarModulMainDlg::on_AboutBtn_clicked()

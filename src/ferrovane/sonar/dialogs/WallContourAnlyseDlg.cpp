@@ -3,8 +3,8 @@
 #include "mainwindow/IconHelper.h"
 #include "sonar/dialogs/SonarVideoPlayerDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
+#include "sonar/dialogs/SonarTip.h"
 #include "ui_WallContourAnlyseDlg.h"
-#include "widgets/TipView.h"
 
 #include <QSignalBlocker>
 
@@ -12,7 +12,6 @@ namespace {
 constexpr ushort kLeftRotateGlyph = 0xE90E;
 constexpr ushort kRightRotateGlyph = 0xE90F;
 constexpr int kGlyphSize = 18;
-constexpr int kTipTime = 800; // ms
 constexpr int kClearPageStep = 20;
 constexpr int kClearMinimum = 10;
 const QString kRedStyle = QStringLiteral("color: rgb(255,0,0);");
@@ -150,18 +149,18 @@ void WallContourAnlyseDlg::on_bSaveWallContour_clicked()
     m_pPlayer->SaveWallContour();
     // The operator is told what became of the rewrite, not what was hoped.
     if (CSonarModelDoc::Instance()->UpdateCurFrameToZLQFile())
-        ShowTip(tr("已成功保存管壁轮廓编辑"));
+        ShowSonarTip(tr("已成功保存管壁轮廓编辑"));
     else
-        ShowTip(tr("管壁轮廓编辑保存失败"));
+        ShowSonarTip(tr("管壁轮廓编辑保存失败"));
 }
 
 void WallContourAnlyseDlg::on_bApplyToAllSonarFrame_clicked()
 {
     m_pPlayer->CapAllWallContour();
     if (CSonarModelDoc::Instance()->UpdateAllFrameToZLQFile())
-        ShowTip(tr("已成功应用当前管壁轮廓到所有帧"));
+        ShowSonarTip(tr("已成功应用当前管壁轮廓到所有帧"));
     else
-        ShowTip(tr("管壁轮廓保存到文件失败"));
+        ShowSonarTip(tr("管壁轮廓保存到文件失败"));
 }
 
 void WallContourAnlyseDlg::on_fCorrectPerAngle_valueChanged(double value)
@@ -199,11 +198,4 @@ void WallContourAnlyseDlg::on_LeftRotateBtn_clicked()
 void WallContourAnlyseDlg::on_RightRotateBtn_clicked()
 {
     RotateCurFrame(m_pVideoParam->fCorrectPerAngle);
-}
-
-void WallContourAnlyseDlg::ShowTip(const QString& text)
-{
-    TipView tip(kTipTime, nullptr);
-    tip.m_strText = text;
-    tip.exec();
 }

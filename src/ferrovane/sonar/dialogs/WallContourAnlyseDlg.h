@@ -50,7 +50,6 @@ private:
     void Toggle(bool& flag);
     // Turns the current frame by `degrees`.
     void RotateCurFrame(float degrees);
-    static void ShowTip(const QString& text);
 
     std::unique_ptr<Ui::WallContourAnlyseDlg> ui;
     SonarVideoParam* m_pVideoParam = nullptr;
