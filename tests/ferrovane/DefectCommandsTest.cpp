@@ -206,7 +206,7 @@ protected:
     SimCameraPart camera;
     QTemporaryDir records;
     std::unique_ptr<QuietDocument> doc;
-    CSonarModelDoc sonarDoc;
+    CSonarModelDoc sonarDoc {SonarEndpoints()};
     std::unique_ptr<FerrovaneMainDlg> window;
 };
 

@@ -558,7 +558,7 @@ protected:
 TEST_F(KeyDrivingOverTheLink, AKeyPressReachesTheRobotAndItsReleaseStopsIt)
 {
     CModelDoc doc({QStringLiteral("127.0.0.1"), robot.Port(), QStringLiteral("127.0.0.1"), winch.Port()});
-    CSonarModelDoc sonar;
+    CSonarModelDoc sonar {SonarEndpoints()};
     FerrovaneMainDlg w;
     ASSERT_TRUE(Arrives(0));
 

@@ -39,6 +39,6 @@ protected:
 
     QTcpServer silentCamera;
     std::unique_ptr<QuietDocument> doc;
-    CSonarModelDoc sonarDoc;
+    CSonarModelDoc sonarDoc {SonarEndpoints()};
     std::unique_ptr<FerrovaneMainDlg> window;
 };

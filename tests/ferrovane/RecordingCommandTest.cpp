@@ -71,15 +71,19 @@ TEST_F(Recording, ADemonstrationRecordingMakesTheInspectionFileAndSubtitlesButNo
     EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("停止录像"));
     const QString video = (*doc)->m_strVideoPathName;
     EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StartRecord,Path:") + video));
+    // The sonar module window, acquiring since the window was built, holds
+    // the machine already; the recording adds a token of its own.
     EXPECT_EQ(keepAwake.counts().holds, 1);
+    EXPECT_EQ(KeepAwake::Instance().TokenCount(), 2);
 
     ConfirmedStop();
     EXPECT_FALSE(IsRecording());
     EXPECT_FALSE((*doc)->m_ControlParam.bTitlesVisible);
     EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
     EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StopRecord")));
-    EXPECT_EQ(keepAwake.counts().holds, 1);
-    EXPECT_EQ(keepAwake.counts().releases, 1);
+    // The recording's token is back; the sonar module's keeps the hold.
+    EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
+    EXPECT_EQ(keepAwake.counts().releases, 0);
     EXPECT_FALSE(QFile::exists(video));
     QString base = video;
     base.chop(4);
@@ -181,8 +185,8 @@ TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)
         Click();
         EXPECT_FALSE(IsRecording()) << qPrintable(c.tip);
         EXPECT_EQ(answerer.tips, QStringList {c.tip});
-        EXPECT_EQ(KeepAwake::Instance().TokenCount(), 0);
-        EXPECT_EQ(keepAwake.counts().holds, 0);
+        // Only the sonar module window's token is out.
+        EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
     }
 }
 

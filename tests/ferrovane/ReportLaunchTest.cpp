@@ -67,7 +67,7 @@ protected:
 
     QTcpServer m_silentCamera;
     std::unique_ptr<QuietDocument> m_doc;
-    CSonarModelDoc m_sonarDoc;
+    CSonarModelDoc m_sonarDoc {SonarEndpoints()};
     QTemporaryDir m_programs;
     QList<QStringList> m_starts;
     std::unique_ptr<FerrovaneMainDlg> m_window;

@@ -2,6 +2,17 @@
 
 #include <qcustomplot.h>
 
+void StyleWhiteAxis(QCPAxis* axis)
+{
+    const QPen white(Qt::white, 1);
+    axis->setBasePen(white);
+    axis->setTickPen(white);
+    axis->setSubTickPen(white);
+    axis->setTickLabelColor(Qt::white);
+    axis->grid()->setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
+    axis->grid()->setSubGridPen(QPen(QColor(80, 80, 80), 1, Qt::DotLine));
+}
+
 void StyleTracePlot(QCustomPlot* plot, const QFont& widgetFont)
 {
     plot->xAxis2->setVisible(true);
@@ -12,15 +23,9 @@ void StyleTracePlot(QCustomPlot* plot, const QFont& widgetFont)
         axis->grid()->setZeroLinePen(Qt::NoPen);
     }
 
-    const QPen white(Qt::white, 1);
     for (QCPAxis* axis : {plot->xAxis, plot->xAxis2, plot->yAxis, plot->yAxis2}) {
         axis->setLabelColor(Qt::white);
-        axis->setBasePen(white);
-        axis->setTickPen(white);
-        axis->setSubTickPen(white);
-        axis->setTickLabelColor(Qt::white);
-        axis->grid()->setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
-        axis->grid()->setSubGridPen(QPen(QColor(80, 80, 80), 1, Qt::DotLine));
+        StyleWhiteAxis(axis);
     }
 
     QFont legendFont = widgetFont;

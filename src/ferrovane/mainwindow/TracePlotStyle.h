@@ -3,8 +3,12 @@
 #include <QColor>
 #include <QLinearGradient>
 
+class QCPAxis;
 class QCustomPlot;
 class QFont;
+
+// An axis in white (line, ticks, tick labels) over dotted grey grids.
+void StyleWhiteAxis(QCPAxis* axis);
 
 // The look the track plots share: all four axes shown in white (lines,
 // ticks, tick labels and labels), dotted grey grids, the top axis's grid

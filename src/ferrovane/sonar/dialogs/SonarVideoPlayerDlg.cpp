@@ -4,8 +4,8 @@
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
 #include "sonar/model/CSonarModelDoc.h"
+#include "sonar/dialogs/SonarTip.h"
 #include "ui_SonarVideoPlayerDlg.h"
-#include "widgets/TipView.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -18,7 +18,6 @@ enum PlayState { kIdle = 0, kPlaying = 1, kPaused = 2, kAcquiring = 3 };
 enum ScanState { kScanOff = 0, kScanning = 1, kRecording = 2 };
 
 constexpr int kAlarmPace = 200; // ms
-constexpr int kTipTime = 800; // ms
 constexpr unsigned long kLinkStopWait = 1000; // ms
 // The playback factor runs from 0.2 to 1.8 in steps of 0.2, kept as a whole
 // step so that neither end is missed by a rounding of the factor.
@@ -156,11 +155,11 @@ bool SonarVideoPlayerDlg::StartRecord()
     const QString path = m_pDoc->SetVideoPathName();
     qDebug() << "strPath:" << path;
     if (!QFileInfo(m_pDoc->m_strSavePath).isDir()) {
-        ShowTip(tr("当前文件保存路径不存在,请重设"));
+        ShowSonarTip(tr("当前文件保存路径不存在,请重设"));
         return false;
     }
     if (!m_pDoc->CreateZLQFile()) {
-        ShowTip(tr("创建ZLQ文件失败"));
+        ShowSonarTip(tr("创建ZLQ文件失败"));
         qDebug() << "CreateFile() failed.";
         return false;
     }
@@ -225,13 +224,6 @@ bool SonarVideoPlayerDlg::Ask(const QString& question)
     auto* box = new frmMessageBox();
     box->SetMessage(question, frmMessageBox::kQuestion);
     return box->exec() == 1;
-}
-
-void SonarVideoPlayerDlg::ShowTip(const QString& text)
-{
-    TipView tip(kTipTime, nullptr);
-    tip.m_strText = text;
-    tip.exec();
 }
 
 // Header and controls

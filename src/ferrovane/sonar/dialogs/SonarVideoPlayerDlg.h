@@ -99,7 +99,6 @@ private:
     int PlayInterval() const;
     // True when the operator answered the question with OK.
     static bool Ask(const QString& question);
-    static void ShowTip(const QString& text);
     // Tells the operator once per recording that frames did not reach the
     // sonar file.
     void ReportLostFrames();
