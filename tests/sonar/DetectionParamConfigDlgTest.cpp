@@ -1,3 +1,4 @@
+#include "EnglishTranslation.h"
 #include "WhenShown.h"
 #include "sonar/dialogs/DetectionParamConfigDlg.h"
 #include "sonar/dialogs/QCustomTableView.h"
@@ -98,6 +99,27 @@ TEST_F(DetectionEditor, ShowsTheRecordDefaultsUntilTheWindowPushesItsOwn)
     EXPECT_EQ(Cell(Row::kTestDirection), QStringLiteral("顺流"));
     EXPECT_EQ(Cell(Row::kBuildDate), QStringLiteral("2018-04-27"));
     EXPECT_FALSE(editor.findChild<QPushButton*>(QStringLiteral("SaveAsTemplateBtn"))->isVisibleTo(&editor));
+}
+
+TEST(DetectionEditorInEnglish, TranslatesOnlyTheSharedTexts)
+{
+    CSonarModelDoc doc {SonarEndpoints()};
+    EnglishTranslation english;
+    DetectionParamConfigDlg editor;
+    const QAbstractItemModel* values =
+        editor.findChild<QCustomTableView*>(QStringLiteral("PipelineParamTableView"))->model();
+    const QAbstractItemModel* keys =
+        editor.findChild<QCustomTableView*>(QStringLiteral("PipelineParamTableView_Key"))->model();
+    ASSERT_EQ(keys->rowCount(), 24);
+    EXPECT_EQ(keys->index(Row::kAreaShape, 0).data().toString(), QStringLiteral("截面形状"));
+    EXPECT_EQ(values->index(Row::kAreaShape, 0).data().toString(), QStringLiteral("Circle"));
+    EXPECT_EQ(values->index(Row::kTestDirection, 0).data().toString(), QCoreApplication::translate("QObject", "顺流"));
+    EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("SaveChangesBtn"))->text(), QStringLiteral("保存修改"));
+
+    // The translated texts read back into the same values.
+    editor.GetPipelineParamTableView();
+    EXPECT_EQ(editor.m_PipelineParam.nAreaShape, 0);
+    EXPECT_EQ(editor.m_PipelineParam.nTestDirction, 0);
 }
 
 // Pictures for review go beside the test program.

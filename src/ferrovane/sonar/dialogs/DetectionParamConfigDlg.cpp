@@ -70,6 +70,41 @@ int WholeNumber(const QString& text)
     return static_cast<int>(value);
 }
 
+// The five rows each well has, counted from its number row.
+enum WellHeadRow { kWellID, kWellType, kWellMaterial, kLidMaterial, kWellDefects, kWellHeadRows };
+
+bool IsWellHeadRow(int row, int firstRow)
+{
+    return row >= firstRow && row < firstRow + kWellHeadRows;
+}
+
+QString WellHeadText(const SonarWellParam& well, int wellRow)
+{
+    switch (wellRow) {
+    case kWellID:
+        return well.strID;
+    case kWellType:
+        return well.strType;
+    case kWellMaterial:
+        return well.strWellMaterial;
+    case kLidMaterial:
+        return well.strLidMaterial;
+    default:
+        return well.strListDefect.join(QLatin1Char(','));
+    }
+}
+
+// Reads a well's five rows from `text`, which gives a value cell's text.
+template <class CellText> void ReadWellHead(SonarWellParam& well, int firstRow, const CellText& text)
+{
+    well.strID = text(firstRow + kWellID);
+    well.strType = text(firstRow + kWellType);
+    well.strWellMaterial = text(firstRow + kWellMaterial);
+    well.strLidMaterial = text(firstRow + kLidMaterial);
+    // Empty parts are kept: an emptied cell is one empty name.
+    well.strListDefect = text(firstRow + kWellDefects).split(QLatin1Char(','));
+}
+
 CSonarModelDoc* SonarDocument()
 {
     CSonarModelDoc* doc = CSonarModelDoc::Instance();
@@ -173,33 +208,17 @@ void DetectionParamConfigDlg::SetProjectParamTableView()
 QString DetectionParamConfigDlg::PipelineValueText(int row) const
 {
     const SonarPipelineParam& pipe = m_PipelineParam;
+    if (IsWellHeadRow(row, kStartWellID))
+        return WellHeadText(pipe.StartWell, row - kStartWellID);
+    if (IsWellHeadRow(row, kEndWellID))
+        return WellHeadText(pipe.EndWell, row - kEndWellID);
     switch (row) {
-    case kStartWellID:
-        return pipe.StartWell.strID;
-    case kStartWellType:
-        return pipe.StartWell.strType;
-    case kStartWellMaterial:
-        return pipe.StartWell.strWellMaterial;
-    case kStartLidMaterial:
-        return pipe.StartWell.strLidMaterial;
-    case kStartWellDefects:
-        return pipe.StartWell.strListDefect.join(QLatin1Char(','));
     case kStartLongitude:
         return Fixed(pipe.StartWell.fLongitude, 4);
     case kStartLatitude:
         return Fixed(pipe.StartWell.fLatitude, 4);
     case kStartElevation:
         return Fixed(pipe.StartWell.fElevation, 2);
-    case kEndWellID:
-        return pipe.EndWell.strID;
-    case kEndWellType:
-        return pipe.EndWell.strType;
-    case kEndWellMaterial:
-        return pipe.EndWell.strWellMaterial;
-    case kEndLidMaterial:
-        return pipe.EndWell.strLidMaterial;
-    case kEndWellDefects:
-        return pipe.EndWell.strListDefect.join(QLatin1Char(','));
     case kPipeType:
         return pipe.strPipeType;
     case kAreaShape:
@@ -281,22 +300,13 @@ void DetectionParamConfigDlg::GetProjectParamTableView()
 void DetectionParamConfigDlg::GetPipelineParamTableView()
 {
     auto text = [this](int row) { return m_pPipelineValueModel->index(row, 0).data(Qt::DisplayRole).toString(); };
-    auto list = [&text](int row) { return text(row).split(QLatin1Char(',')); };
     SonarPipelineParam& pipe = m_PipelineParam;
 
-    pipe.StartWell.strID = text(kStartWellID);
-    pipe.StartWell.strType = text(kStartWellType);
-    pipe.StartWell.strWellMaterial = text(kStartWellMaterial);
-    pipe.StartWell.strLidMaterial = text(kStartLidMaterial);
-    pipe.StartWell.strListDefect = list(kStartWellDefects);
+    ReadWellHead(pipe.StartWell, kStartWellID, text);
     pipe.StartWell.fLongitude = text(kStartLongitude).toDouble();
     pipe.StartWell.fLatitude = text(kStartLatitude).toDouble();
     pipe.StartWell.fElevation = text(kStartElevation).toFloat();
-    pipe.EndWell.strID = text(kEndWellID);
-    pipe.EndWell.strType = text(kEndWellType);
-    pipe.EndWell.strWellMaterial = text(kEndWellMaterial);
-    pipe.EndWell.strLidMaterial = text(kEndLidMaterial);
-    pipe.EndWell.strListDefect = list(kEndWellDefects);
+    ReadWellHead(pipe.EndWell, kEndWellID, text);
     pipe.strPipeType = text(kPipeType);
     pipe.nAreaShape = AreaShapes().indexOf(text(kAreaShape));
     pipe.strPipeMaterial = text(kPipeMaterial);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "CellEditorDelegate.h"
+#include "DateTimeTextDelegate.h"
 
 // A time cell, kept as "hh:mm:ss" text.
-class TimeDelegate : public CellEditorDelegate
+class TimeDelegate : public DateTimeTextDelegate
 {
     Q_OBJECT
 
 public:
-    using CellEditorDelegate::CellEditorDelegate;
+    explicit TimeDelegate(QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };

@@ -14,10 +14,10 @@ WellDefectOptionsDlg::WellDefectOptionsDlg(const SonarSysConfigParam& settings, 
 {
     ui->setupUi(this);
     m_groups = {{
-        {ui->widget_OuterWell, ui->OuterWellWidget, m_SysConfigParam.strListOuterWellDefect, kWell, {}},
-        {ui->widget_InnerWell, ui->InnerWellWidget, m_SysConfigParam.strListInnerWellDefect, kWell, {}},
-        {ui->widget_OutterInlet, ui->OuterInletWidget, m_SysConfigParam.strListOuterInletDefect, kInlet, {}},
-        {ui->widget_InnerInlet, ui->InnerInletWidget, m_SysConfigParam.strListInnerInletDefect, kInlet, {}},
+        {ui->widget_OuterWell, ui->OuterWellWidget, &m_SysConfigParam.strListOuterWellDefect, kWell, {}},
+        {ui->widget_InnerWell, ui->InnerWellWidget, &m_SysConfigParam.strListInnerWellDefect, kWell, {}},
+        {ui->widget_OutterInlet, ui->OuterInletWidget, &m_SysConfigParam.strListOuterInletDefect, kInlet, {}},
+        {ui->widget_InnerInlet, ui->InnerInletWidget, &m_SysConfigParam.strListInnerInletDefect, kInlet, {}},
     }};
 
     ui->segWellType->addItems({tr("检查井"), tr("雨水口")}, -1);
@@ -44,7 +44,7 @@ void WellDefectOptionsDlg::BuildGroups()
 {
     for (DefectGroup& group : m_groups) {
         auto* layout = new QVBoxLayout(group.container);
-        for (const QString& name : group.names) {
+        for (const QString& name : *group.names) {
             auto* box = new QCheckBox(name, group.container);
             layout->addWidget(box);
             group.boxes << box;

@@ -44,7 +44,7 @@ private:
     {
         QWidget* group;
         QWidget* container;
-        QStringList names;
+        const QStringList* names;
         Segment segment;
         QList<QCheckBox*> boxes;
     };
