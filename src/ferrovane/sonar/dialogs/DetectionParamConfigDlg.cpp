@@ -334,18 +334,31 @@ bool DetectionParamConfigDlg::CheckParam()
     return false;
 }
 
-void DetectionParamConfigDlg::SaveParam()
+bool DetectionParamConfigDlg::ReadTablesAndCheck()
 {
     // From here on the records hold what the tables show, saved or not.
     GetProjectParamTableView();
     GetPipelineParamTableView();
-    if (!CheckParam())
-        return;
+    return CheckParam();
+}
+
+CSonarModelDoc* DetectionParamConfigDlg::HandRecordsToDocument() const
+{
     CSonarModelDoc* doc = SonarDocument();
+    if (doc) {
+        doc->m_ProjectParam = m_ProjectParam;
+        doc->m_PipelineParam = m_PipelineParam;
+    }
+    return doc;
+}
+
+void DetectionParamConfigDlg::SaveParam()
+{
+    if (!ReadTablesAndCheck())
+        return;
+    CSonarModelDoc* doc = HandRecordsToDocument();
     if (!doc)
         return;
-    doc->m_ProjectParam = m_ProjectParam;
-    doc->m_PipelineParam = m_PipelineParam;
     doc->SaveDectionParamINIFile(QString());
     // The sonar image draws the pipe at its nominal diameter.
     doc->m_VideoParam.nPipeDiameter = doc->m_PipelineParam.nPipeDiameter;
@@ -363,20 +376,14 @@ void DetectionParamConfigDlg::on_SaveChangesBtn_clicked()
 
 void DetectionParamConfigDlg::on_SaveAsTemplateBtn_clicked()
 {
-    GetProjectParamTableView();
-    GetPipelineParamTableView();
-    if (!CheckParam())
+    if (!ReadTablesAndCheck())
         return;
     const QString path = QFileDialog::getSaveFileName(this, tr("模块文件"), AppPaths::documentDir(),
                                                       tr("Param Template Files (*.xml *.XML)"));
     if (path.isEmpty())
         return;
-    CSonarModelDoc* doc = SonarDocument();
-    if (!doc)
-        return;
-    doc->m_ProjectParam = m_ProjectParam;
-    doc->m_PipelineParam = m_PipelineParam;
-    doc->SaveDectionParamINIFile(path);
+    if (CSonarModelDoc* doc = HandRecordsToDocument())
+        doc->SaveDectionParamINIFile(path);
 }
 
 bool DetectionParamConfigDlg::ChooseWellDefects(const QStringList& current, QStringList& chosen) const

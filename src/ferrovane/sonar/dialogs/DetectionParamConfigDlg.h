@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CSonarModelDoc;
 class QStandardItemModel;
 
 namespace Ui {
@@ -104,6 +105,10 @@ private:
     void SetOptionLists();
     void GetProjectParamTableView();
     bool CheckParam();
+    // Reads both tables into the records, then checks them.
+    bool ReadTablesAndCheck();
+    // Makes the records the document's; null, logged, without a document.
+    CSonarModelDoc* HandRecordsToDocument() const;
 
     // The rows whose lists follow the settings, with their lists now.
     RowOptions SettingsOptionLists() const;
