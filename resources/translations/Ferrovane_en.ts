@@ -340,6 +340,14 @@
         <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
     </message>
     <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
         <source>逆流</source>
         <translation>Countercurrent</translation>
     </message>

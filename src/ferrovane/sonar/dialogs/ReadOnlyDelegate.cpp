@@ -1,0 +1,6 @@
+#include "ReadOnlyDelegate.h"
+
+QWidget* ReadOnlyDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return nullptr;
+}
