@@ -255,13 +255,20 @@ TEST_F(SettingsCommands, OverlayTextWaitsForARecordingAndBreaksSubtitleLinesWith
     });
     Click("VideoTextConfigBtn");
     ASSERT_TRUE(accept.answered());
+    // The one-second tick of a recording may pass while the dialog is open, so
+    // the line stands at one of the seconds the dialog was open for.
+    const int lastSecond = Doc().m_CurRobotState.nTimeIndex;
     Doc().m_SubtitleFile.CloseFile();
 
     const QString typed = QStringLiteral("Root intrusion\nat joint 4");
     EXPECT_EQ(Doc().m_ControlParam.strVideoText, typed);
     EXPECT_TRUE(VideoText("MainVideoView")->text().startsWith(typed));
     const QString written = QString::fromUtf8(ReadFile(track));
-    EXPECT_TRUE(written.contains(QStringLiteral("0:00:07.00,")));
+    ASSERT_LT(lastSecond, 60);
+    bool atAnOpenSecond = false;
+    for (int second = 7; second <= lastSecond; ++second)
+        atAnOpenSecond |= written.contains(QStringLiteral("0:00:%1.00,").arg(second, 2, 10, QLatin1Char('0')));
+    EXPECT_TRUE(atAnOpenSecond) << qPrintable(written);
     EXPECT_TRUE(written.contains(QStringLiteral("Root intrusion\\Nat joint 4"))) << qPrintable(written);
 }
 
