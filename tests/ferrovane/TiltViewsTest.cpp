@@ -2,6 +2,7 @@
 #include "ReviewImages.h"
 #include "instruments/CameraTiltView.h"
 #include "instruments/PanTiltView.h"
+#include "PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,22 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Shows the widget and waits for its first paint, then counts from zero.
 void ShowSettled(QWidget& widget, PaintCounter& counter)

@@ -10,6 +10,7 @@
 #include "sonar/model/CSonarModelDoc.h"
 #include "sonar/model/CSonarWaveBeam.h"
 #include "sonar/view/CSonarVideoView.h"
+#include "PaintCounter.h"
 
 #include <QFile>
 #include <QImage>
@@ -422,22 +423,6 @@ TEST_F(PlayerTest, PlaybackEndsPausedOnTheFirstFrame)
     EXPECT_EQ(Text("nFrame"), QStringLiteral("1/3帧"));
     EXPECT_EQ(Child<QToolButton>("PlayPauseBtn")->toolTip(), QStringLiteral("播放"));
 }
-
-// Counts the repaints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 TEST_F(PlayerTest, OnlyAWinchMoveBeyondACentimetreRepaints)
 {
