@@ -308,4 +308,18 @@ TEST_F(PageChildTest, ASheetIsWrittenInTheBackground)
     EXPECT_EQ(CKVT_QX420Setting::getInstance()->getLastExportPath(), QDir::toNativeSeparators(m_home.path()));
 }
 
+TEST_F(PageChildTest, ClosingThePageWhileItsSheetIsWrittenKeepsTheSheet)
+{
+    AddProjects(2);
+    const QString strFile = m_home.filePath("closed.xlsx");
+    SetFileNameChooser([&](const QString&, const QString&, bool) { return strFile; });
+    auto page = ProjectsPage();
+    page->updatePage();
+
+    page->ExportToExcel(0);
+    page.reset();
+
+    EXPECT_TRUE(QFile::exists(strFile));
+}
+
 } // namespace

@@ -7,6 +7,11 @@ QExportSheetThread::QExportSheetThread(QObject* parent)
 {
 }
 
+QExportSheetThread::~QExportSheetThread()
+{
+    wait();
+}
+
 void QExportSheetThread::StartExport(const QString& file, const QVariant& rows, const int& rowCount,
                                      const int& columnCount, int kind)
 {

@@ -13,6 +13,8 @@ class QExportSheetThread : public QThread
 
 public:
     explicit QExportSheetThread(QObject* parent = nullptr);
+    // A page closed while its sheet is written waits for the sheet.
+    ~QExportSheetThread() override;
 
     void StartExport(const QString& file, const QVariant& rows, const int& rowCount, const int& columnCount, int kind);
     // The outcome of the last export, valid once export_finished() came.
