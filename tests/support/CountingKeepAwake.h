@@ -5,8 +5,7 @@
 #include <memory>
 
 // Stands in for logind while it lives: counts what the keep-awake layer asks
-// of it. Afterwards a quiet stand-in stays, so that no test reaches the
-// system bus.
+// of it. Afterwards a quiet stand-in stays.
 class CountingKeepAwake
 {
 public:

@@ -1,3 +1,4 @@
+#include "CountingKeepAwake.h"
 #include "ProgramProfile.h"
 #include "system/FontSetup.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     // Tests of the report program's side select it themselves.
     ProgramProfile::select(ProgramProfile::Acquisition);
+    // No test reaches the system bus: windows that keep the machine awake
+    // talk to a stand-in for logind.
+    const CountingKeepAwake keepAwake;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
