@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -487,7 +488,11 @@ TEST_F(DetectionEditor, TemplateGoesToExactlyTheChosenPath)
     WhenShown<QFileDialog> choose([&path](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("模块文件"));
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(AppPaths::documentDir()).absolutePath());
-        dialog->selectFile(path);
+        // Typed into the name field, as an operator would: selectFile() leaves
+        // the field alone once it has the focus.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
     templateButton->click();
