@@ -43,6 +43,26 @@ TEST(CameraDisplaySink, ShowsScaledPicturesAndDropsThoseOfferedBeforeThePaint)
     EXPECT_TRUE(QTest::qWaitFor([&] { return widget.shown == 2; }, 2000));
 }
 
+TEST(CameraDisplaySink, ADisplayClosedWhileAPictureIsOnItsWayLeavesTheSinkFreeForTheNext)
+{
+    const int width = 320, height = 180;
+    const QByteArray yv12(width * height * 3 / 2, char(128));
+    const auto* bytes = reinterpret_cast<const uchar*>(yv12.constData());
+    CameraDisplaySink sink;
+    {
+        PictureWidget closing;
+        sink.Attach(closing.winId());
+        sink.Offer(bytes, width, height);
+    }
+    EXPECT_FALSE(sink.IsAttached());
+    QCoreApplication::processEvents();
+
+    PictureWidget next;
+    sink.Attach(next.winId());
+    sink.Offer(bytes, width, height);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.shown == 1; }, 2000));
+}
+
 TEST(CameraDisplaySink, AWindowWithoutADisplayShowsNothing)
 {
     QWidget plain;

@@ -3,6 +3,7 @@
 #include "CameraDisplay.h"
 #include "Yv12Converter.h"
 
+#include <QApplication>
 #include <QMutex>
 
 // Shared with the queued deliveries, which may still be on their way when
@@ -48,8 +49,11 @@ void CameraDisplaySink::Offer(const uchar* yv12, int width, int height)
     if (picture.isNull())
         return;
     target->painting = true;
+    // The widget may go between the look above and the delivery, so the
+    // delivery goes to the application and looks for the widget again on the
+    // GUI thread, where widgets are deleted.
     QMetaObject::invokeMethod(
-        target->widget,
+        qApp,
         [target, picture] {
             QMutexLocker guard(&target->lock);
             if (auto* display = dynamic_cast<CameraDisplay*>(target->widget.data())) {
