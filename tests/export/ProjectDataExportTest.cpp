@@ -11,6 +11,7 @@
 #include "WhenShown.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -126,6 +127,10 @@ TEST_F(ProjectDataExport, AFreshExportWritesThreeSheetsVideosAndPictures)
     EXPECT_EQ(m_opened.first().toLocalFile(), ExportFolder() + "/Proj");
     EXPECT_EQ(CKVT_QX420Setting::getInstance()->getLastExportPath(),
               QDir::toNativeSeparators(ExportFolder() + "/Proj"));
+    // A copy beside the test program, for review.
+    const QString review = QDir(QCoreApplication::applicationDirPath()).filePath("data-export-workbook.xlsx");
+    QFile::remove(review);
+    QFile::copy(Workbook(), review);
 }
 
 TEST_F(ProjectDataExport, ASecondExportWithoutTheProjectSheetReplacesSheetsTwoAndThree)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // Each switch's label and colour, in field order.
 struct SwitchLook
@@ -47,6 +49,8 @@ QDlgDataExport::QDlgDataExport(QWidget* parent)
     setWindowTitle(tr("Data export-KVT-QX420"));
     setStyleSheet(QStringLiteral("font-size:11pt;background:rgb(21,73,154);"));
     const QSize size = FitWidgetToScreen(this, QSize(ScaleSize(960), ScaleSize(640)));
+    // Nine rows of options and the buttons share the height: the row height
+    // is what a row may take at most, so that the whole fits on the screen.
     m_nRowHeight = size.height() / kRowsPerDialog;
 
     m_pExportButton = new QPushButton(tr("Export"), this);
@@ -88,8 +92,8 @@ QWidget* QDlgDataExport::BuildOptionPanel()
         connect(m_switches[i], &QSwitchButton::checkedChanged, this, &QDlgDataExport::onOutDirCheckedChanged);
 
     const auto fitRow = [this](QWidget* widget) {
-        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        widget->setFixedHeight(m_nRowHeight);
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        widget->setMaximumHeight(m_nRowHeight);
         return widget;
     };
     QString strVideo;
@@ -130,9 +134,9 @@ QSwitchButton* QDlgDataExport::MakeSwitch(int index, bool bChecked)
     const QColor colour(look.red, look.green, look.blue);
     const QString strLabel = tr(look.label);
     auto* button = new QSwitchButton(this);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     button->setMinimumSize(200, 50);
-    button->setFixedHeight(m_nRowHeight);
+    button->setMaximumHeight(std::max(m_nRowHeight, 50));
     button->setButtonStyle(QSwitchButton::SwitchInsetKnob);
     button->setTextColor(Qt::white, Qt::white);
     button->setBgColor(colour, colour);
