@@ -1,8 +1,8 @@
 #include "QPageProjectInfo.h"
 
+#include "FileNameByDialog.h"
 #include "QMySqlTableModel.h"
 #include "QMyTableView.h"
-#include "FileNameByDialog.h"
 #include "QProjectInfoManage.h"
 #include "SqlTextLiteral.h"
 #include "export/CDataExporter.h"
@@ -13,18 +13,17 @@
 #include "helpers/QFileManager.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/QSystemInfo.h"
+#include "system/DesktopOpener.h"
 #include "widgets/LoadStyleSheet.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/QLeftTextToolBar.h"
 #include "widgets/QSwitchButton.h"
 #include "widgets/ScreenScale.h"
 #include "widgets/WaitView.h"
-#include "system/DesktopOpener.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QDir>
-#include <QUrl>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +31,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace {
 enum MessageIcon { IconInformation = 0, IconQuestion = 1, IconError = 2 };
