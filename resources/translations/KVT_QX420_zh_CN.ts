@@ -1561,6 +1561,34 @@ than 60% of the wate</source>
         <source>Vertical meters, ring to </source>
         <translation>纵向米，环向</translation>
     </message>
+    <message>
+        <source>Interpretation information</source>
+        <translation>判读信息</translation>
+    </message>
+    <message>
+        <source>Detected and evaluated information</source>
+        <translation>检测评估信息</translation>
+    </message>
+    <message>
+        <source>An illegal directory exists .</source>
+        <translation>存在非法目录。</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……另有 %1 项</translation>
+    </message>
+    <message>
+        <source>Sheets not written: %1</source>
+        <translation>未写入的工作表：%1</translation>
+    </message>
+    <message>
+        <source>Files left out (no valid folder or file name, or outside the project's cache): %1</source>
+        <translation>未导出的文件（无有效的文件夹或文件名，或不在工程缓存中）：%1</translation>
+    </message>
+    <message>
+        <source>Files that could not be copied: %1</source>
+        <translation>无法复制的文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -1758,6 +1786,58 @@ than 60% of the wate</source>
     <message>
         <source>Project statistics</source>
         <translation>工程统计</translation>
+    </message>
+    <message>
+        <source>Data export</source>
+        <translation>数据导出</translation>
+    </message>
+    <message>
+        <source>The export directory is empty</source>
+        <translation>导出目录为空</translation>
+    </message>
+    <message>
+        <source>Data export operation in progress, please wait ...</source>
+        <translation>正在导出数据，请稍候...</translation>
+    </message>
+    <message>
+        <source>Doing export project information , please waiting now ....</source>
+        <translation>正在导出工程信息，请稍候....</translation>
+    </message>
+    <message>
+        <source>Project Info</source>
+        <translation>工程信息</translation>
+    </message>
+    <message>
+        <source> Exporting the information of detection and evaluate operation in progress , please waiting </source>
+        <translation>正在导出检测评估信息，请稍候</translation>
+    </message>
+    <message>
+        <source>Exporting the value of interpretation in progress , please wait</source>
+        <translation>正在导出判读信息，请稍候</translation>
+    </message>
+    <message>
+        <source>Exporting the detected video in progress , please wait</source>
+        <translation>正在导出检测视频，请稍候</translation>
+    </message>
+    <message>
+        <source>Exporting the detected image in progress , please wait</source>
+        <translation>正在导出检测图片，请稍候</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The project folder could not be made in %1 , nothing was exported .</source>
+        <translation>无法在 %1 中创建工程文件夹，未导出任何内容。</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Data export has finished , do you sure to open the directory ?</source>
+        <translation>数据导出已完成，是否打开该目录？</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2566,117 @@ than 60% of the wate</source>
 </source>
         <translation>
 </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDataExport</name>
+    <message>
+        <source>Data export-KVT-QX420</source>
+        <translation>数据导出-KVT-QX420</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Detect information</source>
+        <translation>检测信息</translation>
+    </message>
+    <message>
+        <source>Interpretation information</source>
+        <translation>判读信息</translation>
+    </message>
+    <message>
+        <source>Segmet information</source>
+        <translation>管段信息</translation>
+    </message>
+    <message>
+        <source>Detected video</source>
+        <translation>检测视频</translation>
+    </message>
+    <message>
+        <source>Detected image</source>
+        <translation>检测图片</translation>
+    </message>
+    <message>
+        <source>Segmet image</source>
+        <translation>管段图片</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>Road Name</source>
+        <translation>道路名称</translation>
+    </message>
+    <message>
+        <source>Pipeline type</source>
+        <translation>管道类型</translation>
+    </message>
+    <message>
+        <source>Pipeline No.</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Select content exported</source>
+        <translation>选择导出内容</translation>
+    </message>
+    <message>
+        <source>Set pigeonhole directory</source>
+        <translation>设置归档目录</translation>
+    </message>
+    <message>
+        <source>Rule of file named</source>
+        <translation>文件命名规则</translation>
+    </message>
+    <message>
+        <source>Road name\</source>
+        <translation>道路名称\</translation>
+    </message>
+    <message>
+        <source>Pipeline tpye\</source>
+        <translation>管道类型\</translation>
+    </message>
+    <message>
+        <source>Directory of video saved : project name\</source>
+        <translation>视频保存目录：工程名称\</translation>
+    </message>
+    <message>
+        <source>Video\</source>
+        <translation>视频\</translation>
+    </message>
+    <message>
+        <source>Directory of image saved : project name\</source>
+        <translation>图片保存目录：工程名称\</translation>
+    </message>
+    <message>
+        <source>Image\</source>
+        <translation>图片\</translation>
+    </message>
+    <message>
+        <source>Pipeline No</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>random file name</source>
+        <translation>随机文件名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>_progressive number.png</source>
+        <translation>_递增序号.png</translation>
     </message>
 </context>
 </TS>

@@ -55,8 +55,9 @@ bool QFileManager::CreateFolder(const QString& strParent, const QString& strName
     if (!parent.exists() && !parent.mkpath(".")) {
         return false;
     }
+    // A file standing where the folder should be is no folder.
     if (parent.exists(strName))
-        return true;
+        return QFileInfo(parent.filePath(strName)).isDir();
     return parent.mkdir(strName);
 }
 

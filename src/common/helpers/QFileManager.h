@@ -20,7 +20,8 @@ public:
     // True when the folder exists, else whether creating that one folder
     // worked (its parent must exist).
     static bool MakeDir(const QString& strPath);
-    // Makes parent/name, creating the parent with all its ancestors first.
+    // Makes parent/name, creating the parent with all its ancestors first;
+    // false when a file stands there.
     static bool CreateFolder(const QString& strParent, const QString& strName);
     static bool CopyFileTo(QString strSource, QString strDestination, bool bOverwrite);
     static bool DeleteFile(const QString& strPath);

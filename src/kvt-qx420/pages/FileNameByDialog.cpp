@@ -9,6 +9,12 @@ FileNameChooser& Chooser()
     return chooser;
 }
 
+FolderChooser& FolderChooserInUse()
+{
+    static FolderChooser chooser;
+    return chooser;
+}
+
 FileNamesChooser& NamesChooser()
 {
     static FileNamesChooser chooser;
@@ -29,6 +35,18 @@ QString GetFileNameByDialog(const QString& caption, const QString& dir, const QS
 void SetFileNameChooser(FileNameChooser chooser)
 {
     Chooser() = std::move(chooser);
+}
+
+QString GetFolderByDialog(const QString& caption, const QString& dir, QWidget* parent)
+{
+    if (FolderChooserInUse())
+        return FolderChooserInUse()(caption, dir);
+    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
+void SetFolderChooser(FolderChooser chooser)
+{
+    FolderChooserInUse() = std::move(chooser);
 }
 
 QStringList GetFileNamesByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent)

@@ -16,6 +16,14 @@ QString GetFileNameByDialog(const QString& caption, const QString& dir, const QS
 using FileNameChooser = std::function<QString(const QString& caption, const QString& dir, bool bOpen)>;
 void SetFileNameChooser(FileNameChooser chooser);
 
+// Asks for an existing folder; empty when cancelled.
+QString GetFolderByDialog(const QString& caption, const QString& dir, QWidget* parent);
+
+// Answers GetFolderByDialog in place of the dialog (tests); an empty chooser
+// shows the dialog again.
+using FolderChooser = std::function<QString(const QString& caption, const QString& dir)>;
+void SetFolderChooser(FolderChooser chooser);
+
 // Asks for existing files to open; empty when cancelled.
 QStringList GetFileNamesByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent);
 

@@ -10,6 +10,7 @@
 #include "SqlTextLiteral.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "export/CModelSheet.h"
+#include "export/FileNameParts.h"
 #include "export/QExportSheetThread.h"
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/ReportTextHelpers.h"
@@ -57,16 +58,11 @@ int SheetColumns(int nPageType)
     }
 }
 
-// A project name as part of a file name: no folder separators, nothing a
-// file system refuses in a name, no control characters, and never a name
-// of its own that means "this folder" or "the one above".
+// A project name as part of a file name, never a name of its own that means
+// "this folder" or "the one above".
 QString FileNamePart(const QString& name)
 {
-    QString part;
-    for (const QChar c : name) {
-        const bool bRefused = c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c);
-        part += bRefused ? QLatin1Char('_') : c;
-    }
+    QString part = ReplaceRefusedFileNameChars(name);
     if (part == QLatin1String(".") || part == QLatin1String(".."))
         part.fill(QLatin1Char('_'));
     return part;

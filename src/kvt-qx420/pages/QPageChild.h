@@ -136,8 +136,9 @@ protected:
     QString CurrentProjectCondition() const;
     // A busy view over parent with the title, closed and dropped when the
     // sender's signal comes; connect it before the sender's work starts.
+    // Gives the view (a WaitView).
     template <class Sender, class Signal>
-    void ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal);
+    QWidget* ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal);
     // The rows the page's condition selects; -1 when they cannot be counted.
     int CountRows();
     // True while this page is the page the user settings name.
@@ -178,9 +179,10 @@ protected:
 };
 
 template <class Sender, class Signal>
-void QPageChild::ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal)
+QWidget* QPageChild::ShowWaitViewUntil(QWidget* parent, const QString& title, Sender* sender, Signal signal)
 {
     QWidget* waitView = MakeWaitView(parent, title);
     connect(sender, signal, waitView, [waitView] { CloseWaitView(waitView); });
     waitView->show();
+    return waitView;
 }

@@ -1,22 +1,29 @@
 #include "QPageProjectInfo.h"
 
+#include "FileNameByDialog.h"
 #include "QMySqlTableModel.h"
 #include "QMyTableView.h"
 #include "QProjectInfoManage.h"
 #include "SqlTextLiteral.h"
+#include "export/CDataExporter.h"
+#include "export/QDlgDataExport.h"
+#include "export/QWaitViewWorkThread.h"
 #include "helpers/LocalCodeText.h"
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/QSystemInfo.h"
+#include "system/DesktopOpener.h"
 #include "widgets/LoadStyleSheet.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/QLeftTextToolBar.h"
 #include "widgets/QSwitchButton.h"
 #include "widgets/ScreenScale.h"
+#include "widgets/WaitView.h"
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,10 +31,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace {
-enum MessageIcon { IconInformation = 0 };
-enum MessageButtons { ButtonOk = 0 };
+enum MessageIcon { IconInformation = 0, IconQuestion = 1, IconError = 2 };
+enum MessageButtons { ButtonOk = 0, ButtonOkCancel = 1 };
 
 const int kColumnCount = 22;
 const int kKeyColumn = 21;
@@ -95,12 +103,26 @@ const ContextLook kContextLooks[] = {
 
 QPageProjectInfo::QPageProjectInfo(QWidget* parent)
     : QPageChild(parent)
+    , m_pOpener(std::make_unique<DesktopOpener>())
 {
     BuildPage();
     CreateContextMenu();
     m_strPlaceholder = tr("ProjectNum,ProjectName,ProjectSite,Principal");
     m_pSearchEdit->setPlaceholderText(m_strPlaceholder);
+    connect(this, &QPageProjectInfo::signal_handleDataExport, this, &QPageProjectInfo::handleDataExport);
     updatePage();
+}
+
+QPageProjectInfo::~QPageProjectInfo()
+{
+    // The export job is this page; it must have returned before the page goes.
+    if (m_pExportThread)
+        m_pExportThread->wait();
+}
+
+void QPageProjectInfo::SetOpener(std::unique_ptr<DesktopOpener> opener)
+{
+    m_pOpener = std::move(opener);
 }
 
 int QPageProjectInfo::type()
@@ -210,6 +232,7 @@ void QPageProjectInfo::CreateContextMenu()
     connect(m_contextActions[ActionVedio], &QAction::triggered, this, &QPageChild::signal_gotoVedioManage);
     connect(m_contextActions[ActionReport], &QAction::triggered, this, &QPageChild::signal_gotoReportGenerate);
     connect(m_contextActions[ActionDefectScatter], &QAction::triggered, this, &QPageChild::signal_gotoDefectScatter);
+    connect(m_contextActions[ActionExportData], &QAction::triggered, this, &QPageProjectInfo::OnDataExport);
     connect(m_contextActions[ActionEdit], &QAction::triggered, this, &QPageProjectInfo::on_slot_Edit);
     connect(m_contextActions[ActionDelete], &QAction::triggered, this, &QPageProjectInfo::on_slot_Delete);
 }
@@ -564,4 +587,104 @@ void QPageProjectInfo::on_slot_sort_year()
 void QPageProjectInfo::on_slot_sort_All()
 {
     ChoosePreset(kPresetAll);
+}
+
+void QPageProjectInfo::OnDataExport()
+{
+    QDlgDataExport dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    qDebug() << "DoDataExport() ...... 1";
+    emit signal_handleDataExport();
+}
+
+void QPageProjectInfo::handleDataExport()
+{
+    if (m_pExportThread)
+        return;
+    const QString strFolder = GetFolderByDialog(tr("Data export"), Settings()->getLastExportPath(), this);
+    if (strFolder.isEmpty()) {
+        MyMessageBox::ShowMessage(this, tr("Warn"), tr("The export directory is empty"), IconQuestion, ButtonOk, true);
+        return;
+    }
+    // The job runs on another thread: it gets copies of everything it needs
+    // from the page, the model and the settings.
+    m_exportJob = DataExportJob();
+    m_exportJob.strFolder = strFolder;
+    m_exportJob.strProjectName = m_strProjectName;
+    m_exportJob.strProjectHashCode = m_strProjectHashCode;
+    m_exportJob.options = Settings()->getDataExportParam();
+    int nRows = 0;
+    m_exportJob.projectRows = CollectSheetRows(nRows, m_exportJob.nProjectColumns, true);
+
+    auto* thread = new QWaitViewWorkThread(this, strFolder, this);
+    m_pExportThread = thread;
+    auto* waitView = static_cast<WaitView*>(ShowWaitViewUntil(
+        this, tr("Data export operation in progress, please wait ..."), thread, &QWaitViewWorkThread::export_finished));
+    connect(thread, &QWaitViewWorkThread::export_finished, this, &QPageProjectInfo::DataExportFinished);
+    connect(this, &QPageProjectInfo::changeWaitViewTitle, waitView, &WaitView::setTitle);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+QList<QStringList> QPageProjectInfo::GetExportProjects() const
+{
+    if (m_exportJob.strProjectName.isEmpty() || m_exportJob.strProjectHashCode.isEmpty())
+        return {};
+    return {{m_exportJob.strProjectName, m_exportJob.strProjectHashCode}};
+}
+
+void QPageProjectInfo::DoWork(QVariant argument)
+{
+    const QString strFolder = argument.toString();
+    DataExportJob& job = m_exportJob;
+    CDataExporter exporter(this);
+    if (exporter.MakeProjectDir(strFolder, job.strProjectName).isEmpty()) {
+        job.outcome.SetProjectFolderMade(false);
+        return;
+    }
+    job.strSheetPath = CDataExporter::WorkbookPath(strFolder, job.strProjectName, CDataExporter::Now().date());
+    if (job.options.bProReport) {
+        emit changeWaitViewTitle(tr("Doing export project information , please waiting now ...."));
+        const QString strSheetName = tr("Project Info");
+        // A new workbook: sheets 2 and 3 are added to it below.
+        if (!ExportRowsToFile(job.strSheetPath, 1, strSheetName, job.projectRows, 1, job.nProjectColumns))
+            job.outcome.AddFailedSheet(strSheetName);
+    }
+    const QList<QStringList> projects = GetExportProjects();
+    if (job.options.bInterpretation && !projects.isEmpty()) {
+        emit changeWaitViewTitle(
+            tr(" Exporting the information of detection and evaluate operation in progress , please waiting "));
+        exporter.ExportEvaluationInfo(projects, &job.options, strFolder);
+        emit changeWaitViewTitle(tr("Exporting the value of interpretation in progress , please wait"));
+        exporter.ExportInterpretationInfo(projects, &job.options, strFolder);
+    }
+    if (job.options.bVideo) {
+        emit changeWaitViewTitle(tr("Exporting the detected video in progress , please wait"));
+        exporter.ExportVideos(projects, &job.options, strFolder);
+    }
+    if (job.options.bImage) {
+        emit changeWaitViewTitle(tr("Exporting the detected image in progress , please wait"));
+        exporter.ExportImages(projects, &job.options, strFolder);
+    }
+    job.outcome.Merge(exporter.Outcome());
+}
+
+void QPageProjectInfo::DataExportFinished()
+{
+    const DataExportJob& job = m_exportJob;
+    if (!job.outcome.IsProjectFolderMade()) {
+        MyMessageBox::ShowMessage(this, tr("Error"),
+                                  tr("The project folder could not be made in %1 , nothing was exported .")
+                                      .arg(QDir::toNativeSeparators(job.strFolder)),
+                                  IconError, ButtonOk, true);
+        return;
+    }
+    Settings()->setLastExportPath(job.strSheetPath);
+    QString strText = tr("Data export has finished , do you sure to open the directory ?");
+    if (!job.outcome.IsComplete())
+        strText = job.outcome.Describe() + QStringLiteral("\n\n") + strText;
+    if (MyMessageBox::ShowMessage(this, tr("Prompt"), strText, IconInformation, ButtonOkCancel, true) ==
+        MyMessageBox::ChoiceOk)
+        m_pOpener->openUrl(QUrl::fromLocalFile(QDir::toNativeSeparators(Settings()->getLastExportPath())));
 }

@@ -1,0 +1,386 @@
+#include "CDataExporter.h"
+
+#include "CModelSheet.h"
+#include "FileNameParts.h"
+#include "database/CKVT_QX420DataBase.h"
+#include "helpers/LocalCodeText.h"
+#include "helpers/NumericTextHelpers.h"
+#include "helpers/QFileManager.h"
+#include "helpers/ReportTextHelpers.h"
+#include "inspection/CFileHQV.h"
+#include "inspection/SectionAssessment.h"
+#include "pages/DefectDetailTexts.h"
+#include "records/DefectParam.h"
+#include "records/RegionSoilCategories.h"
+#include "settings/CDataExportParam.h"
+#include "settings/QSystemInfo.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+
+namespace {
+enum MessageIcon { IconQuestion = 1 };
+enum MessageButtons { ButtonOk = 0 };
+
+const int kRandomPrefixLength = 5;
+// The interpretation sheet's columns beyond those of the project database.
+const int kInterpretationExtraColumns = 5;
+const int kGradeValue = 6;
+const int kDescriptionValue = 10;
+const int kScoreValue = 11;
+const int kPictureValue = 13;
+
+CDataExporter::Clock& ClockInUse()
+{
+    static CDataExporter::Clock clock;
+    return clock;
+}
+
+CKVT_QX420DataBase* DataBase()
+{
+    return CKVT_QX420DataBase::getInstance();
+}
+
+// A category text without its factor, which the next column shows.
+QString CategoryName(const QStringList& texts, int& index)
+{
+    if (index < 0 || index >= texts.size())
+        index = 0;
+    const QString& text = texts.at(index);
+    const int nBracket = text.indexOf(QLatin1Char('('));
+    return nBracket < 0 ? text : text.left(nBracket);
+}
+
+template <std::size_t Size> QString FieldText(const char (&field)[Size])
+{
+    QString text;
+    CharsToQString(field, int(Size), text);
+    return text;
+}
+
+QString TwoDecimals(float value)
+{
+    return FormatDecimal(value, 2);
+}
+
+// The five values of a well, as the sheet shows them.
+void AppendWell(QVariantList& row, const CWellParam& well)
+{
+    QSystemInfo* system = QSystemInfo::getInstance();
+    row << well.strWellNum << well.GetWellTypeText()
+        << system->GetOption(QSystemInfo::InspectionWellMaterial, well.nWellMeterial) << well.strWellDefect
+        << system->GetOption(QSystemInfo::ManholeCoversMaterial, well.nWellLidMeterial);
+}
+
+// Count, mean, largest, grade, density, index and grade text of one side;
+// "/" for each value but the count when the side has no defect.
+void AppendSide(QVariantList& row, int nCount, float fMean, float fLargest, int nGrade, float fDensity, float fIndex,
+                const QString& gradeText)
+{
+    row << nCount;
+    if (nCount == 0) {
+        for (int i = 0; i < 6; ++i)
+            row << QStringLiteral("/");
+        return;
+    }
+    row << TwoDecimals(fMean) << TwoDecimals(fLargest) << IntToRoman(nGrade) << TwoDecimals(fDensity)
+        << TwoDecimals(fIndex) << gradeText;
+}
+} // namespace
+
+CDataExporter::CDataExporter(QWidget* page)
+    : m_pPage(page)
+{
+}
+
+QDateTime CDataExporter::Now()
+{
+    return ClockInUse() ? ClockInUse()() : QDateTime::currentDateTime();
+}
+
+void CDataExporter::SetClock(Clock clock)
+{
+    ClockInUse() = std::move(clock);
+}
+
+QString CDataExporter::MakeProjectDir(const QString& folder, const QString& project)
+{
+    const QString strProject = SafePathPart(project);
+    if (strProject.isEmpty() || !QFileManager::CreateFolder(folder, strProject)) {
+        qWarning() << "no project folder" << project << "in" << folder;
+        return QString();
+    }
+    return folder + QLatin1Char('/') + strProject;
+}
+
+QString CDataExporter::MakeExportDir(const CDataExportParam* options, QString folder, QString project, QString road,
+                                     QString pipeType, bool forVideo)
+{
+    if (!options)
+        return QString();
+    QStringList levels {SafePathPart(project)};
+    if (options->bHasRoad)
+        levels << SafePathPart(road);
+    if (options->bHasPipeType)
+        levels << SafePathPart(pipeType);
+    if (levels.contains(QString()))
+        return QString();
+    const QString strParent = folder + QLatin1Char('/') + levels.join(QLatin1Char('/'));
+    const QString strMedia = forVideo ? QObject::tr("video") : QObject::tr("image");
+    const QString strPath = strParent + QLatin1Char('/') + strMedia + QLatin1Char('/');
+    if (!IsPathInside(strPath, folder) || !QFileManager::CreateFolder(strParent, strMedia)) {
+        qWarning() << "no export folder" << strPath;
+        return QString();
+    }
+    return strPath;
+}
+
+void CDataExporter::ExportVideos(const Projects& projects, const CDataExportParam* options, const QString& folder)
+{
+    if (options && options->bVideo)
+        ExportMedia(projects, options, folder, true);
+}
+
+void CDataExporter::ExportImages(const Projects& projects, const CDataExportParam* options, const QString& folder)
+{
+    if (options && options->bImage)
+        ExportMedia(projects, options, folder, false);
+}
+
+QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectHash, bool forVideo)
+{
+    QFileManager* files = QFileManager::getInstance();
+    QList<MediaItem> items;
+    if (forVideo) {
+        for (const QVariantList& video : DataBase()->GetVideoKeys(projectHash)) {
+            const QString strName = video.value(3).toString();
+            const QString strKey = video.value(4).toString();
+            const QString strSuffix = GetFileSuffix(strName);
+            items << MediaItem {video.value(0).toString(),
+                                video.value(1).toString(),
+                                video.value(2).toString(),
+                                files->GetCachePath(projectHash, strKey) + QLatin1Char('/') + strKey + strSuffix,
+                                strSuffix,
+                                strName,
+                                QString()};
+        }
+        return items;
+    }
+    for (const QVariantList& defect : DataBase()->GetDefectKeys(projectHash)) {
+        const QString strPicture = defect.value(3).toString();
+        items << MediaItem {defect.value(0).toString(),
+                            defect.value(1).toString(),
+                            defect.value(2).toString(),
+                            strPicture,
+                            QStringLiteral(".png"),
+                            strPicture,
+                            files->GetCacheSubPath(projectHash)};
+    }
+    return items;
+}
+
+QString CDataExporter::MediaFileName(const CDataExportParam* options, const MediaItem& item, const QString& stamp,
+                                     int position)
+{
+    QString strName;
+    if (options->bHasPipeNum) {
+        strName = SafePathPart(item.pipeNumber);
+        if (strName.isEmpty())
+            return QString();
+        if (options->bHasDate)
+            strName += QLatin1Char('_') + stamp;
+    } else {
+        strName = GenerateRandomString(kRandomPrefixLength);
+    }
+    return strName + QLatin1Char('_') + QString::number(position) + ReplaceRefusedFileNameChars(item.suffix);
+}
+
+bool CDataExporter::LiesInside(const QString& file, const QString& folder)
+{
+    const QString strFile = QFileInfo(file).canonicalFilePath();
+    const QString strFolder = QFileInfo(folder).canonicalFilePath();
+    return !strFile.isEmpty() && !strFolder.isEmpty() && IsPathInside(strFile, strFolder);
+}
+
+void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder,
+                                bool forVideo)
+{
+    const QString strStamp = DateTimeToString(Now(), 2);
+    bool bIllegalFolder = false;
+    for (const QStringList& project : projects) {
+        const QList<MediaItem> items = ListMedia(project.value(1), forVideo);
+        for (int i = 0; i < items.size(); ++i) {
+            const MediaItem& item = items.at(i);
+            if (!item.requiredFolder.isEmpty() && !LiesInside(item.source, item.requiredFolder)) {
+                qWarning() << "not exported, outside the project's cache:" << item.source;
+                m_outcome.AddSkipped(item.label);
+                continue;
+            }
+            const QString strFolder =
+                MakeExportDir(options, folder, project.value(0), item.road, item.pipeType, forVideo);
+            const QString strName = MediaFileName(options, item, strStamp, i + 1);
+            if (strFolder.isEmpty() || strName.isEmpty()) {
+                bIllegalFolder = true;
+                m_outcome.AddSkipped(item.label);
+                continue;
+            }
+            if (!QFileManager::CopyFileTo(item.source, strFolder + strName, true)) {
+                qWarning() << "not exported, the copy failed:" << item.source << strFolder + strName;
+                m_outcome.AddFailedCopy(item.label);
+            }
+        }
+    }
+    if (bIllegalFolder)
+        ShowIllegalDirectoryWarning();
+}
+
+void CDataExporter::ShowIllegalDirectoryWarning()
+{
+    // The box is a widget: it is made on the page's thread, not this one.
+    QPointer<QWidget> page = m_pPage;
+    QObject* context = page ? static_cast<QObject*>(page) : QCoreApplication::instance();
+    QMetaObject::invokeMethod(
+        context,
+        [page] {
+            MyMessageBox::ShowMessage(page, QObject::tr("Warn"), QObject::tr("An illegal directory exists ."),
+                                      IconQuestion, ButtonOk, false);
+        },
+        Qt::QueuedConnection);
+}
+
+float CDataExporter::GetDefectScoreByName(const QString& defectName, const int& gradeIndex)
+{
+    const QList<float> scores = DefectParam::GetScoreList(GetDefectNameIndex(defectName));
+    return gradeIndex >= 0 && gradeIndex < scores.size() ? scores.at(gradeIndex) : 0.0f;
+}
+
+QString CDataExporter::WorkbookPath(const QString& folder, const QString& project, const QDate& date)
+{
+    const QString strProject = SafePathPart(project);
+    if (strProject.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + strProject + QLatin1Char('/') + date.toString(QStringLiteral("yyyy-MM-dd")) +
+           QLatin1Char('_') + strProject + QObject::tr("_sheet.xlsx");
+}
+
+void CDataExporter::ExportInterpretationInfo(const Projects& projects, const CDataExportParam* options,
+                                             const QString& folder)
+{
+    if (!options || !options->bInterpretation)
+        return;
+    const QString strSheetName = QObject::tr("Interpretation information");
+    const QDate date = Now().date();
+    for (const QStringList& project : projects) {
+        int nRows = 0;
+        int nColumns = 0;
+        QVariantList rows = DataBase()->GetDefectContents(project.value(1), nRows, nColumns);
+        if (rows.isEmpty())
+            continue;
+        nColumns += kInterpretationExtraColumns;
+        for (QVariant& row : rows) {
+            QVariantList values = row.toList();
+            const QString strName = values.value(5).toString();
+            const int nGrade = values.value(kGradeValue).toInt();
+            values[kDescriptionValue] = nGrade == 0 ? QStringLiteral("/") : GetDefectDescription(strName, nGrade - 1);
+            values[kScoreValue] = double(GetDefectScoreByName(strName, nGrade - 1));
+            values[kPictureValue] = QFileManager::PathToFileName(values.value(kPictureValue).toString());
+            row = values;
+        }
+        CModelSheet sheet(3, strSheetName);
+        const QString strPath = WorkbookPath(folder, project.value(0), date);
+        if (strPath.isEmpty() || !sheet.ExportInterpretationSheet(strPath, rows, nRows, nColumns))
+            m_outcome.AddFailedSheet(strSheetName);
+    }
+}
+
+void CDataExporter::ExportEvaluationInfo(const Projects& projects, const CDataExportParam* options,
+                                         const QString& folder)
+{
+    if (!options || !options->bInterpretation)
+        return;
+    const QString strSheetName = QObject::tr("Detected and evaluated information");
+    const QDate date = Now().date();
+    for (const QStringList& project : projects) {
+        const QString strProjectHash = project.value(1);
+        QVariantList rows;
+        for (const QVariantList& video : DataBase()->GetVideoKeys(strProjectHash)) {
+            QVariantList row = BuildEvaluationRows(strProjectHash, video.value(4).toString());
+            if (row.isEmpty())
+                continue;
+            row[0] = QString::number(rows.size() + 1);
+            row[1] = video.value(3).toString();
+            row[2] = video.value(0).toString();
+            row[3] = video.value(1).toString();
+            rows << QVariant(row);
+        }
+        if (rows.isEmpty())
+            continue;
+        CModelSheet sheet(2, strSheetName);
+        const QString strPath = WorkbookPath(folder, project.value(0), date);
+        if (strPath.isEmpty() || !sheet.ExportEvaluationSheet(strPath, rows, rows.size(), kEvaluationColumns))
+            m_outcome.AddFailedSheet(strSheetName);
+    }
+}
+
+QVariantList CDataExporter::BuildEvaluationRows(const QString& projectHash, const QString& videoHash)
+{
+    const QString strPath = QFileManager::getInstance()->GetCachePath(projectHash, videoHash) + QLatin1Char('/') +
+                            videoHash + QStringLiteral(".hqv");
+    // A file object of its own: the store's working object may be open on
+    // the GUI thread meanwhile.
+    CFileHQV file;
+    file.setQueryTrackLogState(false);
+    if (!file.OpenFile(strPath, 0))
+        return {};
+    const bool bRead = file.TraversalFile();
+    file.CloseFile();
+    if (!bRead || file.m_listDefects.isEmpty())
+        return {};
+    // The material the video's row shows is the one the import matched.
+    file.ReconcilePipeMaterial();
+    file.EvaluatePipeSection();
+
+    PipelineParam pipe = file.m_PipelineParam;
+    const ProjectParam& project = file.m_ProjectParam;
+    QSystemInfo* system = QSystemInfo::getInstance();
+    const auto person = system->GetPerson(project.strTester);
+    const auto equipment = system->GetEquipment(project.strTestDevice);
+    // Texts of records that are not there stay empty.
+    QStringList personTexts {QString(), QString()};
+    if (person)
+        personTexts = QStringList {FieldText(person->Type), FieldText(person->No)};
+    QStringList equipmentTexts {QString(), QString(), QString(), QObject::tr("Kestrova")};
+    if (equipment) {
+        equipmentTexts = QStringList {FieldText(equipment->No), FieldText(equipment->CardID),
+                                      FieldText(equipment->Type), FieldText(equipment->Manufacturers)};
+    }
+    const QString strRegion = CategoryName(GetRegionTypeList(), pipe.nAreaProperty);
+    const QString strSoil = CategoryName(GetSoilTypeList(), pipe.nSoilProperty);
+
+    QVariantList row {QString(), QString(), QString(), QString()};
+    row << project.strTestDate << pipe.GetTestDirectionText() << pipe.strRemark
+        << QString::number(pipe.fWellLatitude, 'g', 6) << QString::number(pipe.fWellLongitude, 'g', 6)
+        << QString::number(pipe.fWellElevation, 'g', 6);
+    AppendWell(row, pipe.m_StartWell);
+    AppendWell(row, pipe.m_EndWell);
+    row << TwoDecimals(pipe.fstartBuriedDepth) << TwoDecimals(pipe.fendBuriedDepth)
+        << QString::number(pipe.nPipeSectionDiameter) << system->GetOption(QSystemInfo::PipeType, pipe.nPipeSectionType)
+        << system->GetOption(QSystemInfo::InterfaceShape, pipe.nAreaShape)
+        << system->GetOption(QSystemInfo::InerfaceForm, pipe.nInterafaceFormat)
+        << system->GetOption(QSystemInfo::PipeMaterial, pipe.nPipeSectionMaterial) << TwoDecimals(pipe.fPipeSectionLen)
+        << TwoDecimals(pipe.fPipeBranchDepth) << pipe.strBuildDate;
+    row << personTexts.at(0) << project.strTester << personTexts.at(1) << equipmentTexts.at(0) << equipmentTexts.at(1)
+        << equipmentTexts.at(2) << project.strTestDevice << equipmentTexts.at(3);
+    row << strRegion << pipe.GetAreaImportance() << strSoil << pipe.GetSoilFactor()
+        << SectionAssessment::PipeImportance(pipe.nPipeSectionDiameter);
+    QString strStructText;
+    const int nStructGrade = file.GetStructGrade(strStructText);
+    AppendSide(row, file.m_nStructDefectNum, file.m_fS, file.m_fSmax, nStructGrade, file.m_fSM, file.m_fRI,
+               strStructText);
+    QString strFuncText;
+    const int nFuncGrade = file.GetFunctionGrade(strFuncText);
+    AppendSide(row, file.m_nFuncDefectNum, file.m_fY, file.m_fYmax, nFuncGrade, file.m_fYM, file.m_fMI, strFuncText);
+    return row;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CDataExportOutcome.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class CDataExportParam;
+
+// Copies what the project database and the cache hold about projects into
+// an ordinary folder tree under an export folder F:
+//
+//   F/P/date_P_sheet.xlsx            the workbook (sheets 2 and 3 written here)
+//   F/P/[road/][pipe type/]video/    the videos, "pipe number[_stamp]_n.ext"
+//   F/P/[road/][pipe type/]image/    the defect pictures, "..._n.png"
+//
+// Project, road, pipe type and pipe number come from users and imported
+// files; each becomes a path part only when it is a usable name (see
+// SafePathPart), otherwise its item is left out. Made and used on the export
+// thread for one job; it touches no widget, and its warning reaches the
+// page's thread by a queued call. What it left out is kept in Outcome().
+class CDataExporter
+{
+public:
+    // Each project: its name (also the name of its folder) and its key.
+    using Projects = QList<QStringList>;
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr int kEvaluationColumns = 57;
+
+    explicit CDataExporter(QWidget* page);
+
+    // The folder F/P made for the project; empty when the project's name is no
+    // usable folder name or the folder cannot be made (a file stands there).
+    QString MakeProjectDir(const QString& folder, const QString& project);
+    // The media folder of an item with a trailing "/", made with its parents;
+    // empty when a level has no usable name or cannot be made.
+    QString MakeExportDir(const CDataExportParam* options, QString folder, QString project, QString road,
+                          QString pipeType, bool forVideo);
+
+    void ExportVideos(const Projects& projects, const CDataExportParam* options, const QString& folder);
+    void ExportImages(const Projects& projects, const CDataExportParam* options, const QString& folder);
+    // Sheet 3 of each project's workbook: its defects with their standard
+    // descriptions and scores.
+    void ExportInterpretationInfo(const Projects& projects, const CDataExportParam* options, const QString& folder);
+    // Sheet 2 of each project's workbook: one row per video whose inspection
+    // file holds a defect record, numbered without gaps.
+    void ExportEvaluationInfo(const Projects& projects, const CDataExportParam* options, const QString& folder);
+
+    // The 57 values of a video's row (the first four left empty for the
+    // caller), read from its inspection file in the cache through a file
+    // object of its own; none when the file cannot be read or holds no
+    // defect record.
+    static QVariantList BuildEvaluationRows(const QString& projectHash, const QString& videoHash);
+
+    // The score of a defect name at a zero-based grade; 0 for an unknown name
+    // or grade.
+    static float GetDefectScoreByName(const QString& defectName, const int& gradeIndex);
+
+    // F/P/date_P_sheet.xlsx; empty when the project's name is no usable name.
+    static QString WorkbookPath(const QString& folder, const QString& project, const QDate& date);
+
+    // The time the export dates its workbook and stamps its files with; tests
+    // set their own clock, an empty one restores the system's.
+    static QDateTime Now();
+    static void SetClock(Clock clock);
+
+    const CDataExportOutcome& Outcome() const { return m_outcome; }
+
+private:
+    // One video or picture as the export sees it.
+    struct MediaItem
+    {
+        QString road;
+        QString pipeNumber;
+        QString pipeType;
+        QString source;
+        QString suffix;
+        QString label;
+        // A picture is copied only from inside this folder.
+        QString requiredFolder;
+    };
+
+    void ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder, bool forVideo);
+    static QList<MediaItem> ListMedia(const QString& projectHash, bool forVideo);
+    // The file name of the item at position (from 1); empty when the pipe
+    // number it needs is no usable name.
+    static QString MediaFileName(const CDataExportParam* options, const MediaItem& item, const QString& stamp,
+                                 int position);
+    static bool LiesInside(const QString& file, const QString& folder);
+    void ShowIllegalDirectoryWarning();
+
+    QPointer<QWidget> m_pPage;
+    CDataExportOutcome m_outcome;
+};

@@ -1,0 +1,221 @@
+#include "DataExportFixture.h"
+#include "export/CDataExporter.h"
+#include "export/QDlgDataExport.h"
+#include "helpers/QFileManager.h"
+#include "office/WorkbookReader.h"
+#include "pages/FileNameByDialog.h"
+#include "pages/QMyTableView.h"
+#include "pages/QPageProjectInfo.h"
+#include "settings/CKVT_QX420Setting.h"
+#include "system/DesktopOpener.h"
+#include "WhenShown.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Keeps what would be opened instead of opening it.
+class RecordingOpener : public DesktopOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl>* opened)
+        : m_opened(opened)
+    {
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        *m_opened << url;
+        return true;
+    }
+
+private:
+    QList<QUrl>* m_opened;
+};
+
+class ProjectDataExport : public DataExportFixture
+{
+protected:
+    ProjectDataExport()
+    {
+        SetFolderChooser([this](const QString&, const QString&) { return m_strChosen; });
+        m_strChosen = ExportFolder();
+    }
+
+    ~ProjectDataExport() override
+    {
+        m_page.reset();
+        m_holder.reset();
+        SetFolderChooser(nullptr);
+    }
+
+    QPageProjectInfo& OpenPage()
+    {
+        CKVT_QX420Setting::getInstance()->setCurrentProject("N-" + QString(kProjectKey), kProjectKey, "Proj", "Site");
+        m_holder = std::make_unique<QWidget>();
+        m_page = std::make_unique<QPageProjectInfo>(m_holder.get());
+        m_page->SetOpener(std::make_unique<RecordingOpener>(&m_opened));
+        return *m_page;
+    }
+
+    // Runs the export and waits for its last message.
+    void Export()
+    {
+        const int nBefore = m_answer->messages().size();
+        m_page->handleDataExport();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, nBefore] {
+                for (int i = nBefore; i < m_answer->messages().size(); ++i) {
+                    const QString title = m_answer->messages().at(i).title;
+                    if (title == "Prompt" || title == "Error")
+                        return true;
+                }
+                return false;
+            },
+            60000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return ExportThreads().isEmpty(); }, 10000));
+    }
+
+    QList<QThread*> ExportThreads() const { return m_page->findChildren<QThread*>(); }
+    QString LastMessage() const
+    {
+        return m_answer->messages().isEmpty() ? QString() : m_answer->messages().last().text;
+    }
+    QString Workbook() const { return ExportFolder() + "/Proj/2020-05-26_Proj_sheet.xlsx"; }
+
+    void AddTwoVideos()
+    {
+        AddProject("Proj");
+        const QString type = FixturePipeType();
+        AddVideo({"one.mp4", "Road A", "W1~W2", type, "layout1.hqv", nullptr});
+        AddVideo({"two.mp4", "Road A", "W3~W4", type, "layout1.hqv", nullptr});
+    }
+
+    QString m_strChosen;
+    QList<QUrl> m_opened;
+    std::unique_ptr<QWidget> m_holder;
+    std::unique_ptr<QPageProjectInfo> m_page;
+};
+
+TEST_F(ProjectDataExport, AFreshExportWritesThreeSheetsVideosAndPictures)
+{
+    AddTwoVideos();
+    OpenPage();
+
+    Export();
+
+    QList<WorksheetModel> sheets;
+    ASSERT_TRUE(WorkbookReader::read(Workbook(), &sheets));
+    QStringList names;
+    for (const WorksheetModel& sheet : sheets)
+        names << sheet.name();
+    // A sheet name holds 31 characters at most.
+    EXPECT_EQ(names, QStringList({"Project Info", "Detected and evaluated informat", "Interpretation information"}));
+    EXPECT_EQ(sheets.at(0).value(2, 1).toString(), "Proj");
+    const QString type = FixturePipeType();
+    EXPECT_TRUE(QFile::exists(ExportFolder() + "/Proj/Road A/" + type + "/video/W3~W4_2.mp4"));
+    EXPECT_TRUE(QFile::exists(ExportFolder() + "/Proj/Road A/" + type + "/image/W1~W2_4.png"));
+    EXPECT_EQ(LastMessage(), "Data export has finished , do you sure to open the directory ?");
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first().toLocalFile(), ExportFolder() + "/Proj");
+    EXPECT_EQ(CKVT_QX420Setting::getInstance()->getLastExportPath(),
+              QDir::toNativeSeparators(ExportFolder() + "/Proj"));
+    // A copy beside the test program, for review.
+    const QString review = QDir(QCoreApplication::applicationDirPath()).filePath("data-export-workbook.xlsx");
+    QFile::remove(review);
+    QFile::copy(Workbook(), review);
+}
+
+TEST_F(ProjectDataExport, ASecondExportWithoutTheProjectSheetReplacesSheetsTwoAndThree)
+{
+    AddTwoVideos();
+    OpenPage();
+    Export();
+    // The second video goes, with its defects; the rows written for it must
+    // not stay behind.
+    Run("delete from VedioCount where VedioFileName = 'two.mp4'");
+    CKVT_QX420Setting::getInstance()->getDataExportParam().bProReport = false;
+
+    Export();
+
+    QList<WorksheetModel> sheets;
+    ASSERT_TRUE(WorkbookReader::read(Workbook(), &sheets));
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_EQ(sheets.at(0).name(), "Project Info");
+    EXPECT_EQ(sheets.at(1).value(3, 1).toString(), "one.mp4");
+    EXPECT_FALSE(sheets.at(1).value(4, 0).isValid());
+    // Two defects of the one video: rows 2 and 3 below title and headers.
+    EXPECT_TRUE(sheets.at(2).value(3, 0).isValid());
+    EXPECT_FALSE(sheets.at(2).value(4, 0).isValid());
+}
+
+TEST_F(ProjectDataExport, AFileWhereTheProjectFolderShouldBeIsAFailure)
+{
+    AddTwoVideos();
+    QFile blocker(ExportFolder() + "/Proj");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OpenPage();
+
+    Export();
+
+    ASSERT_FALSE(m_answer->messages().isEmpty());
+    EXPECT_EQ(m_answer->messages().last().title, "Error");
+    EXPECT_TRUE(LastMessage().contains("nothing was exported")) << LastMessage().toStdString();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(ExportedFiles(), QStringList {"Proj"});
+}
+
+TEST_F(ProjectDataExport, TheClosingMessageNamesWhatWasLeftOut)
+{
+    AddTwoVideos();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("secret.png");
+    QFile secret(outside);
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    Run("update DefectInfo set ImagePath = '" + outside + "' where TimeIndex = 12");
+    OpenPage();
+
+    Export();
+
+    EXPECT_TRUE(LastMessage().contains(outside)) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().endsWith("do you sure to open the directory ?"));
+}
+
+TEST_F(ProjectDataExport, NoFolderChosenExportsNothing)
+{
+    AddTwoVideos();
+    OpenPage();
+    m_strChosen.clear();
+
+    m_page->handleDataExport();
+
+    EXPECT_EQ(MessageTexts(), QStringList {"The export directory is empty"});
+    EXPECT_EQ(ExportedFiles(), QStringList());
+}
+
+TEST_F(ProjectDataExport, TheExportActionAsksForTheOptionsFirst)
+{
+    AddTwoVideos();
+    QPageProjectInfo& page = OpenPage();
+    page.UpdateContextMenu();
+    ASSERT_TRUE(page.GetExportDataAction()->isEnabled());
+    CKVT_QX420Setting::getInstance()->getDataExportParam().bVideo = true;
+    WhenShown<QDlgDataExport> cancel([](QDlgDataExport* dialog) { dialog->reject(); });
+
+    page.GetExportDataAction()->trigger();
+
+    EXPECT_TRUE(cancel.shown());
+    EXPECT_TRUE(m_answer->messages().isEmpty());
+    EXPECT_EQ(ExportedFiles(), QStringList());
+}
+
+} // namespace
