@@ -2,8 +2,8 @@
 #include "EnglishTranslation.h"
 #include "LogCapture.h"
 #include "ReviewImages.h"
+#include "ScriptedFolderPicker.h"
 #include "config/DistanceCorrectionConfig.h"
-#include "config/NativePickers.h"
 #include "config/SaveFileNameConfig.h"
 #include "config/SubtitleConfigDlg.h"
 #include "config/SysParamConfigDlg.h"
@@ -279,28 +279,6 @@ TEST(SysParamConfigDlg, CameraDialogHandsNothingBack)
     ClickButton(dialog, "MainVideoConfigBtn");
     EXPECT_TRUE(camera.answered());
 }
-
-// Answers the folder picker as a test sets up and notes how it was asked.
-class ScriptedFolderPicker : public NativePickers
-{
-public:
-    ScriptedFolderPicker() { NativePickers::Install(this); }
-    ~ScriptedFolderPicker() override { NativePickers::Install(nullptr); }
-
-    QString GetExistingDirectory(QWidget*, const QString& caption, const QString& folder,
-                                 QFileDialog::Options options) override
-    {
-        asked << caption;
-        startedIn << folder;
-        lastOptions = options;
-        return answer;
-    }
-
-    QString answer;
-    QStringList asked;
-    QStringList startedIn;
-    QFileDialog::Options lastOptions;
-};
 
 TEST(SysParamConfigDlg, FolderPickerStartsFromTheCopy)
 {

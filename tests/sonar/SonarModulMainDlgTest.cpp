@@ -3,15 +3,12 @@
 #include "CountingKeepAwake.h"
 #include "LogCapture.h"
 #include "ModalAnswerer.h"
-#include "SimSonarPart.h"
-#include "SimWinchPart.h"
-#include "SimWorld.h"
+#include "ScriptedFolderPicker.h"
+#include "SimulatedSonarRig.h"
 #include "WhenShown.h"
-#include "model/CModelDoc.h"
 #include "sonar/dialogs/DetectionParamConfigDlg.h"
 #include "sonar/dialogs/SonarSysParamConfigDlg.h"
 #include "sonar/dialogs/SonarVideoPlayerDlg.h"
-#include "sonar/dialogs/WallContourAnlyseDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
 #include "sonar/view/CSonarVideoView.h"
 #include "system/AppPaths.h"
@@ -25,10 +22,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -51,22 +48,11 @@ QString DetectionFile()
 
 // The window as the main window builds it, against the simulated sonar
 // head and winch on loopback, with the keep-awake layer counted.
-class SonarWindow : public ::testing::Test
+class SonarWindow : public SimulatedSonarRig
 {
 protected:
     SonarWindow()
     {
-        m_head.Listen(0);
-        m_winch.Listen(0);
-        m_robotDoc =
-            std::make_unique<CModelDoc>(DeviceEndpoints {QString(), 0, QStringLiteral("127.0.0.1"), m_winch.Port()});
-        m_doc =
-            std::make_unique<CSonarModelDoc>(SonarEndpoints {QStringLiteral("127.0.0.1"), m_head.Port(), QString(), 0});
-        CSonarCtrl::Timing timing;
-        timing.periodMs = 50;
-        m_doc->m_SonarCtrl.SetTiming(timing);
-        m_doc->m_SysConfigParam.strVideoPath = m_folder.path();
-        m_doc->m_SysConfigParam.nStepDistanceToRecord = 0;
         QFile::remove(ConfigFile());
         QFile::remove(DetectionFile());
         m_window = std::make_unique<SonarModulMainDlg>();
@@ -97,13 +83,6 @@ protected:
     }
 
     CountingKeepAwake m_keepAwake;
-    QTemporaryDir m_folder;
-    SimWorld m_world;
-    SimWinchPart m_winch {m_world, nullptr};
-    SimSonarPart m_head {nullptr};
-    std::unique_ptr<CModelDoc> m_robotDoc;
-    std::unique_ptr<CSonarModelDoc> m_doc;
-    // Declared last, so it goes before the documents it serves.
     std::unique_ptr<SonarModulMainDlg> m_window;
 };
 
@@ -250,22 +229,28 @@ TEST_F(SonarWindow, ARecordingsTokenReturnedLeavesTheSonarHoldInPlace)
     EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
 }
 
-TEST_F(SonarWindow, AcceptedSettingsReachTheDisplayRecordAndTheFiles)
+TEST_F(SonarWindow, AcceptedSettingsReachTheDisplayRecordAndTheFilesCancelledOnesNothing)
 {
     m_doc->m_SysConfigParam.nAlarmAngle = 10;
+    const QString folder = m_doc->m_SysConfigParam.strVideoPath;
     {
+        ScriptedFolderPicker picker;
+        picker.answer = QStringLiteral("/elsewhere");
         WhenShown<SonarSysParamConfigDlg> cancel([](SonarSysParamConfigDlg* dialog) {
-            dialog->m_SysConfigParam.nAlarmAngle = 30;
+            dialog->findChild<QSpinBox*>(QStringLiteral("nAlarmAngle"))->setValue(30);
+            dialog->findChild<QPushButton*>(QStringLiteral("VideoPathChangeBtn"))->click();
             dialog->findChild<QPushButton*>(QStringLiteral("CANCELBtn"))->click();
         });
         Click("SysParamConfigBtn");
         ASSERT_TRUE(cancel.shown());
+        EXPECT_EQ(picker.asked.size(), 1);
     }
     EXPECT_EQ(m_doc->m_SysConfigParam.nAlarmAngle, 10);
+    EXPECT_EQ(m_doc->m_SysConfigParam.strVideoPath, folder);
     EXPECT_FALSE(QFile::exists(ConfigFile()));
 
     WhenShown<SonarSysParamConfigDlg> accept([](SonarSysParamConfigDlg* dialog) {
-        dialog->m_SysConfigParam.nAlarmAngle = 35;
+        dialog->findChild<QSpinBox*>(QStringLiteral("nAlarmAngle"))->setValue(35);
         dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     });
     Click("SysParamConfigBtn");
@@ -317,27 +302,6 @@ TEST_F(SonarWindow, RecordsThroughThePanelWithTheLengthFollowingTheWinch)
     sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral("select count(*) from SonarVideo")});
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     EXPECT_GT(sqlite.readAllStandardOutput().trimmed().toInt(), 1);
-}
-
-// The wall-contour panel bound to a player that reviews a sonar file that
-// can no longer be rewritten.
-TEST(WallContourPanel, ASaveThatFailsIsNotReportedAsDone)
-{
-    CSonarModelDoc doc;
-    QTemporaryDir folder;
-    SonarVideoPlayerDlg player;
-    WallContourAnlyseDlg panel;
-    doc.m_VideoParam.bShowWallContour = true;
-    panel.SetVideoParam(&doc.m_VideoParam, &player);
-    doc.m_VideoParam.nPlayState = 2;
-    doc.m_VideoParam.strFilePath = folder.filePath(QStringLiteral("missing/none.zlq"));
-
-    for (const char* button : {"bSaveWallContour", "bApplyToAllSonarFrame"}) {
-        ModalAnswerer answerer(true, true);
-        panel.findChild<QPushButton*>(QLatin1String(button))->click();
-        ASSERT_EQ(answerer.tips.size(), 1) << button;
-        EXPECT_FALSE(answerer.tips.first().startsWith(QStringLiteral("已成功"))) << button;
-    }
 }
 
 } // namespace

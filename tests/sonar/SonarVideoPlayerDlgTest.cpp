@@ -2,15 +2,9 @@
 
 #include "LogCapture.h"
 #include "ModalAnswerer.h"
-#include "SimSonarPart.h"
-#include "SimWinchPart.h"
-#include "SimWorld.h"
-#include "model/CModelDoc.h"
-#include "sonar/model/CFileZLQ.h"
-#include "sonar/model/CSonarModelDoc.h"
-#include "sonar/model/CSonarWaveBeam.h"
-#include "sonar/view/CSonarVideoView.h"
 #include "PaintCounter.h"
+#include "SimulatedSonarRig.h"
+#include "sonar/view/CSonarVideoView.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,7 +12,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -62,25 +55,10 @@ bool RunSqlite(const QString& path, const QString& sql)
 
 // The panel against the simulated sonar head and winch on loopback, with
 // the two documents it serves.
-class PlayerTest : public ::testing::Test
+class PlayerTest : public SimulatedSonarRig
 {
 public:
-    PlayerTest()
-    {
-        m_head.Listen(0);
-        m_winch.Listen(0);
-        m_robotDoc =
-            std::make_unique<CModelDoc>(DeviceEndpoints {QString(), 0, QStringLiteral("127.0.0.1"), m_winch.Port()});
-        m_doc =
-            std::make_unique<CSonarModelDoc>(SonarEndpoints {QStringLiteral("127.0.0.1"), m_head.Port(), QString(), 0});
-        CSonarCtrl::Timing timing;
-        timing.periodMs = 50;
-        m_doc->m_SonarCtrl.SetTiming(timing);
-        m_doc->m_SysConfigParam.strVideoPath = m_folder.path();
-        // Every revolution is recorded, whatever the winch says.
-        m_doc->m_SysConfigParam.nStepDistanceToRecord = 0;
-        m_panel = std::make_unique<SonarVideoPlayerDlg>();
-    }
+    PlayerTest() { m_panel = std::make_unique<SonarVideoPlayerDlg>(); }
 
     template <class T = QWidget> T* Child(const char* name) const
     {
@@ -121,49 +99,16 @@ public:
         QObject::connect(&m_doc->m_SonarCtrl, &CSonarCtrl::StateChanged, m_panel.get(), [this] { ++m_revolutions; });
     }
 
-    // A sonar file of `count` frames, frame i at distance i + 1 metres,
-    // loaded into the document and paused on frame 0, as a reviewer would
-    // find it.
+    // The review file loaded, shown paused on frame 0.
     void LoadRecording(int count)
     {
-        const QString path = m_folder.filePath(QStringLiteral("review.zlq"));
-        {
-            CFileZLQ file;
-            ASSERT_TRUE(file.OpenFile(path));
-            ASSERT_TRUE(file.CreateTable());
-            file.UpdateProjectParam();
-            file.UpdatePipelineParam();
-            for (int i = 0; i < count; ++i) {
-                CSonarFrame frame;
-                frame.fDistance = float(i + 1);
-                qint16 samples[16] = {};
-                samples[8] = 200;
-                for (int b = 0; b < 128; ++b) {
-                    auto* beam = new CSonarWaveBeam(16, samples);
-                    beam->nWaveBeamIndex = b;
-                    frame.AddWaveBeam(beam);
-                }
-                ASSERT_TRUE(file.InsertSonarFrame(i + 1, &frame));
-            }
-            file.CloseFile();
-        }
-        ASSERT_TRUE(m_doc->LoadZLQFile(path));
-        ASSERT_EQ(m_doc->m_VideoParam.nFrameCount, count);
-        m_doc->m_VideoParam.nPlayState = 2;
-        m_doc->m_VideoParam.nCurFrameIndex = 0;
+        LoadReviewFile(count);
         m_panel->UpdateControlsVisible();
         m_panel->UpdateSonarView(true);
     }
 
     float ShownDistance() const { return Child<CSonarVideoView>("SonarVideoView")->m_SonarFrame.fDistance; }
 
-    QTemporaryDir m_folder;
-    SimWorld m_world;
-    SimWinchPart m_winch {m_world, nullptr};
-    SimSonarPart m_head {nullptr};
-    std::unique_ptr<CModelDoc> m_robotDoc;
-    std::unique_ptr<CSonarModelDoc> m_doc;
-    // Declared last, so it goes before the documents it serves.
     std::unique_ptr<SonarVideoPlayerDlg> m_panel;
     int m_revolutions = 0;
 };

@@ -1,14 +1,16 @@
 #include "WallContourAnlyseDlg.h"
 
 #include "mainwindow/IconHelper.h"
+#include "sonar/dialogs/SonarDefectsFoundDlg.h"
+#include "sonar/dialogs/SonarTip.h"
 #include "sonar/dialogs/SonarVideoPlayerDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
-#include "sonar/dialogs/SonarTip.h"
 #include "ui_WallContourAnlyseDlg.h"
 
 #include <QSignalBlocker>
 
 namespace {
+enum PlayState { kPlaying = 1, kPaused = 2 };
 constexpr ushort kLeftRotateGlyph = 0xE90E;
 constexpr ushort kRightRotateGlyph = 0xE90F;
 constexpr int kGlyphSize = 18;
@@ -43,10 +45,12 @@ void WallContourAnlyseDlg::UpdateControls()
         return;
     SonarVideoParam& param = *m_pVideoParam;
     // A stored distance outside the new range is clamped by the slider and
-    // comes back through its slot.
+    // comes back through its slot; when the slider's own value does not move,
+    // no signal comes, so the clamped value is taken here as well.
     ui->nClearWallContourD->setRange(kClearMinimum, param.nScanRadius / 2);
     ui->nClearWallContourD->setPageStep(kClearPageStep);
     ui->nClearWallContourD->setValue(param.nClearWallContourD);
+    param.nClearWallContourD = ui->nClearWallContourD->value();
     ui->nClearWallContourD_Label->setText(QString::number(param.nClearWallContourD));
     {
         const QSignalBlocker blocker(ui->fCorrectPerAngle);
@@ -198,4 +202,54 @@ void WallContourAnlyseDlg::on_LeftRotateBtn_clicked()
 void WallContourAnlyseDlg::on_RightRotateBtn_clicked()
 {
     RotateCurFrame(m_pVideoParam->fCorrectPerAngle);
+}
+
+void WallContourAnlyseDlg::on_PipelineDefectBtn_clicked()
+{
+    if (!m_pPlayer || !m_pVideoParam)
+        return;
+    // Defects are entered on a recording under review, never on live scans.
+    const int state = m_pVideoParam->nPlayState;
+    if (state != kPlaying && state != kPaused)
+        return;
+    m_pPlayer->PausePlay();
+    if (!EnterCurFrameDefect()) {
+        // Left paused, so the operator sees where the data ran out.
+        ShowSonarTip(tr("当前帧没有数据"));
+        return;
+    }
+    if (state == kPlaying)
+        m_pPlayer->ResumePlay();
+}
+
+bool WallContourAnlyseDlg::EnterCurFrameDefect()
+{
+    CSonarModelDoc* doc = CSonarModelDoc::Instance();
+    const int index = m_pVideoParam->nCurFrameIndex;
+    SonarDefectParam record;
+    {
+        const auto lock = doc->LockFrames();
+        const CSonarFrame* frame = doc->m_SonarVideo.GetFrame(index);
+        if (!frame)
+            return false;
+        record = frame->m_DefectParam;
+    }
+    SonarDefectsFoundDlg dialog(this);
+    dialog.SetDefectParam(record);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    {
+        const auto lock = doc->LockFrames();
+        CSonarFrame* frame = doc->m_SonarVideo.GetFrame(index);
+        if (!frame)
+            return false;
+        frame->m_DefectParam = dialog.m_DefectParam;
+    }
+    UpdateDefectInfo();
+    m_pPlayer->UpdateDefectsMarkView();
+    // The entry stays on the frame in memory; the operator must know the
+    // file did not take it.
+    if (!doc->UpdateCurFrameToZLQFile())
+        ShowSonarTip(tr("缺陷信息保存到文件失败"));
+    return true;
 }

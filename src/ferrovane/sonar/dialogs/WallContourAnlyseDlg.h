@@ -13,9 +13,10 @@ class WallContourAnlyseDlg;
 
 // The wall-contour panel beside the sonar player: shows, edits and
 // recaptures the wall contour in the sonar view, keeps edited contours in
-// the sonar file, and turns the image by the probe's rotation. It keeps no
-// settings of its own: every switch lives in the document's video record,
-// and the player passes the changes on to the view.
+// the sonar file, turns the image by the probe's rotation, and enters the
+// defect of the frame on review. It keeps no settings of its own: every
+// switch lives in the document's video record, and the player passes the
+// changes on to the view.
 class WallContourAnlyseDlg : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private slots:
     void on_nClearWallContourD_valueChanged(int value);
     void on_LeftRotateBtn_clicked();
     void on_RightRotateBtn_clicked();
+    void on_PipelineDefectBtn_clicked();
 
 private:
     // Inverts a switch of the record, refreshes the controls and hands the
@@ -50,6 +52,9 @@ private:
     void Toggle(bool& flag);
     // Turns the current frame by `degrees`.
     void RotateCurFrame(float degrees);
+    // Has the operator enter the defect of the recording's current frame
+    // and writes that frame's row; false when the frame is gone.
+    bool EnterCurFrameDefect();
 
     std::unique_ptr<Ui::WallContourAnlyseDlg> ui;
     SonarVideoParam* m_pVideoParam = nullptr;
