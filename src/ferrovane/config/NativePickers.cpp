@@ -1,5 +1,6 @@
 #include "NativePickers.h"
 
+#include <QDebug>
 #include <QFontDialog>
 
 namespace {
@@ -25,6 +26,18 @@ QString NativePickers::GetExistingDirectory(QWidget* parent, const QString& capt
                                             QFileDialog::Options options)
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder, options);
+}
+
+void NativePickers::ChooseFolderFor(QWidget* parent, const QString& caption, const QString& start, QString& folder,
+                                    QLineEdit* field)
+{
+    const QString chosen = Current().GetExistingDirectory(parent, caption, start,
+                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    qDebug() << "dir:" << chosen;
+    if (chosen.isEmpty())
+        return;
+    folder = chosen;
+    field->setText(chosen);
 }
 
 NativePickers& NativePickers::Current()

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFont>
+#include <QLineEdit>
 #include <QString>
 
 // The toolkit's own font, colour and folder choosers as the settings dialogs
@@ -23,6 +24,12 @@ public:
     // The chosen folder, or an empty text when the operator cancels.
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
                                          QFileDialog::Options options);
+
+    // The folder chooser of a settings field, starting at `start`: the chosen
+    // folder goes to `folder` and `field`; both stay as they are when the
+    // operator cancels.
+    static void ChooseFolderFor(QWidget* parent, const QString& caption, const QString& start, QString& folder,
+                                QLineEdit* field);
 
     static NativePickers& Current();
     // Puts `pickers` in place of the native ones until it is called again;

@@ -179,13 +179,7 @@ void SysParamConfigDlg::OnSegmentChanged(int index)
 
 void SysParamConfigDlg::PickFolder(const QString& title, QString& folder, QLineEdit* field)
 {
-    const QString chosen = NativePickers::Current().GetExistingDirectory(
-        this, title, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    qDebug() << "dir:" << chosen;
-    if (chosen.isEmpty())
-        return;
-    folder = chosen;
-    field->setText(chosen);
+    NativePickers::ChooseFolderFor(this, title, folder, folder, field);
 }
 
 void SysParamConfigDlg::on_VideoPathChangeBtn_clicked()

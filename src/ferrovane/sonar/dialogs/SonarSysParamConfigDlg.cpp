@@ -157,13 +157,7 @@ void SonarSysParamConfigDlg::PickFolder(const QString& caption, QString& folder,
     // The stored folder may be one of another machine; the chooser then
     // starts where file dialogs start.
     const QString start = QDir(folder).exists() ? folder : AppPaths::documentDir();
-    const QString chosen = NativePickers::Current().GetExistingDirectory(
-        this, caption, start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    qDebug() << "dir:" << chosen;
-    if (chosen.isEmpty())
-        return;
-    folder = chosen;
-    field->setText(chosen);
+    NativePickers::ChooseFolderFor(this, caption, start, folder, field);
 }
 
 void SonarSysParamConfigDlg::on_VideoPathChangeBtn_clicked()
