@@ -1,3 +1,4 @@
+#include "ReviewImages.h"
 #include "EnglishTranslation.h"
 #include "WhenShown.h"
 #include "sonar/dialogs/DetectionParamConfigDlg.h"
@@ -121,12 +122,6 @@ TEST(DetectionEditorInEnglish, TranslatesOnlyTheSharedTexts)
     editor.GetPipelineParamTableView();
     EXPECT_EQ(editor.m_PipelineParam.nAreaShape, 0);
     EXPECT_EQ(editor.m_PipelineParam.nTestDirction, 0);
-}
-
-// Pictures for review go beside the test program.
-QString ReviewPath(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
 TEST_F(DetectionEditor, ScrollsBothSectionTablesTogetherInsideItsTab)

@@ -1,3 +1,4 @@
+#include "ReviewImages.h"
 #include "sonar/dialogs/SonarDefectsFoundDlg.h"
 
 #include "EnglishTranslation.h"
@@ -145,7 +146,7 @@ TEST_F(DefectEntry, AStoredDefectOpensOnItsKindGradeAndRemark)
     // Kept for review.
     m_dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
-    EXPECT_TRUE(m_dialog.grab().save(QDir::current().filePath(QStringLiteral("sonar-defect-entry.png"))));
+    EXPECT_TRUE(m_dialog.grab().save(ReviewPath(QStringLiteral("sonar-defect-entry.png"))));
 
     Child<QPushButton>("OKBTN")->click();
     const SonarDefectParam& entered = m_dialog.m_DefectParam;

@@ -1,3 +1,4 @@
+#include "ReviewImages.h"
 #include "sonar/dialogs/SonarModulMainDlg.h"
 
 #include "CountingKeepAwake.h"
@@ -286,7 +287,7 @@ TEST_F(SonarWindow, RecordsThroughThePanelWithTheLengthFollowingTheWinch)
 
     // Kept for review: the window with its live polar image.
     const QImage screenshot = m_window->grab().toImage();
-    screenshot.save(QDir::current().filePath(QStringLiteral("sonar-window.png")));
+    screenshot.save(ReviewPath(QStringLiteral("sonar-window.png")));
     const QImage view = Child("SonarVideoView")->grab().toImage();
     QSet<QRgb> colors;
     for (int y = 0; y < view.height(); y += 4)

@@ -1,3 +1,4 @@
+#include "ReviewImages.h"
 #include "sonar/dialogs/SonarSysParamConfigDlg.h"
 
 #include "LogCapture.h"
@@ -166,9 +167,9 @@ TEST_F(SonarSettingsDialog, OpensOnTheAdvancedTabWithTheRecordsValuesAndGlyphs)
     // Kept for review: both tabs.
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_TRUE(dialog.grab().save(QDir::current().filePath(QStringLiteral("sonar-settings-advanced.png"))));
+    EXPECT_TRUE(dialog.grab().save(ReviewPath(QStringLiteral("sonar-settings-advanced.png"))));
     tabs->setCurrentIndex(0);
-    EXPECT_TRUE(dialog.grab().save(QDir::current().filePath(QStringLiteral("sonar-settings-options.png"))));
+    EXPECT_TRUE(dialog.grab().save(ReviewPath(QStringLiteral("sonar-settings-options.png"))));
 }
 
 // What a run of acts leaves in the list of the key clicked last, in the
