@@ -272,7 +272,9 @@ bool CFileZLQ::DoUpdateProjectParam()
                    "strProjectName) VALUES (1, ?,?, ?,?,?,?)");
     for (const QString& value : values)
         insert.addBindValue(value);
-    if (Exec(insert))
+    // Refused once the row is there: the update below writes it then, so the
+    // refusal is no error worth a line in the log.
+    if (insert.exec())
         return true;
 
     QSqlQuery update(m_db);
