@@ -2,8 +2,9 @@
 
 void LinkThread::Start()
 {
+    QMutexLocker locker(&m_startLock);
     m_pause = false;
-    // Only a stop request ends the loop, and requests come from this thread:
+    // Only a stop request ends the loop, and no other Start runs meanwhile:
     // a loop running without one carries on, a paused one resumes.
     if (isRunning() && !m_stop)
         return;
@@ -30,13 +31,16 @@ void LinkThread::Stop()
     m_stop = true;
 }
 
-bool LinkThread::WaitWhilePaused(int stepMs)
+bool LinkThread::WaitWhilePaused(int stepMs, const std::function<void()>& eachStep)
 {
     if (!m_pause)
         return true;
     m_threadState = kPaused;
-    while (m_pause && !m_stop)
+    while (m_pause && !m_stop) {
+        if (eachStep)
+            eachStep();
         msleep(quint32(stepMs));
+    }
     if (m_stop)
         return false;
     m_threadState = kRunning;

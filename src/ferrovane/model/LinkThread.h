@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QMutex>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 // The run, pause and stop requests of a device link's polling thread. The
-// requests come from the thread that owns the link; the loop in run() looks
-// at them through StopRequested() and WaitWhilePaused() and ends with
-// MarkStopped().
+// loop in run() looks at them through StopRequested() and WaitWhilePaused()
+// and ends with MarkStopped(). A loop that ends by itself files its own
+// stop request first, so that the next Start runs it again.
 class LinkThread : public QThread
 {
     Q_OBJECT
@@ -16,7 +18,8 @@ public:
 
     // Runs the loop; a paused one only has its pause lifted, a running one
     // carries on untouched. A loop asked to stop but still finishing its turn
-    // is waited for, then run again.
+    // is waited for, then run again. Callers on several threads are taken
+    // one after the other.
     void Start();
     void Pause();
     void Resume();
@@ -26,13 +29,15 @@ public:
 
 protected:
     bool StopRequested() const { return m_stop; }
-    // Holds the loop while a pause lasts, looking again every stepMs; false
-    // when a stop came meanwhile.
-    bool WaitWhilePaused(int stepMs);
+    bool PauseRequested() const { return m_pause; }
+    // Holds the loop while a pause lasts, calling eachStep (when given) and
+    // then sleeping stepMs for every look; false when a stop came meanwhile.
+    bool WaitWhilePaused(int stepMs, const std::function<void()>& eachStep = {});
     // The loop's last step.
     void MarkStopped() { m_threadState = kStopped; }
 
 private:
+    QMutex m_startLock;
     std::atomic<bool> m_pause {false};
     std::atomic<bool> m_stop {true};
     std::atomic<ThreadState> m_threadState {kStopped};

@@ -325,36 +325,6 @@ bool VideoCtrl_HIK::SetPTZPos(int pan, int tilt)
     return true;
 }
 
-void VideoCtrl_HIK::Start()
-{
-    // Running, paused or just started: at most the pause is lifted.
-    if (isRunning() && !m_bStop) {
-        m_bPause = false;
-        return;
-    }
-    // A run told to stop may still be finishing its turn.
-    wait();
-    m_bPause = false;
-    m_bStop = false;
-    start();
-}
-
-void VideoCtrl_HIK::Pause()
-{
-    m_bPause = true;
-}
-
-void VideoCtrl_HIK::Resume()
-{
-    m_bPause = false;
-}
-
-void VideoCtrl_HIK::Stop()
-{
-    m_bPause = false;
-    m_bStop = true;
-}
-
 void VideoCtrl_HIK::Shutdown()
 {
     Stop();
@@ -472,33 +442,33 @@ void VideoCtrl_HIK::TimeOut()
     m_nRecvBytes = 0;
 }
 
+void VideoCtrl_HIK::CheckLinkAfter(int periodMs)
+{
+    if (m_tLastCheck.elapsed() <= periodMs)
+        return;
+    m_tLastCheck.restart();
+    TimeOut();
+}
+
 void VideoCtrl_HIK::run()
 {
     TimeOut();
-    while (!m_bStop) {
-        if (m_bPause) {
+    while (!StopRequested()) {
+        const bool carryOn = WaitWhilePaused(m_timing.idleStepMs, [this] {
             CloseOnPause();
-            QThread::msleep(ulong(m_timing.idleStepMs));
-            m_nThreadState = kPaused;
-            if (m_tLastCheck.elapsed() > m_timing.pausedCheckMs) {
-                m_tLastCheck.restart();
-                TimeOut();
-            }
-            continue;
-        }
-        m_nThreadState = kRunning;
+            CheckLinkAfter(m_timing.pausedCheckMs);
+        });
+        if (!carryOn)
+            break;
         const int queued = QueuedFrameCount();
         if (queued > kQueueReportCount)
             qDebug() << "m_listFrameBuf.count():" << queued << "  Frame:" << m_nFrameCount;
         if (m_bRecording)
             EncodeQueuedFrame();
         QThread::msleep(ulong(m_bRecording ? m_timing.recordingStepMs : m_timing.idleStepMs));
-        if (m_tLastCheck.elapsed() > m_timing.runningCheckMs) {
-            m_tLastCheck.restart();
-            TimeOut();
-        }
+        CheckLinkAfter(m_timing.runningCheckMs);
     }
-    m_nThreadState = kStopped;
+    MarkStopped();
 }
 
 bool VideoCtrl_HIK::StartRecord(const QString& path)
@@ -531,7 +501,7 @@ bool VideoCtrl_HIK::StartRecord(const QString& path)
     }
     // The pause is lifted under the lock, so the thread cannot close the new
     // file for the pause of the last recording.
-    m_bPause = false;
+    Resume();
     m_bRecording = true;
     locker.unlock();
     Start();
@@ -602,7 +572,7 @@ void VideoCtrl_HIK::CloseOnPause()
 {
     QMutexLocker locker(&m_frameLock);
     // StartRecord lifts the pause under this lock before it sets the flag.
-    if (!m_bPause || !m_bRecording)
+    if (!PauseRequested() || !m_bRecording)
         return;
     m_bRecording = false;
     CloseVideoFile();

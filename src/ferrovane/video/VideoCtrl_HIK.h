@@ -8,6 +8,7 @@
 #include "camera/CameraPtz.h"
 #include "camera/CameraSettings.h"
 #include "camera/CameraStream.h"
+#include "model/LinkThread.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 #include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
-#include <QThread>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -31,12 +31,11 @@
 // The object stays on the thread that made it; only run() and the link
 // checks it makes execute on the back end's thread. The camera layer's
 // reader thread delivers pictures and byte counts.
-class VideoCtrl_HIK : public QThread
+class VideoCtrl_HIK : public LinkThread
 {
     Q_OBJECT
 
 public:
-    enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
     // Most pictures queued for the recorder; later ones are dropped.
     static constexpr int kMaxQueuedFrames = 40;
 
@@ -93,14 +92,9 @@ public:
     bool GetPTZPos(int& pan, int& tilt);
     bool SetPTZPos(int pan, int tilt);
 
-    void Start();
-    void Pause();
-    void Resume();
-    void Stop();
     // Stops the recorder thread and the camera reader and waits for both:
     // past it nothing calls back into the document.
     void Shutdown();
-    ThreadState State() const { return m_nThreadState; }
 
     // The camera's text-overlay configuration is not reachable on this
     // camera layer.
@@ -173,6 +167,8 @@ private:
     void EncodeQueuedFrame();
     // Closes the recording when a pause is asked for; on the thread.
     void CloseOnPause();
+    // A link check once more than periodMs passed since the last one.
+    void CheckLinkAfter(int periodMs);
     // The newest picture in RGB at the camera's or the recording's size;
     // null without camera data.
     QImage NewestPicture(bool outputSize) const;
@@ -210,9 +206,6 @@ private:
     std::atomic<int> m_nRecvBytes {0};
     // Set on the GUI thread before the thread starts, read by it.
     QString m_strIP;
-    std::atomic<bool> m_bPause {false};
-    std::atomic<bool> m_bStop {true};
-    std::atomic<ThreadState> m_nThreadState {kStopped};
 
     // Login, Play and Reconnect, from the GUI thread and the link check.
     mutable QRecursiveMutex m_linkLock;
