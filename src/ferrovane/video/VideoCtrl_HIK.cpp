@@ -574,8 +574,10 @@ void VideoCtrl_HIK::CloseOnPause()
     // StartRecord lifts the pause under this lock before it sets the flag.
     if (!PauseRequested() || !m_bRecording)
         return;
-    m_bRecording = false;
+    // The flag falls once the file is whole: whoever waits for the end of a
+    // recording may read the file then.
     CloseVideoFile();
+    m_bRecording = false;
 }
 
 QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
