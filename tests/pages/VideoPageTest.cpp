@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -390,12 +391,51 @@ TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
     m_page->on_slot_Add();
     ASSERT_TRUE(m_page->IsAdding());
 
-    // No row the worker hands out reaches the page before it goes.
     m_page.reset();
 
-    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
-    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
-    EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    // Each video the import stored is whole: its row, its two defects and
+    // its folder; nothing is left of the others.
+    const int nVideos = Count("select count(*) from VedioCount");
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
+    EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"),
+              0);
+    EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), nVideos);
+}
+
+TEST_F(VideoPageTest, TheSearchBoxTakesTypingAfterAnImport)
+{
+    Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main Road', "
+                "'A~B', 'v.mp4', '%1ABCDE', '%1')")
+            .arg(ProjectKey(1)));
+    Page& page = OpenPage();
+    ImportVideos(1);
+    ASSERT_EQ(page.GetRowCount(), 2);
+
+    QLineEdit* box = page.GetSearchBox();
+    box->setFocus();
+    QTest::keyClicks(box, "Main");
+    page.GetButton(Page::ButtonSearch)->click();
+    WaitForWorkers();
+
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->text(), "Main");
+    ASSERT_EQ(page.GetRowCount(), 1);
+    EXPECT_EQ(Key(0), ProjectKey(1) + "ABCDE");
+}
+
+TEST_F(VideoPageTest, APipeChangeTheDatabaseRefusesIsReportedAndDropped)
+{
+    Page& page = OpenPage();
+    ImportVideos(1);
+    Choose(0);
+    Run("CREATE TRIGGER refuse BEFORE UPDATE ON VedioCount BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    File()->m_PipelineParam.strStartWellID = "X9";
+
+    page.on_slot_updatePipeInfo();
+
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith("Database Error:refused")) << MessageTexts().first().toStdString();
+    EXPECT_EQ(page.GetTableView()->GetCellData(0, 1).toString(), "W1~W2");
 }
 
 } // namespace

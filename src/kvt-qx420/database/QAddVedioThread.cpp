@@ -82,9 +82,7 @@ void QAddVedioThread::run()
             break;
         m_strVedioPath = strPath;
         m_strVedioHash.clear();
-        if (doAddVedio())
-            FinishVideo();
-        else
+        if (!doAddVedio() || !FinishVideo())
             NoteFailure();
     }
     emit signal_mysuccess();
@@ -158,17 +156,19 @@ bool QAddVedioThread::CreateInspectionFile(const QString& strInspectionPath, boo
     return true;
 }
 
-void QAddVedioThread::FinishVideo()
+bool QAddVedioThread::FinishVideo()
 {
     const ProjectParam& project = m_pFile->m_ProjectParam;
-    CKVT_QX420DataBase::getInstance()->InsertDefectItems(project.strTestSite, m_strVedioHash, project.strTestDate,
-                                                         m_pFile->m_PipelineParam, m_pFile->m_listDefects);
     const QVedioInfo row = MakeRow();
+    if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
+                                                                m_pFile->m_listDefects))
+        return false;
     {
         QMutexLocker locker(&m_resultLock);
         m_lstHanded << m_strVedioHash;
     }
     emit signal_addOneVideo(row);
+    return true;
 }
 
 QVedioInfo QAddVedioThread::MakeRow() const

@@ -15,8 +15,8 @@ class CFileHQV;
 // thread: each video is copied into a folder of its own in the project's
 // cache folder with an inspection file made from the side-car beside it (an
 // inspection file, else a video information file, else an empty one); its
-// defects go into the project database and its row is handed out by
-// signal_addOneVideo, for the page to store.
+// row and its defects go into the project database in one transaction, and
+// the stored row is handed out by signal_addOneVideo, for the page to show.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -34,7 +34,7 @@ public:
     void RequestStop();
 
     // What the last run left, for its end: the chosen files that were not
-    // imported, and the keys of the videos handed out.
+    // imported, and the keys of the videos stored and handed out.
     QStringList GetFailedFiles() const;
     QStringList GetHandedKeys() const;
 
@@ -58,8 +58,9 @@ private:
     bool MakeInspectionFile(const QString& strInspectionPath);
     bool TakeInspectionFile(const QString& strSideCar, const QString& strInspectionPath);
     bool CreateInspectionFile(const QString& strInspectionPath, bool bWriteRecords);
-    // Stores the video's defects and hands out its row.
-    void FinishVideo();
+    // Stores the video's row with its defects and hands the row out; false
+    // when nothing could be stored.
+    bool FinishVideo();
     QVedioInfo MakeRow() const;
     void NoteFailure();
 

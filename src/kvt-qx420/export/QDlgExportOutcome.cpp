@@ -1,0 +1,30 @@
+#include "QDlgExportOutcome.h"
+
+#include "widgets/ScreenScale.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+QDlgExportOutcome::QDlgExportOutcome(const QStringList& lines, const QString& question, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Prompt"));
+    setModal(true);
+    auto* heading = new QLabel(tr("Not exported (%1):").arg(lines.size()), this);
+    m_pList = new QListWidget(this);
+    m_pList->addItems(lines);
+    m_pList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pList->setMinimumSize(ScaleSize(480), ScaleSize(200));
+    auto* questionLabel = new QLabel(question, this);
+    questionLabel->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(m_pList, 1);
+    layout->addWidget(questionLabel);
+    layout->addWidget(buttons);
+}
