@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "VideoSources.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
@@ -10,6 +11,7 @@
 #include "pages/QPageVedioInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -402,25 +404,42 @@ TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), nVideos);
 }
 
-TEST_F(VideoPageTest, TheSearchBoxTakesTypingAfterAnImport)
+TEST_F(VideoPageTest, TheSearchBoxTakesTypingAfterAnImportItsSearchDoesNotShow)
 {
     Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main Road', "
                 "'A~B', 'v.mp4', '%1ABCDE', '%1')")
             .arg(ProjectKey(1)));
     Page& page = OpenPage();
-    ImportVideos(1);
-    ASSERT_EQ(page.GetRowCount(), 2);
-
+    m_holder->show();
+    QApplication::setActiveWindow(m_holder.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_holder.get(), TestTime::scaled(5000)));
     QLineEdit* box = page.GetSearchBox();
-    box->setFocus();
-    QTest::keyClicks(box, "Main");
-    page.GetButton(Page::ButtonSearch)->click();
-    WaitForWorkers();
-
-    EXPECT_TRUE(box->isEnabled());
-    EXPECT_EQ(box->text(), "Main");
+    const auto typeAndSearch = [&](const QString& text) {
+        // As a user types: a click into the box, keys to whatever has the
+        // focus, a click on Search.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::mouseClick(page.GetButton(Page::ButtonSearch), Qt::LeftButton);
+        WaitForWorkers();
+    };
+    typeAndSearch("Main");
     ASSERT_EQ(page.GetRowCount(), 1);
-    EXPECT_EQ(Key(0), ProjectKey(1) + "ABCDE");
+
+    // The imported video is not on the road searched for.
+    ImportVideos(1);
+    ASSERT_EQ(page.GetRowCount(), 1);
+    typeAndSearch("Site Zero");
+
+    EXPECT_EQ(box->text(), "Site Zero");
+    ASSERT_EQ(page.GetRowCount(), 1);
+    EXPECT_NE(Key(0), ProjectKey(1) + "ABCDE");
+    typeAndSearch("Nowhere");
+    EXPECT_EQ(page.GetRowCount(), 0);
+    AddThroughPage({m_sources.Video("plain.mp4")});
+    typeAndSearch("");
+    EXPECT_EQ(page.GetRowCount(), 3);
 }
 
 TEST_F(VideoPageTest, APipeChangeTheDatabaseRefusesIsReportedAndDropped)

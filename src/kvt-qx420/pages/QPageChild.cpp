@@ -167,11 +167,13 @@ QString QPageChild::GetSearchFilter()
 
 void QPageChild::UpdateButtonStates()
 {
-    const bool bRows = HasRows();
+    // A search that finds nothing must stay open to another search: with a
+    // search text the box and its button stay usable without rows.
+    const bool bSearchable = HasRows() || !GetSearchText().isEmpty();
     if (m_nHorBtnCount > 1 && m_pHorBtns[0])
-        m_pHorBtns[0]->setEnabled(bRows);
+        m_pHorBtns[0]->setEnabled(bSearchable);
     if (m_pSearchEdit)
-        m_pSearchEdit->setEnabled(bRows);
+        m_pSearchEdit->setEnabled(bSearchable);
 }
 
 void QPageChild::SetCurrentRow(int row)

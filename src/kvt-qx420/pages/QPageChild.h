@@ -54,6 +54,8 @@ public:
     virtual bool CheckInput();
     // The condition on the table's rows; empty loads nothing.
     virtual QString GetSearchFilter();
+    // The search box and the first button follow the rows on show, and stay
+    // usable while a search text is set.
     virtual void UpdateButtonStates();
     virtual void SetCurrentRow(int row);
     virtual bool ConfirmDeleteRow();
