@@ -153,7 +153,8 @@ TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoAreDroppedWhenTheFileOpens)
     Open();
 
     EXPECT_EQ(Sqlite3("SELECT group_concat(HashCode) FROM DefectInfo;"), kVideoA + "D_1");
-    EXPECT_TRUE(log.contains("Deleted 2 defect rows whose video row is missing")) << log.messages().join("|").toStdString();
+    EXPECT_TRUE(log.contains("Deleted 2 defect rows whose video row is missing"))
+        << log.messages().join("|").toStdString();
 }
 
 TEST_F(ProjectDataBase, AnImportedVideoIsStoredWithItsDefectsOrNotAtAll)

@@ -237,12 +237,13 @@ TEST_F(DefectPageTest, TheDetailOfADefectWithoutAPictureShowsItsOwnTextAndNoPict
         const auto note = [&] {
             texts << dialog->GetImageWidget()->GetText();
             paths << dialog->GetImageWidget()->GetImagePath();
+            if (paths.last().isEmpty())
+                shown = dialog->grab().toImage();
         };
         note();
         // Whichever row comes first, Next steps to the other.
         dialog->findChild<QPushButton*>("btn_next")->click();
         note();
-        shown = dialog->grab().toImage();
         dialog->reject();
     });
 
@@ -255,8 +256,7 @@ TEST_F(DefectPageTest, TheDetailOfADefectWithoutAPictureShowsItsOwnTextAndNoPict
     EXPECT_EQ(paths.at(nWithout), QString());
     EXPECT_EQ(paths.at(1 - nWithout), strPicture);
     // For review: the dialog as the user sees it on the defect without one.
-    if (nWithout == 1)
-        shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("defect-detail-no-picture.png"));
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("defect-detail-no-picture.png"));
 }
 
 TEST_F(DefectPageTest, TheReportDialogStartsInTheLastFolderElseTheDocuments)
@@ -275,8 +275,7 @@ TEST_F(DefectPageTest, TheReportDialogStartsInTheLastFolderElseTheDocuments)
     m_page->GetButton(Page::ButtonReport)->click();
 
     ASSERT_EQ(startPaths.size(), 2);
-    EXPECT_EQ(QFileInfo(startPaths.at(0)).path(),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(QFileInfo(startPaths.at(0)).path(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(QFileInfo(startPaths.at(1)).path(), m_out.path());
 }
 

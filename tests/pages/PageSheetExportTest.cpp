@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase {"Videos", CKVT_QX420Setting::PageVideoInfo,
                                [](QWidget* parent) { return new QPageVedioInfo(parent); }, 9, "Interpretion count", 1},
                     SheetCase {"Defects", CKVT_QX420Setting::PageDefectInfo,
-                               [](QWidget* parent) { return new QPageDefectInfo(parent); }, 16,
-                               "Interpretation date", 2}),
+                               [](QWidget* parent) { return new QPageDefectInfo(parent); }, 16, "Interpretation date",
+                               2}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(PageSheetExport, TheDefectSheetHoldsWhatTheDataExportWrites)
@@ -183,8 +183,7 @@ TEST_F(PageSheetExport, TheSaveDialogStartsInTheLastFolderElseTheDocuments)
     page->GetButton(QPageVedioInfo::ButtonExport)->click();
 
     ASSERT_EQ(startPaths.size(), 2);
-    EXPECT_EQ(QFileInfo(startPaths.at(0)).path(),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(QFileInfo(startPaths.at(0)).path(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(QFileInfo(startPaths.at(1)).path(), strLast);
 }
 

@@ -297,8 +297,8 @@ TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
         const int nVideos = Count("select count(*) from VedioCount");
         EXPECT_GE(nVideos, 1);
         EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
-        EXPECT_EQ(
-            Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"), 0);
+        EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"),
+                  0);
     };
     expectWhole();
     CKVT_QX420DataBase::releaseInstance();

@@ -399,8 +399,7 @@ TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
     // its folder; nothing is left of the others.
     const int nVideos = Count("select count(*) from VedioCount");
     EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
-    EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"),
-              0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"), 0);
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), nVideos);
 }
 

@@ -327,12 +327,9 @@ QStringList DefectRow(const CDefectItem& item, int nPosition, const QString& sec
     const QString strDistance = MetresText(fDistance, section);
     const QString strName = defect.GetDefectNameText();
     if (strName == QObject::tr("(ZC)Normal")) {
-        return {strDistance,
-                strName,
-                QStringLiteral("/"),
-                QStringLiteral("/"),
-                QStringLiteral("/"),
-                QString::number(nPosition + 1)};
+        return {strDistance,         strName,
+                QStringLiteral("/"), QStringLiteral("/"),
+                QStringLiteral("/"), QString::number(nPosition + 1)};
     }
     const QString strPosition = QObject::tr(", the position of circumferential %1%2 ")
                                     .arg(QStringLiteral("%1").arg(defect.nRingStart, 2, 10, QLatin1Char('0')),
@@ -341,9 +338,12 @@ QStringList DefectRow(const CDefectItem& item, int nPosition, const QString& sec
     const QString strLength = std::fabs(defect.fLength) < kZeroTolerance || strLengthNumber.isEmpty()
                                   ? QObject::tr(" . ")
                                   : QObject::tr(" , longitudinal length of %1m .").arg(strLengthNumber);
-    return {strDistance, strName,
-            QString::number(defect.GetDefectScore(), 'f', 1),           QString::number(defect.DefectLevel + 1),
-            defect.GetDefectPropertyText() + strPosition + strLength,   QString::number(nPosition + 1)};
+    return {strDistance,
+            strName,
+            QString::number(defect.GetDefectScore(), 'f', 1),
+            QString::number(defect.DefectLevel + 1),
+            defect.GetDefectPropertyText() + strPosition + strLength,
+            QString::number(nPosition + 1)};
 }
 
 } // namespace

@@ -76,8 +76,9 @@ constexpr const char kUpdateVideoDefectCount[] =
 
 constexpr const char kSelectVideoKeys[] =
     "SELECT RoadName , PipeNum , PipeType , VedioFileName , HashCode FROM VedioCount WHERE ProHashCode = :ProHashCode";
-constexpr const char kSelectDefectPictures[] = "SELECT RoadName , PipeNum , PipeType , ImagePath  FROM DefectInfo "
-                                               "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
+constexpr const char kSelectDefectPictures[] =
+    "SELECT RoadName , PipeNum , PipeType , ImagePath  FROM DefectInfo "
+    "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
 constexpr const char kSelectVideoFileNames[] =
     "SELECT HashCode , VedioFileName FROM VedioCount WHERE ProHashCode = :ProHashCode ;";
 

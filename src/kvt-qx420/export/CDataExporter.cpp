@@ -182,8 +182,8 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
     return items;
 }
 
-QString CDataExporter::MediaFileName(const CDataExportParam& options, const QString& pipeNumber,
-                                     const QString& suffix, const QString& stamp, int position)
+QString CDataExporter::MediaFileName(const CDataExportParam& options, const QString& pipeNumber, const QString& suffix,
+                                     const QString& stamp, int position)
 {
     QString strName;
     if (options.bHasPipeNum) {
@@ -215,7 +215,7 @@ QHash<QString, QString> CDataExporter::PictureNames(const CDataExportParam& opti
 }
 
 const QHash<QString, QString>& CDataExporter::ProjectPictureNames(const CDataExportParam& options,
-                                                                   const QString& projectHash)
+                                                                  const QString& projectHash)
 {
     auto names = m_pictureNames.find(projectHash);
     if (names == m_pictureNames.end())
@@ -269,9 +269,8 @@ void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam
                 continue;
             const QString strFolder =
                 MakeExportDir(options, folder, project.value(0), item.road, item.pipeType, forVideo);
-            const QString strName = forVideo
-                                        ? MediaFileName(*options, item.pipeNumber, item.suffix, m_strStamp, i + 1)
-                                        : pictureNames.value(item.source);
+            const QString strName = forVideo ? MediaFileName(*options, item.pipeNumber, item.suffix, m_strStamp, i + 1)
+                                             : pictureNames.value(item.source);
             if (strFolder.isEmpty() || strName.isEmpty()) {
                 bIllegalFolder = true;
                 m_outcome.Add(CDataExportOutcome::NoUsableName, item.label);

@@ -177,8 +177,9 @@ bool CModelSheet::ExportInterpretationSheet(const QString& file, const QVariant&
 {
     const QStringList titles = InterpretationTitles();
     const QVariantList rowList = rows.toList();
-    const bool bWholeRows = std::all_of(rowList.begin(), rowList.end(),
-                                        [&titles](const QVariant& row) { return row.toList().size() == titles.size(); });
+    const bool bWholeRows = std::all_of(rowList.begin(), rowList.end(), [&titles](const QVariant& row) {
+        return row.toList().size() == titles.size();
+    });
     if (!bWholeRows) {
         qWarning() << "Interpretation rows need" << titles.size() << "values each";
         return false;

@@ -5,7 +5,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QDlgExportOutcome::QDlgExportOutcome(const QStringList& lines, const QString& question, QWidget* parent)
     : QDialog(parent)
@@ -16,7 +19,13 @@ QDlgExportOutcome::QDlgExportOutcome(const QStringList& lines, const QString& qu
     m_pList = new QListWidget(this);
     m_pList->addItems(lines);
     m_pList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pList->setMinimumSize(ScaleSize(480), ScaleSize(200));
+    // Wide enough for the longest line, within reason; the list scrolls for
+    // the rest.
+    int nWidest = 0;
+    for (const QString& line : lines)
+        nWidest = std::max(nWidest, m_pList->fontMetrics().horizontalAdvance(line));
+    const int nFrame = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width() + ScaleSize(12);
+    m_pList->setMinimumSize(std::clamp(nWidest + nFrame, ScaleSize(480), ScaleSize(960)), ScaleSize(240));
     auto* questionLabel = new QLabel(question, this);
     questionLabel->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -575,8 +575,7 @@ bool QPageChild::DeleteCurrentRow()
     if (!m_pTableView || m_nCurrentRow < 0 || m_nCurrentRow >= GetRowCount())
         return false;
     QMySqlTableModel* model = m_pTableView->GetModel();
-    const QString strError =
-        model->removeRow(m_nCurrentRow) ? SubmitInTransaction() : ModelError();
+    const QString strError = model->removeRow(m_nCurrentRow) ? SubmitInTransaction() : ModelError();
     if (!strError.isEmpty()) {
         ShowDatabaseError(strError);
         model->revertAll();
@@ -659,10 +658,10 @@ QList<QVariant> QPageChild::CollectSheetRows(int& nRows, int& nCols, bool bCurre
     nCols = SheetColumns(nType);
     nRows = GetRowCount();
     // A defect's picture goes by the name a data export gives its file.
-    const QHash<QString, QString> pictureNames = nType == CKVT_QX420Setting::PageDefectInfo
-                                                     ? CDataExporter::PictureNames(CDataExportParam(),
-                                                                                   m_strProjectHashCode, QString())
-                                                     : QHash<QString, QString>();
+    const QHash<QString, QString> pictureNames =
+        nType == CKVT_QX420Setting::PageDefectInfo
+            ? CDataExporter::PictureNames(CDataExportParam(), m_strProjectHashCode, QString())
+            : QHash<QString, QString>();
     for (int nRow = 0; nRow < nRows; ++nRow) {
         if (bCurrentRowOnly && nRow != m_nCurrentRow)
             continue;

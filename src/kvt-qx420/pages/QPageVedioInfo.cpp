@@ -479,8 +479,7 @@ void QPageVedioInfo::on_slot_updatePipeInfo()
     record.setValue(12, pipe.fPipeSectionLen);
     record.setValue(13, pipe.fPipeBranchDepth);
     record.setValue(14, pipe.nPipeSectionDiameter);
-    const QString strError =
-        model->setRecord(m_nCurrentRow, record) ? SubmitInTransaction() : ModelError();
+    const QString strError = model->setRecord(m_nCurrentRow, record) ? SubmitInTransaction() : ModelError();
     if (!strError.isEmpty()) {
         ShowDatabaseError(strError);
         model->revertAll();
