@@ -269,12 +269,8 @@ TEST_F(VideoImport, AFailedVideoLeavesNoFolder)
 
 TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
 {
-    QStringList files;
-    for (int i = 0; i < 30; ++i) {
-        const QString name = QString("V%1").arg(i);
-        ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
-        files << m_sources.Video(name + ".mp4", 1 << 20);
-    }
+    const QStringList files = m_sources.InspectedVideos("V", 30, 1 << 20);
+    ASSERT_EQ(files.size(), 30);
     QProcess child;
     child.start(QCoreApplication::applicationDirPath() + "/import_child", QStringList {ProjectKey(1)} + files);
     ASSERT_TRUE(child.waitForStarted(TestTime::scaled(10000)));

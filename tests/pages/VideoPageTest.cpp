@@ -75,12 +75,8 @@ protected:
     // nCount videos, each with the inspection file of two defects beside it.
     void ImportVideos(int nCount)
     {
-        QStringList files;
-        for (int i = 0; i < nCount; ++i) {
-            const QString name = QString("W%1").arg(i);
-            ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
-            files << m_sources.Video(name + ".mp4");
-        }
+        const QStringList files = m_sources.InspectedVideos("W", nCount);
+        ASSERT_EQ(files.size(), nCount);
         AddThroughPage(files);
     }
 
@@ -382,12 +378,8 @@ TEST_F(InterpretationSlots, ADefectStaysInTheFileWhenItsRowCannotBeDeleted)
 
 TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
 {
-    QStringList files;
-    for (int i = 0; i < 20; ++i) {
-        const QString name = QString("V%1").arg(i);
-        ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
-        files << m_sources.Video(name + ".mp4", 1 << 16);
-    }
+    const QStringList files = m_sources.InspectedVideos("V", 20, 1 << 16);
+    ASSERT_EQ(files.size(), 20);
     OpenPage();
     SetFileNamesChooser([files](const QString&, const QString&) { return files; });
     m_page->on_slot_Add();
