@@ -292,6 +292,7 @@ TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
     const auto expectWhole = [this] {
         const int nVideos = Count("select count(*) from VedioCount");
         EXPECT_GE(nVideos, 1);
+        EXPECT_LT(nVideos, 30) << "the import ended before it was killed";
         EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
         EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"),
                   0);
