@@ -40,7 +40,6 @@ void QAddVedioThread::StartAddVedio(CFileHQV* file, QStringList files, QString p
     {
         QMutexLocker locker(&m_resultLock);
         m_lstFailed.clear();
-        m_lstHanded.clear();
     }
     start();
 }
@@ -54,12 +53,6 @@ QStringList QAddVedioThread::GetFailedFiles() const
 {
     QMutexLocker locker(&m_resultLock);
     return m_lstFailed;
-}
-
-QStringList QAddVedioThread::GetHandedKeys() const
-{
-    QMutexLocker locker(&m_resultLock);
-    return m_lstHanded;
 }
 
 QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString& strSuffix)
@@ -163,10 +156,6 @@ bool QAddVedioThread::FinishVideo()
     if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
                                                                 m_pFile->m_listDefects))
         return false;
-    {
-        QMutexLocker locker(&m_resultLock);
-        m_lstHanded << m_strVedioHash;
-    }
     emit signal_addOneVideo(row);
     return true;
 }

@@ -33,10 +33,8 @@ public:
     // The run stops before its next video.
     void RequestStop();
 
-    // What the last run left, for its end: the chosen files that were not
-    // imported, and the keys of the videos stored and handed out.
+    // The chosen files the last run did not import, for its end.
     QStringList GetFailedFiles() const;
-    QStringList GetHandedKeys() const;
 
     // The side-car of a video with the suffix (".hqv", ".xml"): the name as
     // written first, then in capitals, as copies made on other systems may
@@ -72,5 +70,4 @@ private:
     std::atomic_bool m_bStop {false};
     mutable QMutex m_resultLock;
     QStringList m_lstFailed;
-    QStringList m_lstHanded;
 };
