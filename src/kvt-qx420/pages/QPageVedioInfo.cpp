@@ -376,8 +376,7 @@ void QPageVedioInfo::on_slot_AddVedioThread_One(const QVedioInfo& info)
     // The worker has stored the row: it shows once the page is read again.
     m_strCurrentKey = info.HashCode;
     m_strVedioSuffix = GetFileSuffix(info.VedioFileName);
-    UpdateTotalRows();
-    RefreshView();
+    QPageChild::updatePage();
     UpdateButtonStates();
     UpdatePaths();
     RecountProject();
