@@ -157,8 +157,7 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
             const QString strName = video.value(3).toString();
             const QString strKey = video.value(4).toString();
             const QString strSuffix = GetFileSuffix(strName);
-            items << MediaItem {strKey,
-                                video.value(0).toString(),
+            items << MediaItem {video.value(0).toString(),
                                 video.value(1).toString(),
                                 video.value(2).toString(),
                                 files->GetCachePath(projectHash, strKey) + QLatin1Char('/') + strKey + strSuffix,
@@ -170,8 +169,7 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
     }
     for (const QVariantList& defect : DataBase()->GetDefectKeys(projectHash)) {
         const QString strPicture = defect.value(3).toString();
-        items << MediaItem {strPicture,
-                            defect.value(0).toString(),
+        items << MediaItem {defect.value(0).toString(),
                             defect.value(1).toString(),
                             defect.value(2).toString(),
                             strPicture,

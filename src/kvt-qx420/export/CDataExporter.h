@@ -93,7 +93,6 @@ private:
     // One video or picture as the export sees it.
     struct MediaItem
     {
-        QString key;
         QString road;
         QString pipeNumber;
         QString pipeType;
