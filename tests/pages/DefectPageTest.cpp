@@ -1,3 +1,4 @@
+#include "../report/ReportDocument.h"
 #include "PageFixture.h"
 #include "TestTime.h"
 #include "WhenShown.h"
@@ -8,6 +9,7 @@
 #include "pages/QPagingWidget.h"
 #include "report/QExportReportThread.h"
 #include "settings/CKVT_QX420Setting.h"
+#include "settings/QSystemInfo.h"
 #include "system/DesktopOpener.h"
 
 #include <QCoreApplication>
@@ -208,6 +210,22 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
     EXPECT_EQ(m_answer->messages().first().title, "Prompt");
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+}
+
+TEST_F(DefectPageTest, TheReportIsSignedByTheReportWriterOfTheSystemSettings)
+{
+    AddDefects(1, 2, "Main Road");
+    QSystemInfo* system = QSystemInfo::getInstance();
+    const QString strKept = system->Reporters;
+    system->Reporters = "Li Wei";
+    OpenPage();
+
+    const QString path = Report();
+
+    system->Reporters = strKept;
+    ReportDocument report;
+    ASSERT_TRUE(report.open(path));
+    EXPECT_EQ(report.bookmarkText("lbReportWriter"), "Li Wei");
 }
 
 TEST_F(DefectPageTest, TheDetailOfADefectWithoutAPictureShowsItsOwnTextAndNoPicture)
