@@ -283,7 +283,7 @@ void QPageDefectInfo::on_slot_Report()
     if (!HasRows() || (m_pReportThread && !m_pReportThread->isFinished()))
         return;
     const QStringList items = CKVT_QX420DataBase::getInstance()->GetVedioHashCodeFromDefectInfo(m_strProjectHashCode);
-    const QString strDefault = Settings()->getLastExportPath() + QLatin1Char('/') +
+    const QString strDefault = StartFolder(Settings()->getLastExportPath()) + QLatin1Char('/') +
                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
                                tr("_%1 inspection .docx").arg(m_strProjectName);
     const QString strPath = GetFileNameByDialog(tr("Export report"), strDefault, tr("Word (*.docx)"), this, false);
