@@ -104,11 +104,15 @@ void PanTiltView::paintEvent(QPaintEvent*)
     TiltViewPainting::DrawAlarmFrame(painter, m_rcFrame, m_bBlink && m_nBlinkCount % 2 == 0);
 
     const bool allTerrain = AllTerrain();
-    const QString height = allTerrain ? QStringLiteral("H:") : QStringLiteral("H:%1mm").arg(m_nHeight);
-    painter.setFont(TiltViewPainting::TextFont());
-    painter.drawText(QPoint((w - 12) / 2, 22), height + QStringLiteral(" %1°").arg(m_nAngle));
-
+    painter.save();
     TiltViewPainting::CentreAndRotate(painter, *this, m_nAngle);
     const QPixmap& picture = allTerrain ? m_pixRobot : m_pixHeight[m_nImgIndex];
     painter.drawPixmap(QRect(-(w - 12) / 2, -(h - 12) / 2, w - 12, h - 12), picture);
+    painter.restore();
+
+    // The read-out goes over the picture: a raised lift and the all-terrain
+    // robot reach into the line it is written on.
+    const QString height = allTerrain ? QStringLiteral("H:") : QStringLiteral("H:%1mm").arg(m_nHeight);
+    painter.setFont(TiltViewPainting::TextFont());
+    painter.drawText(QPoint((w - 12) / 2, 22), height + QStringLiteral(" %1°").arg(m_nAngle));
 }

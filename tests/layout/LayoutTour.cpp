@@ -1,0 +1,51 @@
+#include "LayoutTour.h"
+
+#include "TestTime.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QRect AvailableScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+LayoutTour::LayoutTour(const QString& run)
+    : m_run(run)
+    , m_check(AvailableScreen())
+{
+}
+
+QStringList LayoutTour::Visit(const QString& name, QWidget& window)
+{
+    window.show();
+    // A desktop's window manager gives a maximised window the work area; the
+    // virtual screen has none.
+    if (window.windowState() & Qt::WindowMaximized)
+        window.setGeometry(AvailableScreen());
+    const bool exposed =
+        TestTime::waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+    // Windows that size themselves once shown do it from posted events.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const QSize screen = AvailableScreen().size();
+    const QString picture = QStringLiteral("layout-%1-%2x%3-%4.png").arg(m_run).arg(screen.width()).arg(screen.height()).arg(name);
+    window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture));
+
+    QStringList cut = m_check.CutTexts(window);
+    if (!exposed)
+        cut.prepend(name + QStringLiteral(" never showed"));
+    return cut;
+}
