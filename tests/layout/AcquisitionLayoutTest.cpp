@@ -69,6 +69,8 @@ protected:
         system.nLanguage = GetParam().english ? kEnglish : 0;
         if (GetParam().english)
             m_english.emplace();
+        // A local standard, which also offers the load conditions.
+        (*m_doc)->m_PipelineParam.nEvaluationCriteria = 1;
         (*m_doc)->RefreshOverlayState();
     }
 

@@ -35,17 +35,21 @@ QStringList LayoutTour::Visit(const QString& name, QWidget& window)
         window.setGeometry(AvailableScreen());
     const bool exposed =
         TestTime::waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); });
-    // Windows that size themselves once shown do it from posted events.
-    QCoreApplication::processEvents();
+    // Windows that size themselves once shown do it from posted events, and
+    // a window that its layout makes larger grows once the screen has
+    // answered.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    const bool settled = TestTime::waitFor([&window] {
+        return window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight();
+    });
 
     const QSize screen = AvailableScreen().size();
     const QString picture = QStringLiteral("layout-%1-%2x%3-%4.png").arg(m_run).arg(screen.width()).arg(screen.height()).arg(name);
     window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture));
 
     QStringList cut = m_check.CutTexts(window);
-    if (!exposed)
-        cut.prepend(name + QStringLiteral(" never showed"));
+    if (!exposed || !settled)
+        cut.prepend(name + QStringLiteral(" never showed at its layout's size"));
     return cut;
 }

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -77,6 +79,18 @@ QRect VisiblePart(const QWidget& widget, const QWidget& window)
             break;
     }
     return visible;
+}
+
+// Frames of a multi-document area other than the active one lie under it.
+bool UnderAnotherFrame(const QWidget& widget)
+{
+    for (const QWidget* w = &widget; w; w = w->parentWidget()) {
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(w);
+        if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() &&
+            frame->mdiArea()->activeSubWindow() != frame)
+            return true;
+    }
+    return false;
 }
 
 class Walk
@@ -304,10 +318,13 @@ private:
             Report(group, text, title.size(), shown.size());
     }
 
-    // A spin box below its smallest size hides its digits or its arrows.
+    // A spin box below its smallest size hides its digits; one less than a
+    // line and a quarter high has arrows too small to see and hit.
     void CheckSpinBox(const QAbstractSpinBox& spin)
     {
-        const QSize smallest = spin.minimumSizeHint();
+        QSize smallest = spin.minimumSizeHint();
+        if (spin.buttonSymbols() != QAbstractSpinBox::NoButtons)
+            smallest.setHeight(qMax(smallest.height(), spin.fontMetrics().height() * 5 / 4));
         const QSize shown = VisiblePart(spin, m_window).size();
         if (shown.width() + kSlack < smallest.width() || shown.height() + kSlack < smallest.height())
             Report(spin, spin.text(), smallest, shown);
@@ -343,7 +360,7 @@ QStringList TextFitCheck::CutTexts(const QWidget& window) const
     Walk walk(window, cut);
     walk.Check(window);
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() == &window && widget->isVisibleTo(&window))
+        if (widget->window() == &window && widget->isVisibleTo(&window) && !UnderAnotherFrame(*widget))
             walk.Check(*widget);
     }
     return cut;

@@ -19,13 +19,21 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 mkfifo "$folder/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -nolisten local \
-    3>"$folder/display" 2>"$folder/server.log" &
+# Servers started at the same moment could pick the same display number, so
+# they start one after the other; each holds its number once it has written
+# it. The abstract socket stays on: a display whose socket file another
+# server replaced would be unreachable.
+exec 9>"${TMPDIR:-/tmp}/kvt-virtual-screens.lock"
+flock 9
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
+    3>"$folder/display" 2>"$folder/server.log" 9>&- &
 Xvfb_pid=$!
 # The server writes its display number once it accepts clients; a server
 # that fails closes the pipe with nothing written.
 display=
 read -r display <"$folder/display" || true
+flock -u 9
+exec 9>&-
 if [ -z "$display" ]; then
     echo "the virtual screen did not start:" >&2
     cat "$folder/server.log" >&2

@@ -182,6 +182,10 @@ void GenerateReportDlg::InitFileTable()
     view->horizontalHeader()->setStretchLastSection(true);
     for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
         view->setColumnWidth(nColumn, kColumnWidths[nColumn]);
+    // The short columns take their titles' and values' width, so a title
+    // reads whole in either language and whatever face the style gives it.
+    for (int nColumn = 1; nColumn < kColumnCount - 1; ++nColumn)
+        view->horizontalHeader()->setSectionResizeMode(nColumn, QHeaderView::ResizeToContents);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -11,7 +11,9 @@
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
 #include "ui_DefectsFoundDlg.h"
+#include "widgets/FitWidgetToScreen.h"
 
+#include <QAbstractSpinBox>
 #include <QDebug>
 #include <QDomDocument>
 #include <QFileDialog>
@@ -105,6 +107,13 @@ DefectsFoundDlg::DefectsFoundDlg(int nMode, QWidget* parent)
     if (browsing)
         ShowEntry(0);
     ui->toolTip->setText(QString());
+
+    // The grid gives its rows no more than they ask for; a spin box at its
+    // text's height has arrows too small to hit.
+    for (QAbstractSpinBox* spin : ui->frame_2->findChildren<QAbstractSpinBox*>())
+        spin->setMinimumHeight(spin->fontMetrics().height() * 3 / 2);
+    // The picture keeps its size; a small screen gets the dialog whole.
+    FitWidgetToScreen(this, size().expandedTo(minimumSizeHint()));
 }
 
 DefectsFoundDlg::~DefectsFoundDlg()

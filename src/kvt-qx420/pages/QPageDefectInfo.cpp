@@ -129,7 +129,7 @@ QString QPageDefectInfo::GetColumnSpec()
     for (int i = 0; i < m_nColumnCount; ++i) {
         QString strTitle = manager->GetHeaderTitle(i);
         if (ColumnWidth(i) == 75)
-            strTitle.insert(2, QLatin1Char('\n'));
+            strTitle = QMyTableView::TwoLineTitle(strTitle);
         items << QStringLiteral("%1,%2,%3,0")
                      .arg(strTitle)
                      .arg(ColumnWidth(i))
