@@ -254,8 +254,10 @@ private:
         option.frame = combo.hasFrame();
         option.iconSize = combo.iconSize();
         option.subControls = QStyle::SC_All;
+        // The styles draw the chosen text up to four pixels inside the field.
         const QRect room =
-            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).adjusted(
+                4, 0, -4, 0);
         const QFontMetrics metrics(combo.font());
         for (int i = 0; i < combo.count(); ++i) {
             const QString text = combo.itemText(i);

@@ -5,8 +5,9 @@
 #include <QStyleOptionComboBox>
 
 namespace {
-// The styles draw the chosen text a pixel inside the edit field on each side.
-constexpr int kTextInset = 2;
+// The styles draw the chosen text up to four pixels inside the edit field on
+// each side.
+constexpr int kTextInset = 8;
 // Room the styles keep between an item's icon and its text.
 constexpr int kIconGap = 4;
 } // namespace

@@ -11,6 +11,7 @@
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
 #include "ui_DefectsFoundDlg.h"
+#include "widgets/FitComboBoxToItems.h"
 #include "widgets/FitWidgetToScreen.h"
 
 #include <QAbstractSpinBox>
@@ -150,6 +151,7 @@ void DefectsFoundDlg::FillLevels()
     const int kind = m_DefectItem.m_DefectParam.DefectName;
     for (const QString& text : DefectParam::GetDefectLevelTexts(unsigned(kind)))
         ui->DefectLevel->addItem(WrapText(text, kLevelTextWidth));
+    FitComboBoxToItems(ui->DefectLevel);
 }
 
 QString DefectsFoundDlg::WrapText(QString text, int nWidth)
