@@ -1,7 +1,6 @@
 #include "EnglishTranslation.h"
 #include "LayoutTour.h"
-#include "QuietDocument.h"
-#include "camera/CameraSettings.h"
+#include "MainWindowFixture.h"
 #include "config/DistanceCorrectionConfig.h"
 #include "config/ProjectParamConfigDlg.h"
 #include "config/SaveFileNameConfig.h"
@@ -15,7 +14,6 @@
 #include "defects/TextDialog.h"
 #include "instruments/DebugLoginDlg.h"
 #include "instruments/MotorConfigDlg.h"
-#include "mainwindow/FerrovaneMainDlg.h"
 #include "mainwindow/ProgramLook.h"
 #include "mainwindow/TraceMapDlg.h"
 #include "report/GenerateReportDlg.h"
@@ -26,12 +24,10 @@
 #include "sonar/dialogs/SonarVideoPlayerDlg.h"
 #include "sonar/dialogs/WallContourAnlyseDlg.h"
 #include "sonar/dialogs/WellDefectOptionsDlg.h"
-#include "sonar/model/CSonarModelDoc.h"
 #include "sonar/view/ColorMapDlg.h"
 #include "sonar/view/WallPlanDlg.h"
 
 #include <QApplication>
-#include <QTcpServer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,36 +45,27 @@ struct Run
 };
 
 // The acquisition program as an operator meets it, in one language and one
-// edition: documents without devices, cameras pointed at a silent peer.
-class AcquisitionLayout : public testing::TestWithParam<Run>
+// edition, its window maximised as outside demonstration mode.
+class AcquisitionLayout : public MainWindow, public testing::WithParamInterface<Run>
 {
 protected:
     AcquisitionLayout()
     {
         ProgramLook::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        m_silentCamera.listen(QHostAddress::LocalHost, 0);
-        CameraSettings camera;
-        camera.urlTemplate = QStringLiteral("tcp://{host}:%1").arg(m_silentCamera.serverPort());
-        m_doc = std::make_unique<QuietDocument>([camera] {
-            CameraSettings::Save(QStringLiteral("main"), camera);
-            CameraSettings::Save(QStringLiteral("auxiliary"), camera);
-        });
-        SysConfigParam& system = (*m_doc)->m_SysConfigParam;
+        SysConfigParam& system = (*doc)->m_SysConfigParam;
+        system.bDEBUG = false;
         system.nRobotType = GetParam().robotType;
         system.bMountSonar = GetParam().robotType == 1;
         system.nLanguage = GetParam().english ? kEnglish : 0;
         if (GetParam().english)
             m_english.emplace();
         // A local standard, which also offers the load conditions.
-        (*m_doc)->m_PipelineParam.nEvaluationCriteria = 1;
-        (*m_doc)->RefreshOverlayState();
+        (*doc)->m_PipelineParam.nEvaluationCriteria = 1;
+        (*doc)->RefreshOverlayState();
     }
 
-    CModelDoc& Doc() { return **m_doc; }
+    CModelDoc& Doc() { return **doc; }
 
-    QTcpServer m_silentCamera;
-    std::unique_ptr<QuietDocument> m_doc;
-    CSonarModelDoc m_sonarDoc {SonarEndpoints()};
     std::optional<EnglishTranslation> m_english;
 };
 
@@ -112,13 +99,12 @@ TEST_P(AcquisitionLayout, EveryWindowShowsItsTextsWhole)
          }},
         {"sonar", [] { return std::make_unique<SonarModulMainDlg>(); }},
         {"sonar-detection", [] { return std::make_unique<DetectionParamConfigDlg>(); }},
-        {"sonar-system",
-         [this] { return std::make_unique<SonarSysParamConfigDlg>(m_sonarDoc.m_SysConfigParam); }},
+        {"sonar-system", [this] { return std::make_unique<SonarSysParamConfigDlg>(sonarDoc.m_SysConfigParam); }},
         {"sonar-defect", [] { return std::make_unique<SonarDefectsFoundDlg>(); }},
         {"sonar-player", [] { return std::make_unique<SonarVideoPlayerDlg>(); }},
         {"sonar-wall-contour", [] { return std::make_unique<WallContourAnlyseDlg>(); }},
         {"sonar-well-defects",
-         [this] { return std::make_unique<WellDefectOptionsDlg>(m_sonarDoc.m_SysConfigParam, QStringList()); }},
+         [this] { return std::make_unique<WellDefectOptionsDlg>(sonarDoc.m_SysConfigParam, QStringList()); }},
         {"sonar-colour-map", [] { return std::make_unique<ColorMapDlg>(); }},
         {"sonar-wall-plan", [] { return std::make_unique<WallPlanDlg>(); }},
     };

@@ -40,15 +40,17 @@ QStringList LayoutTour::Visit(const QString& name, QWidget& window)
     // answered.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const bool settled = TestTime::waitFor([&window] {
-        return window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight();
-    });
+    const bool settled = TestTime::waitFor(
+        [&window] { return window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight(); });
 
     const QSize screen = AvailableScreen().size();
-    const QString picture = QStringLiteral("layout-%1-%2x%3-%4.png").arg(m_run).arg(screen.width()).arg(screen.height()).arg(name);
-    window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture));
+    const QString picture =
+        QStringLiteral("layout-%1-%2x%3-%4.png").arg(m_run).arg(screen.width()).arg(screen.height()).arg(name);
+    const bool pictured = window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture));
 
     QStringList cut = m_check.CutTexts(window);
+    if (!pictured)
+        cut.prepend(QStringLiteral("the picture %1 cannot be written").arg(picture));
     if (!exposed || !settled)
         cut.prepend(name + QStringLiteral(" never showed at its layout's size"));
     return cut;

@@ -48,7 +48,7 @@ protected:
                                    "CommencementDate, HashCode) values('P-01', 'Riverside', 'North Road', "
                                    "'2026-05-04', 'K000000001')"));
         CKVT_QX420Setting::getInstance()->setCurrentProject(QStringLiteral("P-01"), QStringLiteral("K000000001"),
-                                                          QStringLiteral("Riverside"), QStringLiteral("North Road"));
+                                                            QStringLiteral("Riverside"), QStringLiteral("North Road"));
     }
 
     ~ReportLayout() override
@@ -71,8 +71,7 @@ TEST_P(ReportLayout, EveryWindowShowsItsTextsWhole)
     LayoutTour tour(QStringLiteral("kvt-%1").arg(QLatin1String(GetParam().name)));
     const auto visit = [&tour](const QString& name, QWidget& window) {
         const QStringList cut = tour.Visit(name, window);
-        EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n  "
-                                   << cut.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
     };
 
     {

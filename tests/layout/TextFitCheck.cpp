@@ -157,8 +157,8 @@ private:
         QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
         room.setWidth(room.width() - indent);
 
-        const bool rich = label.textFormat() == Qt::RichText ||
-                          (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         QSize needed;
         if (rich) {
             QTextDocument document;
@@ -178,14 +178,7 @@ private:
 
     void CheckPushButton(const QPushButton& button)
     {
-        const QString text = ShownText(button.text());
-        if (text.isEmpty())
-            return;
-        QStyleOptionButton option;
-        option.initFrom(&button);
-        option.text = button.text();
-        option.icon = button.icon();
-        option.iconSize = button.iconSize();
+        QStyleOptionButton option = ButtonOption(button);
         if (button.isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (button.menu())
@@ -194,14 +187,9 @@ private:
             option.features |= QStyleOptionButton::DefaultButton;
         if (button.autoDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
-        const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-        const QFontMetrics metrics(button.font());
-        int width = WidestLine(metrics, text);
-        if (!button.icon().isNull())
-            width += button.iconSize().width() + kIconGap;
-        if (button.menu())
-            width += button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
-        Fit(button, text, QSize(width, LinesHeight(metrics, text)), room);
+        const int menu =
+            button.menu() ? button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button) : 0;
+        FitButtonText(button, option, QStyle::SE_PushButtonContents, menu);
     }
 
     void CheckToolButton(const QToolButton& button)
@@ -228,17 +216,30 @@ private:
 
     void CheckIndicatorButton(const QAbstractButton& button, QStyle::SubElement contents)
     {
-        const QString text = ShownText(button.text());
-        if (text.isEmpty())
-            return;
+        FitButtonText(button, ButtonOption(button), contents, 0);
+    }
+
+    static QStyleOptionButton ButtonOption(const QAbstractButton& button)
+    {
         QStyleOptionButton option;
         option.initFrom(&button);
         option.text = button.text();
         option.icon = button.icon();
         option.iconSize = button.iconSize();
+        return option;
+    }
+
+    // The text, after the icon and before `extra` pixels of indicator, in
+    // the contents the style gives the button.
+    void FitButtonText(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::SubElement contents,
+                       int extra)
+    {
+        const QString text = ShownText(button.text());
+        if (text.isEmpty())
+            return;
         const QRect room = button.style()->subElementRect(contents, &option, &button);
         const QFontMetrics metrics(button.font());
-        int width = WidestLine(metrics, text);
+        int width = WidestLine(metrics, text) + extra;
         if (!button.icon().isNull())
             width += button.iconSize().width() + kIconGap;
         Fit(button, text, QSize(width, LinesHeight(metrics, text)), room);
@@ -255,9 +256,9 @@ private:
         option.iconSize = combo.iconSize();
         option.subControls = QStyle::SC_All;
         // The styles draw the chosen text up to four pixels inside the field.
-        const QRect room =
-            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).adjusted(
-                4, 0, -4, 0);
+        const QRect room = combo.style()
+                               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+                               .adjusted(4, 0, -4, 0);
         const QFontMetrics metrics(combo.font());
         for (int i = 0; i < combo.count(); ++i) {
             const QString text = combo.itemText(i);

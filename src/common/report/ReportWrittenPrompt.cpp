@@ -42,9 +42,9 @@ namespace ReportWrittenPrompt {
 
 bool Offer(QWidget* parent, const QString& strReportPath, DesktopOpener& opener)
 {
-    const PromptTexts& texts =
-        ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseTexts
-                                                                                              : kEnglishTexts;
+    const PromptTexts& texts = ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese
+                                   ? kChineseTexts
+                                   : kEnglishTexts;
     const QString strFile = QFileInfo(strReportPath).absoluteFilePath();
     const int nChoice = MyMessageBox::ShowMessage(parent, Translated(texts.szTitle),
                                                   Translated(texts.szWritten).arg(QDir::toNativeSeparators(strFile)),
