@@ -321,16 +321,27 @@ private:
             Report(group, text, title.size(), shown.size());
     }
 
-    // A spin box below its smallest size hides its digits; one less than a
-    // line and a quarter high has arrows too small to see and hit.
+    // A spin box below its smallest size hides its digits; arrow buttons
+    // less than half a line high are too small to see and hit.
     void CheckSpinBox(const QAbstractSpinBox& spin)
     {
-        QSize smallest = spin.minimumSizeHint();
-        if (spin.buttonSymbols() != QAbstractSpinBox::NoButtons)
-            smallest.setHeight(qMax(smallest.height(), spin.fontMetrics().height() * 5 / 4));
+        const QSize smallest = spin.minimumSizeHint();
         const QSize shown = VisiblePart(spin, m_window).size();
         if (shown.width() + kSlack < smallest.width() || shown.height() + kSlack < smallest.height())
             Report(spin, spin.text(), smallest, shown);
+        if (spin.buttonSymbols() == QAbstractSpinBox::NoButtons)
+            return;
+        QStyleOptionSpinBox option;
+        option.initFrom(&spin);
+        option.buttonSymbols = spin.buttonSymbols();
+        option.frame = spin.hasFrame();
+        option.subControls = QStyle::SC_All;
+        const int arrowHeight = spin.fontMetrics().height() / 2;
+        for (const QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect arrow = spin.style()->subControlRect(QStyle::CC_SpinBox, &option, button, &spin);
+            if (arrow.height() < arrowHeight)
+                Report(spin, QStringLiteral("arrow button"), QSize(arrow.width(), arrowHeight), arrow.size());
+        }
     }
 
     const QWidget& m_window;
