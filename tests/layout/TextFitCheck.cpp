@@ -265,7 +265,7 @@ private:
             int width = WidestLine(metrics, text);
             if (!combo.itemIcon(i).isNull())
                 width += combo.iconSize().width() + kIconGap;
-            Fit(combo, text, QSize(width, metrics.height()), room);
+            Fit(combo, text, QSize(width, LinesHeight(metrics, text)), room);
         }
     }
 

@@ -32,7 +32,10 @@ void FitComboBoxToItems(QComboBox* combo)
     int widest = 0;
     const QFontMetrics metrics = combo->fontMetrics();
     for (int i = 0; i < combo->count(); ++i) {
-        int width = metrics.horizontalAdvance(combo->itemText(i));
+        // An item over several lines needs its widest line.
+        int width = 0;
+        for (const QString& line : combo->itemText(i).split(QLatin1Char('\n')))
+            width = qMax(width, metrics.horizontalAdvance(line));
         if (!combo->itemIcon(i).isNull())
             width += combo->iconSize().width() + kIconGap;
         widest = qMax(widest, width);

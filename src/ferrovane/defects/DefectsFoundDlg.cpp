@@ -142,6 +142,8 @@ void DefectsFoundDlg::InitCombos()
     }
     ui->DefectProperty->addItems({tr("结构性缺陷"), tr("功能性缺陷")});
     ui->DefectProperty->setEnabled(false);
+    for (QComboBox* choice : {ui->DefectName, ui->DefectProperty})
+        FitComboBoxToItems(choice);
     FillLevels();
 }
 
