@@ -40,7 +40,8 @@ void QLeftTextToolBar::AddButtons(QStringList texts, int checkedIndex)
 
 void QLeftTextToolBar::FitWidthToText(QToolButton* button, int minimumWidth)
 {
-    // Measured once the bar's style sheet reaches the button.
+    // Measured in the face and padding the bar's style sheet gives it.
+    button->ensurePolished();
     button->setMinimumWidth(qMax(minimumWidth, button->sizeHint().width()));
 }
 

@@ -66,6 +66,7 @@ QTopToolBar::QTopToolBar(const QString& title, QWidget* parent)
     m_pCurrentAction = m_actions[ActionProject];
     m_pCurrentAction->setChecked(true);
     LoadStyleSheet(this, QStringLiteral(":/css/Theme/QSS/QToolBar.css"));
+    FitButtonsToTexts();
 }
 
 void QTopToolBar::CreateActions()
@@ -104,15 +105,17 @@ void QTopToolBar::CreateButtons()
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->setMaximumHeight(ScaleSize(72));
     addWidget(row);
-    FitButtonsToTexts();
 }
 
 void QTopToolBar::FitButtonsToTexts()
 {
     // Square buttons where the word fits, wider where it does not: a cut
     // word would name no page.
-    for (QToolButton* button : m_buttons)
+    for (QToolButton* button : m_buttons) {
+        // Measured in the face and padding the bar's style sheet gives it.
+        button->ensurePolished();
         button->setFixedWidth(qMax(ScaleSize(64), button->sizeHint().width()));
+    }
 }
 
 int QTopToolBar::IndexOf(const QAction* action) const
