@@ -1,10 +1,10 @@
 #include "LayoutTour.h"
 
+#include "ReviewImages.h"
 #include "TestTime.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -46,7 +46,7 @@ QStringList LayoutTour::Visit(const QString& name, QWidget& window)
     const QSize screen = AvailableScreen().size();
     const QString picture =
         QStringLiteral("layout-%1-%2x%3-%4.png").arg(m_run).arg(screen.width()).arg(screen.height()).arg(name);
-    const bool pictured = window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture));
+    const bool pictured = window.grab().save(ReviewPath(picture));
 
     QStringList cut = m_check.CutTexts(window);
     if (!pictured)
