@@ -208,6 +208,7 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
     EXPECT_TRUE(Content(path).startsWith("PK"));
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Prompt");
+    EXPECT_TRUE(m_answer->messages().first().text.contains(path));
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
 }

@@ -277,7 +277,9 @@ void QPageChild::InitSearchBar()
     InitButtons();
     for (int i = 0; i < m_nHorBtnCount && i < kMaxButtons; ++i) {
         m_pHorBtns[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_pHorBtns[i]->setMaximumWidth(ScaleSize(100));
+        // No wider than 100 unless the word needs it.
+        m_pHorBtns[i]->setMinimumWidth(m_pHorBtns[i]->sizeHint().width());
+        m_pHorBtns[i]->setMaximumWidth(qMax(ScaleSize(100), m_pHorBtns[i]->minimumWidth()));
         m_pTopLayout->addWidget(m_pHorBtns[i]);
     }
 }

@@ -192,7 +192,7 @@ QString QPageProjectInfo::GetColumnSpec()
     for (int i = 0; i < m_nColumnCount && i < kColumnCount; ++i) {
         QString strTitle = manager->GetHeaderTitle(i);
         if (kColumns[i].bTwoLines)
-            strTitle.insert(2, QLatin1Char('\n'));
+            strTitle = QMyTableView::TwoLineTitle(strTitle);
         const bool bShown = i < kFirstCountColumn;
         items << QStringLiteral("%1,%2,%3,%4")
                      .arg(strTitle)
