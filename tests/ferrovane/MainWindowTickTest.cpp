@@ -236,6 +236,7 @@ void PrintTo(const StarvingWork& work, std::ostream* out)
 class StarvedTick : public ServedCamera, public MainWindow, public ::testing::WithParamInterface<StarvingWork>
 {
 protected:
+    // How long the rows are counted: a span, not a bound.
     static constexpr int kMeasuredMs = 10000;
 
     StarvedTick()
@@ -294,6 +295,7 @@ TEST_P(StarvedTick, EverySecondOfTheRecordingKeepsItsTrackRowAndSubtitleLine)
     measured.start();
     while (measured.elapsed() < kMeasuredMs) {
         GetParam().operate(*window);
+        // The operator's pace; the window's timer ticks meanwhile.
         QTest::qWait(1000);
     }
     const int seconds = int(measured.elapsed() / 1000);
