@@ -312,12 +312,15 @@ void CSonarModelDoc::PublishAssemblySettings()
 
 int CSonarModelDoc::UpdateScanParam()
 {
-    int radius = m_ControlParam.nScanRadius;
-    if (SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius)
-        radius = kOldHeadRadius;
+    // An older head cannot scan past its range: only the request is held to
+    // it. The display and the recorded frames keep the chosen radius, so
+    // their rings and scale stay those the operator chose and the beams are
+    // zero-filled beyond the head's range.
+    const int radius = m_ControlParam.nScanRadius;
     SonarRequest request;
     request.scan = m_VideoParam.nScanState != kScanOff;
-    request.scanRadius = radius;
+    request.scanRadius =
+        SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius ? kOldHeadRadius : radius;
     request.pulseWidth = m_ControlParam.nPulseWidth;
     request.gain = m_ControlParam.nSignalGain;
     m_SonarCtrl.SetSonarRequest(request);

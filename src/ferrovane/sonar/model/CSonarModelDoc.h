@@ -91,8 +91,9 @@ public:
     // head scans or records.
     bool SonarStateChanged(const QByteArray& packet) override;
 
-    // Fills the head's request from the scan settings and gives the radius
-    // it asks for.
+    // Fills the head's request from the scan settings (the radius held to
+    // an older head's range) and gives the chosen radius, which the display
+    // record and the displayed frame take.
     int UpdateScanParam();
     // Hands the assembly the record values it reads (scan state and radius,
     // scan length offset, record step, sonar distance, sound velocity);
