@@ -515,19 +515,25 @@ bool CSonarModelDoc::LoadZLQFile(const QString& path)
     const bool pipeline = m_FileZLQ.LoadPipelineParam();
     m_ProjectParam = m_FileZLQ.m_ProjectParam;
     m_PipelineParam = m_FileZLQ.m_PipelineParam;
+    bool whole;
     {
         const auto lock = LockFrames();
-        m_FileZLQ.LoadSonarVideoData(&m_SonarVideo);
+        whole = m_FileZLQ.LoadSonarVideoData(&m_SonarVideo);
         m_VideoParam.nFrameCount = m_SonarVideo.m_listFrame.size();
         if (m_PipelineParam.fTestLen <= 0.0001f)
             m_PipelineParam.fTestLen = m_SonarVideo.GetTestLen();
     }
     m_FileZLQ.CloseFile();
+    // The frames read before the damage stay to be looked at.
+    if (!whole) {
+        qWarning() << "LoadZLQFile:" << m_FileZLQ.LastError();
+        ShowStoreError(m_FileZLQ.LastError());
+    }
     if (project && pipeline) {
         const QFileInfo file(path);
         m_VideoParam.strFilePath = path;
         m_VideoParam.strFileName = file.fileName();
         m_VideoParam.strVideoPath = file.path();
     }
-    return true;
+    return whole;
 }

@@ -124,7 +124,10 @@ public:
     bool UpdateParamToZLQFile();
     bool UpdateCurFrameToZLQFile();
     bool UpdateAllFrameToZLQFile();
-    // Reads a stored sonar file into the records and the recording.
+    // Reads a stored sonar file into the records and the recording. A file
+    // that cannot be opened, or whose frames stop at a damaged page, has
+    // its error shown in the message box and gives false; the frames read
+    // before the damage stay.
     bool LoadZLQFile(const QString& path);
 
     // Tests fix the time that names recordings; null restores the clock.
