@@ -162,7 +162,8 @@ TEST_F(InspectionWriting, AFileThatRefusesItsRowsIsAFailureAndTheZeroPointIsTake
     }
     LogCapture log;
     EXPECT_FALSE(doc->CreateHQVFile());
-    EXPECT_TRUE(log.contains(QStringLiteral("lacks its project row"))) << qPrintable(log.messages().join(QLatin1Char('\n')));
+    EXPECT_TRUE(log.contains(QStringLiteral("lacks its project row")))
+        << qPrintable(log.messages().join(QLatin1Char('\n')));
     EXPECT_FLOAT_EQ(doc->m_ControlParam.fDistance, 3.0f);
     // The seconds still go into the file.
     doc->RecordTrackLog();

@@ -21,8 +21,7 @@ constexpr int kPageSize = 4096;
 bool MakeRecording(const QString& strPath, const QString& strPicture)
 {
     CFileHQV file;
-    if (!file.OpenFile(strPath, 16) || !file.CreateTable() || !file.UpdateProjectParam() ||
-        !file.UpdatePipelineParam())
+    if (!file.OpenFile(strPath, 16) || !file.CreateTable() || !file.UpdateProjectParam() || !file.UpdatePipelineParam())
         return false;
     for (int i = 1; i <= kTrackRows; ++i) {
         CRobotStateItem sample;
@@ -107,7 +106,8 @@ TEST_P(CFileHQVDamageTest, AFileCutShortIsReportedAsDamagedWithWhatWasRead)
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CFileHQVDamageTest,
                          testing::Values(DamageCase {"acquisition_one_byte", ProgramProfile::Acquisition, 1, 7},
-                                         DamageCase {"acquisition_last_page", ProgramProfile::Acquisition, kPageSize, 0},
+                                         DamageCase {"acquisition_last_page", ProgramProfile::Acquisition, kPageSize,
+                                                     0},
                                          DamageCase {"acquisition_half", ProgramProfile::Acquisition, 0, 0},
                                          DamageCase {"report_one_byte", ProgramProfile::Report, 1, 7},
                                          DamageCase {"report_last_page", ProgramProfile::Report, kPageSize, 0},

@@ -773,9 +773,7 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Outside a recording (demonstration mode) there is no file yet: the
-    // defect waits for the next recording's end.
-    if (!doc->m_DefectStore.Accept(dialog.m_DefectItem) && doc->m_ControlParam.bRecording)
+    if (!doc->m_DefectStore.Accept(dialog.m_DefectItem))
         myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);
     doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
 }

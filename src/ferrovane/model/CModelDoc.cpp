@@ -466,8 +466,8 @@ bool CModelDoc::CreateHQVFile()
     const bool bProjectWritten = m_FileHQV.UpdateProjectParam();
     const bool bPipelineWritten = m_FileHQV.UpdatePipelineParam();
     if (!bProjectWritten || !bPipelineWritten)
-        qWarning() << "The inspection file lacks its" << (bProjectWritten ? "pipe-section" : "project") << "row:" << path
-                   << m_FileHQV.m_strLastError;
+        qWarning() << "The inspection file lacks its" << (bProjectWritten ? "pipe-section" : "project")
+                   << "row:" << path << m_FileHQV.m_strLastError;
     m_ControlParam.fZeroDistance = m_ControlParam.fWinchDistance;
     UpdateWinchState();
     return bProjectWritten && bPipelineWritten;

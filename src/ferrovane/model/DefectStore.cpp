@@ -40,8 +40,8 @@ bool DefectStore::Remove(int index)
         return false;
     const int nTimeIndex = defects.at(index).nTimeIndex;
     if (m_rows.contains(nTimeIndex) && !m_file.DeleteDefectRow(nTimeIndex)) {
-        qWarning() << "The defect of time index" << nTimeIndex << "stays: its row cannot be deleted:"
-                   << m_file.m_strLastError;
+        qWarning() << "The defect of time index" << nTimeIndex
+                   << "stays: its row cannot be deleted:" << m_file.m_strLastError;
         return false;
     }
     m_rows.remove(nTimeIndex);
@@ -60,6 +60,10 @@ bool DefectStore::IsStored(int index) const
 
 bool DefectStore::WriteRow(int index)
 {
+    // Without a file (no recording, or its file could not be made) the
+    // defect waits for the end of the recording.
+    if (!m_file.m_db.isOpen())
+        return true;
     CDefectItem& item = m_data.m_vecDefectItem[index];
     if (!m_file.WriteDefectRow(item)) {
         qWarning() << "The defect of time index" << item.nTimeIndex
@@ -95,6 +99,7 @@ QVector<DefectStore::Unsaved> DefectStore::Finish(const QString& strInspectionPa
     m_rows.clear();
     m_stale.clear();
 
+    QVector<Unsaved> earlier = std::exchange(m_stranded, {});
     QVector<Unsaved> unsaved;
     const auto note = [&](Unsaved& group, bool bKept) {
         if (!group.defects.isEmpty())
@@ -104,8 +109,8 @@ QVector<DefectStore::Unsaved> DefectStore::Finish(const QString& strInspectionPa
     };
     if (!own.defects.isEmpty())
         note(own, Save(m_file, own));
-    for (Unsaved& earlier : std::exchange(m_stranded, {}))
-        note(earlier, SaveIntoItsFile(earlier));
+    for (Unsaved& group : earlier)
+        note(group, SaveIntoItsFile(group));
     return unsaved;
 }
 

@@ -41,12 +41,16 @@ public:
     DefectStore& operator=(const DefectStore&) = delete;
 
     // Appends the defect to the running list, under the first time index
-    // from its own that no kept defect holds, and writes its row. False
-    // when the row was not written: the defect is kept all the same.
+    // from its own that no kept defect holds, and writes its row into the
+    // file when one is open. False when the open file refused the row: the
+    // defect is kept all the same. Without an open file (no recording, or
+    // its file could not be made) the defect waits unstored for the end of
+    // the recording.
     bool Accept(CDefectItem item);
     // Replaces kept defect `index` (its time index stays) and rewrites its
-    // row; false when the row was not rewritten. The defect is replaced all
-    // the same; nothing changes for an index outside the list.
+    // row as Accept writes one; false when the open file refused it. The
+    // defect is replaced all the same; nothing changes for an index outside
+    // the list.
     bool Replace(int index, const CDefectItem& item);
     // Removes kept defect `index` and its row. False, keeping the defect,
     // when its stored row cannot be deleted or the index is outside the list.

@@ -319,8 +319,7 @@ int CSonarModelDoc::UpdateScanParam()
     const int radius = m_ControlParam.nScanRadius;
     SonarRequest request;
     request.scan = m_VideoParam.nScanState != kScanOff;
-    request.scanRadius =
-        SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius ? kOldHeadRadius : radius;
+    request.scanRadius = SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius ? kOldHeadRadius : radius;
     request.pulseWidth = m_ControlParam.nPulseWidth;
     request.gain = m_ControlParam.nSignalGain;
     m_SonarCtrl.SetSonarRequest(request);
