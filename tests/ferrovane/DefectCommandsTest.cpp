@@ -2,6 +2,7 @@
 #include "ReadOnlyFolder.h"
 #include "ModalAnswerer.h"
 #include "SimCameraPart.h"
+#include "SmallFileSystem.h"
 #include "SimWorld.h"
 #include "WhenShown.h"
 
@@ -375,6 +376,48 @@ TEST_F(DefectsWhileRecording, TheInspectionFileFollowsEachDefectAsItIsAcceptedMo
 
     StopRecording();
     EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("4:joint open")});
+}
+
+// The disk fills while the operator judges: the defect cannot go into the
+// inspection file and is kept in the recovery file beside its recording.
+TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
+{
+    SmallFileSystem disk(8);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no small file system can be mounted here: " << qPrintable(disk.error());
+    ASSERT_TRUE(CameraSendsPictures());
+    (*doc)->m_SysConfigParam.strVideoPath = disk.path();
+    const QString first = StartRecording();
+
+    ModalAnswerer yes(true);
+    (*doc)->m_CurRobotState.nTimeIndex = 3;
+    WhenShown<DefectsFoundDlg> fillAndAccept([&](DefectsFoundDlg* dialog) {
+        // The captured picture is on the disk; what is left takes neither
+        // the marked picture nor the row with its pictures.
+        const qint64 picture = QFileInfo(dialog->m_DefectItem.m_strOrgImgPath).size();
+        EXPECT_GT(picture, 0);
+        EXPECT_TRUE(disk.fillLeaving(picture / 2));
+        Press(dialog, "OKBTN");
+    });
+    Child<QPushButton>("DefectsFoundBtn")->click();
+    ASSERT_TRUE(fillAndAccept.shown());
+    EXPECT_EQ(yes.tips, QStringList {QStringLiteral("缺陷未能写入检测文件,停止录像时再试")});
+    StopRecording();
+    ASSERT_EQ(yes.boxes.size(), 2) << qPrintable(yes.boxes.join('|'));
+    const QString recovery = first.chopped(4) + QStringLiteral(".unsaved-defects.xml");
+    EXPECT_TRUE(yes.boxes.last().contains(QDir::toNativeSeparators(recovery))) << qPrintable(yes.boxes.last());
+    EXPECT_TRUE(QFile::exists(recovery));
+    EXPECT_TRUE(StoredDefects(first).isEmpty());
+
+    // With room again, the next recording keeps to its own defects.
+    disk.emptyFiller();
+    yes.boxes.clear();
+    const QString second = StartRecording();
+    JudgeDefect(5);
+    StopRecording();
+    EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
+    EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("5:at 5")});
+    EXPECT_TRUE(StoredDefects(first).isEmpty());
 }
 
 struct RefusingFileCase
