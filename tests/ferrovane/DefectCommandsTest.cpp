@@ -3,6 +3,7 @@
 #include "ModalAnswerer.h"
 #include "SimCameraPart.h"
 #include "SmallFileSystem.h"
+#include "TestTime.h"
 #include "SimWorld.h"
 #include "WhenShown.h"
 
@@ -221,7 +222,7 @@ protected:
 
     bool CameraSendsPictures() const
     {
-        return QTest::qWaitFor(
+        return TestTime::waitFor(
             [&] {
                 QByteArray frame;
                 int width = 0, height = 0;
