@@ -945,6 +945,10 @@ They are kept in the recovery file %4</translation>
         <translation>These files cannot be read and were left out:</translation>
     </message>
     <message>
+        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
+    </message>
+    <message>
         <source>报告未生成：%1</source>
         <translation>The report was not written: %1</translation>
     </message>
