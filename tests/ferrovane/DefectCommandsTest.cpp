@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
-#include "ReadOnlyFolder.h"
 #include "ModalAnswerer.h"
+#include "ReadOnlyFolder.h"
 #include "SimCameraPart.h"
+#include "SimWorld.h"
 #include "SmallFileSystem.h"
 #include "TestTime.h"
-#include "SimWorld.h"
 #include "WhenShown.h"
 
 #include "config/ProjectParamConfigDlg.h"
@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
-#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
