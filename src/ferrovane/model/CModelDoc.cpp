@@ -1,5 +1,6 @@
 #include "CModelDoc.h"
 
+#include "DefectRecoveryFile.h"
 #include "FileNameRules.h"
 #include "OperationLog.h"
 #include "OverlayText.h"
@@ -28,7 +29,8 @@ constexpr unsigned long kLinkStopWait = 3000;
 constexpr unsigned long kGamePadStopWait = 1000;
 
 // The files of one recording share a base name; a new one takes none of them.
-const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log")};
+const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log"),
+                                        DefectRecoveryFile::Ending()};
 
 // Pressures come in pascal; anything below one bar shows as one bar.
 float toBar(float pascal)

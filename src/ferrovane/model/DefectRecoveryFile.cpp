@@ -9,7 +9,7 @@
 
 QString DefectRecoveryFile::PathFor(const QString& strInspectionPath)
 {
-    return ReplaceFileEnding(strInspectionPath, QStringLiteral(".hqv"), QStringLiteral(".unsaved-defects.xml"));
+    return ReplaceFileEnding(strInspectionPath, QStringLiteral(".hqv"), Ending());
 }
 
 bool DefectRecoveryFile::Write(const QString& strPath, const QString& strInspectionPath,

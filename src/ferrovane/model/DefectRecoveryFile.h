@@ -21,6 +21,8 @@
 class DefectRecoveryFile
 {
 public:
+    // The ending of a recovery file in place of the inspection file's.
+    static QString Ending() { return QStringLiteral(".unsaved-defects.xml"); }
     // The recovery file of the recording whose inspection file is given.
     static QString PathFor(const QString& strInspectionPath);
 
