@@ -55,8 +55,6 @@ public:
     // Removes kept defect `index` and its row. False, keeping the defect,
     // when its stored row cannot be deleted or the index is outside the list.
     bool Remove(int index);
-    // Whether kept defect `index` has its current content in the file.
-    bool IsStored(int index) const;
 
     // Ends the recording whose inspection file is at `strInspectionPath`:
     // writes the kept defects not yet stored into the running file, empties
@@ -66,6 +64,8 @@ public:
     QVector<Unsaved> Finish(const QString& strInspectionPath);
 
 private:
+    // Whether kept defect `index` has its current content in the file.
+    bool IsStored(int index) const;
     bool WriteRow(int index);
     int FreeTimeIndex(int nTimeIndex) const;
     // Writes into `file` what it takes and keeps the rest of `unsaved` in
