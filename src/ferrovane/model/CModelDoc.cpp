@@ -46,6 +46,7 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
     g_instance = this;
     SetProjectDefaults();
     RefreshOverlayState();
+    m_VideoCtrl_HIK.SetOverlaySource(this);
     StartAPP();
 }
 
@@ -317,10 +318,27 @@ void CModelDoc::WriteStateLog()
 QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
 {
     Q_UNUSED(width)
+    FrameOverlayKey key;
+    return GetFrameOverlay(height, key).path;
+}
+
+FrameOverlayKey CModelDoc::FrameOverlayNow() const
+{
+    QMutexLocker lock(&m_overlayLock);
+    const quint64 revision = m_overlayRevision;
+    lock.unlock();
+    return {revision, CurrentDateTime().toSecsSinceEpoch()};
+}
+
+FrameOverlay CModelDoc::GetFrameOverlay(int height, FrameOverlayKey& key)
+{
     QMutexLocker lock(&m_overlayLock);
     const OverlayState state = m_overlayState;
+    const quint64 revision = m_overlayRevision;
     lock.unlock();
-    return OverlayText::FramePath(state, height, CurrentDateTime());
+    const QDateTime now = CurrentDateTime();
+    key = {revision, now.toSecsSinceEpoch()};
+    return {OverlayText::FramePath(state, height, now), state.foreColor, state.borderColor};
 }
 
 void CModelDoc::DrawTextPath(QImage& image, QPainterPath path)
@@ -349,7 +367,10 @@ void CModelDoc::RefreshOverlayState()
 {
     OverlayState state = CaptureOverlayState();
     QMutexLocker lock(&m_overlayLock);
+    if (state == m_overlayState)
+        return;
     m_overlayState = std::move(state);
+    ++m_overlayRevision;
 }
 
 OverlayState CModelDoc::CaptureOverlayState() const
@@ -517,6 +538,7 @@ void CModelDoc::SetClock(Clock clock)
 {
     QMutexLocker lock(&m_overlayLock);
     m_clock = std::move(clock);
+    ++m_overlayRevision;
 }
 
 QDateTime CModelDoc::CurrentDateTime() const

@@ -124,6 +124,7 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
     if (!IsOpen() || !frame)
         return false;
     if (frame->width != m_pCodecCtx->width || frame->height != m_pCodecCtx->height) {
+        m_lastError = QStringLiteral("frame size");
         qWarning() << "Frame of" << frame->width << "x" << frame->height << "skipped: the recording is"
                    << m_pCodecCtx->width << "x" << m_pCodecCtx->height;
         return false;
@@ -131,7 +132,8 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
     frame->pts = stamp;
     const int result = avcodec_send_frame(m_pCodecCtx, frame);
     if (result < 0) {
-        qWarning() << "Frame not encoded:" << ffmpegError(result);
+        m_lastError = ffmpegError(result);
+        qWarning() << "Frame not encoded:" << m_lastError;
         return false;
     }
     return WritePackets();
@@ -147,7 +149,8 @@ bool H264AviFile::WritePackets()
         qDebug() << "avpkt  duration:" << m_Packet->duration << "  pos:" << m_Packet->pos << " size:" << m_Packet->size;
         const int result = av_write_frame(m_pFormatCtx, m_Packet);
         if (result < 0) {
-            qWarning() << "Packet not written:" << ffmpegError(result);
+            m_lastError = ffmpegError(result);
+            qWarning() << "Packet not written:" << m_lastError;
             written = false;
         }
         av_packet_unref(m_Packet);

@@ -41,6 +41,8 @@ public:
     // `stamp` and writes its packets. False, logged, when the frame is not
     // taken.
     bool WriteFrame(AVFrame* frame, qint64 stamp);
+    // Why the last frame was not taken.
+    const QString& LastError() const { return m_lastError; }
     // Drains the encoder, writes the trailer, closes the file and releases
     // encoder and output. Nothing happens when nothing is open.
     void Close();
@@ -55,4 +57,5 @@ private:
     AVFormatContext* m_pFormatCtx = nullptr;
     AVStream* m_pStream = nullptr;
     AVPacket* m_Packet = nullptr;
+    QString m_lastError;
 };
