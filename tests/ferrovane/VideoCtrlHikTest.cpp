@@ -5,6 +5,8 @@
 #include "camera/PtzPositionRecord.h"
 #include "video/VideoCtrl_HIK.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -149,24 +151,25 @@ TEST_F(MainCamera, SilenceGivesANewLoginRunningAndPausedAndDropsAreRecovered)
     EXPECT_TRUE(FramesResume());
 }
 
-TEST_F(MainCamera, QueueStopsAtFortyWithTheOverlayOfTheOutputSizeWhileTheNewestFrameMoves)
+TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
 {
-    QuietDocument doc;
-    doc->SetClock([] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); });
-    doc->RefreshOverlayState();
+    QTemporaryDir dir;
     ASSERT_TRUE(Playing());
-    ctrl->m_bRecording = true;
-    ASSERT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() == VideoCtrl_HIK::kMaxQueuedFrames; }));
+    QSignalSpy finished(ctrl.get(), &VideoCtrl_HIK::RecordingFinished);
+    ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));
+    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 10; }));
+    ASSERT_TRUE(ctrl->StopRecord());
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && !ctrl->m_bRecording; }));
+    const VideoRecorder::Counts counts = ctrl->RecordingCounts();
+    const QList<QVariant> reported = finished.takeFirst();
+    EXPECT_EQ(reported.at(0).toULongLong(), counts.received);
+    EXPECT_EQ(reported.at(1).toULongLong(), counts.encoded);
+    EXPECT_EQ(reported.at(2).toULongLong(), counts.dropped);
+    EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
+    EXPECT_EQ(ctrl->QueuedFrameCount(), 0);
+    // Pictures after the stop go nowhere.
     EXPECT_TRUE(FramesResume());
-    EXPECT_EQ(ctrl->QueuedFrameCount(), VideoCtrl_HIK::kMaxQueuedFrames);
-    ctrl->m_bRecording = false;
-
-    const QPainterPath expected = doc->GetVideoTextPath(kWidth, kHeight);
-    ASSERT_FALSE(expected.isEmpty());
-    while (std::unique_ptr<FrameBufItem> item = ctrl->TakeFrame()) {
-        ASSERT_TRUE(item->pBuf);
-        EXPECT_EQ(item->path, expected);
-    }
+    EXPECT_EQ(ctrl->RecordingCounts().received, counts.received);
 }
 
 TEST_F(MainCamera, CommandsGoOutInOrderWithSpeedsOfAtLeastOne)
@@ -252,18 +255,20 @@ TEST_F(MainCamera, LoginLogsNeitherPasswordNorUser)
 
 struct SizeCase
 {
-    int width, height;
+    int bound, width, height;
     QSize expected;
 };
 
-TEST(MainCameraSize, OutputSizeKeepsProportionsUnderALoweredBoundAndStaysEven)
+TEST(MainCameraSize, OutputSizeKeepsProportionsUnderTheBoundAndStaysEven)
 {
-    int bound = 1920;
     for (const SizeCase& c :
-         {SizeCase {2592, 1520, {1920, 1124}}, SizeCase {1920, 1080, {1920, 1080}}, SizeCase {1280, 720, {1280, 720}},
-          SizeCase {2592, 1520, {1280, 750}}, SizeCase {1280, 721, {1280, 720}}}) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(bound, c.width, c.height), c.expected);
+         {SizeCase {1920, 2592, 1520, {1920, 1124}}, SizeCase {1920, 1920, 1080, {1920, 1080}},
+          SizeCase {1920, 1280, 720, {1280, 720}}, SizeCase {1920, 2592, 1520, {1920, 1124}},
+          SizeCase {1920, 1280, 721, {1280, 720}}, SizeCase {1280, 2592, 1520, {1280, 750}},
+          SizeCase {0, 2592, 1520, {2592, 1520}}, SizeCase {-5, 641, 361, {640, 360}},
+          SizeCase {1920, 0, 1520, {}}, SizeCase {1920, 2592, 0, {}}, SizeCase {1920, 1, 1, {}}}) {
+        SCOPED_TRACE(QStringLiteral("bound %1, %2 x %3").arg(c.bound).arg(c.width).arg(c.height).toStdString());
+        EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(c.bound, c.width, c.height), c.expected);
     }
 }
 
