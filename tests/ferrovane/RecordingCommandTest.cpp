@@ -1,10 +1,12 @@
 #include "CountingKeepAwake.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "TestTime.h"
 #include "WhenShown.h"
 #include "config/ProjectParamConfigDlg.h"
 #include "inspection/CFileHQV.h"
 #include "model/OperationLog.h"
+#include "video/CVideoView.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +190,50 @@ TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)
         // Only the sonar module window's token is out.
         EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
     }
+}
+
+// A write the recording's file did not take (a full disk) ends the
+// recording at once, with the message, the warning on the video panel and
+// one line in the operation log.
+TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSoOnce)
+{
+    Click();
+    ASSERT_TRUE(IsRecording());
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    const QString error = QStringLiteral("No space left on device");
+    {
+        ModalAnswerer answerer(true);
+        emit camera.RecordingWriteFailed(error);
+        EXPECT_FALSE(IsRecording());
+        EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
+        ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }));
+        EXPECT_TRUE(answerer.boxes.first().contains(error));
+        // A second report of the same recording changes nothing.
+        emit camera.RecordingWriteFailed(error);
+        QTest::qWait(50);
+        EXPECT_EQ(answerer.boxes.size(), 1);
+    }
+    const QString warning = Child<CVideoView>("MainVideoView")->RecorderWarning();
+    EXPECT_TRUE(warning.contains(QStringLiteral("录像已停止"))) << warning.toStdString();
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,") + error), 1);
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StopRecord")));
+    // The next recording starts without the old warning.
+    Click();
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty());
+    ConfirmedStop();
+}
+
+TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
+{
+    Click();
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    emit camera.FramesDropped(7);
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().contains(QStringLiteral("7")));
+    EXPECT_TRUE(TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); },
+                                  6000));
+    ConfirmedStop();
+    emit camera.RecordingFinished(120, 110, 7);
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7")));
 }
 
 } // namespace
