@@ -1,6 +1,5 @@
+#include "BenchOverlay.h"
 #include "camera/Yv12Layout.h"
-#include "model/OverlayState.h"
-#include "model/OverlayText.h"
 #include "video/VideoRecorder.h"
 
 #include <QByteArray>
@@ -30,7 +29,7 @@ constexpr int kFrames = 300;
 constexpr int kProcessors = 2;
 // Pictures handed on before the recorder took the earlier ones: enough to
 // keep both of its threads busy.
-constexpr quint64 kInFlight = 3;
+constexpr quint64 kInFlight = 2;
 
 double g_ours = 0;
 double g_tool = 0;
@@ -55,46 +54,6 @@ std::vector<QByteArray> syntheticFrames()
     return frames;
 }
 
-// A full title block, free text and the status line, with a clock that
-// turns a second every twenty frames.
-class BenchOverlay : public VideoOverlaySource
-{
-public:
-    BenchOverlay()
-    {
-        m_state.subtitleFont = QFont(QStringLiteral("Microsoft YaHei"), 18);
-        m_state.foreColor = Qt::white;
-        m_state.borderColor = Qt::black;
-        m_state.projectLines = QStringList {QStringLiteral("Project P1"), QStringLiteral("East Road  DN800"),
-                                            QStringLiteral("Y1 - Y2"), QStringLiteral("Downstream  Concrete")};
-        m_state.videoText = QStringLiteral("Inspection in progress");
-        m_state.titlesVisible = true;
-        for (int item = 1; item <= 11; ++item)
-            m_state.titleLines.append({item, QStringLiteral("Title item %1: value %2").arg(item).arg(item * 7)});
-        m_state.showDateTime = true;
-        m_state.showState = true;
-        m_state.showLaserDistance = true;
-        m_state.fQiYa1 = 1.2f;
-        m_state.fQiYa2 = 1.1f;
-        m_state.fDistance = 12.5f;
-        m_state.nLaserLightLen = 3;
-    }
-    void SetFrame(int frame) { m_second = frame / kFps; }
-
-    FrameOverlayKey FrameOverlayNow() const override { return {0, m_second}; }
-    FrameOverlay GetFrameOverlay(int height, FrameOverlayKey& key) override
-    {
-        key = FrameOverlayNow();
-        const QDateTime now = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)).addSecs(key.second);
-        return {OverlayText::FramePath(m_state, height, now), m_state.foreColor, m_state.borderColor};
-    }
-    void DrawPicText(QImage&) override {}
-
-private:
-    OverlayState m_state;
-    std::atomic<qint64> m_second {0};
-};
-
 double toolFramesPerSecond(const std::vector<QByteArray>& frames, const QString& folder)
 {
     QFile raw(folder + QStringLiteral("/frames.yuv"));
@@ -106,17 +65,44 @@ double toolFramesPerSecond(const std::vector<QByteArray>& frames, const QString&
     raw.close();
     const QString size = QStringLiteral("%1x%2").arg(kSource.width()).arg(kSource.height());
     const QStringList arguments {
-        QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-stream_loop"),
-        QString::number(kFrames / kDistinctFrames + 1), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-s"), size, QStringLiteral("-r"),
-        QString::number(kFps), QStringLiteral("-i"), raw.fileName(), QStringLiteral("-frames:v"),
-        QString::number(kFrames), QStringLiteral("-vf"),
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-stream_loop"),
+        QString::number(kFrames / kDistinctFrames + 1),
+        QStringLiteral("-f"),
+        QStringLiteral("rawvideo"),
+        QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"),
+        QStringLiteral("-s"),
+        size,
+        QStringLiteral("-r"),
+        QString::number(kFps),
+        QStringLiteral("-i"),
+        raw.fileName(),
+        QStringLiteral("-frames:v"),
+        QString::number(kFrames),
+        QStringLiteral("-vf"),
         QStringLiteral("scale=%1:%2:flags=fast_bilinear").arg(kOutput.width()).arg(kOutput.height()),
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-        QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-tune"), QStringLiteral("zerolatency"),
-        QStringLiteral("-b:v"), QStringLiteral("2000000"), QStringLiteral("-g"), QStringLiteral("60"),
-        QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-threads"), QStringLiteral("0"),
-        QStringLiteral("-f"), QStringLiteral("avi"), folder + QStringLiteral("/tool.avi")};
+        QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"),
+        QStringLiteral("-c:v"),
+        QStringLiteral("libx264"),
+        QStringLiteral("-preset"),
+        QStringLiteral("superfast"),
+        QStringLiteral("-x264-params"),
+        QStringLiteral("sliced-threads=0:rc-lookahead=0:sync-lookahead=0"),
+        QStringLiteral("-b:v"),
+        QStringLiteral("2000000"),
+        QStringLiteral("-g"),
+        QStringLiteral("60"),
+        QStringLiteral("-bf"),
+        QStringLiteral("0"),
+        QStringLiteral("-threads"),
+        QStringLiteral("0"),
+        QStringLiteral("-f"),
+        QStringLiteral("avi"),
+        folder + QStringLiteral("/tool.avi")};
     QProcess tool;
     const auto start = std::chrono::steady_clock::now();
     tool.start(QStringLiteral("ffmpeg"), arguments);
@@ -132,7 +118,9 @@ void BM_RecordingPath(benchmark::State& state)
 {
     QTemporaryDir folder;
     const std::vector<QByteArray> frames = syntheticFrames();
-    BenchOverlay overlay;
+    // The clock turns a second every twenty frames.
+    std::atomic<qint64> frame {0};
+    BenchOverlay overlay([&frame] { return frame.load() / kFps; });
     VideoRecorder recorder;
     recorder.SetOverlaySource(&overlay);
     H264AviFile::Settings settings;
@@ -152,7 +140,7 @@ void BM_RecordingPath(benchmark::State& state)
                     break;
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
-            overlay.SetFrame(i);
+            frame = i;
             // The camera reader's one copy of each picture.
             const QByteArray& frame = frames[size_t(i % kDistinctFrames)];
             recorder.Offer(QByteArray(frame.constData(), frame.size()), kSource, qint64(i) * 1000000 / kFps);

@@ -229,8 +229,8 @@ TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
     VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
     emit camera.FramesDropped(7);
     EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().contains(QStringLiteral("7")));
-    EXPECT_TRUE(TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); },
-                                  6000));
+    EXPECT_TRUE(
+        TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); }, 6000));
     ConfirmedStop();
     emit camera.RecordingFinished(120, 110, 7);
     EXPECT_TRUE(OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7")));

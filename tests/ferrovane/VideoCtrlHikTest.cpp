@@ -261,12 +261,11 @@ struct SizeCase
 
 TEST(MainCameraSize, OutputSizeKeepsProportionsUnderTheBoundAndStaysEven)
 {
-    for (const SizeCase& c :
-         {SizeCase {1920, 2592, 1520, {1920, 1124}}, SizeCase {1920, 1920, 1080, {1920, 1080}},
-          SizeCase {1920, 1280, 720, {1280, 720}}, SizeCase {1920, 2592, 1520, {1920, 1124}},
-          SizeCase {1920, 1280, 721, {1280, 720}}, SizeCase {1280, 2592, 1520, {1280, 750}},
-          SizeCase {0, 2592, 1520, {2592, 1520}}, SizeCase {-5, 641, 361, {640, 360}},
-          SizeCase {1920, 0, 1520, {}}, SizeCase {1920, 2592, 0, {}}, SizeCase {1920, 1, 1, {}}}) {
+    for (const SizeCase& c : {SizeCase {1920, 2592, 1520, {1920, 1124}}, SizeCase {1920, 1920, 1080, {1920, 1080}},
+                              SizeCase {1920, 1280, 720, {1280, 720}}, SizeCase {1920, 2592, 1520, {1920, 1124}},
+                              SizeCase {1920, 1280, 721, {1280, 720}}, SizeCase {1280, 2592, 1520, {1280, 750}},
+                              SizeCase {0, 2592, 1520, {2592, 1520}}, SizeCase {-5, 641, 361, {640, 360}},
+                              SizeCase {1920, 0, 1520, {}}, SizeCase {1920, 2592, 0, {}}, SizeCase {1920, 1, 1, {}}}) {
         SCOPED_TRACE(QStringLiteral("bound %1, %2 x %3").arg(c.bound).arg(c.width).arg(c.height).toStdString());
         EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(c.bound, c.width, c.height), c.expected);
     }

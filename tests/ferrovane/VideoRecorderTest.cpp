@@ -102,7 +102,7 @@ public:
         key = FrameOverlayNow();
         return m_overlay;
     }
-    void DrawPicText(QImage&) override {}
+    void DrawPicText(QImage&) override { }
 
     const FrameOverlay& Overlay() const { return m_overlay; }
 
@@ -169,8 +169,8 @@ struct SizeChangeCase
 TEST_F(Recording, PictureSizeChangesAndOddSizesKeepEveryFrameAtTheRecordingsSize)
 {
     const QSize output(320, 180);
-    for (const SizeChangeCase& c : {SizeChangeCase {"larger", {320, 180}, {642, 362}},
-                                    SizeChangeCase {"odd", {321, 181}, {175, 97}}}) {
+    for (const SizeChangeCase& c :
+         {SizeChangeCase {"larger", {320, 180}, {642, 362}}, SizeChangeCase {"odd", {321, 181}, {175, 97}}}) {
         SCOPED_TRACE(c.name);
         finishes = 0;
         const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".mp4"));
@@ -219,8 +219,7 @@ TEST_F(Recording, AStalledEncoderDropsWhatDoesNotFitAndCountsIt)
     std::thread drain([reader] {
         fcntl(reader, F_SETFL, 0);
         char buffer[65536];
-        while (read(reader, buffer, sizeof(buffer)) > 0) {
-        }
+        while (read(reader, buffer, sizeof(buffer)) > 0) { }
     });
     EXPECT_TRUE(Finished());
     drain.join();
@@ -238,9 +237,8 @@ TEST_F(Recording, AFullDiskIsReportedOnceAndTheFileUpToThereStaysPlayable)
     const QString mountPoint = dir.filePath(QStringLiteral("small"));
     ASSERT_TRUE(QDir().mkpath(mountPoint));
     QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=3m"),
-                 QStringLiteral("tmpfs"), mountPoint});
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=3m"), QStringLiteral("tmpfs"), mountPoint});
     if (!mount.waitForFinished(TestTime::scaled(10000)) || mount.exitStatus() != QProcess::NormalExit ||
         mount.exitCode() != 0)
         GTEST_SKIP() << "no small file system could be mounted here (needs the right to mount): "

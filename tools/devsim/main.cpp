@@ -152,9 +152,8 @@ int main(int argc, char* argv[])
                                                         "fault."),
                                          QStringLiteral("part:mode"));
     parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, auxCameraSize, cameraLive,
-                       cameraRate, sonarPort, sonarBeams,
-                       sonarSamples, sonarFirmware, sonarKeepAlive, sonarPipeRadius, sonarPipeCentre, sonarSediment,
-                       payOutSpeed, faultOption});
+                       cameraRate, sonarPort, sonarBeams, sonarSamples, sonarFirmware, sonarKeepAlive, sonarPipeRadius,
+                       sonarPipeCentre, sonarSediment, payOutSpeed, faultOption});
     parser.process(app);
 
     // The encoder's own chatter would bury the simulator's printout.

@@ -56,10 +56,13 @@ int H264AviFile::OpenEncoder(const QSize& size, const Settings& settings)
     m_pCodecCtx->bit_rate = settings.bitRate;
     m_pCodecCtx->max_b_frames = 0;
     m_pCodecCtx->gop_size = settings.gopSize;
-    // The encoder's own threads, as many as the program may use.
+    // The encoder's own threads, as many as the program may use. Each takes
+    // whole frames: on two processors that keeps both busier than slices of
+    // one frame do (measured with the recorder benchmark). No look-ahead: a
+    // frame is out a few frames after it went in.
     m_pCodecCtx->thread_count = 0;
     av_opt_set(m_pCodecCtx->priv_data, "preset", "superfast", 0);
-    av_opt_set(m_pCodecCtx->priv_data, "tune", "zerolatency", 0);
+    av_opt_set(m_pCodecCtx->priv_data, "x264-params", "sliced-threads=0:rc-lookahead=0:sync-lookahead=0", 0);
     const int result = avcodec_open2(m_pCodecCtx, m_pCodec, nullptr);
     if (result < 0) {
         printFailure("open codec failed");

@@ -10,9 +10,10 @@ struct AVFrame;
 struct AVPacket;
 struct AVStream;
 
-// A recording file: one H.264 video stream (YUV420P, no B-frames, tuned for
-// no delay) in an AVI container, whatever the file's name says. Frames carry
-// their time stamps in units of 1 / frame rate and last one unit each.
+// A recording file: one H.264 video stream (YUV420P, no B-frames, no
+// look-ahead) in an AVI container, whatever the file's name says. Frames
+// carry their time stamps in units of 1 / frame rate and last one unit each;
+// the encoder's threads hold a few frames, which Close writes.
 class H264AviFile
 {
 public:

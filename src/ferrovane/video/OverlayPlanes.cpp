@@ -94,7 +94,8 @@ void OverlayPlanes::Render(const FrameOverlay& overlay, const QSize& frameSize)
             --right;
         if (left > right)
             continue;
-        m_chroma.runs.push_back({(area.top() + y) / 2, area.left() / 2 + left, right - left + 1, m_chroma.alpha.size()});
+        m_chroma.runs.push_back(
+            {(area.top() + y) / 2, area.left() / 2 + left, right - left + 1, m_chroma.alpha.size()});
         for (int cx = left; cx <= right; ++cx) {
             double alpha = 0, u = 0, v = 0;
             for (const QRgb* line : lines)

@@ -441,8 +441,7 @@ void VideoCtrl_HIK::run()
 {
     TimeOut();
     while (!StopRequested()) {
-        const bool carryOn =
-            WaitWhilePaused(m_timing.idleStepMs, [this] { CheckLinkAfter(m_timing.pausedCheckMs); });
+        const bool carryOn = WaitWhilePaused(m_timing.idleStepMs, [this] { CheckLinkAfter(m_timing.pausedCheckMs); });
         if (!carryOn)
             break;
         QThread::msleep(ulong(m_timing.idleStepMs));

@@ -21,10 +21,7 @@ struct FrameOverlayKey
     quint64 revision = 0;
     qint64 second = 0;
 
-    bool operator==(const FrameOverlayKey& other) const
-    {
-        return revision == other.revision && second == other.second;
-    }
+    bool operator==(const FrameOverlayKey& other) const { return revision == other.revision && second == other.second; }
     bool operator!=(const FrameOverlayKey& other) const { return !(*this == other); }
 };
 
