@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kDefaultSeconds = 60;
 constexpr int kStartMs = 60000;
+constexpr int kSettleMs = 3000;
 
 std::vector<int> allowedProcessors()
 {
@@ -154,6 +155,9 @@ int main(int argc, char** argv)
             return camera.m_bDataArrived && camera.LastFrame(frame, width, height) && width == 2592;
         },
         kStartMs);
+    // The operator starts a recording on a running picture, not on the
+    // first one the stream gives.
+    waitFor([] { return false; }, kSettleMs);
     QTemporaryDir folder;
     if (!playing || !camera.StartRecord(folder.filePath(QStringLiteral("load.mp4")))) {
         std::fprintf(stderr, "no recording of the simulated camera\n");

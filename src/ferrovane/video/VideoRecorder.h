@@ -39,7 +39,7 @@ public:
     // Most frames waiting for the encoder.
     static constexpr int kMaxQueuedFrames = 40;
     // Most camera pictures waiting for the overlay thread.
-    static constexpr int kMaxWaitingPictures = 2;
+    static constexpr int kMaxWaitingPictures = 4;
 
     struct Counts
     {
