@@ -166,7 +166,7 @@ protected:
                 int width = 0, height = 0;
                 ctrl->LastFrame(frame, width, height);
                 if (frame != newest) {
-                    newest = frame;
+                    newest.swap(frame);
                     lastArrival = clock.elapsed();
                 }
                 return clock.elapsed() - lastArrival >= kQuietMs;

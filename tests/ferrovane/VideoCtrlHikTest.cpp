@@ -5,7 +5,6 @@
 #include "camera/PtzPositionRecord.h"
 #include "video/VideoCtrl_HIK.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,16 +154,19 @@ TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(Playing());
-    QSignalSpy finished(ctrl.get(), &VideoCtrl_HIK::RecordingFinished);
+    // The report comes from the recorder's thread; the test's thread takes
+    // it queued.
+    QObject receiver;
+    QList<quint64> reported;
+    QObject::connect(
+        ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
+        [&](quint64 received, quint64 encoded, quint64 dropped) { reported << received << encoded << dropped; });
     ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));
     ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 10; }));
     ASSERT_TRUE(ctrl->StopRecord());
-    ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && !ctrl->m_bRecording; }));
+    ASSERT_TRUE(waitFor([&] { return !reported.isEmpty() && !ctrl->m_bRecording; }));
     const VideoRecorder::Counts counts = ctrl->RecordingCounts();
-    const QList<QVariant> reported = finished.takeFirst();
-    EXPECT_EQ(reported.at(0).toULongLong(), counts.received);
-    EXPECT_EQ(reported.at(1).toULongLong(), counts.encoded);
-    EXPECT_EQ(reported.at(2).toULongLong(), counts.dropped);
+    EXPECT_EQ(reported, (QList<quint64> {counts.received, counts.encoded, counts.dropped}));
     EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
     EXPECT_EQ(ctrl->QueuedFrameCount(), 0);
     // Pictures after the stop go nowhere.

@@ -356,7 +356,8 @@ bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
     QMutexLocker locker(&m_frameLock);
     if (m_pLastFrame.isEmpty())
         return false;
-    frame = m_pLastFrame;
+    QByteArray newest(m_pLastFrame);
+    frame.swap(newest);
     width = m_nSrcWidth;
     height = m_nSrcHeight;
     return true;
@@ -381,10 +382,12 @@ void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int he
     // The one copy of the picture, shared by the newest picture and the
     // recorder.
     const QByteArray picture(reinterpret_cast<const char*>(buffer), Yv12Layout(pictureSize).Bytes());
+    // Swapped in, so that the former picture is let go outside the lock.
+    QByteArray newest(picture);
     {
         QMutexLocker locker(&m_frameLock);
         InitVideoSize(width, height);
-        m_pLastFrame = picture;
+        m_pLastFrame.swap(newest);
     }
     m_recorder.Offer(picture, pictureSize, arrivalUs);
 }

@@ -166,7 +166,7 @@ void VideoRecorder::OverlayLoop()
             continue;
         }
         // The camera's picture is no longer needed once it is scaled.
-        picture.yv12.clear();
+        picture = Picture();
         LayOverlay(frame);
         std::lock_guard<std::mutex> guard(m_lock);
         m_frames.push_back({frame, stamp});
