@@ -50,6 +50,8 @@ public:
         // faster than the recording's rate.
         quint64 skipped = 0;
     };
+    // Called on the recorder's threads, some under its lock: they hand the
+    // news on (a queued signal) and never call back into the recorder.
     struct Events
     {
         // At most once a second while pictures are dropped: the count so far.
