@@ -178,7 +178,7 @@ int main(int argc, char** argv)
         simulator.kill();
 
     std::printf("camera: %.1f pictures a second; recorded: %.1f frames a second (%llu in %.0f s), dropped: %llu, "
-                "skipped: %llu, CPU: %.0f%%, peak memory: %.0f MB\n",
+                "skipped: %llu, CPU: %.0f%% of one processor, peak memory: %.0f MB\n",
                 double(counts.received) / wall, double(counts.encoded) / wall,
                 static_cast<unsigned long long>(counts.encoded), wall, static_cast<unsigned long long>(counts.dropped),
                 static_cast<unsigned long long>(counts.skipped), 100 * cpu / wall, peakMegabytes());
