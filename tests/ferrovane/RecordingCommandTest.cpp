@@ -1,6 +1,9 @@
 #include "CountingKeepAwake.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "SimCameraPart.h"
+#include "SimWorld.h"
+#include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "WhenShown.h"
 #include "config/ProjectParamConfigDlg.h"
@@ -20,7 +23,8 @@ namespace {
 class Recording : public MainWindow
 {
 protected:
-    Recording()
+    explicit Recording(quint16 cameraPort = 0)
+        : MainWindow(cameraPort)
     {
         (*doc)->m_SysConfigParam.strVideoPath = records.path();
         (*doc)->m_SysConfigParam.title_nShowMode = 1;
@@ -234,6 +238,64 @@ TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
     ConfirmedStop();
     emit camera.RecordingFinished(120, 110, 7);
     EXPECT_TRUE(OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7")));
+}
+
+// The simulated main camera with pictures that change, made before the
+// window's document reads where its camera is.
+struct ChangingCamera
+{
+    ChangingCamera()
+    {
+        EXPECT_TRUE(camera.SetPicture(640, 360, 20));
+        EXPECT_TRUE(camera.SetLiveContent(true));
+        EXPECT_TRUE(camera.Listen(0));
+    }
+    SimWorld world;
+    SimCameraPart camera {QStringLiteral("camera"), world, nullptr};
+};
+
+// The window recording the camera into a folder on a small file system.
+class RecordingOnASmallDisk : public ChangingCamera, public Recording
+{
+protected:
+    RecordingOnASmallDisk()
+        : Recording(camera.Port())
+    {
+    }
+};
+
+TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
+{
+    const QString folder = records.filePath(QStringLiteral("small"));
+    const SmallFileSystem small(folder, QStringLiteral("384k"));
+    if (!small.Mounted())
+        GTEST_SKIP() << small.Error();
+    SysConfigParam& settings = (*doc)->m_SysConfigParam;
+    settings.strVideoPath = folder;
+    settings.bDEBUG = false;
+    settings.nBitRate = 8000000;
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    ASSERT_TRUE(TestTime::waitFor([&] {
+        QByteArray frame;
+        int width = 0, height = 0;
+        return camera.m_bDataArrived && camera.LastFrame(frame, width, height);
+    }));
+
+    ModalAnswerer answerer(true, true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString video = (*doc)->m_strVideoPathName;
+    ASSERT_TRUE(TestTime::waitFor([&] { return !IsRecording(); }, 60000)) << "the disk never filled";
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
+    ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty() && !camera.m_bRecording; }));
+    EXPECT_EQ(answerer.boxes.size(), 1);
+    EXPECT_TRUE(answerer.boxes.first().contains(QStringLiteral("录像已停止"))) << answerer.boxes.first().toStdString();
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().contains(QStringLiteral("录像已停止")));
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,")), 1);
+    EXPECT_GT(decodedFrames(video), 0);
+    const VideoRecorder::Counts counts = camera.RecordingCounts();
+    EXPECT_GT(counts.dropped, 0u);
+    EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "camera/Yv12Layout.h"
 #include "model/OverlayLayer.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
@@ -66,21 +66,6 @@ QByteArray noisePicture(const QSize& size)
     QByteArray picture(Yv12Layout(size).Bytes(), char(0));
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
     return picture;
-}
-
-// Frames an FFmpeg tool decodes from a file; -1 when it fails.
-int decodedFrames(const QString& path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                 QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                 QStringLiteral("stream=nb_read_frames,width,height"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                 path});
-    if (!probe.waitForFinished(TestTime::scaled(30000)) || probe.exitCode() != 0)
-        return -1;
-    const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
-    return fields.size() == 3 ? fields.at(2).toInt() : -1;
 }
 
 // An overlay that stays the same, with a key the test can hold.
@@ -235,15 +220,9 @@ TEST_F(Recording, AStalledEncoderDropsWhatDoesNotFitAndCountsIt)
 TEST_F(Recording, AFullDiskIsReportedOnceAndTheFileUpToThereStaysPlayable)
 {
     const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir().mkpath(mountPoint));
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=3m"), QStringLiteral("tmpfs"), mountPoint});
-    if (!mount.waitForFinished(TestTime::scaled(10000)) || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
-        GTEST_SKIP() << "no small file system could be mounted here (needs the right to mount): "
-                     << mount.readAllStandardError().toStdString();
-    const auto unmount = [&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); };
+    const SmallFileSystem small(mountPoint, QStringLiteral("3m"));
+    if (!small.Mounted())
+        GTEST_SKIP() << small.Error();
 
     const QString path = mountPoint + QStringLiteral("/full.mp4");
     const QSize size(640, 360);
@@ -268,7 +247,6 @@ TEST_F(Recording, AFullDiskIsReportedOnceAndTheFileUpToThereStaysPlayable)
     const int playable = decodedFrames(path);
     EXPECT_GT(playable, 0);
     EXPECT_LE(playable, int(recorder.CurrentCounts().encoded));
-    unmount();
 }
 
 // One composited frame blended in YUV against the RGB path it replaces: the
