@@ -144,8 +144,14 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
 
 bool H264AviFile::WritePackets()
 {
-    bool written = true;
+    bool written = !m_writeFailed;
     while (avcodec_receive_packet(m_pCodecCtx, m_Packet) >= 0) {
+        // Past a failed write the file takes nothing in order: what is
+        // written stays playable.
+        if (m_writeFailed) {
+            av_packet_unref(m_Packet);
+            continue;
+        }
         m_Packet->duration = 1;
         m_Packet->stream_index = m_pStream->index;
         av_packet_rescale_ts(m_Packet, m_pCodecCtx->time_base, m_pStream->time_base);
@@ -154,6 +160,7 @@ bool H264AviFile::WritePackets()
         if (result < 0) {
             m_lastError = ffmpegError(result);
             qWarning() << "Packet not written:" << m_lastError;
+            m_writeFailed = true;
             written = false;
         }
         av_packet_unref(m_Packet);
@@ -182,6 +189,7 @@ void H264AviFile::Release()
         m_pFormatCtx = nullptr;
     }
     m_pStream = nullptr;
+    m_writeFailed = false;
     av_packet_free(&m_Packet);
     avcodec_free_context(&m_pCodecCtx);
     m_pCodec = nullptr;

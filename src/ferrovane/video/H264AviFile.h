@@ -40,7 +40,8 @@ public:
 
     // Encodes one YUV420P frame of the encoder's size with time stamp
     // `stamp` and writes its packets. False, logged, when the frame is not
-    // taken.
+    // taken; after a packet could not be written (a full disk), false
+    // without a word for every frame until the file is closed.
     bool WriteFrame(AVFrame* frame, qint64 stamp);
     // Why the last frame was not taken.
     const QString& LastError() const { return m_lastError; }
@@ -59,4 +60,5 @@ private:
     AVStream* m_pStream = nullptr;
     AVPacket* m_Packet = nullptr;
     QString m_lastError;
+    bool m_writeFailed = false;
 };
