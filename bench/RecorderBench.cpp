@@ -1,30 +1,38 @@
-#include "model/OverlayLayer.h"
-#include "model/OverlayText.h"
-#include "video/H264AviFile.h"
+#include "BenchOverlay.h"
 #include "camera/Yv12Layout.h"
-#include "video/RecordingPictures.h"
+#include "video/VideoRecorder.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <sched.h>
+#include <thread>
 #include <vector>
 
-// The recorder's whole path for one frame against the ffmpeg tool doing the
-// same scaling and encoding, both on two processors.
+// The recorder's whole path (scale, overlay, encode, write) against the
+// ffmpeg tool doing the same scaling and encoding from a file of raw
+// frames, both on two processors. The tool runs after ours.
 
 namespace {
 
 const QSize kSource(2592, 1520);
 const QSize kOutput(1920, 1124);
 constexpr int kFps = 20;
-constexpr int kDistinctFrames = 8;
-constexpr int kToolFrames = 200;
+constexpr int kDistinctFrames = 4;
+constexpr int kFrames = 300;
 constexpr int kProcessors = 2;
+// Pictures handed on before the recorder took the earlier ones: enough to
+// keep both of its threads busy.
+constexpr quint64 kInFlight = 2;
+
+double g_ours = 0;
+double g_tool = 0;
 
 // Camera-like YV12 pictures that differ from one another, so that the
 // encoder has motion to code.
@@ -46,101 +54,118 @@ std::vector<QByteArray> syntheticFrames()
     return frames;
 }
 
-// A full title block, free text and the status line.
-OverlayState fullOverlay()
-{
-    OverlayState state;
-    state.subtitleFont = QFont(QStringLiteral("Microsoft YaHei"), 18);
-    state.foreColor = Qt::white;
-    state.borderColor = Qt::black;
-    state.projectLines = QStringList {QStringLiteral("Project P1"), QStringLiteral("East Road  DN800"),
-                                      QStringLiteral("Y1 - Y2"), QStringLiteral("Downstream  Concrete")};
-    state.videoText = QStringLiteral("Inspection in progress");
-    state.titlesVisible = true;
-    for (int item = 1; item <= 11; ++item)
-        state.titleLines.append({item, QStringLiteral("Title item %1: value %2").arg(item).arg(item * 7)});
-    state.showDateTime = true;
-    state.showState = true;
-    state.showLaserDistance = true;
-    state.fQiYa1 = 1.2f;
-    state.fQiYa2 = 1.1f;
-    state.fDistance = 12.5f;
-    state.nLaserLightLen = 3;
-    return state;
-}
-
 double toolFramesPerSecond(const std::vector<QByteArray>& frames, const QString& folder)
 {
-    const QByteArray command =
-        QStringLiteral("ffmpeg -v error -y -f rawvideo -pix_fmt yuv420p -s %1x%2 -r %3 -i - "
-                       "-vf scale=%4:%5:flags=fast_bilinear -pix_fmt yuv420p -c:v libx264 -preset superfast "
-                       "-tune zerolatency -b:v 2000000 -g 60 -bf 0 -threads 0 -f avi '%6/tool.avi'")
-            .arg(kSource.width())
-            .arg(kSource.height())
-            .arg(kFps)
-            .arg(kOutput.width())
-            .arg(kOutput.height())
-            .arg(folder)
-            .toLocal8Bit();
+    QFile raw(folder + QStringLiteral("/frames.yuv"));
+    if (!raw.open(QIODevice::WriteOnly))
+        return 0;
+    for (const QByteArray& frame : frames)
+        if (raw.write(frame) != frame.size())
+            return 0;
+    raw.close();
+    const QString size = QStringLiteral("%1x%2").arg(kSource.width()).arg(kSource.height());
+    const QStringList arguments {
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-stream_loop"),
+        QString::number(kFrames / kDistinctFrames + 1),
+        QStringLiteral("-f"),
+        QStringLiteral("rawvideo"),
+        QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"),
+        QStringLiteral("-s"),
+        size,
+        QStringLiteral("-r"),
+        QString::number(kFps),
+        QStringLiteral("-i"),
+        raw.fileName(),
+        QStringLiteral("-frames:v"),
+        QString::number(kFrames),
+        QStringLiteral("-vf"),
+        QStringLiteral("scale=%1:%2:flags=fast_bilinear").arg(kOutput.width()).arg(kOutput.height()),
+        QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"),
+        QStringLiteral("-c:v"),
+        QStringLiteral("libx264"),
+        QStringLiteral("-preset"),
+        QStringLiteral("superfast"),
+        QStringLiteral("-x264-params"),
+        QStringLiteral("sliced-threads=0:rc-lookahead=0:sync-lookahead=0"),
+        QStringLiteral("-b:v"),
+        QStringLiteral("2000000"),
+        QStringLiteral("-g"),
+        QStringLiteral("60"),
+        QStringLiteral("-bf"),
+        QStringLiteral("0"),
+        QStringLiteral("-threads"),
+        QStringLiteral("0"),
+        QStringLiteral("-f"),
+        QStringLiteral("avi"),
+        folder + QStringLiteral("/tool.avi")};
+    QProcess tool;
     const auto start = std::chrono::steady_clock::now();
-    FILE* tool = popen(command.constData(), "w");
-    if (!tool)
+    tool.start(QStringLiteral("ffmpeg"), arguments);
+    if (!tool.waitForFinished(600000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        std::fprintf(stderr, "ffmpeg failed: %s\n", tool.readAllStandardError().constData());
         return 0;
-    for (int i = 0; i < kToolFrames; ++i) {
-        const QByteArray& frame = frames[size_t(i % kDistinctFrames)];
-        if (std::fwrite(frame.constData(), 1, size_t(frame.size()), tool) != size_t(frame.size()))
-            break;
     }
-    if (pclose(tool) != 0)
-        return 0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return kToolFrames / seconds;
+    return kFrames / seconds;
 }
 
-void BM_RecordFrame(benchmark::State& state)
+void BM_RecordingPath(benchmark::State& state)
 {
     QTemporaryDir folder;
     const std::vector<QByteArray> frames = syntheticFrames();
-    const OverlayState overlay = fullOverlay();
-    const QDateTime now(QDate(2024, 5, 6), QTime(7, 8, 9));
-    RecordingPictures pictures(kSource, kOutput);
-    OverlayLayer layer;
-    H264AviFile file;
+    // The clock turns a second every twenty frames.
+    std::atomic<qint64> frame {0};
+    BenchOverlay overlay([&frame] { return frame.load() / kFps; });
+    VideoRecorder recorder;
+    recorder.SetOverlaySource(&overlay);
     H264AviFile::Settings settings;
     settings.fps = kFps;
-    if (file.OpenEncoder(kOutput, settings) != 1 || !file.OpenFile(folder.filePath(QStringLiteral("ours.mp4")))) {
-        state.SkipWithError("cannot open the recording");
-        return;
-    }
-    qint64 stamp = 0;
-    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    quint64 encoded = 0;
     for (auto _ : state) {
-        const QByteArray& frame = frames[size_t(stamp % kDistinctFrames)];
-        pictures.ConvertToOutput(reinterpret_cast<const uchar*>(frame.constData()));
-        QImage& picture = pictures.OutputPicture();
-        // Laid out anew for every frame, as the camera thread does.
-        layer.Paint(picture, OverlayText::FramePath(overlay, kOutput.height(), now), overlay.foreColor,
-                    overlay.borderColor);
-        pictures.ImageToAVFrame(picture, pictures.YuvFrame());
-        file.WriteFrame(pictures.YuvFrame(), stamp++);
+        if (!recorder.Start(folder.filePath(QStringLiteral("ours.mp4")), kOutput, settings)) {
+            state.SkipWithError("cannot open the recording");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            for (;;) {
+                const VideoRecorder::Counts counts = recorder.CurrentCounts();
+                if (counts.received - counts.encoded - counts.dropped - counts.skipped < kInFlight)
+                    break;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            frame = i;
+            // The camera reader's one copy of each picture.
+            const QByteArray& frame = frames[size_t(i % kDistinctFrames)];
+            recorder.Offer(QByteArray(frame.constData(), frame.size()), kSource, qint64(i) * 1000000 / kFps);
+        }
+        recorder.Finish();
+        while (recorder.IsRecording())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        encoded += recorder.CurrentCounts().encoded;
+        state.counters["dropped"] = double(recorder.CurrentCounts().dropped);
     }
-    file.Close();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double ours = double(state.iterations()) / seconds;
-    const double tool = toolFramesPerSecond(frames, folder.path());
-    state.counters["ours_fps"] = ours;
-    state.counters["tool_fps"] = tool;
-    // Our time per frame over the tool's.
-    state.counters["time_ratio"] = ours > 0 ? tool / ours : 0;
+    recorder.Abort();
+    g_ours = seconds > 0 ? double(encoded) / seconds : 0;
+    g_tool = toolFramesPerSecond(frames, folder.path());
+    state.counters["ours_fps"] = g_ours;
+    state.counters["tool_fps"] = g_tool;
 }
-BENCHMARK(BM_RecordFrame)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_RecordingPath)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Both paths get two processors; the tool inherits the mask.
-void keepToTwoProcessors()
+bool keepToTwoProcessors()
 {
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
-        return;
+        return false;
     cpu_set_t chosen;
     CPU_ZERO(&chosen);
     int taken = 0;
@@ -149,16 +174,20 @@ void keepToTwoProcessors()
             CPU_SET(cpu, &chosen);
             ++taken;
         }
-    sched_setaffinity(0, sizeof(chosen), &chosen);
+    return sched_setaffinity(0, sizeof(chosen), &chosen) == 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    keepToTwoProcessors();
+    if (!keepToTwoProcessors())
+        std::fprintf(stderr, "cannot keep to two processors; the figures are of all of them\n");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Quiet per-frame debug lines: they are the log's, not the path's cost.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "*.debug=false");
     // Glyph outlines need the font database.
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -166,5 +195,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::printf("recording path: %.1f fps, tool: %.1f fps, ratio: %.2f\n", g_ours, g_tool,
+                g_ours > 0 ? g_tool / g_ours : 0.0);
     return 0;
 }

@@ -383,9 +383,9 @@ TEST_F(DefectsWhileRecording, TheInspectionFileFollowsEachDefectAsItIsAcceptedMo
 // inspection file and is kept in the recovery file beside its recording.
 TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
 {
-    SmallFileSystem disk(8);
+    SmallFileSystem disk(8 * 1024);
     if (!disk.isMounted())
-        GTEST_SKIP() << "no small file system can be mounted here: " << qPrintable(disk.error());
+        GTEST_SKIP() << "no small file system can be mounted here: " << disk.error();
     ASSERT_TRUE(CameraSendsPictures());
     (*doc)->m_SysConfigParam.strVideoPath = disk.path();
     const QString first = StartRecording();

@@ -40,7 +40,7 @@ TEST(ArrivalStamps, CameraRateAboveTheRecordingRateKeepsRealTimeWithoutRepeats)
     const std::vector<qint64> stamps = stampsOf(20, kSecondUs / 25, 50);
     ASSERT_FALSE(stamps.empty());
     EXPECT_EQ(stamps.front(), 0);
-    EXPECT_NEAR(double(stamps.back()), 40.0, 1.0);
+    EXPECT_NEAR(double(stamps.back()), 40.0, 2.0);
     for (size_t i = 1; i < stamps.size(); ++i)
         EXPECT_GT(stamps[i], stamps[i - 1]);
     EXPECT_LT(stamps.size(), 50u);
@@ -63,7 +63,20 @@ TEST(ArrivalStamps, DroppedPicturesLeaveAGapAndARestartBeginsAtZero)
     again.Restart(20);
     ASSERT_TRUE(again.Next(9 * kSecondUs, stamp));
     EXPECT_EQ(stamp, 0);
-    EXPECT_FALSE(again.Next(9 * kSecondUs + 10000, stamp)) << "a fifth of a frame later is the same stamp";
+}
+
+TEST(ArrivalStamps, PicturesHeldUpOnTheWayTakeTheNextSlotsUpToTwoAhead)
+{
+    // At 20 a second, pictures 3 to 6 held up and arriving with picture 7.
+    ArrivalStamps stamps;
+    stamps.Restart(20);
+    std::vector<qint64> result;
+    const qint64 start = 5 * kSecondUs;
+    for (qint64 arrival : {0, 1, 2, 7, 7, 7, 7, 7, 8, 9, 10, 20}) {
+        qint64 stamp = -1;
+        result.push_back(stamps.Next(start + arrival * kSecondUs / 20 + arrival % 3 * 1000, stamp) ? stamp : -1);
+    }
+    EXPECT_EQ(result, (std::vector<qint64> {0, 1, 2, 7, 8, 9, -1, -1, 10, 11, 12, 20}));
 }
 
 // The layer laid over the frame must give what painting the overlay straight

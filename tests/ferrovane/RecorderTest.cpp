@@ -166,7 +166,7 @@ protected:
                 int width = 0, height = 0;
                 ctrl->LastFrame(frame, width, height);
                 if (frame != newest) {
-                    newest = frame;
+                    newest.swap(frame);
                     lastArrival = clock.elapsed();
                 }
                 return clock.elapsed() - lastArrival >= kQuietMs;
@@ -287,20 +287,25 @@ TEST_F(Recorder, StartIsRefusedWithoutDataOrAWritablePathAndLeavesNothingOpen)
     EXPECT_FALSE(probe(dir.filePath(QStringLiteral("after.mp4")))[QStringLiteral("packets")].toArray().isEmpty());
 }
 
-TEST_F(Recorder, ANewRecordingDiscardsThePicturesTheLastOneLeftQueued)
+TEST_F(Recorder, ARecordingStartedBeforeTheLastOneClosedLeavesBothFilesWhole)
 {
-    // An encoder that falls far behind the camera.
-    timing.recordingStepMs = 400;
     ASSERT_TRUE(Serve(320, 180));
     ASSERT_TRUE(Playing(QSize(320, 180)));
-    ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("first.mp4"))));
-    ASSERT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() >= 10; }));
+    const QString first = dir.filePath(QStringLiteral("first.mp4"));
+    const QString second = dir.filePath(QStringLiteral("second.mp4"));
+    ASSERT_TRUE(ctrl->StartRecord(first));
+    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 5; }));
+    ctrl->StopRecord();
+    ASSERT_TRUE(ctrl->StartRecord(second));
+    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 5; }));
     ctrl->StopRecord();
     ASSERT_TRUE(waitFor([&] { return !ctrl->m_bRecording; }));
-    EXPECT_GE(ctrl->QueuedFrameCount(), 10);
-    ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("second.mp4"))));
-    EXPECT_LE(ctrl->QueuedFrameCount(), 1);
-    ctrl->StopRecord();
+    for (const QString& path : {first, second}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_GE(probe(path)[QStringLiteral("packets")].toArray().size(), 5);
+        runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                           QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    }
 }
 
 TEST_F(Recorder, StillPicturesTakeTheNamedFormatsAndTheBitmapHasNoOverlay)
@@ -309,6 +314,7 @@ TEST_F(Recorder, StillPicturesTakeTheNamedFormatsAndTheBitmapHasNoOverlay)
     doc->m_ControlParam.strVideoText = QStringLiteral("OVERLAY TEXT");
     doc->RefreshOverlayState();
     ASSERT_TRUE(Serve(320, 180));
+    Ctrl().SetOverlaySource(&*doc);
     const QString jpeg = dir.filePath(QStringLiteral("shot.jpg"));
     const QString bitmap = dir.filePath(QStringLiteral("shot.bmp"));
     EXPECT_FALSE(Ctrl().CatchPic(jpeg));

@@ -1,10 +1,16 @@
 #include "CountingKeepAwake.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "SimCameraPart.h"
+#include "SimWorld.h"
+#include "DecodedFrames.h"
+#include "SmallFileSystem.h"
+#include "TestTime.h"
 #include "WhenShown.h"
 #include "config/ProjectParamConfigDlg.h"
 #include "inspection/CFileHQV.h"
 #include "model/OperationLog.h"
+#include "video/CVideoView.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,7 +24,8 @@ namespace {
 class Recording : public MainWindow
 {
 protected:
-    Recording()
+    explicit Recording(quint16 cameraPort = 0)
+        : MainWindow(cameraPort)
     {
         (*doc)->m_SysConfigParam.strVideoPath = records.path();
         (*doc)->m_SysConfigParam.title_nShowMode = 1;
@@ -197,6 +204,108 @@ TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)
         // Only the sonar module window's token is out.
         EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
     }
+}
+
+// A write the recording's file did not take (a full disk) ends the
+// recording at once, with the message, the warning on the video panel and
+// one line in the operation log.
+TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSoOnce)
+{
+    Click();
+    ASSERT_TRUE(IsRecording());
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    const QString error = QStringLiteral("No space left on device");
+    {
+        ModalAnswerer answerer(true);
+        emit camera.RecordingWriteFailed(error);
+        EXPECT_FALSE(IsRecording());
+        EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
+        ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }));
+        EXPECT_TRUE(answerer.boxes.first().contains(error));
+        // A second report of the same recording changes nothing.
+        emit camera.RecordingWriteFailed(error);
+        QTest::qWait(50);
+        EXPECT_EQ(answerer.boxes.size(), 1);
+    }
+    const QString warning = Child<CVideoView>("MainVideoView")->RecorderWarning();
+    EXPECT_TRUE(warning.contains(QStringLiteral("录像已停止"))) << warning.toStdString();
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,") + error), 1);
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StopRecord")));
+    // The next recording starts without the old warning.
+    Click();
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty());
+    ConfirmedStop();
+}
+
+TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
+{
+    Click();
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    emit camera.FramesDropped(7);
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().contains(QStringLiteral("7")));
+    EXPECT_TRUE(
+        TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); }, 6000));
+    ConfirmedStop();
+    emit camera.RecordingFinished(120, 110, 7);
+    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7")));
+}
+
+// The simulated main camera with pictures that change, made before the
+// window's document reads where its camera is.
+struct ChangingCamera
+{
+    ChangingCamera()
+    {
+        EXPECT_TRUE(camera.SetPicture(640, 360, 20));
+        EXPECT_TRUE(camera.SetLiveContent(true));
+        EXPECT_TRUE(camera.Listen(0));
+    }
+    SimWorld world;
+    SimCameraPart camera {QStringLiteral("camera"), world, nullptr};
+};
+
+// The window recording the camera into a folder on a small file system.
+class RecordingOnASmallDisk : public ChangingCamera, public Recording
+{
+protected:
+    RecordingOnASmallDisk()
+        : Recording(camera.Port())
+    {
+    }
+};
+
+TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
+{
+    const SmallFileSystem small(384);
+    if (!small.isMounted())
+        GTEST_SKIP() << small.error();
+    const QString folder = small.path();
+    SysConfigParam& settings = (*doc)->m_SysConfigParam;
+    settings.strVideoPath = folder;
+    settings.bDEBUG = false;
+    settings.nBitRate = 8000000;
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    ASSERT_TRUE(TestTime::waitFor([&] {
+        QByteArray frame;
+        int width = 0, height = 0;
+        return camera.m_bDataArrived && camera.LastFrame(frame, width, height);
+    }));
+
+    ModalAnswerer answerer(true, true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString video = (*doc)->m_strVideoPathName;
+    ASSERT_TRUE(TestTime::waitFor([&] { return !IsRecording(); }, 60000)) << "the disk never filled";
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
+    ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty() && !camera.m_bRecording; }));
+    EXPECT_EQ(answerer.boxes.size(), 1);
+    EXPECT_TRUE(answerer.boxes.first().contains(QStringLiteral("录像已停止"))) << answerer.boxes.first().toStdString();
+    EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().contains(QStringLiteral("录像已停止")));
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,")), 1);
+    EXPECT_GT(decodedFrames(video), 0);
+    const VideoRecorder::Counts counts = camera.RecordingCounts();
+    EXPECT_GT(counts.dropped, 0u);
+    EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
 }
 
 } // namespace

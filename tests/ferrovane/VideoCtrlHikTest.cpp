@@ -8,6 +8,7 @@
 #include "video/VideoCtrl_HIK.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -152,24 +153,28 @@ TEST_F(MainCamera, SilenceGivesANewLoginRunningAndPausedAndDropsAreRecovered)
     EXPECT_TRUE(FramesResume());
 }
 
-TEST_F(MainCamera, QueueStopsAtFortyWithTheOverlayOfTheOutputSizeWhileTheNewestFrameMoves)
+TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
 {
-    QuietDocument doc;
-    doc->SetClock([] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); });
-    doc->RefreshOverlayState();
+    QTemporaryDir dir;
     ASSERT_TRUE(Playing());
-    ctrl->m_bRecording = true;
-    ASSERT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() == VideoCtrl_HIK::kMaxQueuedFrames; }));
+    // The report comes from the recorder's thread; the test's thread takes
+    // it queued.
+    QObject receiver;
+    QList<quint64> reported;
+    QObject::connect(
+        ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
+        [&](quint64 received, quint64 encoded, quint64 dropped) { reported << received << encoded << dropped; });
+    ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));
+    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 10; }));
+    ASSERT_TRUE(ctrl->StopRecord());
+    ASSERT_TRUE(waitFor([&] { return !reported.isEmpty() && !ctrl->m_bRecording; }));
+    const VideoRecorder::Counts counts = ctrl->RecordingCounts();
+    EXPECT_EQ(reported, (QList<quint64> {counts.received, counts.encoded, counts.dropped}));
+    EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
+    EXPECT_EQ(ctrl->QueuedFrameCount(), 0);
+    // Pictures after the stop go nowhere.
     EXPECT_TRUE(FramesResume());
-    EXPECT_EQ(ctrl->QueuedFrameCount(), VideoCtrl_HIK::kMaxQueuedFrames);
-    ctrl->m_bRecording = false;
-
-    const QPainterPath expected = doc->GetVideoTextPath(kWidth, kHeight);
-    ASSERT_FALSE(expected.isEmpty());
-    while (std::unique_ptr<FrameBufItem> item = ctrl->TakeFrame()) {
-        ASSERT_TRUE(item->pBuf);
-        EXPECT_EQ(item->path, expected);
-    }
+    EXPECT_EQ(ctrl->RecordingCounts().received, counts.received);
 }
 
 TEST_F(MainCamera, CommandsGoOutInOrderWithSpeedsOfAtLeastOne)
@@ -283,18 +288,19 @@ TEST_F(MainCamera, LoginLogsNeitherPasswordNorUser)
 
 struct SizeCase
 {
-    int width, height;
+    int bound, width, height;
     QSize expected;
 };
 
-TEST(MainCameraSize, OutputSizeKeepsProportionsUnderALoweredBoundAndStaysEven)
+TEST(MainCameraSize, OutputSizeKeepsProportionsUnderTheBoundAndStaysEven)
 {
-    int bound = 1920;
-    for (const SizeCase& c :
-         {SizeCase {2592, 1520, {1920, 1124}}, SizeCase {1920, 1080, {1920, 1080}}, SizeCase {1280, 720, {1280, 720}},
-          SizeCase {2592, 1520, {1280, 750}}, SizeCase {1280, 721, {1280, 720}}}) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(bound, c.width, c.height), c.expected);
+    for (const SizeCase& c : {SizeCase {1920, 2592, 1520, {1920, 1124}}, SizeCase {1920, 1920, 1080, {1920, 1080}},
+                              SizeCase {1920, 1280, 720, {1280, 720}}, SizeCase {1920, 2592, 1520, {1920, 1124}},
+                              SizeCase {1920, 1280, 721, {1280, 720}}, SizeCase {1280, 2592, 1520, {1280, 750}},
+                              SizeCase {0, 2592, 1520, {2592, 1520}}, SizeCase {-5, 641, 361, {640, 360}},
+                              SizeCase {1920, 0, 1520, {}}, SizeCase {1920, 2592, 0, {}}, SizeCase {1920, 1, 1, {}}}) {
+        SCOPED_TRACE(QStringLiteral("bound %1, %2 x %3").arg(c.bound).arg(c.width).arg(c.height).toStdString());
+        EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(c.bound, c.width, c.height), c.expected);
     }
 }
 

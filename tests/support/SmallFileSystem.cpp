@@ -12,10 +12,10 @@ namespace {
 const char* const kFiller = "/filler";
 } // namespace
 
-SmallFileSystem::SmallFileSystem(int megabytes)
+SmallFileSystem::SmallFileSystem(int kilobytes)
 {
     const QByteArray target = QFile::encodeName(m_dir.path());
-    const QByteArray options = "size=" + QByteArray::number(megabytes) + "m";
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
     if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0)
         m_bMounted = true;
     else

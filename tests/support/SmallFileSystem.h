@@ -2,23 +2,27 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <string>
 
-// A file system of a few megabytes of its own (tmpfs) mounted on a
+// A file system of a few kilobytes or megabytes of its own (tmpfs) mounted on a
 // temporary folder for the life of the object, so that a test can fill it
 // and see what the program does with a full disk. Mounting needs the right
 // to mount: tests skip when isMounted() is false.
 class SmallFileSystem
 {
 public:
-    explicit SmallFileSystem(int megabytes);
+    explicit SmallFileSystem(int kilobytes);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
     bool isMounted() const { return m_bMounted; }
     QString path() const { return m_dir.path(); }
-    // Why it is not mounted.
-    QString error() const { return m_strError; }
+    // Why it is not mounted, for the test's skip message.
+    std::string error() const
+    {
+        return "no small file system could be mounted here (needs the right to mount): " + m_strError.toStdString();
+    }
 
     // Bytes still free.
     qint64 bytesFree() const;

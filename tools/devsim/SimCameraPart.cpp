@@ -14,6 +14,8 @@
 namespace {
 // A client that cannot keep up is dropped rather than buffered without end.
 constexpr qint64 kMaxPendingBytes = 32 * 1024 * 1024;
+// Key frames per second; the loop holds whole key-frame intervals.
+constexpr int kKeysPerSecond = 2;
 } // namespace
 
 SimCameraPart::SimCameraPart(const QString& name, const SimWorld& world, QTextStream* log, QObject* parent)
@@ -23,6 +25,7 @@ SimCameraPart::SimCameraPart(const QString& name, const SimWorld& world, QTextSt
     , m_log(log)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &SimCameraPart::Accept);
+    m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, &SimCameraPart::SendPicture);
 }
 
@@ -40,16 +43,52 @@ bool SimCameraPart::SetPicture(int width, int height, int rate)
     m_width = width;
     m_height = height;
     m_rate = rate;
+    if (!m_server.isListening())
+        return true;
+    m_ticker.setInterval(1000 / m_rate);
+    return PrepareContent();
+}
+
+bool SimCameraPart::SetLiveContent(bool live)
+{
+    m_live = live;
+    return !m_server.isListening() || PrepareContent();
+}
+
+bool SimCameraPart::PrepareContent()
+{
+    // A key frame every half second at most: clients join quickly.
+    const int keyInterval = qMax(1, m_rate / kKeysPerSecond);
+    m_encoder = std::make_unique<SimCameraEncoder>();
+    m_loop.clear();
+    m_loopIndex = 0;
+    // A new stream: each client starts over at a key frame.
+    for (Client* client : qAsConst(m_clients))
+        client->writer.reset();
+    if (!m_encoder->Open(m_width, m_height, m_rate, keyInterval)) {
+        Print(QStringLiteral("cannot open the H.264 encoder"));
+        m_encoder.reset();
+        return false;
+    }
+    if (m_live)
+        return true;
+    const int frames = keyInterval * kKeysPerSecond;
+    for (int i = 0; i < frames; ++i)
+        m_loop += m_encoder->Encode(DrawPicture(double(i) / frames, m_name));
+    m_encoder.reset();
+    // Without delay, each picture gives one packet, the first a key frame.
+    if (m_loop.size() != frames || !m_loop.first().key) {
+        Print(QStringLiteral("cannot encode the picture loop"));
+        m_loop.clear();
+        return false;
+    }
     return true;
 }
 
 bool SimCameraPart::Listen(quint16 port)
 {
-    // A key frame every half second at most: clients join quickly.
-    if (!m_encoder.Open(m_width, m_height, m_rate, qMax(1, m_rate / 2))) {
-        Print(QStringLiteral("cannot open the H.264 encoder"));
+    if (!PrepareContent())
         return false;
-    }
     // Loopback only: the simulator must never be reachable from elsewhere.
     if (!m_server.listen(QHostAddress::LocalHost, port)) {
         Print(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(port).arg(m_server.errorString()));
@@ -118,9 +157,21 @@ void SimCameraPart::Drop(Client* client)
     delete client;
 }
 
+QList<SimCameraEncoder::Packet> SimCameraPart::NextPackets()
+{
+    if (m_live)
+        return m_encoder ? m_encoder->Encode(DrawLivePicture()) : QList<SimCameraEncoder::Packet>();
+    if (m_loop.isEmpty())
+        return {};
+    SimCameraEncoder::Packet packet = m_loop.at(m_loopIndex);
+    m_loopIndex = (m_loopIndex + 1) % m_loop.size();
+    packet.pts = packet.dts = m_nextStamp++;
+    return {packet};
+}
+
 void SimCameraPart::SendPicture()
 {
-    const QList<SimCameraEncoder::Packet> packets = m_encoder.Encode(DrawPicture());
+    const QList<SimCameraEncoder::Packet> packets = NextPackets();
     if (m_silent)
         return;
     const QList<Client*> clients = m_clients;
@@ -144,7 +195,17 @@ void SimCameraPart::SendPicture()
     }
 }
 
-QImage SimCameraPart::DrawPicture() const
+QImage SimCameraPart::DrawLivePicture() const
+{
+    const double distance = m_world.WinchCounter() / SimWorld::kCountsPerMetre;
+    return DrawPicture(distance - std::floor(distance),
+                       QStringLiteral("%1  %2 m  %3")
+                           .arg(m_name)
+                           .arg(distance, 0, 'f', 2)
+                           .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
+}
+
+QImage SimCameraPart::DrawPicture(double phase, const QString& caption) const
 {
     QImage picture(m_width, m_height, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -158,8 +219,6 @@ QImage SimCameraPart::DrawPicture() const
     wall.setColorAt(0.25, QColor(60, 50, 40));
     wall.setColorAt(1.0, QColor(170, 150, 120));
     painter.fillRect(picture.rect(), wall);
-    const double distance = m_world.WinchCounter() / SimWorld::kCountsPerMetre;
-    const double phase = distance - std::floor(distance);
     painter.setPen(QPen(QColor(90, 80, 60), qMax(1, m_height / 90)));
     for (int joint = 0; joint < 4; ++joint) {
         const double r = radius * std::pow(0.5, joint + 1 - phase);
@@ -169,12 +228,8 @@ QImage SimCameraPart::DrawPicture() const
     font.setPixelSize(qMax(8, m_height / 12));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QString text = QStringLiteral("%1  %2 m  %3")
-                             .arg(m_name)
-                             .arg(distance, 0, 'f', 2)
-                             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")));
     painter.drawText(picture.rect().adjusted(m_width / 40, 0, 0, -m_height / 40), Qt::AlignLeft | Qt::AlignBottom,
-                     text);
+                     caption);
     return picture;
 }
 

@@ -17,8 +17,14 @@ class SimTsWriter;
 class SimWorld;
 
 // A simulated network camera: H.264 in MPEG-TS over TCP on 127.0.0.1,
-// showing a view down the pipe with the robot's distance and a running clock.
-// Every client gets a stream of its own from the next key frame.
+// showing a view down the pipe. Every client gets a stream of its own from
+// the next key frame.
+//
+// By default the part encodes one second of pictures (joints drifting by,
+// no caption that changes) once when it starts listening or its size changes,
+// and replays that loop with fresh time stamps: full camera size at full rate
+// costs one core a little. Live content encodes every picture as it is drawn,
+// with the robot's distance and a running clock in its caption.
 class SimCameraPart : public QObject
 {
     Q_OBJECT
@@ -28,8 +34,12 @@ public:
     SimCameraPart(const QString& name, const SimWorld& world, QTextStream* log, QObject* parent = nullptr);
     ~SimCameraPart() override;
 
-    // Width and height even; a key frame at least every half second.
+    // Width and height even; a key frame at least every half second. While
+    // listening, the loop is encoded again and every client starts over at
+    // its first key frame.
     bool SetPicture(int width, int height, int rate);
+    // Live pictures with a running caption, or the replayed loop.
+    bool SetLiveContent(bool live);
     // Listens on 127.0.0.1; port 0 picks a free one. False, printed, when
     // the port is taken or the encoder cannot be opened.
     bool Listen(quint16 port);
@@ -54,7 +64,13 @@ private:
 
     void Accept();
     void SendPicture();
-    QImage DrawPicture() const;
+    // The next picture's packets, live or from the loop.
+    QList<SimCameraEncoder::Packet> NextPackets();
+    bool PrepareContent();
+    // The view with its joints at `phase` (0 to 1 of a joint's spacing), with
+    // `caption` at the bottom.
+    QImage DrawPicture(double phase, const QString& caption) const;
+    QImage DrawLivePicture() const;
     void Drop(Client* client);
     void Print(const QString& line);
 
@@ -64,7 +80,11 @@ private:
     QTcpServer m_server;
     QTimer m_ticker;
     QElapsedTimer m_clock;
-    SimCameraEncoder m_encoder;
+    std::unique_ptr<SimCameraEncoder> m_encoder;
+    bool m_live = false;
+    QList<SimCameraEncoder::Packet> m_loop;
+    int m_loopIndex = 0;
+    qint64 m_nextStamp = 0;
     QList<Client*> m_clients;
     int m_width = 320;
     int m_height = 180;

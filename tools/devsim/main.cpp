@@ -4,7 +4,8 @@
 //
 //   ferrovane-devsim [--robot-port N] [--winch-port N] [--camera-port N]
 //                    [--aux-camera-port N] [--camera-size WxH]
-//                    [--camera-rate N] [--sonar-port N] [--sonar-beams N]
+//                    [--aux-camera-size WxH] [--camera-rate N]
+//                    [--camera-live] [--sonar-port N] [--sonar-beams N]
 //                    [--sonar-samples N] [--sonar-firmware YY.MM.DD]
 //                    [--sonar-keep-alive] [--sonar-pipe-radius MM]
 //                    [--sonar-pipe-centre X,Y] [--sonar-sediment MM]
@@ -17,7 +18,9 @@
 // tail1070, length2000 and overlong-count, each for its next burst. The same
 // "PART MODE" lines on standard input switch faults while it runs; "quit"
 // ends it. Every received command is printed when it changes, and every
-// client as it comes and goes.
+// client as it comes and goes. The cameras replay a loop encoded at the start
+// unless --camera-live asks for pictures encoded as they are drawn, with a
+// running clock.
 
 #include "SimCameraPart.h"
 #include "SimRobotPart.h"
@@ -108,6 +111,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption cameraSize(QStringLiteral("camera-size"),
                                         QStringLiteral("Camera picture size (default 640x360)."), QStringLiteral("WxH"),
                                         QStringLiteral("640x360"));
+    const QCommandLineOption auxCameraSize(QStringLiteral("aux-camera-size"),
+                                           QStringLiteral("Auxiliary camera picture size (default the camera's)."),
+                                           QStringLiteral("WxH"));
+    const QCommandLineOption cameraLive(QStringLiteral("camera-live"),
+                                        QStringLiteral("Encode every camera picture as it is drawn, with a clock."));
     const QCommandLineOption cameraRate(QStringLiteral("camera-rate"),
                                         QStringLiteral("Camera pictures a second (default 10)."),
                                         QStringLiteral("rate"), QStringLiteral("10"));
@@ -143,9 +151,9 @@ int main(int argc, char* argv[])
                                                         "normal|silent|close|garbage|split|merge or a sonar "
                                                         "fault."),
                                          QStringLiteral("part:mode"));
-    parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, cameraRate, sonarPort, sonarBeams,
-                       sonarSamples, sonarFirmware, sonarKeepAlive, sonarPipeRadius, sonarPipeCentre, sonarSediment,
-                       payOutSpeed, faultOption});
+    parser.addOptions({robotPort, winchPort, cameraPort, auxCameraPort, cameraSize, auxCameraSize, cameraLive,
+                       cameraRate, sonarPort, sonarBeams, sonarSamples, sonarFirmware, sonarKeepAlive, sonarPipeRadius,
+                       sonarPipeCentre, sonarSediment, payOutSpeed, faultOption});
     parser.process(app);
 
     // The encoder's own chatter would bury the simulator's printout.
@@ -172,9 +180,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QStringList size = parser.value(cameraSize).split('x');
+    const QStringList auxSize =
+        parser.isSet(auxCameraSize) ? parser.value(auxCameraSize).split('x') : parser.value(cameraSize).split('x');
     const int rate = parser.value(cameraRate).toInt();
-    if (size.size() != 2 || !camera.SetPicture(size[0].toInt(), size[1].toInt(), rate) ||
-        !auxCamera.SetPicture(size[0].toInt(), size[1].toInt(), rate))
+    if (size.size() != 2 || auxSize.size() != 2 || !camera.SetPicture(size[0].toInt(), size[1].toInt(), rate) ||
+        !auxCamera.SetPicture(auxSize[0].toInt(), auxSize[1].toInt(), rate) ||
+        !camera.SetLiveContent(parser.isSet(cameraLive)) || !auxCamera.SetLiveContent(parser.isSet(cameraLive)))
         return 2;
     SimSonarPart::Settings sonarSettings;
     sonarSettings.beamCount = parser.value(sonarBeams).toInt();

@@ -60,6 +60,8 @@ constexpr int kAuxLightToggleBelow = 19;
 constexpr quint32 kSpeedAxisUp = 19999;
 constexpr quint32 kSpeedAxisDown = 45409;
 constexpr int kTipMs = 800;
+// The dropped-frames warning stays this long after the last drop.
+constexpr int kDropWarningMs = 3000;
 // Defect pictures are stretched to this size whatever the camera's.
 constexpr QSize kDefectPictureSize(800, 500);
 constexpr int kTitleOnlyAtStart = 2;
@@ -126,6 +128,14 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &FerrovaneMainDlg::UpdateTime);
     m_pTimer->start(1000);
+
+    m_pDropWarningTimer = new QTimer(this);
+    m_pDropWarningTimer->setSingleShot(true);
+    connect(m_pDropWarningTimer, &QTimer::timeout, this, [this] { ui->MainVideoView->SetRecorderWarning(QString()); });
+    const VideoCtrl_HIK* camera = &doc->m_VideoCtrl_HIK;
+    connect(camera, &VideoCtrl_HIK::FramesDropped, this, &FerrovaneMainDlg::ShowDroppedFrames);
+    connect(camera, &VideoCtrl_HIK::RecordingWriteFailed, this, &FerrovaneMainDlg::RecordingWriteFailed);
+    connect(camera, &VideoCtrl_HIK::RecordingFinished, this, &FerrovaneMainDlg::LogRecordingCounts);
 
     connect(ui->AuxVideoView, &CVideoView::ShowModeChanged, this, &FerrovaneMainDlg::AuxVideoShowModeChanged);
     connect(ui->MainVideoView, &CVideoView::ShowModeChanged, this, &FerrovaneMainDlg::AuxVideoShowModeChanged);
@@ -585,11 +595,39 @@ void FerrovaneMainDlg::StartRecording()
     doc->RefreshOverlayState();
     ui->RecordVideoBtn->setText(tr("停止录像"));
     ui->MainVideoView->SetRecordState(true);
+    ui->MainVideoView->SetRecorderWarning(QString());
 
     const QString subtitlePath = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
     doc->m_SubtitleFile.OpenFile(subtitlePath);
     doc->m_SubtitleFile.WriteTitles(SubtitleTitles());
     WriteLog(QStringLiteral("StartRecord,Path:") + videoPath);
+}
+
+void FerrovaneMainDlg::ShowDroppedFrames(quint64 dropped)
+{
+    if (!CModelDoc::Instance()->m_ControlParam.bRecording)
+        return;
+    ui->MainVideoView->SetRecorderWarning(tr("录像丢帧: %1").arg(dropped));
+    m_pDropWarningTimer->start(kDropWarningMs);
+}
+
+void FerrovaneMainDlg::RecordingWriteFailed(const QString& error)
+{
+    if (!CModelDoc::Instance()->m_ControlParam.bRecording)
+        return;
+    WriteLog(QStringLiteral("RecordWriteFailed,") + error);
+    EndRecording();
+    m_pDropWarningTimer->stop();
+    const QString message = tr("录像文件写入失败(磁盘已满?),录像已停止");
+    ui->MainVideoView->SetRecorderWarning(message);
+    auto* box = new frmMessageBox();
+    box->SetMessage(message + QLatin1Char('\n') + error, frmMessageBox::kError);
+    box->open();
+}
+
+void FerrovaneMainDlg::LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped)
+{
+    WriteLog(QStringLiteral("RecordFrames,received:%1,encoded:%2,dropped:%3").arg(received).arg(encoded).arg(dropped));
 }
 
 QString FerrovaneMainDlg::SubtitleTitles() const
@@ -610,7 +648,11 @@ void FerrovaneMainDlg::StopRecording()
     box->SetMessage(tr("确定要停止录像吗?"), frmMessageBox::kQuestion);
     if (box->exec() != QDialog::Accepted)
         return;
+    EndRecording();
+}
 
+void FerrovaneMainDlg::EndRecording()
+{
     CModelDoc* doc = CModelDoc::Instance();
     ControlParam& control = doc->m_ControlParam;
     m_nTitleCount = 0;

@@ -126,7 +126,16 @@ private:
     void ConnectCameras();
     void ShExec(const QString& strPath);
     void StartRecording();
+    // Asks the operator, then ends the recording.
     void StopRecording();
+    void EndRecording();
+    // The recorder's reports: dropped frames shown while drops go on; a
+    // write that failed (a full disk) shown at once and logged, and the
+    // recording ended with what its file holds; the counts of a recording
+    // whose file is whole into the operation log.
+    void ShowDroppedFrames(quint64 dropped);
+    void RecordingWriteFailed(const QString& error);
+    void LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped);
     QString SubtitleTitles() const;
     // Where every defect picture of demonstration mode goes; its folder is
     // made when missing.
@@ -152,6 +161,7 @@ private:
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
+    QTimer* m_pDropWarningTimer = nullptr;
     int m_nTimeCount = 0;
     int m_nDemistCount = 0;
     int m_nTitleCount = 0;

@@ -49,6 +49,7 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
     g_instance = this;
     SetProjectDefaults();
     RefreshOverlayState();
+    m_VideoCtrl_HIK.SetOverlaySource(this);
     StartAPP();
 }
 
@@ -320,11 +321,36 @@ void CModelDoc::WriteStateLog()
 QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
 {
     Q_UNUSED(width)
+    FrameOverlayKey key;
+    return GetFrameOverlay(height, key).path;
+}
+
+FrameOverlayKey CModelDoc::FrameOverlayNow() const
+{
+    QMutexLocker lock(&m_overlayLock);
+    const quint64 revision = m_overlayRevision;
+    const QDateTime recordedSecond = m_overlayState.recordedSecond;
+    lock.unlock();
+    // The clock takes the overlay's lock itself.
+    return {revision, OverlayTime(recordedSecond).toSecsSinceEpoch()};
+}
+
+FrameOverlay CModelDoc::GetFrameOverlay(int height, FrameOverlayKey& key)
+{
     QMutexLocker lock(&m_overlayLock);
     const OverlayState state = m_overlayState;
+    const quint64 revision = m_overlayRevision;
     lock.unlock();
-    return OverlayText::FramePath(state, height,
-                                  state.recordedSecond.isValid() ? state.recordedSecond : CurrentDateTime());
+    const QDateTime shown = OverlayTime(state.recordedSecond);
+    key = {revision, shown.toSecsSinceEpoch()};
+    return {OverlayText::FramePath(state, height, shown), state.foreColor, state.borderColor};
+}
+
+QDateTime CModelDoc::OverlayTime(const QDateTime& recordedSecond) const
+{
+    // While recording, the picture shows the second the track row and the
+    // subtitle line were stamped with.
+    return recordedSecond.isValid() ? recordedSecond : CurrentDateTime();
 }
 
 void CModelDoc::DrawTextPath(QImage& image, QPainterPath path)
@@ -353,7 +379,10 @@ void CModelDoc::RefreshOverlayState()
 {
     OverlayState state = CaptureOverlayState();
     QMutexLocker lock(&m_overlayLock);
+    if (state == m_overlayState)
+        return;
     m_overlayState = std::move(state);
+    ++m_overlayRevision;
 }
 
 OverlayState CModelDoc::CaptureOverlayState() const
@@ -530,6 +559,7 @@ void CModelDoc::SetClock(Clock clock)
 {
     QMutexLocker lock(&m_overlayLock);
     m_clock = std::move(clock);
+    ++m_overlayRevision;
 }
 
 QDateTime CModelDoc::CurrentDateTime() const

@@ -18,6 +18,7 @@
 #include "video/CFileSSA.h"
 #include "video/VideoCtrl.h"
 #include "video/VideoCtrl_HIK.h"
+#include "video/VideoOverlaySource.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -36,9 +37,9 @@
 //
 // Everything here runs on the GUI thread. The link threads only move bytes:
 // the document builds their command frames (under each link's lock) and takes
-// their stored replies in after StateChanged. The camera threads read only
-// the overlay's own copy (see GetVideoTextPath).
-class CModelDoc : public QObject
+// their stored replies in after StateChanged. The recorder's overlay thread
+// reads only the overlay's own copy (see GetVideoTextPath).
+class CModelDoc : public QObject, public VideoOverlaySource
 {
     Q_OBJECT
 
@@ -89,17 +90,20 @@ public:
     void WriteStateLog();
     static QString StateLogText(const ControlParam& control);
 
-    // Text overlay. GetVideoTextPath runs on the main camera's decode thread
-    // and DrawTextPath on the recorder thread: both work from the copy that
+    // Text overlay. GetVideoTextPath, DrawTextPath and the frame overlay run
+    // on the recorder's overlay thread and work from the copy that
     // RefreshOverlayState takes. The others run on the GUI thread and read
     // the records themselves.
     //
     // The overlay of a recorded frame `height` rows high; every line starts
     // at x = 0, so the width is not used.
     QPainterPath GetVideoTextPath(int width, int height);
+    // Paints a frame overlay on an RGB picture, in the overlay's colours.
     void DrawTextPath(QImage& image, QPainterPath path);
+    FrameOverlayKey FrameOverlayNow() const override;
+    FrameOverlay GetFrameOverlay(int height, FrameOverlayKey& key) override;
     // Lays out and paints the picture overlay (no title block) on `image`.
-    void DrawPicText(QImage& image);
+    void DrawPicText(QImage& image) override;
     QString GetTitlesText() const;
     // Takes a fresh copy of what the overlay of recorded frames reads. The
     // document calls it after its own changes (device replies, record
@@ -193,13 +197,17 @@ private:
     // The subtitle track's status line of a recorded sample.
     QString TrackStatusText(const CRobotStateItem& sample, const QDateTime& now) const;
     OverlayState CaptureOverlayState() const;
+    // The time an overlay shows: the recorded second while recording, else
+    // the clock's.
+    QDateTime OverlayTime(const QDateTime& recordedSecond) const;
 
     // The recorder thread's overlay, painted once while it stays the same.
     QMutex m_frameOverlayLock;
     OverlayLayer m_frameOverlay;
 
     mutable QMutex m_overlayLock;
-    // Both guarded by m_overlayLock.
+    // Guarded by m_overlayLock. The revision counts changes of the state.
     Clock m_clock;
     OverlayState m_overlayState;
+    quint64 m_overlayRevision = 0;
 };

@@ -95,3 +95,14 @@ OverlayState OverlayState::Capture(const ProjectParam& project, const PipelinePa
     state.nLaserLightLen = sample.nLaserLightLen;
     return state;
 }
+
+bool OverlayState::operator==(const OverlayState& other) const
+{
+    return subtitleFont == other.subtitleFont && foreColor == other.foreColor && borderColor == other.borderColor &&
+           projectLines == other.projectLines && videoText == other.videoText && titlesVisible == other.titlesVisible &&
+           titleLines == other.titleLines && showDateTime == other.showDateTime && showState == other.showState &&
+           showLaserDistance == other.showLaserDistance && qFuzzyCompare(fQiYa1 + 1, other.fQiYa1 + 1) &&
+           qFuzzyCompare(fQiYa2 + 1, other.fQiYa2 + 1) && qFuzzyCompare(fQiYa3 + 1, other.fQiYa3 + 1) &&
+           qFuzzyCompare(fDistance + 1, other.fDistance + 1) && nLaserLightLen == other.nLaserLightLen &&
+           recordedSecond == other.recordedSecond;
+}

@@ -19,6 +19,8 @@ struct OverlayTitleLine
     // Position in the fixed order of title items, 1 to 11.
     int item = 0;
     QString text;
+
+    bool operator==(const OverlayTitleLine& other) const { return item == other.item && text == other.text; }
 };
 
 // Everything the text overlay reads, taken from the document's records at
@@ -29,6 +31,10 @@ struct OverlayState
 {
     static OverlayState Capture(const ProjectParam& project, const PipelineParam& pipe, const SysConfigParam& settings,
                                 const ControlParam& control, const CRobotStateItem& sample);
+
+    // Equal states give the same overlay at the same moment.
+    bool operator==(const OverlayState& other) const;
+    bool operator!=(const OverlayState& other) const { return !(*this == other); }
 
     QFont subtitleFont;
     QColor foreColor;

@@ -2,6 +2,11 @@
 
 #include <chrono>
 
+namespace {
+// Slots a picture may run ahead of its arrival.
+constexpr qint64 kMaxLead = 2;
+} // namespace
+
 ArrivalStamps::ArrivalStamps(int fps)
     : m_fps(qMax(1, fps))
 {
@@ -22,8 +27,9 @@ bool ArrivalStamps::Next(qint64 arrivalUs, qint64& stamp)
         return true;
     }
     const qint64 elapsedUs = arrivalUs - m_firstUs;
-    const qint64 next = (elapsedUs * m_fps + 500000) / 1000000;
-    if (next <= m_lastStamp)
+    const qint64 onTime = (elapsedUs * m_fps + 500000) / 1000000;
+    const qint64 next = qMax(onTime, m_lastStamp + 1);
+    if (next > onTime + kMaxLead)
         return false;
     m_lastStamp = stamp = next;
     return true;

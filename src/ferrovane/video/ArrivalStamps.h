@@ -5,8 +5,10 @@
 // Time stamps of a recording from the moments its pictures arrived: the
 // time since the first picture in units of 1 / frame rate, rounded, so that
 // the video keeps the camera's real time whatever the camera's rate and
-// whatever pictures were dropped on the way. A picture whose stamp would
-// not come after the last one is left out.
+// whatever pictures were dropped on the way. Pictures held up on the way
+// arrive close together: one whose slot is taken gets the next, as long as
+// that is at most two slots ahead of its arrival; past that it is left out
+// (a camera faster than the recording's rate).
 class ArrivalStamps
 {
 public:

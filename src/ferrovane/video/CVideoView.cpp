@@ -312,8 +312,24 @@ void CVideoView::UpdateInfoText()
     if (control.bTitlesVisible)
         videoText += QLatin1Char('\n') + doc->GetTitlesText();
     ui->VideoText->setText(videoText);
-    ui->strAlarmInfo->setText(settings.bShowAlarmInfo ? control.strAlarmInfo : QString());
+    m_strAlarmText = settings.bShowAlarmInfo ? control.strAlarmInfo : QString();
+    ShowAlarmLine();
     UpdateStateRow(*doc);
+}
+
+void CVideoView::SetRecorderWarning(const QString& warning)
+{
+    m_strRecorderWarning = warning;
+    ShowAlarmLine();
+}
+
+void CVideoView::ShowAlarmLine()
+{
+    QStringList parts;
+    for (const QString& part : {m_strRecorderWarning, m_strAlarmText})
+        if (!part.isEmpty())
+            parts.append(part);
+    ui->strAlarmInfo->setText(parts.join(QStringLiteral("  ")));
 }
 
 void CVideoView::UpdateProjectRows(const CModelDoc& doc)

@@ -59,6 +59,10 @@ public:
     // Fills the information rows, the video text and the alarm text from
     // the document; may store the running speed it shows.
     void UpdateInfoText();
+    // A warning of the recorder shown on the alarm line before the alarm
+    // text, whatever the alarm settings; empty removes it.
+    void SetRecorderWarning(const QString& warning);
+    QString RecorderWarning() const { return m_strRecorderWarning; }
 
     QSize PictureSize() const override;
     void ShowPicture(const QImage& picture) override;
@@ -89,6 +93,7 @@ private:
     // Stores the running speed it shows when it computes it from the speed
     // level.
     void UpdateStateRow(CModelDoc& doc);
+    void ShowAlarmLine();
 
     Ui_CVideoView* ui;
     int m_nIconSize = 18;
@@ -98,4 +103,6 @@ private:
     QTime m_timeLastPress;
     int m_nBattery = -1;
     QImage m_imgPicture;
+    QString m_strAlarmText;
+    QString m_strRecorderWarning;
 };

@@ -56,10 +56,13 @@ int H264AviFile::OpenEncoder(const QSize& size, const Settings& settings)
     m_pCodecCtx->bit_rate = settings.bitRate;
     m_pCodecCtx->max_b_frames = 0;
     m_pCodecCtx->gop_size = settings.gopSize;
-    // The encoder's own threads, as many as the program may use.
+    // The encoder's own threads, as many as the program may use. Each takes
+    // whole frames: on two processors that keeps both busier than slices of
+    // one frame do (measured with the recorder benchmark). No look-ahead: a
+    // frame is out a few frames after it went in.
     m_pCodecCtx->thread_count = 0;
     av_opt_set(m_pCodecCtx->priv_data, "preset", "superfast", 0);
-    av_opt_set(m_pCodecCtx->priv_data, "tune", "zerolatency", 0);
+    av_opt_set(m_pCodecCtx->priv_data, "x264-params", "sliced-threads=0:rc-lookahead=0:sync-lookahead=0", 0);
     const int result = avcodec_open2(m_pCodecCtx, m_pCodec, nullptr);
     if (result < 0) {
         printFailure("open codec failed");
@@ -124,6 +127,7 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
     if (!IsOpen() || !frame)
         return false;
     if (frame->width != m_pCodecCtx->width || frame->height != m_pCodecCtx->height) {
+        m_lastError = QStringLiteral("frame size");
         qWarning() << "Frame of" << frame->width << "x" << frame->height << "skipped: the recording is"
                    << m_pCodecCtx->width << "x" << m_pCodecCtx->height;
         return false;
@@ -131,7 +135,8 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
     frame->pts = stamp;
     const int result = avcodec_send_frame(m_pCodecCtx, frame);
     if (result < 0) {
-        qWarning() << "Frame not encoded:" << ffmpegError(result);
+        m_lastError = ffmpegError(result);
+        qWarning() << "Frame not encoded:" << m_lastError;
         return false;
     }
     return WritePackets();
@@ -139,15 +144,23 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
 
 bool H264AviFile::WritePackets()
 {
-    bool written = true;
+    bool written = !m_writeFailed;
     while (avcodec_receive_packet(m_pCodecCtx, m_Packet) >= 0) {
+        // Past a failed write the file takes nothing in order: what is
+        // written stays playable.
+        if (m_writeFailed) {
+            av_packet_unref(m_Packet);
+            continue;
+        }
         m_Packet->duration = 1;
         m_Packet->stream_index = m_pStream->index;
         av_packet_rescale_ts(m_Packet, m_pCodecCtx->time_base, m_pStream->time_base);
         qDebug() << "avpkt  duration:" << m_Packet->duration << "  pos:" << m_Packet->pos << " size:" << m_Packet->size;
         const int result = av_write_frame(m_pFormatCtx, m_Packet);
         if (result < 0) {
-            qWarning() << "Packet not written:" << ffmpegError(result);
+            m_lastError = ffmpegError(result);
+            qWarning() << "Packet not written:" << m_lastError;
+            m_writeFailed = true;
             written = false;
         }
         av_packet_unref(m_Packet);
@@ -176,6 +189,7 @@ void H264AviFile::Release()
         m_pFormatCtx = nullptr;
     }
     m_pStream = nullptr;
+    m_writeFailed = false;
     av_packet_free(&m_Packet);
     avcodec_free_context(&m_pCodecCtx);
     m_pCodec = nullptr;

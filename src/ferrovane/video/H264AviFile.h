@@ -10,9 +10,10 @@ struct AVFrame;
 struct AVPacket;
 struct AVStream;
 
-// A recording file: one H.264 video stream (YUV420P, no B-frames, tuned for
-// no delay) in an AVI container, whatever the file's name says. Frames carry
-// their time stamps in units of 1 / frame rate and last one unit each.
+// A recording file: one H.264 video stream (YUV420P, no B-frames, no
+// look-ahead) in an AVI container, whatever the file's name says. Frames
+// carry their time stamps in units of 1 / frame rate and last one unit each;
+// the encoder's threads hold a few frames, which Close writes.
 class H264AviFile
 {
 public:
@@ -39,8 +40,11 @@ public:
 
     // Encodes one YUV420P frame of the encoder's size with time stamp
     // `stamp` and writes its packets. False, logged, when the frame is not
-    // taken.
+    // taken; after a packet could not be written (a full disk), false
+    // without a word for every frame until the file is closed.
     bool WriteFrame(AVFrame* frame, qint64 stamp);
+    // Why the last frame was not taken.
+    const QString& LastError() const { return m_lastError; }
     // Drains the encoder, writes the trailer, closes the file and releases
     // encoder and output. Nothing happens when nothing is open.
     void Close();
@@ -55,4 +59,6 @@ private:
     AVFormatContext* m_pFormatCtx = nullptr;
     AVStream* m_pStream = nullptr;
     AVPacket* m_Packet = nullptr;
+    QString m_lastError;
+    bool m_writeFailed = false;
 };

@@ -14,80 +14,54 @@ namespace {
 // Line alignment of the YUV frame, for the scalers' and encoder's vector code.
 constexpr int kYuvAlignment = 32;
 
-std::unique_ptr<PictureScaler> yv12Scaler(const QSize& source, const QSize& size)
+std::unique_ptr<PictureScaler> yv12Scaler(const QSize& source, const QSize& size, AVPixelFormat format)
 {
-    return std::make_unique<PictureScaler>(Yv12Layout(source).ScaledArea(), AV_PIX_FMT_YUV420P, size, AV_PIX_FMT_RGB24);
+    return std::make_unique<PictureScaler>(Yv12Layout(source).ScaledArea(), AV_PIX_FMT_YUV420P, size, format);
 }
 
-bool scaleYv12(const PictureScaler& scaler, const uchar* yv12, const QSize& source, QImage& picture)
+int scaleYv12(const PictureScaler& scaler, const uchar* yv12, const QSize& source, uint8_t* const out[4],
+              const int outStrides[4])
 {
     const uint8_t* planes[4];
     int strides[4];
     Yv12Layout(source).Planes(yv12, planes, strides);
-    uint8_t* const out[4] = {picture.bits(), nullptr, nullptr, nullptr};
-    const int outStrides[4] = {int(picture.bytesPerLine()), 0, 0, 0};
-    return scaler.Scale(planes, strides, out, outStrides) > 0;
+    return scaler.Scale(planes, strides, out, outStrides);
 }
 } // namespace
 
-RecordingPictures::RecordingPictures(const QSize& source, const QSize& output)
-    : m_pYuvFrame(av_frame_alloc())
+RecordingPictures::RecordingPictures(const QSize& output)
+    : m_output(output)
 {
-    Resize(source, output);
 }
 
-RecordingPictures::~RecordingPictures()
-{
-    av_frame_free(&m_pYuvFrame);
-}
+RecordingPictures::~RecordingPictures() = default;
 
-void RecordingPictures::Resize(const QSize& source, const QSize& output)
+int RecordingPictures::ImageToAVFrame(const uchar* yv12, const QSize& source, AVFrame* frame)
 {
-    m_source = source;
-    m_RgbPicture = QImage(output, QImage::Format_RGB888);
-    m_pYuvToRgb = yv12Scaler(source, output);
-}
-
-bool RecordingPictures::ConvertToOutput(const uchar* yv12)
-{
-    if (!yv12 || m_RgbPicture.isNull())
-        return false;
-    return scaleYv12(*m_pYuvToRgb, yv12, m_source, m_RgbPicture);
-}
-
-int RecordingPictures::ImageToAVFrame(const QImage& picture, AVFrame* frame)
-{
-    if (!frame || picture.isNull())
+    if (!yv12 || !frame || QSize(frame->width, frame->height) != m_output || !frame->buf[0])
         return 0;
-    const QImage rgb =
-        picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
-    if (!PrepareFrame(rgb.size(), frame))
-        return 0;
-    if (!m_pRgbToYuv || m_rgbToYuvSize != rgb.size()) {
-        m_pRgbToYuv = std::make_unique<PictureScaler>(rgb.size(), AV_PIX_FMT_RGB24, rgb.size(), AV_PIX_FMT_YUV420P);
-        m_rgbToYuvSize = rgb.size();
+    if (!m_pScaler || source != m_source) {
+        m_pScaler = yv12Scaler(source, m_output, AV_PIX_FMT_YUV420P);
+        m_source = source;
     }
-    const uint8_t* const planes[4] = {rgb.constBits(), nullptr, nullptr, nullptr};
-    const int strides[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
-    return m_pRgbToYuv->Scale(planes, strides, frame->data, frame->linesize);
+    if (av_frame_make_writable(frame) < 0)
+        return 0;
+    return scaleYv12(*m_pScaler, yv12, source, frame->data, frame->linesize);
 }
 
-bool RecordingPictures::PrepareFrame(const QSize& size, AVFrame* frame)
+AVFrame* RecordingPictures::NewFrame(const QSize& size)
 {
-    if (frame->buf[0] && frame->format == AV_PIX_FMT_YUV420P && frame->width == size.width() &&
-        frame->height == size.height())
-        return av_frame_make_writable(frame) >= 0;
-    av_frame_unref(frame);
+    AVFrame* frame = av_frame_alloc();
+    if (!frame)
+        return nullptr;
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = size.width();
     frame->height = size.height();
     qWarning() << "numBytes2 "
                << av_image_get_buffer_size(AV_PIX_FMT_YUV420P, size.width(), size.height(), kYuvAlignment);
-    if (av_frame_get_buffer(frame, kYuvAlignment) < 0) {
-        av_frame_unref(frame);
-        return false;
-    }
-    return true;
+    if (av_frame_get_buffer(frame, kYuvAlignment) < 0)
+        av_frame_free(&frame);
+    return frame;
 }
 
 QImage RecordingPictures::Yv12ToRgb(const uchar* yv12, const QSize& source, const QSize& size)
@@ -95,8 +69,10 @@ QImage RecordingPictures::Yv12ToRgb(const uchar* yv12, const QSize& source, cons
     QImage picture(size, QImage::Format_RGB888);
     if (!yv12 || picture.isNull())
         return QImage();
-    const std::unique_ptr<PictureScaler> scaler = yv12Scaler(source, size);
-    if (!scaleYv12(*scaler, yv12, source, picture))
+    const std::unique_ptr<PictureScaler> scaler = yv12Scaler(source, size, AV_PIX_FMT_RGB24);
+    uint8_t* const out[4] = {picture.bits(), nullptr, nullptr, nullptr};
+    const int outStrides[4] = {int(picture.bytesPerLine()), 0, 0, 0};
+    if (scaleYv12(*scaler, yv12, source, out, outStrides) <= 0)
         return QImage();
     return picture;
 }

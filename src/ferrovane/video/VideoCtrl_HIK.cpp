@@ -5,13 +5,10 @@
 #include "camera/SimulatedPtz.h"
 #include "PictureFile.h"
 #include "camera/Yv12Layout.h"
-#include "model/CModelDoc.h"
 
 #include <QDebug>
-#include <QTime>
 #include <QtEndian>
 #include <cstring>
-#include <new>
 
 std::atomic<VideoCtrl_HIK*> g_pMainVideoCtrl {nullptr};
 
@@ -32,7 +29,6 @@ enum PtzCode {
 constexpr int kLensSpeed = 6;
 constexpr int kStopSpeed = 6;
 constexpr int kCommand39Speed = 9;
-constexpr int kQueueReportCount = 10;
 
 // The camera's text-overlay record and the first entry's fields.
 constexpr int kShowStringSize = 420;
@@ -70,6 +66,15 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
             DecodeFrame(buffer, size, width, height, type);
     };
     m_stream.SetCallbacks(callbacks);
+
+    VideoRecorder::Events events;
+    events.dropping = [this](quint64 dropped) { emit FramesDropped(dropped); };
+    events.writeFailed = [this](const QString& error) { emit RecordingWriteFailed(error); };
+    events.finished = [this](const VideoRecorder::Counts& counts) {
+        m_bRecording = false;
+        emit RecordingFinished(counts.received, counts.encoded, counts.dropped);
+    };
+    m_recorder.SetEvents(events);
 }
 
 VideoCtrl_HIK::~VideoCtrl_HIK()
@@ -77,12 +82,6 @@ VideoCtrl_HIK::~VideoCtrl_HIK()
     Shutdown();
     VideoCtrl_HIK* self = this;
     g_pMainVideoCtrl.compare_exchange_strong(self, nullptr);
-    if (m_videoFile.IsOpen()) {
-        qDebug() << "Exit:save video trail";
-        m_bRecording = false;
-        CloseVideoFile();
-    }
-    qDeleteAll(m_listFrameBuf);
 }
 
 void VideoCtrl_HIK::SetPtz(std::unique_ptr<CameraPtz> ptz)
@@ -361,6 +360,9 @@ void VideoCtrl_HIK::Shutdown()
     wait();
     // The reader delivers no picture past this.
     m_stream.Logout();
+    if (m_recorder.IsRecording())
+        qDebug() << "Exit:save video trail";
+    m_recorder.Abort();
 }
 
 bool VideoCtrl_HIK::SetText(int, int, const QString&)
@@ -384,7 +386,8 @@ bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
     QMutexLocker locker(&m_frameLock);
     if (m_pLastFrame.isEmpty())
         return false;
-    frame = m_pLastFrame;
+    QByteArray newest(m_pLastFrame);
+    frame.swap(newest);
     width = m_nSrcWidth;
     height = m_nSrcHeight;
     return true;
@@ -392,45 +395,31 @@ bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
 
 int VideoCtrl_HIK::QueuedFrameCount() const
 {
-    QMutexLocker locker(&m_queueLock);
-    return m_listFrameBuf.size();
+    return m_recorder.QueuedFrameCount();
 }
 
-std::unique_ptr<FrameBufItem> VideoCtrl_HIK::TakeFrame()
+VideoRecorder::Counts VideoCtrl_HIK::RecordingCounts() const
 {
-    QMutexLocker locker(&m_queueLock);
-    return std::unique_ptr<FrameBufItem>(m_listFrameBuf.isEmpty() ? nullptr : m_listFrameBuf.takeFirst());
+    return m_recorder.CurrentCounts();
 }
 
 void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int height, int type)
 {
-    if (!buffer || type != CameraStream::kYv12 || size < Yv12Layout(QSize(width, height)).Bytes())
+    const QSize pictureSize(width, height);
+    if (!buffer || type != CameraStream::kYv12 || pictureSize.isEmpty() || size < Yv12Layout(pictureSize).Bytes())
         return;
     const qint64 arrivalUs = ArrivalStamps::NowUs();
-    int outWidth = 0, outHeight = 0;
+    // The one copy of the picture, shared by the newest picture and the
+    // recorder.
+    const QByteArray picture(reinterpret_cast<const char*>(buffer), Yv12Layout(pictureSize).Bytes());
+    // Swapped in, so that the former picture is let go outside the lock.
+    QByteArray newest(picture);
     {
         QMutexLocker locker(&m_frameLock);
         InitVideoSize(width, height);
-        m_pLastFrame = QByteArray(reinterpret_cast<const char*>(buffer), size);
-        outWidth = m_nOutWidth;
-        outHeight = m_nOutHeight;
+        m_pLastFrame.swap(newest);
     }
-    if (!m_bRecording || QueuedFrameCount() >= kMaxQueuedFrames)
-        return;
-    std::unique_ptr<uchar[]> copy(new (std::nothrow) uchar[size_t(size)]);
-    if (!copy) {
-        qWarning() << "  out new mem";
-        return;
-    }
-    memcpy(copy.get(), buffer, size_t(size));
-    CModelDoc* doc = CModelDoc::Instance();
-    auto* item = new FrameBufItem {std::move(copy), doc ? doc->GetVideoTextPath(outWidth, outHeight) : QPainterPath(),
-                                   QSize(width, height), arrivalUs};
-    QMutexLocker locker(&m_queueLock);
-    if (m_listFrameBuf.size() < kMaxQueuedFrames)
-        m_listFrameBuf.append(item);
-    else
-        delete item;
+    m_recorder.Offer(picture, pictureSize, arrivalUs);
 }
 
 void VideoCtrl_HIK::InitVideoSize(int width, int height)
@@ -444,7 +433,6 @@ void VideoCtrl_HIK::InitVideoSize(int width, int height)
     m_nOutWidth = out.width();
     m_nOutHeight = out.height();
     qDebug() << "InitVideoSize save w,h:" << m_nOutWidth << m_nOutHeight;
-    m_pictures.Resize(QSize(width, height), out);
 }
 
 QSize VideoCtrl_HIK::OutputSize() const
@@ -453,12 +441,14 @@ QSize VideoCtrl_HIK::OutputSize() const
     return QSize(m_nOutWidth, m_nOutHeight);
 }
 
-QSize VideoCtrl_HIK::OutputSizeFor(int& maxOutWidth, int width, int height)
+QSize VideoCtrl_HIK::OutputSizeFor(int maxOutWidth, int width, int height)
 {
-    if (width < maxOutWidth)
-        maxOutWidth = width;
-    const int outHeight = height * maxOutWidth / width;
-    return QSize(maxOutWidth & ~1, outHeight & ~1);
+    if (width <= 0 || height <= 0)
+        return QSize();
+    const int outWidth = maxOutWidth > 0 ? qMin(maxOutWidth, width) : width;
+    const int outHeight = int(qint64(height) * outWidth / width);
+    const QSize out(outWidth & ~1, outHeight & ~1);
+    return out.isEmpty() ? QSize() : out;
 }
 
 void VideoCtrl_HIK::TimeOut()
@@ -485,18 +475,12 @@ void VideoCtrl_HIK::run()
     TimeOut();
     while (!StopRequested()) {
         const bool carryOn = WaitWhilePaused(m_timing.idleStepMs, [this] {
-            CloseOnPause();
             CheckLinkAfter(m_timing.pausedCheckMs);
             ServeRequests();
         });
         if (!carryOn)
             break;
-        const int queued = QueuedFrameCount();
-        if (queued > kQueueReportCount)
-            qDebug() << "m_listFrameBuf.count():" << queued << "  Frame:" << m_nFrameCount;
-        if (m_bRecording)
-            EncodeQueuedFrame();
-        QThread::msleep(ulong(m_bRecording ? m_timing.recordingStepMs : m_timing.idleStepMs));
+        QThread::msleep(ulong(m_timing.idleStepMs));
         CheckLinkAfter(m_timing.runningCheckMs);
         ServeRequests();
     }
@@ -514,102 +498,28 @@ bool VideoCtrl_HIK::StartRecord(const QString& path)
         qWarning() << "StartRecord refused: the path is empty or longer than" << kMaxRecordPathBytes << "bytes";
         return false;
     }
-    QMutexLocker locker(&m_frameLock);
-    // A recording whose stop the thread has not seen yet ends here.
-    if (m_videoFile.IsOpen()) {
-        m_bRecording = false;
-        CloseVideoFile();
-    }
-    {
-        QMutexLocker queue(&m_queueLock);
-        qDeleteAll(m_listFrameBuf);
-        m_listFrameBuf.clear();
-    }
-    m_nFrameCount = 1;
-    m_stamps.Restart(m_nFps);
-    if (InitEncoder(m_nOutWidth, m_nOutHeight) < 0 || !m_videoFile.OpenFile(path)) {
-        CloseVideoFile();
+    H264AviFile::Settings settings;
+    settings.fps = m_nFps;
+    settings.bitRate = m_nBitRate;
+    settings.gopSize = m_nGopSize;
+    // A recording whose stop is still being written ends here.
+    if (!m_recorder.Start(path, OutputSize(), settings))
         return false;
-    }
-    // The pause is lifted under the lock, so the thread cannot close the new
-    // file for the pause of the last recording.
-    Resume();
     m_bRecording = true;
-    locker.unlock();
-    Start();
     return true;
 }
 
 bool VideoCtrl_HIK::StopRecord()
 {
     if (m_bRecording)
-        Pause();
+        m_recorder.Finish();
     return true;
 }
 
-void VideoCtrl_HIK::CloseVideoFile()
+void VideoCtrl_HIK::SetOverlaySource(VideoOverlaySource* source)
 {
-    m_videoFile.Close();
-}
-
-int VideoCtrl_HIK::InitEncoder(int width, int height)
-{
-    H264AviFile::Settings settings;
-    settings.fps = m_nFps;
-    settings.bitRate = m_nBitRate;
-    settings.gopSize = m_nGopSize;
-    return m_videoFile.OpenEncoder(QSize(width, height), settings);
-}
-
-void VideoCtrl_HIK::SaveVideoFrame(QImage& picture, int, int)
-{
-    if (!m_bRecording)
-        return;
-    AVFrame* frame = m_pictures.YuvFrame();
-    if (ImageToAVFrame(picture, frame) < 1)
-        return;
-    ++m_nFrameCount;
-    qDebug() << "avcodec_encode_video2-s:" << QTime::currentTime().toString(QStringLiteral("mm:ss.zzz"));
-    m_videoFile.WriteFrame(frame, m_nFrameStamp);
-}
-
-int VideoCtrl_HIK::ImageToAVFrame(QImage& picture, AVFrame* frame)
-{
-    return m_pictures.ImageToAVFrame(picture, frame);
-}
-
-void VideoCtrl_HIK::EncodeQueuedFrame()
-{
-    QMutexLocker locker(&m_frameLock);
-    if (!m_bRecording || !m_videoFile.IsOpen())
-        return;
-    const std::unique_ptr<FrameBufItem> item = TakeFrame();
-    if (!item)
-        return;
-    // A picture queued before the camera changed its size no longer fits
-    // the scaler.
-    if (item->size != QSize(m_nSrcWidth, m_nSrcHeight)) {
-        qWarning() << "Recorder: a picture of the camera's former size" << item->size << "left out";
-        return;
-    }
-    if (!m_stamps.Next(item->arrivalUs, m_nFrameStamp) || !m_pictures.ConvertToOutput(item->pBuf.get()))
-        return;
-    QImage& picture = m_pictures.OutputPicture();
-    if (CModelDoc* doc = CModelDoc::Instance())
-        doc->DrawTextPath(picture, item->path);
-    SaveVideoFrame(picture, 0, 0);
-}
-
-void VideoCtrl_HIK::CloseOnPause()
-{
-    QMutexLocker locker(&m_frameLock);
-    // StartRecord lifts the pause under this lock before it sets the flag.
-    if (!PauseRequested() || !m_bRecording)
-        return;
-    // The flag falls once the file is whole: whoever waits for the end of a
-    // recording may read the file then.
-    CloseVideoFile();
-    m_bRecording = false;
+    m_pOverlaySource = source;
+    m_recorder.SetOverlaySource(source);
 }
 
 QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
@@ -617,9 +527,12 @@ QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
     QMutexLocker locker(&m_frameLock);
     if (!m_bDataArrived || m_pLastFrame.isEmpty())
         return QImage();
+    // The picture is shared, not copied: the decoding goes on meanwhile.
+    const QByteArray picture = m_pLastFrame;
     const QSize source(m_nSrcWidth, m_nSrcHeight);
-    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(m_pLastFrame.constData()), source,
-                                        outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source);
+    const QSize size = outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source;
+    locker.unlock();
+    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(picture.constData()), source, size);
 }
 
 bool VideoCtrl_HIK::CatchPic(const QString& path)
@@ -627,8 +540,8 @@ bool VideoCtrl_HIK::CatchPic(const QString& path)
     QImage picture = NewestPicture(false);
     if (picture.isNull())
         return false;
-    if (CModelDoc* doc = CModelDoc::Instance())
-        doc->DrawPicText(picture);
+    if (m_pOverlaySource)
+        m_pOverlaySource->DrawPicText(picture);
     return PictureFile::Save(picture, path, path.endsWith(QLatin1String(".jpg")) ? "JPG" : "PNG");
 }
 

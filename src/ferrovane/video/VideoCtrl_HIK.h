@@ -1,10 +1,7 @@
 #pragma once
 
-#include "ArrivalStamps.h"
-#include "FrameBufItem.h"
-#include "H264AviFile.h"
 #include "PtzRequests.h"
-#include "RecordingPictures.h"
+#include "VideoRecorder.h"
 #include "camera/CameraDisplaySink.h"
 #include "camera/CameraPtz.h"
 #include "camera/CameraSettings.h"
@@ -13,7 +10,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QSize>
@@ -24,25 +20,23 @@
 
 // Back end of the main camera: logs in to its stream, plays it into the
 // main video panel, keeps the newest picture and, while a recording runs,
-// queues each picture with its overlay for the recorder. Its thread checks
+// hands each picture to the recorder, which lays the overlay on it and
+// encodes it into an H.264 file on threads of its own. Its thread checks
 // the link every few seconds and logs in again when no stream data came.
-// It also drives the camera's lens and pan-tilt head, and records: the
-// thread encodes the queued pictures with their overlay into an H.264 file.
+// It also drives the camera's lens and pan-tilt head.
 //
 // The object stays on the thread that made it; only run(), the link checks
 // and the requests it serves execute on the back end's thread, so that the
 // GUI thread never waits for the camera: a login with its play and the
 // position of the pan-tilt head are asked for and done there, and the head's
 // position comes back through PositionRead. The camera layer's reader thread
-// delivers pictures and byte counts.
+// delivers pictures and byte counts. The recording signals come from the
+// recorder's threads.
 class VideoCtrl_HIK : public LinkThread
 {
     Q_OBJECT
 
 public:
-    // Most pictures queued for the recorder; later ones are dropped.
-    static constexpr int kMaxQueuedFrames = 40;
-
     // Waits of the thread and of the pan-tilt head, which needs the position
     // wait to reach a position it was sent to. The defaults are what the
     // camera needs; tests shorten them.
@@ -51,7 +45,6 @@ public:
         int runningCheckMs = 2000;
         int pausedCheckMs = 3000;
         int idleStepMs = 100;
-        int recordingStepMs = 10;
         int connectMs = 2000;
         int silenceMs = 2000;
         int positionWaitMs = 1000;
@@ -116,25 +109,22 @@ public:
     void SetShowString(const QString& text);
     const QByteArray& ShowString() const { return m_ShowString; }
 
+    // On the GUI thread, before pictures are recorded or captured: where the
+    // overlay of recorded frames and captured pictures comes from; null for
+    // none. It must outlive the back end's threads or be taken back first.
+    void SetOverlaySource(VideoOverlaySource* source);
+
     // Recording. The encoder settings are read when a recording starts.
     //
-    // Opens the recording at `path` (an AVI container whatever the name)
-    // and lets the thread encode; false, with nothing left open, while no
-    // camera data arrives or when the file cannot be set up.
+    // Opens the recording at `path` (an AVI container whatever the name) at
+    // the recorded size for the camera's current size and starts the
+    // recorder; false, with nothing left open, while no camera data arrives
+    // or when the file cannot be set up.
     bool StartRecord(const QString& path);
-    // Asks the thread to close the recording; nothing changes while none
-    // runs.
+    // Asks the recorder to write what it holds and close the file;
+    // m_bRecording falls once the file is whole. Nothing changes while no
+    // recording runs.
     bool StopRecord();
-    // Drains the encoder, writes the trailer and releases the file.
-    void CloseVideoFile();
-    // Opens the encoder for pictures of width x height: 1 when opened,
-    // negative when not.
-    int InitEncoder(int width, int height);
-    // Encodes one RGB888 picture of the recording's size under the stamp of
-    // the frame being recorded; nothing while no recording runs.
-    void SaveVideoFrame(QImage& picture, int, int);
-    // The picture as YUV420P in `frame`; the number of lines converted.
-    int ImageToAVFrame(QImage& picture, AVFrame* frame);
     // The newest picture at the camera's size with the picture overlay, as
     // JPEG when the path ends in ".jpg", else as PNG. False without camera
     // data or when it cannot be written.
@@ -148,18 +138,21 @@ public:
 
     // A copy of the newest picture and its size; false before the first.
     bool LastFrame(QByteArray& frame, int& width, int& height) const;
+    // Frames waiting for the encoder.
     int QueuedFrameCount() const;
+    // The running or last recording's counts of pictures.
+    VideoRecorder::Counts RecordingCounts() const;
     // Size of the recorded picture.
     QSize OutputSize() const;
-    // The recorded size for a camera picture of `width` x `height`: the
-    // width bound only ever comes down to a smaller camera width, the height
-    // keeps the picture's proportions, and both are even, as H.264 in 4:2:0
-    // needs them.
-    static QSize OutputSizeFor(int& maxOutWidth, int width, int height);
-    // Takes the oldest queued picture; null when none.
-    std::unique_ptr<FrameBufItem> TakeFrame();
+    // The recorded size for a camera picture of `width` x `height`: at most
+    // `maxOutWidth` wide (no bound when it is 0 or less) and never wider than
+    // the camera, the height keeping the picture's proportions, both even as
+    // H.264 in 4:2:0 needs them. Empty for an empty picture.
+    static QSize OutputSizeFor(int maxOutWidth, int width, int height);
 
-    int m_nMaxOutWidth = 1920;
+    // Read when the camera's picture size changes.
+    std::atomic<int> m_nMaxOutWidth {1920};
+    // True from a start until the recording's file is whole.
     std::atomic<bool> m_bRecording {false};
     int m_nTiltSpeed = 6;
     int m_nPanSpeed = 6;
@@ -168,6 +161,13 @@ public:
 signals:
     // The head's position, read on the back end's thread.
     void PositionRead(int pan, int tilt);
+    // At most once a second while pictures of a recording are dropped: the
+    // count so far.
+    void FramesDropped(quint64 dropped);
+    // Once per recording: the file took no more frames (a full disk).
+    void RecordingWriteFailed(const QString& error);
+    // The recording's file is whole, with the counts of its pictures.
+    void RecordingFinished(quint64 received, quint64 encoded, quint64 dropped);
 
 public slots:
     // One link check.
@@ -181,10 +181,6 @@ private:
     void DecodeFrame(const uchar* buffer, int size, int width, int height, int type);
     // The caller holds m_frameLock.
     void InitVideoSize(int width, int height);
-    // The thread's encode step: the oldest queued picture into the file.
-    void EncodeQueuedFrame();
-    // Closes the recording when a pause is asked for; on the thread.
-    void CloseOnPause();
     // A link check once more than periodMs passed since the last one.
     void CheckLinkAfter(int periodMs);
     // The reconnection and head positions asked for meanwhile; on the thread.
@@ -203,23 +199,18 @@ private:
     WId m_hPlayWnd = 0;
     bool m_bMain = false;
 
-    // Sizes, the newest picture, the conversion state and the recording
-    // file, shared by the decoding, the recorder thread and the snapshots.
+    // Sizes and the newest picture, shared by the decoding and the
+    // snapshots; held only to read or swap them.
     mutable QMutex m_frameLock;
     int m_nOutWidth = 1920;
     int m_nOutHeight = 1124;
     int m_nSrcWidth = 2592;
     int m_nSrcHeight = 1520;
+    // The one copy of the newest picture; the recorder shares it.
     QByteArray m_pLastFrame;
-    RecordingPictures m_pictures {QSize(m_nSrcWidth, m_nSrcHeight), QSize(m_nOutWidth, m_nOutHeight)};
-    H264AviFile m_videoFile;
-    ArrivalStamps m_stamps;
-    // Stamp of the frame being encoded.
-    qint64 m_nFrameStamp = 0;
 
-    mutable QMutex m_queueLock;
-    QList<FrameBufItem*> m_listFrameBuf;
-    int m_nFrameCount = 1;
+    VideoOverlaySource* m_pOverlaySource = nullptr;
+    VideoRecorder m_recorder;
 
     quint16 m_wPort = 8000;
     QElapsedTimer m_tLastCheck;

@@ -7,11 +7,14 @@
 #include <QMutex>
 
 // Shared with the queued deliveries, which may still be on their way when
-// the sink goes.
+// the sink goes. The widget is only looked at on the GUI thread, where it
+// dies; the reader thread reads the flag, which falls with the widget.
 struct CameraDisplaySink::Target
 {
     QMutex lock;
     QPointer<QWidget> widget;
+    QMetaObject::Connection destroyed;
+    bool attached = false;
     QSize size;
     std::atomic<bool> painting {false};
     Yv12Converter converter;
@@ -22,28 +25,42 @@ CameraDisplaySink::CameraDisplaySink()
 {
 }
 
-CameraDisplaySink::~CameraDisplaySink() = default;
+CameraDisplaySink::~CameraDisplaySink()
+{
+    QObject::disconnect(m_target->destroyed);
+}
 
 void CameraDisplaySink::Attach(WId window)
 {
     QWidget* widget = window ? QWidget::find(window) : nullptr;
     auto* display = dynamic_cast<CameraDisplay*>(widget);
+    QObject::disconnect(m_target->destroyed);
     QMutexLocker locker(&m_target->lock);
     m_target->widget = display ? widget : nullptr;
+    m_target->attached = display != nullptr;
     m_target->size = display ? display->PictureSize() : QSize();
+    if (!display)
+        return;
+    std::weak_ptr<Target> target = m_target;
+    m_target->destroyed = QObject::connect(widget, &QObject::destroyed, [target] {
+        if (std::shared_ptr<Target> shared = target.lock()) {
+            QMutexLocker guard(&shared->lock);
+            shared->attached = false;
+        }
+    });
 }
 
 bool CameraDisplaySink::IsAttached() const
 {
     QMutexLocker locker(&m_target->lock);
-    return m_target->widget != nullptr;
+    return m_target->attached;
 }
 
 void CameraDisplaySink::Offer(const uchar* yv12, int width, int height)
 {
     std::shared_ptr<Target> target = m_target;
     QMutexLocker locker(&target->lock);
-    if (!target->widget || target->size.isEmpty() || target->painting)
+    if (!target->attached || target->size.isEmpty() || target->painting)
         return;
     const QImage picture = target->converter.Convert(yv12, width, height, target->size);
     if (picture.isNull())
