@@ -137,7 +137,9 @@ TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
 }
 TEST_F(OfficePackageTest, XmlNestedDeeperThanTheBoundIsRefusedBeforeItIsBuilt)
 {
-    const auto nested = [](int depth) { return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth); };
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
     QDomDocument document;
     EXPECT_TRUE(OfficeXml::parse(nested(OfficeXml::kMaxDepth), &document));
     for (const int depth : {OfficeXml::kMaxDepth + 1, 200000}) {

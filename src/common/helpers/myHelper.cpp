@@ -16,9 +16,9 @@
 namespace {
 // What a picture written through a file of its own would get under the
 // usual umask; a temporary file starts private.
-constexpr QFileDevice::Permissions kPicturePermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
-    QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kPicturePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
 } // namespace
 
 void myHelper::SetLanguage(const QString& strPath)
@@ -98,10 +98,9 @@ bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath)
     // slower, and the pictures are copies of bytes kept elsewhere, so one
     // lost to a crash is found by its size and written again.
     QTemporaryFile file(strPath + QStringLiteral(".XXXXXX"));
-    const bool bWritten = file.open() && file.write(bytes) == bytes.size() && file.flush() &&
-                          file.setPermissions(kPicturePermissions) &&
-                          std::rename(QFile::encodeName(file.fileName()).constData(),
-                                      QFile::encodeName(strPath).constData()) == 0;
+    const bool bWritten =
+        file.open() && file.write(bytes) == bytes.size() && file.flush() && file.setPermissions(kPicturePermissions) &&
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(strPath).constData()) == 0;
     if (!bWritten) {
         qDebug() << "save file" << strPath << "failed ." << file.errorString();
         return false;

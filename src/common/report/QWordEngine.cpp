@@ -115,9 +115,10 @@ bool QWordEngine::openTemplate(const QString& path)
 
 void QWordEngine::reportOpenFailure(const QString& path)
 {
-    m_strOpenFailure = QFileInfo::exists(path)
-                           ? QObject::tr("The report template %1 cannot be read: %2.").arg(path, m_package.errorString())
-                           : QObject::tr("The report template %1 is missing.").arg(path);
+    m_strOpenFailure =
+        QFileInfo::exists(path)
+            ? QObject::tr("The report template %1 cannot be read: %2.").arg(path, m_package.errorString())
+            : QObject::tr("The report template %1 is missing.").arg(path);
     qWarning().noquote() << m_strOpenFailure;
     if (!ProgramProfile::current().wordEngineShowsOpenFailure())
         return;
