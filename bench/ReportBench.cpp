@@ -97,8 +97,8 @@ private:
         : m_files(MakeDiskFolder())
         , m_out(MakeDiskFolder())
     {
-        const int exitCode = QProcess::execute(
-            "sh", {QStringLiteral(KVT_BENCH_DIR "/make-report-bench-fixtures.sh"), m_files->path()});
+        const int exitCode =
+            QProcess::execute("sh", {QStringLiteral(KVT_BENCH_DIR "/make-report-bench-fixtures.sh"), m_files->path()});
         m_bReady = m_files->isValid() && m_out->isValid() && exitCode == 0;
         if (!m_bReady)
             std::fprintf(stderr, "the benchmark fixture could not be made\n");
