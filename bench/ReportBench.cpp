@@ -132,10 +132,6 @@ std::string ReportFailure(const CModelReport& model)
 // False, with the error set, when the fixture or the template is missing.
 bool CanRun(benchmark::State& state)
 {
-    if (!BenchFixture::instance().ready()) {
-        state.SkipWithError("no fixture");
-        return false;
-    }
     QString wordTemplate;
     QString wpsTemplate;
     CModelReport().GetTemplatePath(wordTemplate, wpsTemplate);
@@ -143,6 +139,10 @@ bool CanRun(benchmark::State& state)
         static std::string message;
         message = "the report template " + wordTemplate.toStdString() + " is missing";
         state.SkipWithError(message.c_str());
+        return false;
+    }
+    if (!BenchFixture::instance().ready()) {
+        state.SkipWithError("no fixture");
         return false;
     }
     return true;
