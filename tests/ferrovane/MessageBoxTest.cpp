@@ -1,4 +1,5 @@
 #include "ReviewImages.h"
+#include "TestTime.h"
 #include "mainwindow/frmMessageBox.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ TEST_P(MessageBoxPlacement, OverTheActiveWindowInItsMiddleWholeAndModal)
     window.setGeometry(30, 20, 740, 560);
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestTime::waitFor([&] { return window.isActiveWindow(); }));
 
     QPointer<frmMessageBox> box = new frmMessageBox();
     box->SetMessage(QString::fromUtf8(GetParam().text), GetParam().kind);

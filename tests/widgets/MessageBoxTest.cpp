@@ -1,4 +1,5 @@
 #include "MessageBoxAnswer.h"
+#include "TestTime.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/MyTitleBar.h"
 
@@ -216,16 +217,24 @@ class MessageBoxPlacement : public ::testing::TestWithParam<PlacementCase>
 {
 };
 
+namespace {
+// Shows the window the user works in and makes it the active one.
+bool ShowActive(QWidget& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return TestTime::waitFor([&] { return window.isActiveWindow(); });
+}
+} // namespace
+
 // A box asked for without a parent belongs to the window the user works
 // in: over it, in its middle, blocking the whole program, and large enough
 // for its title and text.
 TEST_P(MessageBoxPlacement, OverTheActiveWindowInItsMiddleWholeAndModal)
 {
     QWidget window;
-    window.setGeometry(300, 200, 1100, 760);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ShowActive(window, QRect(300, 200, 1100, 760)));
     QPointer<MyMessageBox> seen;
     ModalAnswer answer([&](MyMessageBox* box) {
         seen = box;
@@ -268,10 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageBoxOwner, TheNextBoxBelongsToTheWindowNotToTheClosedBox)
 {
     QWidget window;
-    window.setGeometry(100, 100, 800, 600);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ShowActive(window, QRect(100, 100, 800, 600)));
     QPointer<MyMessageBox> second;
     ModalAnswer first([&](MyMessageBox* box) {
         BoxButton(box, "pButtonOk")->click();
