@@ -8,7 +8,6 @@
 
 namespace {
 const QString kContentTypesName = QStringLiteral("[Content_Types].xml");
-const QString kRelationshipsNamespace = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 const QString kOfficeRelationships =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kTemplateMainType =
