@@ -206,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase {3, "border-image: url(:/Resources/titleicon.png);", true},
                       IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}));
 
+namespace {
 struct PlacementCase
 {
     const char* name;
@@ -217,7 +218,6 @@ class MessageBoxPlacement : public ::testing::TestWithParam<PlacementCase>
 {
 };
 
-namespace {
 // Shows the window the user works in and makes it the active one.
 bool ShowActive(QWidget& window, const QRect& geometry)
 {
@@ -226,7 +226,6 @@ bool ShowActive(QWidget& window, const QRect& geometry)
     QApplication::setActiveWindow(&window);
     return TestTime::waitFor([&] { return window.isActiveWindow(); });
 }
-} // namespace
 
 // A box asked for without a parent belongs to the window the user works
 // in: over it, in its middle, blocking the whole program, and large enough
@@ -295,3 +294,4 @@ TEST(MessageBoxOwner, TheNextBoxBelongsToTheWindowNotToTheClosedBox)
     ASSERT_FALSE(second.isNull());
     EXPECT_EQ(second->parentWidget(), &window);
 }
+} // namespace
