@@ -18,7 +18,10 @@ void fillManyCells(benchmark::State& state)
     const int rows = int(state.range(0));
     for (auto _ : state) {
         QWordEngine engine;
-        engine.Open(templatePath, false);
+        if (!engine.Open(templatePath, false)) {
+            state.SkipWithError("the template fixture cannot be opened");
+            return;
+        }
         engine.InsertTableRow(2, 1, rows);
         for (int r = 1; r <= rows; ++r)
             engine.SetTableRowTexts(2, r, 1, {QString::number(r), QStringLiteral("value")}, 1);
@@ -41,7 +44,10 @@ void placeManyPictures(benchmark::State& state)
     const int pictures = int(state.range(0));
     for (auto _ : state) {
         QWordEngine engine;
-        engine.Open(templatePath, false);
+        if (!engine.Open(templatePath, false)) {
+            state.SkipWithError("the template fixture cannot be opened");
+            return;
+        }
         engine.CopyTableFromBookmark(QStringLiteral("tbDetail"), pictures - 1);
         for (int i = 0; i < pictures; ++i)
             engine.SetTableCellPic(2 + i, i + 1, 3, 1, photoPath, 265, 187);

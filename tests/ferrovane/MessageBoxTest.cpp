@@ -1,6 +1,8 @@
 #include "ReviewImages.h"
+#include "TestTime.h"
 #include "mainwindow/frmMessageBox.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -48,16 +51,77 @@ TEST(MessageBox, TheKindDecidesIconTitleAndButtons)
     }
 }
 
-TEST(MessageBox, TheLayerCoversThePrimaryScreenWithTheBoxInItsMiddle)
+TEST(MessageBox, WithoutAWindowTheLayerCoversThePrimaryScreenWithTheBoxInItsMiddle)
 {
     auto* box = new frmMessageBox();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(box->geometry(), screen);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(box->geometry(), screen->geometry());
     const QWidget* visible = box->findChild<QWidget*>(QStringLiteral("widget"));
-    EXPECT_EQ(visible->pos(), QPoint(screen.width() / 2 - 300, screen.height() / 2 - 200));
     EXPECT_EQ(visible->size(), QSize(650, 400));
+    EXPECT_EQ(visible->mapToGlobal(visible->rect().center()), screen->availableGeometry().center());
     delete box;
 }
+
+struct PlacementCase
+{
+    const char* name;
+    bool english;
+    int kind;
+    const char* text;
+};
+
+class MessageBoxPlacement : public testing::TestWithParam<PlacementCase>
+{
+};
+
+// A box made without a parent, as its callers make it, belongs to the window
+// the operator works in: it opens in that window's middle, keeps the whole
+// program waiting, and is large enough for its title and text.
+TEST_P(MessageBoxPlacement, OverTheActiveWindowInItsMiddleWholeAndModal)
+{
+    QTranslator english;
+    if (GetParam().english) {
+        ASSERT_TRUE(english.load(QStringLiteral(":/translations/Ferrovane_en.qm")));
+        QCoreApplication::installTranslator(&english);
+    }
+    QWidget window;
+    window.setGeometry(30, 20, 740, 560);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(TestTime::waitFor([&] { return window.isActiveWindow(); }));
+
+    QPointer<frmMessageBox> box = new frmMessageBox();
+    box->SetMessage(QString::fromUtf8(GetParam().text), GetParam().kind);
+    QTimer::singleShot(0, box, [&] {
+        box->grab().save(ReviewPath(QStringLiteral("MessageBox-%1.png").arg(GetParam().name)));
+        EXPECT_EQ(box->parentWidget(), &window);
+        EXPECT_TRUE(box->isWindow());
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        const QWidget* visible = box->findChild<QWidget*>(QStringLiteral("widget"));
+        EXPECT_LE((visible->mapToGlobal(visible->rect().center()) - window.frameGeometry().center()).manhattanLength(),
+                  2);
+        for (const char* name : {"lab_Title", "labInfo"}) {
+            const QLabel* label = box->findChild<QLabel*>(QLatin1String(name));
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed) << name;
+            EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size()))) << name;
+        }
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    EXPECT_EQ(box->exec(), 1);
+    QCoreApplication::removeTranslator(&english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MessageBoxPlacement,
+    testing::Values(PlacementCase {"Chinese", false, frmMessageBox::kQuestion, "确定要停止录像吗?"},
+                    PlacementCase {"English", true, frmMessageBox::kInformation,
+                                   "3 defects could not be stored in the inspection file; they are stored the "
+                                   "next time the recording stops, or when the operator saves them from the "
+                                   "defect list of the recording that is now open"},
+                    PlacementCase {"EnglishError", true, frmMessageBox::kError, "Format error!"}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, OkGivesOneAndEveryOtherWayOutZeroAndTheBoxGoes)
 {

@@ -179,7 +179,7 @@ TEST_F(DefectPageTest, StepsStayInsideThePagersPage)
     EXPECT_EQ(page.GetCurrentRow(), nRows - 2);
 }
 
-TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileAndAsksNothing)
+TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileSaysWhyAndAsksNothing)
 {
     AddDefects(1, 2, "Main Road");
     const QString noTemplates = m_out.filePath("no-templates");
@@ -195,6 +195,8 @@ TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileAndAsksNothing)
     EXPECT_EQ(Content(path), "old");
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Error");
+    // The message says why: here, which template is missing.
+    EXPECT_TRUE(m_answer->messages().first().text.contains(noTemplates));
     EXPECT_TRUE(m_opened.isEmpty());
 }
 

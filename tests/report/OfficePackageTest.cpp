@@ -135,6 +135,20 @@ TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
     EXPECT_EQ(document.documentElement().tagName(), "w:a");
     EXPECT_TRUE(OfficeXml::serialize(document).startsWith("<?xml"));
 }
+TEST_F(OfficePackageTest, XmlNestedDeeperThanTheBoundIsRefusedBeforeItIsBuilt)
+{
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    QDomDocument document;
+    EXPECT_TRUE(OfficeXml::parse(nested(OfficeXml::kMaxDepth), &document));
+    for (const int depth : {OfficeXml::kMaxDepth + 1, 200000}) {
+        QString error;
+        EXPECT_FALSE(OfficeXml::parse(nested(depth), &document, &error)) << depth;
+        EXPECT_TRUE(error.contains("deeper than 256 levels")) << error.toStdString();
+    }
+}
+
 TEST_F(OfficePackageTest, GivenEntryTimeStampsEveryEntry)
 {
     OfficePackage package;

@@ -100,6 +100,8 @@ TEST_F(ExportReportThreadTest, AMissingTemplateFailsOnceAndKeepsTheEarlierFile)
     run(thread, {}, strOut);
     EXPECT_FALSE(thread.IsReportWritten());
     EXPECT_EQ(thread.GetReportError(), CModelReport::ReportError::TemplateUnreadable);
+    EXPECT_TRUE(thread.GetTemplateFailure().contains(m_out.filePath("none")))
+        << thread.GetTemplateFailure().toStdString();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
     QFile earlier(strOut);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -109,6 +111,7 @@ TEST_F(ExportReportThreadTest, AMissingTemplateFailsOnceAndKeepsTheEarlierFile)
     thread.SetTemplateFolder(QString());
     run(thread, {}, strOut);
     EXPECT_TRUE(thread.IsReportWritten());
+    EXPECT_TRUE(thread.GetTemplateFailure().isEmpty());
 }
 
 TEST_F(ExportReportThreadTest, AFileHeldOpenOnTheGuiThreadStaysUsable)

@@ -2,7 +2,11 @@
 #include "OoxmlCheck.h"
 #include "system/AppPaths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +19,21 @@ struct ToolRun
     const char* szLanguage;
 };
 
+// Every file under a folder, hidden ones too, with a hash of its bytes.
+QMap<QString, QByteArray> FolderContent(const QString& strFolder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(strFolder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strPath = it.next();
+        QFile file(strPath);
+        content.insert(strPath, file.open(QIODevice::ReadOnly)
+                                    ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                    : QByteArray());
+    }
+    return content;
+}
+
 class ReportToolTest : public testing::TestWithParam<ToolRun>
 {
 protected:
@@ -22,9 +41,10 @@ protected:
     QTemporaryDir m_out;
 };
 
-TEST_P(ReportToolTest, WritesASoundReportAndNamesTheUnreadableFiles)
+TEST_P(ReportToolTest, WritesASoundReportLeavingItsInputsAndNamesTheUnreadableFiles)
 {
     ASSERT_TRUE(m_files.IsReady());
+    const QMap<QString, QByteArray> inputs = FolderContent(m_files.Folder());
     QStringList arguments = {"--profile",           GetParam().szProfile, "--language",
                              GetParam().szLanguage, "--output",           m_out.filePath("report.docx")};
     for (const QString& strName : QDir(m_files.Folder()).entryList({"*.hqv"}, QDir::Files, QDir::Name))
@@ -38,6 +58,9 @@ TEST_P(ReportToolTest, WritesASoundReportAndNamesTheUnreadableFiles)
     EXPECT_TRUE(strErrors.contains("cannot read " + m_files.Path("notable.hqv")));
     EXPECT_FALSE(strErrors.contains("cannot read " + m_files.Path("five.hqv")));
     EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
+    const QMap<QString, QByteArray> after = FolderContent(m_files.Folder());
+    EXPECT_EQ(QStringList(after.keys()), QStringList(inputs.keys()));
+    EXPECT_TRUE(after == inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsAndLanguages, ReportToolTest,

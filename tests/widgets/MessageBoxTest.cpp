@@ -1,4 +1,5 @@
 #include "MessageBoxAnswer.h"
+#include "TestTime.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/MyTitleBar.h"
 
@@ -69,7 +70,7 @@ TEST_P(ModalMessageBox, ReturnsTheChoice)
     bool wasModal = false;
     const auto answer = GetParam().answer;
     ModalAnswer modalAnswer([&wasModal, answer](MyMessageBox* box) {
-        wasModal = box->windowModality() == Qt::WindowModal;
+        wasModal = box->windowModality() == Qt::ApplicationModal;
         answer(box);
     });
     const int result =
@@ -204,3 +205,93 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase {2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
                       IconCase {3, "border-image: url(:/Resources/titleicon.png);", true},
                       IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}));
+
+namespace {
+struct PlacementCase
+{
+    const char* name;
+    const char* title;
+    const char* text;
+};
+
+class MessageBoxPlacement : public ::testing::TestWithParam<PlacementCase>
+{
+};
+
+// Shows the window the user works in and makes it the active one.
+bool ShowActive(QWidget& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return TestTime::waitFor([&] { return window.isActiveWindow(); });
+}
+
+// A box asked for without a parent belongs to the window the user works
+// in: over it, in its middle, blocking the whole program, and large enough
+// for its title and text.
+TEST_P(MessageBoxPlacement, OverTheActiveWindowInItsMiddleWholeAndModal)
+{
+    QWidget window;
+    ASSERT_TRUE(ShowActive(window, QRect(300, 200, 1100, 760)));
+    QPointer<MyMessageBox> seen;
+    ModalAnswer answer([&](MyMessageBox* box) {
+        seen = box;
+        box->grab().save(QCoreApplication::applicationDirPath() + "/MessageBox-" + GetParam().name + ".png");
+        EXPECT_EQ(box->parentWidget(), &window);
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_LE((box->frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+        auto* title = box->findChild<QLabel*>(QStringLiteral("TitleContent"));
+        const QFontMetrics titleMetrics(title->font());
+        EXPECT_GE(title->width(), titleMetrics.horizontalAdvance(title->text()));
+        EXPECT_GE(title->height(), titleMetrics.height());
+        EXPECT_TRUE(box->rect().contains(title->geometry().translated(title->parentWidget()->pos())));
+        auto* content = box->findChild<QLabel*>(QStringLiteral("MessageContent"));
+        EXPECT_GE(content->height(), content->heightForWidth(content->width()));
+        EXPECT_TRUE(BoxButton(box, "pButtonOk")->geometry().bottom() < box->height());
+        BoxButton(box, "pButtonOk")->click();
+    });
+    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QString::fromUtf8(GetParam().title),
+                                        QString::fromUtf8(GetParam().text), 1, 1, true),
+              MyMessageBox::ChoiceOk);
+    EXPECT_FALSE(seen.isNull() && seen->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MessageBoxPlacement,
+    ::testing::Values(
+        PlacementCase {"English", "Prompt",
+                       "After Switching language , the application will be restarted automatically, are you sure "
+                       "to switch language ?"},
+        PlacementCase {"EnglishWarning", "Warning", "An illegal directory exists ."},
+        PlacementCase {"Chinese", "提示", "切换语言后程序将自动重新启动，确定要切换语言吗？"},
+        PlacementCase {"LongTitle",
+                       "The report could not be written to the folder chosen, because the folder is read-only now",
+                       "Choose another folder ."}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// Closing a box and asking the next question at once: the closed box may
+// still be the active window, but the new one belongs to the window and
+// outlives the closed box.
+TEST(MessageBoxOwner, TheNextBoxBelongsToTheWindowNotToTheClosedBox)
+{
+    QWidget window;
+    ASSERT_TRUE(ShowActive(window, QRect(100, 100, 800, 600)));
+    QPointer<MyMessageBox> second;
+    ModalAnswer first([&](MyMessageBox* box) {
+        BoxButton(box, "pButtonOk")->click();
+        QApplication::setActiveWindow(box);
+        QTimer::singleShot(0, [&] {
+            second = OpenBox();
+            if (second)
+                BoxButton(second, "pButtonOk")->click();
+        });
+        EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Prompt"), QStringLiteral("Next"), 0, 0, true),
+                  MyMessageBox::ChoiceOk);
+    });
+    EXPECT_EQ(MyMessageBox::ShowMessage(nullptr, QStringLiteral("Prompt"), QStringLiteral("First"), 1, 1, true),
+              MyMessageBox::ChoiceOk);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second->parentWidget(), &window);
+}
+} // namespace

@@ -8,7 +8,8 @@
 // The program folder (settings stores, language) is a temporary one unless
 // given; the templates are those beside this tool unless a folder is given.
 // Files that cannot be read are named and left out. Exit code 0 when the
-// report was written.
+// report was written. The inspection files are left as they were: the
+// report reads copies of them.
 
 #include "ProgramProfile.h"
 #include "report/CModelReport.h"
@@ -16,6 +17,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtDebug>
@@ -33,20 +37,60 @@ struct ReportRun
     QString templates;
 };
 
+// Copies of the inspection files in a temporary folder. Reading a file for a
+// report updates an older file's tables in place and writes its pictures into
+// a folder beside it; a tool that only reads must leave its inputs as they
+// were, so the report reads the copies.
+class InputCopies
+{
+public:
+    // The copy of a file, in a folder of its own so that files of the same
+    // name stay apart; empty when it cannot be made.
+    QString copyOf(const QString& file)
+    {
+        const QString folder = m_root.filePath(QString::number(++m_count));
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
+        if (!m_root.isValid() || !QDir().mkpath(folder) || !copyWritable(file, copy))
+            return QString();
+        // A journal left by a write cut short belongs to the file: without
+        // it the copy would read half a change.
+        const QString journal = file + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal) && !copyWritable(journal, copy + QStringLiteral("-journal")))
+            return QString();
+        return copy;
+    }
+
+private:
+    static bool copyWritable(const QString& source, const QString& target)
+    {
+        // A read-only input gives a read-only copy, which the read could
+        // not update.
+        return QFile::copy(source, target) &&
+               QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+
+    QTemporaryDir m_root;
+    int m_count = 0;
+};
+
 // A report made off the GUI thread reports its failures to its caller
 // instead of showing them, which is what a command-line tool wants.
 bool writeReport(const ReportRun& run)
 {
     bool bWritten = false;
     std::thread worker([&run, &bWritten] {
+        InputCopies copies;
         CModelReport model;
         if (!run.templates.isEmpty())
             model.SetTemplateFolder(run.templates);
         for (const QString& file : run.files) {
-            if (!model.InsertReportItem(file))
+            const QString copy = copies.copyOf(file);
+            if (copy.isEmpty() || !model.InsertReportItem(copy))
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
         }
         bWritten = model.GenerateReport(run.output);
+        if (model.LastReportError() == CModelReport::ReportError::TemplateUnreadable)
+            std::fprintf(stderr, "%s\n", qPrintable(model.TemplateFailure()));
     });
     worker.join();
     return bWritten;
@@ -101,7 +145,10 @@ int main(int argc, char* argv[])
         WriteAppSetting(QStringLiteral("Language"), bEnglish ? QStringLiteral("en_US") : QStringLiteral("zh_CN"));
     }
 
-    const ReportRun run {parser.positionalArguments(), parser.value(outputOption), parser.value(templatesOption)};
+    // A file named twice is reported once.
+    QStringList files = parser.positionalArguments();
+    files.removeDuplicates();
+    const ReportRun run {files, parser.value(outputOption), parser.value(templatesOption)};
     if (!writeReport(run)) {
         std::fprintf(stderr, "the report was not written: %s\n", qPrintable(run.output));
         return 1;

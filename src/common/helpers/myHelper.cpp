@@ -6,11 +6,20 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTranslator>
 
+#include <cstdio>
 #include <limits>
 #include <utility>
+
+namespace {
+// What a picture written through a file of its own would get under the
+// usual umask; a temporary file starts private.
+constexpr QFileDevice::Permissions kPicturePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
+} // namespace
 
 void myHelper::SetLanguage(const QString& strPath)
 {
@@ -83,13 +92,20 @@ bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath)
         return false;
     }
 
-    // Through a temporary file, so that a write cut short never leaves a
-    // truncated picture under the name.
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Through a temporary file renamed over the name, so that a write cut
+    // short never leaves a truncated picture under the name. Not synced to
+    // disk: a sync per picture made the first read of a file many times
+    // slower, and the pictures are copies of bytes kept elsewhere, so one
+    // lost to a crash is found by its size and written again.
+    QTemporaryFile file(strPath + QStringLiteral(".XXXXXX"));
+    const bool bWritten =
+        file.open() && file.write(bytes) == bytes.size() && file.flush() && file.setPermissions(kPicturePermissions) &&
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(strPath).constData()) == 0;
+    if (!bWritten) {
         qDebug() << "save file" << strPath << "failed ." << file.errorString();
         return false;
     }
+    file.setAutoRemove(false);
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
     // A failed save leaves an earlier file of that name as it was.
     bool GenerateReport(const QString& strOutputPath);
     ReportError LastReportError() const { return m_lastReportError; }
+    // After TemplateUnreadable: which template and what is wrong with it,
+    // as the user is told.
+    QString TemplateFailure() const { return m_WordEngine.OpenFailure(); }
     void UpdateContents();
 
     // Well kinds (12) and, per kind, the eight defect counters of

@@ -297,7 +297,7 @@ void GenerateReportDlg::ShowReportFailure(const QString& strPath)
         strReason = Translated(texts.szNoOutputPath);
         break;
     case CModelReport::ReportError::TemplateUnreadable:
-        strReason = Translated(texts.szTemplateUnreadable);
+        strReason = Translated(texts.szTemplateUnreadable) + QLatin1Char(' ') + m_pModel->TemplateFailure();
         break;
     case CModelReport::ReportError::None:
     case CModelReport::ReportError::SaveFailed:

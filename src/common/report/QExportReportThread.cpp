@@ -51,7 +51,7 @@ void QExportReportThread::StartReport(const QString& strCacheFolder, const QStri
         if (!strPath.isEmpty())
             m_vecRecords.append({strPath, strEntry.mid(nSeparator + 1)});
     }
-    SetOutcome(false, CModelReport::ReportError::None);
+    SetOutcome(false, CModelReport::ReportError::None, QString());
     start(QThread::InheritPriority);
 }
 
@@ -59,6 +59,7 @@ void QExportReportThread::run()
 {
     bool bWritten = false;
     CModelReport::ReportError error = CModelReport::ReportError::None;
+    QString strTemplateFailure;
     {
         CModelReport model;
         if (!m_strTemplateFolder.isEmpty())
@@ -67,16 +68,18 @@ void QExportReportThread::run()
             model.InsertReportItem(record.first, record.second);
         bWritten = model.GenerateReport(m_strOutFile);
         error = model.LastReportError();
+        strTemplateFailure = model.TemplateFailure();
     }
-    SetOutcome(bWritten, error);
+    SetOutcome(bWritten, error, strTemplateFailure);
     emit signal_mysuccess();
 }
 
-void QExportReportThread::SetOutcome(bool bWritten, CModelReport::ReportError error)
+void QExportReportThread::SetOutcome(bool bWritten, CModelReport::ReportError error, const QString& strTemplateFailure)
 {
     const QMutexLocker locker(&m_outcomeLock);
     m_bWritten = bWritten;
     m_error = error;
+    m_strTemplateFailure = strTemplateFailure;
 }
 
 bool QExportReportThread::IsReportWritten() const
@@ -89,4 +92,10 @@ CModelReport::ReportError QExportReportThread::GetReportError() const
 {
     const QMutexLocker locker(&m_outcomeLock);
     return m_error;
+}
+
+QString QExportReportThread::GetTemplateFailure() const
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    return m_strTemplateFailure;
 }

@@ -37,6 +37,8 @@ public:
 
     bool IsReportWritten() const;
     CModelReport::ReportError GetReportError() const;
+    // After TemplateUnreadable: which template and what is wrong with it.
+    QString GetTemplateFailure() const;
 
     // The record file of an entry's key, or empty for a key refused.
     static QString RecordPathOf(const QString& strCacheFolder, const QString& strKey);
@@ -48,7 +50,7 @@ protected:
     void run() override;
 
 private:
-    void SetOutcome(bool bWritten, CModelReport::ReportError error);
+    void SetOutcome(bool bWritten, CModelReport::ReportError error, const QString& strTemplateFailure);
 
     QString m_strOutFile;
     QString m_strTemplateFolder;
@@ -58,4 +60,5 @@ private:
     mutable QMutex m_outcomeLock;
     bool m_bWritten = false;
     CModelReport::ReportError m_error = CModelReport::ReportError::None;
+    QString m_strTemplateFailure;
 };

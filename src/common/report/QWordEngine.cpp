@@ -95,6 +95,7 @@ bool QWordEngine::Open(const QString& templatePath, bool visible)
     // There is no window to show: the document lives in memory until saved.
     Q_UNUSED(visible);
     m_bIsWord = true;
+    m_strOpenFailure.clear();
     if (!openTemplate(templatePath)) {
         reportOpenFailure(templatePath);
         return false;
@@ -112,11 +113,13 @@ bool QWordEngine::openTemplate(const QString& path)
     return true;
 }
 
-void QWordEngine::reportOpenFailure(const QString& path) const
+void QWordEngine::reportOpenFailure(const QString& path)
 {
-    const QString reason = QFileInfo::exists(path) ? QObject::tr("The report template %1 cannot be read.").arg(path)
-                                                   : QObject::tr("The report template %1 is missing.").arg(path);
-    qWarning().noquote() << reason;
+    m_strOpenFailure =
+        QFileInfo::exists(path)
+            ? QObject::tr("The report template %1 cannot be read: %2.").arg(path, m_package.errorString())
+            : QObject::tr("The report template %1 is missing.").arg(path);
+    qWarning().noquote() << m_strOpenFailure;
     if (!ProgramProfile::current().wordEngineShowsOpenFailure())
         return;
     // A report made on a worker thread cannot show a widget; its caller
@@ -124,7 +127,7 @@ void QWordEngine::reportOpenFailure(const QString& path) const
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread())
         return;
-    MyMessageBox::ShowMessage(nullptr, tr("Info"), reason, 0, 0, true);
+    MyMessageBox::ShowMessage(nullptr, tr("Info"), m_strOpenFailure, 0, 0, true);
 }
 
 bool QWordEngine::save(const QString& path)

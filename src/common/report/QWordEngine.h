@@ -34,6 +34,9 @@ public:
     // files, and the first is used.
     bool Open(const QString& wordTemplate, const QString& wpsTemplate, bool visible);
     bool Open(const QString& templatePath, bool visible);
+    // Why the last Open failed, as the user is told: the template and what
+    // is wrong with it. Empty after an Open that succeeded.
+    QString OpenFailure() const { return m_strOpenFailure; }
     bool save(const QString& path);
     void close(bool saveChanges = false);
 
@@ -79,7 +82,7 @@ public:
 
 private:
     bool openTemplate(const QString& path);
-    void reportOpenFailure(const QString& path) const;
+    void reportOpenFailure(const QString& path);
     bool hasDocument(const char* operation) const;
     QDomElement selectCell(int table, int row, int column);
     bool writeChartData(int shape, const QStringList& names, const QStringList& values);
@@ -94,4 +97,5 @@ private:
     QDomElement m_selection;
     bool m_bOpened = false;
     bool m_bIsWord = true;
+    QString m_strOpenFailure;
 };

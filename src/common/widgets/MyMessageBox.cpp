@@ -1,19 +1,24 @@
 #include "widgets/MyMessageBox.h"
 
 #include "ui_MyMessageBox.h"
+#include "widgets/BoxOwner.h"
 #include "widgets/LoadStyleSheet.h"
 #include "widgets/MyTitleBar.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 
 namespace {
 const int kTitlePointSize = 10;
-const int kButtonBandTop = 230;
+// The darker band behind the buttons, measured from the bottom edge.
 const int kButtonBandHeight = 50;
+const int kButtonBandBottomGap = 9;
+// A longer line of text wraps rather than widening the box further.
+const int kMaxTextWidth = 900;
 
 void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
@@ -41,11 +46,15 @@ int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QStri
         const int answer = answerer(title, text);
         return bModal ? answer : -1;
     }
-    auto* box = new MyMessageBox(parent);
+    // A box asked for without a parent still belongs to the window the user
+    // works in, so that it cannot fall behind it.
+    auto* box = new MyMessageBox(parent ? parent : BoxOwner::activeWindow());
     box->m_pTitleBar->SetTitleText(title, kTitlePointSize);
     box->ui->MessageContent->setText(text);
     box->SetIconKind(iconKind);
     box->SetButtonKind(buttonKind);
+    box->FitToContent();
+    box->CentreOnOwner();
     if (bModal)
         return box->Exec();
     box->show();
@@ -126,9 +135,31 @@ void MyMessageBox::SetButtonKind(int kind)
     }
 }
 
+void MyMessageBox::FitToContent()
+{
+    ensurePolished();
+    QLabel* content = ui->MessageContent;
+    content->ensurePolished();
+    content->setWordWrap(true);
+    // Word wrap alone would break even a short line; the text keeps its
+    // width up to the bound and wraps beyond it.
+    const int textWidth = content->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, content->text()).width();
+    content->setMinimumWidth(qMin(textWidth, kMaxTextWidth));
+    layout()->activate();
+    const int fittedWidth = qMax(qMax(width(), minimumSizeHint().width()), m_pTitleBar->sizeHint().width());
+    const int fittedHeight = qMax(height(), layout()->totalHeightForWidth(fittedWidth));
+    resize(fittedWidth, fittedHeight);
+}
+
+void MyMessageBox::CentreOnOwner()
+{
+    move(BoxOwner::centredOn(parentWidget(), size()).topLeft());
+}
+
 int MyMessageBox::Exec()
 {
-    setWindowModality(Qt::WindowModal);
+    // The whole program waits for the answer, not only the owner window.
+    setWindowModality(Qt::ApplicationModal);
     show();
     // The loop lives on this stack rather than as the box's child, so that a
     // box destroyed with its parent while waiting cannot take the running
@@ -162,8 +193,15 @@ void MyMessageBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     FillRounded(painter, QRectF(rect()), QColor(40, 130, 197));
-    FillRounded(painter, QRectF(0, kButtonBandTop, width(), kButtonBandHeight), QColor(21, 73, 154));
+    FillRounded(painter, QRectF(0, height() - kButtonBandBottomGap - kButtonBandHeight, width(), kButtonBandHeight),
+                QColor(21, 73, 154));
     QWidget::paintEvent(event);
+}
+
+void MyMessageBox::resizeEvent(QResizeEvent* event)
+{
+    m_pTitleBar->setFixedWidth(width());
+    basewindow::resizeEvent(event);
 }
 
 void MyMessageBox::closeEvent(QCloseEvent* event)

@@ -11,7 +11,11 @@ class MyMessageBox;
 }
 
 // The message box of the report program: a frameless box with a title, a
-// text, an icon and one or two buttons, built and shown by ShowMessage.
+// text, an icon and one or two buttons, built and shown by ShowMessage. A
+// box belongs to its parent, or else to the active window, opens in the
+// middle of that window (of the screen without one) and is made large enough
+// for its title and text; a modal box blocks the whole program. Made, shown
+// and answered on the GUI thread.
 class MyMessageBox : public basewindow
 {
     Q_OBJECT
@@ -40,8 +44,14 @@ public:
 
     void SetIconKind(int kind);
     void SetButtonKind(int kind);
-    // Shows the box window-modal and runs a local event loop until it closes;
-    // returns the choice (Cancel when the box was destroyed meanwhile).
+    // Grows the box from its designed size to what its title and text need.
+    void FitToContent();
+    // Places the box in the middle of its parent's window, or of the
+    // primary screen without a parent.
+    void CentreOnOwner();
+    // Shows the box application-modal and runs a local event loop until it
+    // closes; returns the choice (Cancel when the box was destroyed
+    // meanwhile).
     int Exec();
 
 private slots:
@@ -50,6 +60,7 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,15 +1,14 @@
 #include "frmMessageBox.h"
 
 #include "ui_frmMessageBox.h"
+#include "widgets/BoxOwner.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 namespace {
 constexpr qreal kOpacity = 0.95;
-// The box's offset from the middle of the screen.
-constexpr int kBoxLeftOfCentre = 300;
-constexpr int kBoxAboveCentre = 200;
 
 QString IconStyle(const char* picture)
 {
@@ -17,18 +16,25 @@ QString IconStyle(const char* picture)
 }
 } // namespace
 
+// Callers make the box without a parent; it still belongs to the window the
+// operator works in, so that it cannot fall behind it.
 frmMessageBox::frmMessageBox(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent ? parent : BoxOwner::activeWindow())
     , ui(new Ui_frmMessageBox)
 {
     ui->setupUi(this);
+    m_designedBoxSize = ui->widget->size();
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    // A dialog still: with an owner, a plain frameless widget would be laid
+    // into the owner instead of over it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowOpacity(kOpacity);
-    setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    CoverScreen(parent ? parent->window() : QApplication::activeWindow());
+    // The whole program waits for the answer, not only the owner.
+    setWindowModality(Qt::ApplicationModal);
+    CoverScreen();
+    PlaceBox();
 }
 
 frmMessageBox::~frmMessageBox()
@@ -36,21 +42,43 @@ frmMessageBox::~frmMessageBox()
     delete ui;
 }
 
-void frmMessageBox::CoverScreen(const QWidget* served)
+void frmMessageBox::CoverScreen()
 {
     // The layer dims the screen of the window it serves; on several screens
     // the virtual desktop from (0, 0) could leave it on none of them.
+    const QWidget* served = parentWidget();
     const QScreen* screen = served ? served->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    ui->widget->move(area.width() / 2 - kBoxLeftOfCentre, area.height() / 2 - kBoxAboveCentre);
-    setGeometry(area);
+    if (screen)
+        setGeometry(screen->geometry());
+}
+
+void frmMessageBox::PlaceBox()
+{
+    // The box keeps its designed size unless its title or text needs more.
+    ensurePolished();
+    QWidget* box = ui->widget;
+    box->layout()->activate();
+    const int width = qMax(m_designedBoxSize.width(), box->minimumSizeHint().width());
+    const int height = qMax(m_designedBoxSize.height(), box->layout()->totalHeightForWidth(width));
+    box->resize(width, height);
+    const QRect wanted = BoxOwner::centredOn(parentWidget(), box->size());
+    QRect inLayer = wanted.translated(-geometry().topLeft());
+    // Never partly off the dimmed screen, even for an owner that is.
+    inLayer.moveLeft(qBound(0, inLayer.left(), qMax(0, this->width() - width)));
+    inLayer.moveTop(qBound(0, inLayer.top(), qMax(0, this->height() - height)));
+    box->move(inLayer.topLeft());
 }
 
 void frmMessageBox::SetMessage(const QString& message, int kind)
 {
     ui->labInfo->setText(message);
+    ApplyKind(kind);
+    // The box grows to the text and title it now shows.
+    PlaceBox();
+}
+
+void frmMessageBox::ApplyKind(int kind)
+{
     switch (kind) {
     case kInformation:
         ui->labIcoMain->setStyleSheet(IconStyle("info.png"));

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class Ui_frmMessageBox;
 
 // The program's modal message box: a dim layer over the screen with a
-// blue-titled box in its middle. It deletes itself when closed, so it is
-// made with new and left to itself after exec, which gives 1 for OK and 0
-// for Cancel or any other close.
+// blue-titled box. It deletes itself when closed, so it is made with new and
+// left to itself after exec, which gives 1 for OK and 0 for Cancel or any
+// other close. A box made without a parent belongs to the active window; the
+// box opens in the middle of that window (of the screen without one), large
+// enough for its title and text, and keeps the whole program waiting. Made
+// and answered on the GUI thread.
 class frmMessageBox : public QDialog
 {
     Q_OBJECT
@@ -32,7 +36,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void CoverScreen(const QWidget* served);
+    void ApplyKind(int kind);
+    void CoverScreen();
+    void PlaceBox();
 
     Ui_frmMessageBox* ui;
+    QSize m_designedBoxSize;
 };

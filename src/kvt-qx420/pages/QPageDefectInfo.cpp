@@ -302,8 +302,10 @@ void QPageDefectInfo::on_slot_Report()
 void QPageDefectInfo::on_slot_Report_Successed()
 {
     if (!m_pReportThread || !m_pReportThread->IsReportWritten()) {
-        MyMessageBox::ShowMessage(this, tr("Error"), tr("The report could not be written to %1").arg(m_strReportPath),
-                                  IconError, ButtonOk, true);
+        QString strText = tr("The report could not be written to %1").arg(m_strReportPath);
+        if (m_pReportThread && !m_pReportThread->GetTemplateFailure().isEmpty())
+            strText += QLatin1Char('\n') + m_pReportThread->GetTemplateFailure();
+        MyMessageBox::ShowMessage(this, tr("Error"), strText, IconError, ButtonOk, true);
         return;
     }
     ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);

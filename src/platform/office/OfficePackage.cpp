@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -48,31 +49,34 @@ private:
     unzFile m_zip;
 };
 
-// Reads the current entry, giving up once it passes the bytes still allowed.
-bool readCurrentEntry(unzFile zip, qint64 allowedBytes, QByteArray* data)
+enum class EntryRead { Whole, OverBound, Damaged };
+
+// Reads the current entry, giving up as soon as it passes the bytes still
+// allowed.
+EntryRead readCurrentEntry(unzFile zip, qint64 allowedBytes, QByteArray* data)
 {
     if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return false;
+        return EntryRead::Damaged;
     QByteArray chunk(kReadChunk, Qt::Uninitialized);
-    bool ok = true;
+    EntryRead result = EntryRead::Whole;
     for (;;) {
         const int got = unzReadCurrentFile(zip, chunk.data(), chunk.size());
         if (got < 0) {
-            ok = false;
+            result = EntryRead::Damaged;
             break;
         }
         if (got == 0)
             break;
         if (data->size() + got > allowedBytes) {
-            ok = false;
+            result = EntryRead::OverBound;
             break;
         }
         data->append(chunk.constData(), got);
     }
-    // A CRC mismatch shows at close.
-    if (unzCloseCurrentFile(zip) != UNZ_OK)
-        ok = false;
-    return ok;
+    // A CRC mismatch shows at close; an entry left early has none to check.
+    if (unzCloseCurrentFile(zip) != UNZ_OK && result == EntryRead::Whole)
+        result = EntryRead::Damaged;
+    return result;
 }
 
 tm_zip zipTime(const QDateTime& stamp)
@@ -115,59 +119,65 @@ void OfficePackage::clear()
     m_parts.clear();
 }
 
+QString OfficePackage::resolvedTarget(const QString& baseFolder, const QString& target)
+{
+    return target.startsWith(QLatin1Char('/')) ? QDir::cleanPath(target.mid(1)) : QDir::cleanPath(baseFolder + target);
+}
+
+bool OfficePackage::refuse(const QString& path, const QString& reason)
+{
+    m_errorString = reason;
+    qWarning().noquote() << "Package" << path << "refused:" << reason;
+    return false;
+}
+
 bool OfficePackage::read(const QString& path)
 {
     clear();
+    m_errorString.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Package" << path << "cannot be opened:" << file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(path, QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
     ZipReader reader(&file);
     unzFile zip = reader.handle();
-    if (!zip) {
-        qWarning() << "Package" << path << "is not a zip file";
-        return false;
-    }
+    if (!zip)
+        return refuse(path, QStringLiteral("it is not a zip file"));
     QStringList names;
     QHash<QString, QByteArray> parts;
     qint64 totalBytes = 0;
+    const QString sizeBound = QStringLiteral("its parts inflate to more than %1 bytes").arg(m_limits.maxTotalBytes);
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        if (names.size() >= m_limits.maxEntries) {
-            qWarning() << "Package" << path << "has more than" << m_limits.maxEntries << "entries";
-            return false;
-        }
+        if (names.size() >= m_limits.maxEntries)
+            return refuse(path, QStringLiteral("it has more than %1 entries").arg(m_limits.maxEntries));
         unz_file_info64 info;
         char nameBuffer[kNameBufferSize];
-        if (unzGetCurrentFileInfo64(zip, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) != UNZ_OK) {
-            qWarning() << "Package" << path << "has an unreadable entry";
-            return false;
-        }
+        if (unzGetCurrentFileInfo64(zip, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return refuse(path, QStringLiteral("it has an unreadable entry"));
         const QString name = QString::fromUtf8(nameBuffer);
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        if (!isSafeEntryName(name) || parts.contains(name)) {
-            qWarning() << "Package" << path << "has a refused entry name" << name;
-            return false;
-        }
+        if (!isSafeEntryName(name) || parts.contains(name))
+            return refuse(path, QStringLiteral("it has a refused entry name %1").arg(name));
+        // The stated size is checked first, the inflated bytes as they come:
+        // a size stated falsely stops at the bound all the same.
         const qint64 allowed = m_limits.maxTotalBytes - totalBytes;
-        if (qint64(info.uncompressed_size) > allowed) {
-            qWarning() << "Package" << path << "entry" << name << "passes the size bound";
-            return false;
-        }
+        if (qint64(info.uncompressed_size) > allowed)
+            return refuse(path, sizeBound);
         QByteArray data;
-        if (!readCurrentEntry(zip, allowed, &data)) {
-            qWarning() << "Package" << path << "entry" << name << "is damaged or passes the size bound";
-            return false;
+        switch (readCurrentEntry(zip, allowed, &data)) {
+        case EntryRead::Whole:
+            break;
+        case EntryRead::OverBound:
+            return refuse(path, sizeBound);
+        case EntryRead::Damaged:
+            return refuse(path, QStringLiteral("its entry %1 is damaged").arg(name));
         }
         totalBytes += data.size();
         names.append(name);
         parts.insert(name, data);
     }
-    if (names.isEmpty()) {
-        qWarning() << "Package" << path << "holds no parts";
-        return false;
-    }
+    if (names.isEmpty())
+        return refuse(path, QStringLiteral("it holds no parts"));
     m_names = names;
     m_parts = parts;
     return true;

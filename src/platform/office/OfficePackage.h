@@ -26,9 +26,12 @@ public:
     OfficePackage() = default;
     explicit OfficePackage(const Limits& limits);
 
-    // Replaces the held parts with the package's; false (logged) when the
-    // file is missing, is not a zip file or breaks a bound.
+    // Replaces the held parts with the package's; false (logged, and said by
+    // errorString) when the file is missing, is not a zip file or breaks a
+    // bound.
     bool read(const QString& path);
+    // Why the last read failed, for the user: "it is not a zip file".
+    QString errorString() const { return m_errorString; }
     bool write(const QString& path) const;
 
     bool contains(const QString& name) const { return m_parts.contains(name); }
@@ -42,10 +45,17 @@ public:
     void clear();
 
     static bool isSafeEntryName(const QString& name);
+    // The part a relationship's target names, seen from the folder of the
+    // part that holds the relationship ("word/"): "../x" and "/x" are
+    // resolved to a name in the package.
+    static QString resolvedTarget(const QString& baseFolder, const QString& target);
 
 private:
+    bool refuse(const QString& path, const QString& reason);
+
     Limits m_limits;
     QDateTime m_entryTime;
     QStringList m_names;
     QHash<QString, QByteArray> m_parts;
+    QString m_errorString;
 };

@@ -16,10 +16,26 @@ bool fail(QString* error, const QString& message)
 
 bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* error)
 {
+    // The DOM is built recursively, one stack frame per level: the scan,
+    // which is not, refuses what would run the stack out.
     QXmlStreamReader scan(data);
+    int depth = 0;
     while (!scan.atEnd()) {
-        if (scan.readNext() == QXmlStreamReader::DTD)
+        switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
             return fail(error, QStringLiteral("document type declarations are not accepted"));
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth)
+                return fail(error, QStringLiteral("line %1: elements nest deeper than %2 levels")
+                                       .arg(scan.lineNumber())
+                                       .arg(kMaxDepth));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
     }
     if (scan.hasError())
         return fail(error, QStringLiteral("line %1: %2").arg(scan.lineNumber()).arg(scan.errorString()));

@@ -8,7 +8,6 @@
 
 namespace {
 const QString kContentTypesName = QStringLiteral("[Content_Types].xml");
-const QString kRelationshipsNamespace = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 const QString kOfficeRelationships =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kTemplateMainType =
@@ -62,28 +61,88 @@ bool parsePart(const OfficePackage& package, const QString& name, QDomDocument* 
 bool WordPackage::open(const QString& templatePath)
 {
     close();
+    m_errorString.clear();
+    if (!m_package.read(templatePath))
+        return refuse(templatePath, m_package.errorString());
     QDomDocument packageRelationships;
-    if (!m_package.read(templatePath) || !parsePart(m_package, kContentTypesName, &m_contentTypes) ||
-        !parsePart(m_package, QStringLiteral("_rels/.rels"), &packageRelationships)) {
-        close();
-        return false;
-    }
+    if (!parseRequired(kContentTypesName, &m_contentTypes) ||
+        !parseRequired(QStringLiteral("_rels/.rels"), &packageRelationships))
+        return refuse(templatePath, m_errorString);
     const QString mainName = relatedPart(packageRelationships, QStringLiteral("/officeDocument"), QString());
-    const QString relationshipsName = relationshipsNameOf(mainName);
-    if (mainName.isEmpty() || !parsePart(m_package, mainName, &m_main) || body().isNull()) {
-        qWarning() << "Template" << templatePath << "has no readable main document";
-        close();
-        return false;
-    }
+    if (mainName.isEmpty())
+        return refuse(templatePath, QStringLiteral("it names no main document"));
+    if (!parseRequired(mainName, &m_main) || !parseRequired(relationshipsNameOf(mainName), &m_mainRelationships))
+        return refuse(templatePath, m_errorString);
+    if (body().isNull())
+        return refuse(templatePath, QStringLiteral("its main document %1 has no body").arg(mainName));
     m_mainName = mainName;
-    if (!m_package.contains(relationshipsName) || !parsePart(m_package, relationshipsName, &m_mainRelationships)) {
-        m_mainRelationships.setContent(QStringLiteral("<Relationships xmlns=\"%1\"/>").arg(kRelationshipsNamespace));
-    }
+    if (!findsEveryMainRelatedPart())
+        return refuse(templatePath, m_errorString);
     // A new document made from a template is a document, not a template.
     setContentTypeOverride(m_mainName, kDocumentMainType);
-    readStyleNames();
+    if (!readStyleNames())
+        return refuse(templatePath, m_errorString);
     m_lastDrawingId = highestDrawingId();
     m_lastRelationshipNumber = highestRelationshipNumber();
+    return true;
+}
+
+OfficePackage::Limits WordPackage::templateLimits()
+{
+    OfficePackage::Limits limits;
+    limits.maxTotalBytes = kMaxTemplateBytes;
+    return limits;
+}
+
+bool WordPackage::refuse(const QString& templatePath, const QString& reason)
+{
+    close();
+    m_errorString = reason;
+    qWarning().noquote() << "Template" << templatePath << "refused:" << reason;
+    return false;
+}
+
+bool WordPackage::parseRequired(const QString& name, QDomDocument* document)
+{
+    QString error;
+    if (!m_package.contains(name))
+        m_errorString = QStringLiteral("the part %1 is missing").arg(name);
+    else if (!OfficeXml::parse(m_package.part(name), document, &error))
+        m_errorString = QStringLiteral("the part %1 cannot be read (%2)").arg(name, error);
+    else
+        return true;
+    return false;
+}
+
+bool WordPackage::findsEveryMainRelatedPart()
+{
+    // A word processor refuses a document whose relationships point at
+    // nothing, so a part the template names but lacks is not made up.
+    bool hasStyles = false;
+    for (QDomElement relation = m_mainRelationships.documentElement().firstChildElement(QStringLiteral("Relationship"));
+         !relation.isNull(); relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
+        if (relation.attribute(QStringLiteral("TargetMode")) == QLatin1String("External"))
+            continue;
+        const QString part =
+            OfficePackage::resolvedTarget(folderOf(m_mainName), relation.attribute(QStringLiteral("Target")));
+        if (!m_package.contains(part)) {
+            m_errorString = QStringLiteral("the part %1 is missing").arg(part);
+            return false;
+        }
+        hasStyles = hasStyles || relation.attribute(QStringLiteral("Type")).endsWith(QLatin1String("/styles"));
+    }
+    if (!hasStyles) {
+        m_errorString = QStringLiteral("it has no styles part");
+        return false;
+    }
+    const QDomNodeList charts = m_main.elementsByTagName(QStringLiteral("c:chart"));
+    for (int i = 0; i < charts.size(); ++i) {
+        const QString id = charts.at(i).toElement().attribute(QStringLiteral("r:id"));
+        if (mainRelatedPart(id).isEmpty()) {
+            m_errorString = QStringLiteral("the part of its chart %1 is missing").arg(id);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -130,8 +189,7 @@ QString WordPackage::relatedPart(const QDomDocument& relationships, const QStrin
          !relation.isNull(); relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
         if (relation.attribute(QStringLiteral("Type")).endsWith(typeSuffix) &&
             relation.attribute(QStringLiteral("TargetMode")) != QLatin1String("External")) {
-            const QString target = relation.attribute(QStringLiteral("Target"));
-            return target.startsWith(QLatin1Char('/')) ? target.mid(1) : baseFolder + target;
+            return OfficePackage::resolvedTarget(baseFolder, relation.attribute(QStringLiteral("Target")));
         }
     }
     return QString();
@@ -144,8 +202,7 @@ QString WordPackage::mainRelatedPart(const QString& id) const
         if (relation.attribute(QStringLiteral("Id")) != id ||
             relation.attribute(QStringLiteral("TargetMode")) == QLatin1String("External"))
             continue;
-        const QString target = relation.attribute(QStringLiteral("Target"));
-        return target.startsWith(QLatin1Char('/')) ? target.mid(1) : folderOf(m_mainName) + target;
+        return OfficePackage::resolvedTarget(folderOf(m_mainName), relation.attribute(QStringLiteral("Target")));
     }
     return QString();
 }
@@ -234,17 +291,18 @@ QString WordPackage::addImage(const QByteArray& data, const QString& extension)
     return addRelationship(QStringLiteral("image"), name);
 }
 
-void WordPackage::readStyleNames()
+bool WordPackage::readStyleNames()
 {
     const QString stylesName = relatedPart(m_mainRelationships, QStringLiteral("/styles"), folderOf(m_mainName));
     QDomDocument styles;
-    if (stylesName.isEmpty() || !parsePart(m_package, stylesName, &styles))
-        return;
+    if (!parseRequired(stylesName, &styles))
+        return false;
     for (QDomElement style = styles.documentElement().firstChildElement(QStringLiteral("w:style")); !style.isNull();
          style = style.nextSiblingElement(QStringLiteral("w:style"))) {
         const QString name = style.firstChildElement(QStringLiteral("w:name")).attribute(QStringLiteral("w:val"));
         m_styleIdByName.insert(name.toLower(), style.attribute(QStringLiteral("w:styleId")));
     }
+    return true;
 }
 
 QString WordPackage::headingStyleId(int level) const

@@ -9,10 +9,21 @@
 // main part, its relationships and the content types stay parsed while the
 // document is open, every other part stays as read. The template file itself
 // is never written.
+//
+// A template is refused, with the reason in errorString, when it is no sound
+// package (see OfficePackage and OfficeXml) or inflates past
+// kMaxTemplateBytes, or when a part the document needs is missing: the main
+// part's relationships, its styles, or any part a relationship of the main
+// part or one of its charts names.
 class WordPackage
 {
 public:
+    static constexpr qint64 kMaxTemplateBytes = qint64(64) * 1024 * 1024;
+
     bool open(const QString& templatePath);
+    // Why the last open failed, for the user: "the part word/styles.xml is
+    // missing".
+    QString errorString() const { return m_errorString; }
     bool save(const QString& path);
     void close();
     bool isOpen() const { return !m_mainName.isEmpty(); }
@@ -43,17 +54,21 @@ public:
     void requestFieldUpdateOnOpen() { m_updateFieldsOnOpen = true; }
 
 private:
+    static OfficePackage::Limits templateLimits();
+    bool refuse(const QString& templatePath, const QString& reason);
+    bool parseRequired(const QString& name, QDomDocument* document);
+    bool findsEveryMainRelatedPart();
     QString relationshipsNameOf(const QString& partName) const;
     QString relatedPart(const QDomDocument& relationships, const QString& typeSuffix, const QString& baseFolder) const;
     QString addRelationship(const QString& type, const QString& target);
     void setContentTypeOverride(const QString& partName, const QString& type);
     void ensureDefaultContentType(const QString& extension, const QString& type);
-    void readStyleNames();
+    bool readStyleNames();
     int highestDrawingId() const;
     int highestRelationshipNumber() const;
     bool writeFieldUpdateSetting();
 
-    OfficePackage m_package;
+    OfficePackage m_package {templateLimits()};
     QString m_mainName;
     QDomDocument m_main;
     QDomDocument m_mainRelationships;
@@ -63,4 +78,5 @@ private:
     int m_lastRelationshipNumber = 0;
     int m_imageCount = 0;
     bool m_updateFieldsOnOpen = false;
+    QString m_errorString;
 };

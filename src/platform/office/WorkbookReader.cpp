@@ -4,7 +4,6 @@
 #include "OfficeXml.h"
 #include "SheetCellNames.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QHash>
 #include <QVector>
@@ -103,8 +102,7 @@ QHash<QString, QString> PackageWorkbook::relationshipsOf(const QString& part, QH
     for (const QDomElement& relation : children(relationships.documentElement(), "Relationship")) {
         if (relation.attribute(QStringLiteral("TargetMode")) == QLatin1String("External"))
             continue;
-        const QString target = relation.attribute(QStringLiteral("Target"));
-        const QString resolved = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QDir::cleanPath(folder + target);
+        const QString resolved = OfficePackage::resolvedTarget(folder, relation.attribute(QStringLiteral("Target")));
         byId.insert(relation.attribute(QStringLiteral("Id")), resolved);
         if (byType)
             byType->insert(relation.attribute(QStringLiteral("Type")).section(QLatin1Char('/'), -1), resolved);
