@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "WhenShown.h"
 
 #include "config/ProjectParamConfigDlg.h"
@@ -212,7 +213,7 @@ protected:
 
 TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectionFile)
 {
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestTime::waitFor(
         [&] {
             QByteArray frame;
             int width = 0, height = 0;

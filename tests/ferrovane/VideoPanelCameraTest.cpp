@@ -2,6 +2,7 @@
 #include "ReviewImages.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "video/CVideoView.h"
 #include "video/QOutlineLabel.h"
 #include "video/VideoCtrl.h"
@@ -70,12 +71,12 @@ protected:
         EXPECT_TRUE(mainCamera.Listen(0));
         EXPECT_TRUE(auxCamera.Listen(0));
         VideoCtrl_HIK::Timing mainTiming;
-        mainTiming.runningCheckMs = 400;
+        mainTiming.runningCheckMs = TestTime::scaled(400);
         mainTiming.idleStepMs = 20;
-        mainTiming.connectMs = 2000;
+        mainTiming.connectMs = TestTime::scaled(2000);
         mainCtrl = std::make_unique<VideoCtrl_HIK>(Settings(mainCamera), mainTiming);
         VideoCtrl::Timing auxTiming;
-        auxTiming.connectMs = 2000;
+        auxTiming.connectMs = TestTime::scaled(2000);
         auxCtrl = std::make_unique<VideoCtrl>(Settings(auxCamera), auxTiming);
     }
 
@@ -132,7 +133,7 @@ TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
     const QRect mainMiddle(200, 200, 400, 100);
     const QRect auxMiddle(40, 50, 240, 80);
     EXPECT_LT(LitShare(main->grab().toImage(), mainMiddle), 0.05) << "black before the first picture";
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestTime::waitFor(
         [&] {
             return LitShare(main->grab().toImage(), mainMiddle) > 0.5 &&
                    LitShare(aux->grab().toImage(), auxMiddle) > 0.5;

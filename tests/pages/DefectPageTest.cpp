@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "pages/FileNameByDialog.h"
 #include "pages/QPageDefectInfo.h"
 #include "pages/QPagingWidget.h"
@@ -85,7 +86,7 @@ protected:
         old.close();
         SetFileNameChooser([path](const QString&, const QString&, bool) { return path; });
         m_page->on_slot_Report();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
+        EXPECT_TRUE(TestTime::waitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
         return path;
     }
 

@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "VideoSources.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
@@ -58,7 +59,7 @@ protected:
 
     void WaitForWorkers()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_page->IsAdding() && !m_page->IsSwitching(); }, 30000));
+        EXPECT_TRUE(TestTime::waitFor([this] { return !m_page->IsAdding() && !m_page->IsSwitching(); }, 30000));
     }
 
     // Imports through the Add button the files the dialog would give.

@@ -1,3 +1,4 @@
+#include "TestTime.h"
 #include "widgets/TipView.h"
 
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ TEST(TipView, ExecReturnsAcceptedAfterItsTime)
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &tip, &QDialog::reject);
-    watchdog.start(5000);
+    watchdog.start(TestTime::scaled(5000));
 
     EXPECT_EQ(tip.exec(), QDialog::Accepted);
     EXPECT_GE(clock.elapsed(), interval - 10);
@@ -89,6 +90,6 @@ TEST(TipView, ClosesByItselfWhenShown)
     TipView tip(100, nullptr);
     QSignalSpy accepted(&tip, &QDialog::accepted);
     tip.show();
-    EXPECT_TRUE(accepted.wait(3000));
+    EXPECT_TRUE(accepted.wait(TestTime::scaled(3000)));
     EXPECT_FALSE(tip.isVisible());
 }
