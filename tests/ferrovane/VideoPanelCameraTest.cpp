@@ -9,6 +9,7 @@
 #include "video/VideoCtrl_HIK.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,7 +72,6 @@ protected:
         EXPECT_TRUE(mainCamera.Listen(0));
         EXPECT_TRUE(auxCamera.Listen(0));
         VideoCtrl_HIK::Timing mainTiming;
-        mainTiming.runningCheckMs = TestTime::scaled(400);
         mainTiming.idleStepMs = 20;
         mainTiming.connectMs = TestTime::scaled(2000);
         mainCtrl = std::make_unique<VideoCtrl_HIK>(Settings(mainCamera), mainTiming);
@@ -128,6 +128,10 @@ TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
     // The back ends find the panels by their native windows.
     mainCtrl->SetParam(main->winId(), QStringLiteral("127.0.0.1"), true);
     auxCtrl->SetParam(aux->winId(), QStringLiteral("127.0.0.1"));
+    // The main window's tick tries a failed auxiliary login again.
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [this] { auxCtrl->TimeOut(); });
+    tick.start(3000);
 
     // The middle of each panel, clear of the rows.
     const QRect mainMiddle(200, 200, 400, 100);
