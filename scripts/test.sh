@@ -21,5 +21,7 @@ export XDG_RUNTIME_DIR=$runtime
 # README says how it was measured); a slower one raises it further.
 export KVT_TEST_TIME_FACTOR=${KVT_TEST_TIME_FACTOR:-2}
 
+# Most tests spend their time waiting on events, so twice as many run as
+# there are processors.
 cd "${KVT_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$((2 * $(nproc)))" "$@"
