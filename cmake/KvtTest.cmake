@@ -1,6 +1,7 @@
-# kvt_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# kvt_add_test(<name> SOURCES <files...> LIBS <targets...> [UNREGISTERED])
 # One test executable per area; every test runs with the shared test main,
-# which sets up the fonts and the application object.
+# which sets up the fonts and the application object. An UNREGISTERED
+# program is built only; its area registers the runs it needs itself.
 #
 # ctest runs a test program in shards of about KVT_TEST_CASES_PER_SHARD test
 # cases, each shard a process of its own (GoogleTest's GTEST_TOTAL_SHARDS and
@@ -51,7 +52,7 @@ function(kvt_run_test_program name)
 endfunction()
 
 function(kvt_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kvt_testsupport ${ARG_LIBS})
     if(TARGET kvt_tsan_qtmutex)
@@ -64,6 +65,9 @@ function(kvt_add_test name)
         # Defined, so the area's own settings for it still apply, but neither
         # built nor run.
         set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL TRUE)
+        return()
+    endif()
+    if(ARG_UNREGISTERED)
         return()
     endif()
     kvt_run_test_program(${name})

@@ -1589,6 +1589,30 @@ than 60% of the wate</source>
         <source>Files that could not be copied: %1</source>
         <translation>无法复制的文件：%1</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>outside the project's cache</source>
+        <translation>不在工程缓存中</translation>
+    </message>
+    <message>
+        <source>no valid folder or file name</source>
+        <translation>无有效的文件夹或文件名</translation>
+    </message>
+    <message>
+        <source>could not be copied</source>
+        <translation>无法复制</translation>
+    </message>
+    <message>
+        <source>sheet not written</source>
+        <translation>工作表未写入</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -1615,6 +1639,10 @@ than 60% of the wate</source>
     <message>
         <source>Database Error:</source>
         <translation>数据库错误：</translation>
+    </message>
+    <message>
+        <source>the row could not be changed</source>
+        <translation>无法修改该行</translation>
     </message>
     <message>
         <source>Export project detais sheet</source>
@@ -2677,6 +2705,24 @@ than 60% of the wate</source>
     <message>
         <source>_progressive number.png</source>
         <translation>_递增序号.png</translation>
+    </message>
+</context>
+<context>
+    <name>QDefectImgWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>无图片</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExportOutcome</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not exported (%1):</source>
+        <translation>未导出（%1）：</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ScopedEnvironmentVariable.h"
+#include "ServedCamera.h"
 #include "SimCameraPart.h"
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
@@ -74,19 +75,6 @@ public:
 private:
     std::shared_ptr<Commands> m_commands;
     SimulatedPtz m_head {[] { return true; }};
-};
-
-// The simulated main camera, made before the window's document reads where
-// its camera is.
-struct ServedCamera
-{
-    ServedCamera()
-    {
-        EXPECT_TRUE(camera.SetPicture(160, 120, 25));
-        EXPECT_TRUE(camera.Listen(0));
-    }
-    SimWorld world;
-    SimCameraPart camera {QStringLiteral("camera"), world, nullptr};
 };
 
 class DeviceCommands : public ServedCamera, public MainWindow
@@ -190,12 +178,18 @@ TEST_F(DeviceCommands, AllTerrainRestoreAlsoTurnsTheCameraToPanOneTiltOne)
     VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
     int pan = 0, tilt = 0;
 
+    // The compass shows where the head went once it got there.
+    const auto compassShows = [this](float heading, float tilt) {
+        return TestTime::waitFor([&] { return Control().fCameraHTilt == heading && Control().fCameraVTilt == tilt; });
+    };
     Child<QPushButton>("RestoreCustomBtn")->click();
+    EXPECT_TRUE(compassShows(300, 130));
     ASSERT_TRUE(camera.GetPTZPos(pan, tilt));
     EXPECT_EQ(std::pair(pan, tilt), std::pair(120, 40));
     EXPECT_EQ(Control().nCameraMoveState, 0) << "the all-terrain robot's camera is the network camera";
 
     Child<QPushButton>("RestoreBtn")->click();
+    EXPECT_TRUE(compassShows(181, 90));
     ASSERT_TRUE(camera.GetPTZPos(pan, tilt));
     EXPECT_EQ(std::pair(pan, tilt), std::pair(1, 1));
 }

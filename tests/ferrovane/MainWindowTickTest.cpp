@@ -1,8 +1,11 @@
 #include "CountingKeepAwake.h"
+#include "InspectionFixtures.h"
 #include "LogCapture.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ScopedEnvironmentVariable.h"
+#include "ServedCamera.h"
+#include "TestTime.h"
 #include "instruments/CJoystickCtrl.h"
 #include "instruments/CameraTiltView.h"
 #include "mainwindow/AlarmSound.h"
@@ -10,11 +13,15 @@
 #include "video/CVideoView.h"
 #include "widgets/QSwitchButton.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -208,5 +215,109 @@ TEST_F(MainWindow, DemonstrationFullScreenAndBackRestoresTheWindow)
     EXPECT_EQ(w.geometry(), normal);
     EXPECT_TRUE(Shown("frame_B"));
 }
+
+// What the operator does once a second while the tick is counted.
+struct StarvingWork
+{
+    const char* name;
+    // The main camera plays; else no camera answers.
+    bool cameraPlays;
+    std::function<void(FerrovaneMainDlg&)> operate;
+};
+
+void PrintTo(const StarvingWork& work, std::ostream* out)
+{
+    *out << work.name;
+}
+
+// A recording of the all-terrain robot, whose tick also reads the camera
+// head, with the window's own timer running while the operator works the
+// cameras.
+class StarvedTick : public ServedCamera, public MainWindow, public ::testing::WithParamInterface<StarvingWork>
+{
+protected:
+    // How long the rows are counted: a span, not a bound.
+    static constexpr int kMeasuredMs = 10000;
+
+    StarvedTick()
+        : MainWindow(GetParam().cameraPlays ? camera.Port() : 0)
+    {
+        (*doc)->m_SysConfigParam.bDEBUG = false;
+        (*doc)->m_SysConfigParam.nRobotType = 1;
+        Build();
+    }
+
+    // The track and subtitle files of a recording without its video.
+    void StartTrack()
+    {
+        CModelDoc& d = **doc;
+        d.m_strVideoPathName = records.filePath(QStringLiteral("track.mp4"));
+        ASSERT_TRUE(d.CreateHQVFile());
+        ASSERT_TRUE(d.m_SubtitleFile.OpenFile(records.filePath(QStringLiteral("track.ssa-log"))));
+        d.m_CurRobotState.nTimeIndex = 0;
+        d.m_ControlParam.bRecording = true;
+    }
+    void StopTrack()
+    {
+        CModelDoc& d = **doc;
+        d.m_ControlParam.bRecording = false;
+        d.m_FileHQV.CloseFile();
+        d.m_SubtitleFile.CloseFile();
+    }
+    int TrackRows() const
+    {
+        return InspectionFixtures::Value(records.filePath(QStringLiteral("track.hqv")),
+                                         QStringLiteral("SELECT COUNT(*) FROM RobotTrackLog"))
+            .toInt();
+    }
+    QStringList SubtitleLines() const
+    {
+        QFile file(records.filePath(QStringLiteral("track.ssa-log")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n")).filter(QStringLiteral("Dialogue:"));
+    }
+    bool CameraPlays() const
+    {
+        return TestTime::waitFor([this] { return (*doc)->m_VideoCtrl_HIK.m_bDataArrived.load(); });
+    }
+
+    QTemporaryDir records;
+};
+
+TEST_P(StarvedTick, EverySecondOfTheRecordingKeepsItsTrackRowAndSubtitleLine)
+{
+    if (GetParam().cameraPlays) {
+        ASSERT_TRUE(CameraPlays());
+    }
+    StartTrack();
+    QElapsedTimer measured;
+    measured.start();
+    while (measured.elapsed() < kMeasuredMs) {
+        GetParam().operate(*window);
+        // The operator's pace; the window's timer ticks meanwhile.
+        QTest::qWait(1000);
+    }
+    const int seconds = int(measured.elapsed() / 1000);
+    StopTrack();
+    const int rows = TrackRows();
+    const QStringList lines = SubtitleLines();
+    RecordProperty("seconds", seconds);
+    RecordProperty("trackRows", rows);
+    // A tick or two may fall outside the measured seconds.
+    EXPECT_GE(rows, seconds - 2);
+    EXPECT_EQ(lines.size(), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OperatorWork, StarvedTick,
+    ::testing::Values(StarvingWork {"PlayWithSilentCameras", false,
+                                    [](FerrovaneMainDlg& window) { window.on_PlayVideoBtn_clicked(); }},
+                      StarvingWork {"RestoreThePlayingCameraHead", true,
+                                    [](FerrovaneMainDlg& window) {
+                                        window.findChild<QPushButton*>(QStringLiteral("RestoreBtn"))->click();
+                                        window.findChild<QPushButton*>(QStringLiteral("RestoreCustomBtn"))->click();
+                                    }}),
+    [](const ::testing::TestParamInfo<StarvingWork>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "records/ProjectParam.h"
 #include "records/SysConfigParam.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QTranslator>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -410,6 +412,45 @@ TEST_F(OverlayDocTest, WinchReplyAndRecordStartReachTheNextFrame)
     doc->SetVideoPathName();
     EXPECT_EQ(doc->GetVideoTextPath(1920, kFrameHeight),
               LinesAt(font, step, {{2 * step - 1 + step / 2, QStringLiteral("检测日期(JCRQ):2024-03-01")}}));
+}
+
+// A recorded second reads the clock once: its subtitle line and the frames
+// recorded until the next second show that reading, however late in the
+// second they come; before the first second each frame shows its own.
+TEST_F(OverlayDocTest, FramesOfARecordedSecondShowTheTimeOfItsSubtitleLine)
+{
+    const QFont font = OverlayText::Font(doc->m_SysConfigParam.subtitleFont, kFrameHeight);
+    const int step = OverlayText::LineStep(font);
+    const auto frameShows = [&](const QString& time) {
+        return doc->GetVideoTextPath(1920, kFrameHeight) ==
+               LinesAt(font, step, {{kFrameHeight - 1 - step, QStringLiteral("2024-03-01 ") + time}});
+    };
+    const auto clock = std::make_shared<QDateTime>(kNow);
+    doc->SetClock([clock] { return *clock; });
+    doc->m_SysConfigParam.bShowDateTime = true;
+    QTemporaryDir records;
+    const QString track = records.filePath(QStringLiteral("track.ssa-log"));
+    ASSERT_TRUE(doc->m_SubtitleFile.OpenFile(track));
+    doc->m_CurRobotState.nTimeIndex = 0;
+    doc->RefreshOverlayState();
+    EXPECT_TRUE(frameShows(QStringLiteral("09:30:05")));
+
+    *clock = kNow.addMSecs(900);
+    doc->RecordTrackLog();
+    *clock = kNow.addMSecs(1300);
+    EXPECT_TRUE(frameShows(QStringLiteral("09:30:05")));
+    *clock = kNow.addMSecs(2100);
+    doc->RecordTrackLog();
+    EXPECT_TRUE(frameShows(QStringLiteral("09:30:07")));
+    doc->m_SubtitleFile.CloseFile();
+
+    QFile file(track);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("00:00:01.00,00:00:02.00,Default,,0000,0000,0000,,2024-03-01 09:30:05  ")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("00:00:02.00,00:00:03.00,Default,,0000,0000,0000,,2024-03-01 09:30:07  ")));
 }
 
 // The decode thread lays out frames while the GUI thread changes the free

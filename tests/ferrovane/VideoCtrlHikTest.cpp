@@ -4,8 +4,10 @@
 #include "SimWorld.h"
 #include "TestTime.h"
 #include "camera/PtzPositionRecord.h"
+#include "camera/SimulatedPtz.h"
 #include "video/VideoCtrl_HIK.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -234,6 +236,34 @@ TEST_F(MainCamera, PositionGoesThroughTheTableAndKeepsTheOtherWords)
         EXPECT_EQ(written.RawWord(PtzPositionRecord::kFirst), 0xABCD);
         EXPECT_EQ(written.RawWord(PtzPositionRecord::kZoom), 0x0123);
     }
+}
+
+// The caller goes on at once; the camera's thread sends the head and
+// reads it back once it had the position wait to get there, and a read
+// asked for meanwhile waits as long.
+TEST_F(MainCamera, ARequestedPositionIsReadBackOnceTheHeadGotThere)
+{
+    timing.positionWaitMs = 300;
+    Ctrl().SetPtz(std::make_unique<SimulatedPtz>([] { return true; }));
+    ASSERT_TRUE(Playing());
+    QObject receiver;
+    QVector<QPair<int, int>> reports;
+    QObject::connect(ctrl.get(), &VideoCtrl_HIK::PositionRead, &receiver, [&](int pan, int tilt) {
+        reports.append({pan, tilt});
+    });
+
+    QElapsedTimer sent;
+    sent.start();
+    ctrl->RequestPosition(120, 40);
+    ctrl->RequestPositionRead();
+    ASSERT_TRUE(TestTime::waitFor([&] { return !reports.isEmpty(); }));
+    EXPECT_GE(sent.elapsed(), timing.positionWaitMs);
+    EXPECT_EQ(reports.first(), qMakePair(120, 40));
+
+    ctrl->RequestPositionRead();
+    const int before = reports.size();
+    ASSERT_TRUE(TestTime::waitFor([&] { return reports.size() > before; }));
+    EXPECT_EQ(reports.last(), qMakePair(120, 40));
 }
 
 TEST_F(MainCamera, LoginLogsNeitherPasswordNorUser)

@@ -192,6 +192,7 @@ void FerrovaneMainDlg::ConnectSignals()
 {
     CModelDoc* doc = CModelDoc::Instance();
     connect(&doc->m_RobotCtrl, &CRobotCtrl::StateChanged, this, &FerrovaneMainDlg::RobotStateChanged);
+    connect(&doc->m_VideoCtrl_HIK, &VideoCtrl_HIK::PositionRead, this, &FerrovaneMainDlg::ShowPanTilt);
     connect(&doc->m_WinchCtrl, &CRobotCtrl::StateChanged, this, &FerrovaneMainDlg::WinchStateChanged);
     connect(&doc->m_GamePad, &CGamePad::ConnectStateChanged, this, &FerrovaneMainDlg::GamePadConnectedChanged);
     connect(&doc->m_GamePad, &CGamePad::StateChanged, this, &FerrovaneMainDlg::GamePadStateChanged);
@@ -365,12 +366,12 @@ void FerrovaneMainDlg::UpdateFullScreenLayout()
 
 void FerrovaneMainDlg::UpdatePanTiltGauge()
 {
-    CModelDoc* doc = CModelDoc::Instance();
-    int pan = 0;
-    int tilt = 0;
-    if (!doc->m_VideoCtrl_HIK.GetPTZPos(pan, tilt))
-        return;
-    ControlParam& control = doc->m_ControlParam;
+    CModelDoc::Instance()->m_VideoCtrl_HIK.RequestPositionRead();
+}
+
+void FerrovaneMainDlg::ShowPanTilt(int pan, int tilt)
+{
+    ControlParam& control = CModelDoc::Instance()->m_ControlParam;
     control.fCameraHTilt = (pan + 180) % 360;
     control.fCameraVTilt = tilt <= 1 ? 90 : tilt + 90;
     ui->widget->SetValue(static_cast<int>(control.fCameraHTilt), static_cast<int>(control.fCameraVTilt));
@@ -655,10 +656,8 @@ int FerrovaneMainDlg::StoreKeptDefects()
 void FerrovaneMainDlg::on_PlayVideoBtn_clicked()
 {
     CModelDoc* doc = CModelDoc::Instance();
-    if (doc->m_VideoCtrl_HIK.Login())
-        doc->m_VideoCtrl_HIK.Play();
-    if (doc->m_VideoCtrl.Login())
-        doc->m_VideoCtrl.Play();
+    doc->m_VideoCtrl_HIK.RequestReconnect();
+    doc->m_VideoCtrl.Reconnect();
 }
 void FerrovaneMainDlg::SetReportLauncher(std::unique_ptr<ReportProgramLauncher> launcher)
 {
@@ -1093,8 +1092,7 @@ void FerrovaneMainDlg::CameraDoubleClick()
 {
     CModelDoc* doc = CModelDoc::Instance();
     if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
-        doc->m_VideoCtrl_HIK.SetPTZPos(1, 1);
-        UpdatePanTiltGauge();
+        doc->m_VideoCtrl_HIK.RequestPosition(1, 1);
     } else {
         SendCameraMoveOnce(kCameraRestore);
     }
@@ -1304,8 +1302,7 @@ void FerrovaneMainDlg::on_RestoreBtn_clicked()
     control.nCameraMoveState = 0;
     control.nPanUpDownState = 0;
     if (doc->m_SysConfigParam.nRobotType == kAllTerrainRobot) {
-        doc->m_VideoCtrl_HIK.SetPTZPos(1, 1);
-        UpdatePanTiltGauge();
+        doc->m_VideoCtrl_HIK.RequestPosition(1, 1);
     }
 }
 void FerrovaneMainDlg::on_nWindUpSpeed_valueChanged(int value)
@@ -1351,8 +1348,7 @@ void FerrovaneMainDlg::on_RestoreCustomBtn_clicked()
     CModelDoc* doc = CModelDoc::Instance();
     const SysConfigParam& sys = doc->m_SysConfigParam;
     if (sys.nRobotType == kAllTerrainRobot) {
-        doc->m_VideoCtrl_HIK.SetPTZPos(sys.nResetAngleH, sys.nResetAngleV);
-        UpdatePanTiltGauge();
+        doc->m_VideoCtrl_HIK.RequestPosition(sys.nResetAngleH, sys.nResetAngleV);
     } else {
         SendCameraMoveOnce(kCameraDirectedRestore);
     }

@@ -36,8 +36,9 @@ public:
     // side panels first.
     void ReLayout();
     void UpdateFullScreenLayout();
-    // The main camera's pan and tilt into the compass gauge; the second only
-    // on the all-terrain robot, whose main camera has a pan-tilt head.
+    // Asks the main camera for its pan and tilt, which ShowPanTilt puts into
+    // the compass gauge once read; the second only on the all-terrain robot,
+    // whose main camera has a pan-tilt head.
     void UpdatePanTiltGauge();
     void UpdatePanTiltGaugeOfAllTerrainRobot();
 
@@ -45,6 +46,9 @@ signals:
     void MotorADChanged(int motor1, int motor2, int motor3);
 
 public slots:
+    // The main camera's head position, read on the camera's thread.
+    void ShowPanTilt(int pan, int tilt);
+    // Both cameras log in and play again, each on its own thread.
     void on_PlayVideoBtn_clicked();
     void on_GenerateReportBtn_clicked();
     void on_TraceMapBtn_clicked();

@@ -320,7 +320,8 @@ QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
     QMutexLocker lock(&m_overlayLock);
     const OverlayState state = m_overlayState;
     lock.unlock();
-    return OverlayText::FramePath(state, height, CurrentDateTime());
+    return OverlayText::FramePath(state, height,
+                                  state.recordedSecond.isValid() ? state.recordedSecond : CurrentDateTime());
 }
 
 void CModelDoc::DrawTextPath(QImage& image, QPainterPath path)
@@ -354,7 +355,12 @@ void CModelDoc::RefreshOverlayState()
 
 OverlayState CModelDoc::CaptureOverlayState() const
 {
-    return OverlayState::Capture(m_ProjectParam, m_PipelineParam, m_SysConfigParam, m_ControlParam, m_CurRobotState);
+    OverlayState state =
+        OverlayState::Capture(m_ProjectParam, m_PipelineParam, m_SysConfigParam, m_ControlParam, m_CurRobotState);
+    // A recording's samples are counted from 1.
+    if (m_CurRobotState.nTimeIndex > 0)
+        state.recordedSecond = m_recordedSecond;
+    return state;
 }
 
 void CModelDoc::UpdateSavePath()
@@ -496,6 +502,7 @@ void CModelDoc::RecordTrackLog()
     CRobotStateItem& sample = m_CurRobotState;
     sample.nTimeIndex += 1;
     sample.m_CurTime = now.time();
+    m_recordedSecond = now;
     m_ModelData.AddRobotState(sample);
     m_FileHQV.InsertTrackLog(sample);
     m_SubtitleFile.WriteStateText(TrackStatusText(sample, now), sample.nTimeIndex, sample.nTimeIndex + 1);

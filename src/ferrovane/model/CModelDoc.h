@@ -141,7 +141,9 @@ public:
     // The control state's values into the current sample.
     void UpdateRobotStateItem();
     // One recorded second: the next sample into the running data, the
-    // track log and the subtitle track.
+    // track log and the subtitle track. The clock is read once: the subtitle
+    // line and the overlay of the frames recorded until the next second show
+    // the same time.
     void RecordTrackLog();
 
     // Replaces the clock that stamps projects and names files; an empty clock
@@ -177,6 +179,8 @@ private:
 
     const DeviceEndpoints m_endpoints;
     int m_nBurnInCycle = 0;
+    // The clock reading of the last recorded second.
+    QDateTime m_recordedSecond;
 
     QDateTime CurrentDateTime() const;
     // The subtitle track's status line of a recorded sample.

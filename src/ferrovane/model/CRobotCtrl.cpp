@@ -157,6 +157,10 @@ bool CRobotCtrl::SendRequest()
     {
         QMutexLocker lock(&m_frameLock);
         frame = m_frames.FrameFor(mode, m_motorCalibration);
+        // Bytes of its own: with shared bytes, whether the GUI thread's next
+        // edit copies them first hangs on a share count that Qt reads
+        // without ordering it after the socket's read.
+        frame.detach();
     }
     if (frame.isEmpty())
         return false;

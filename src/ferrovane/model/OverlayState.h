@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ struct OverlayState
     QVector<OverlayTitleLine> titleLines;
 
     bool showDateTime = false;
+    // The clock reading of the recorded second that frames show, as the
+    // subtitle line of that second does; null before a recording's first
+    // second, when each frame shows its own.
+    QDateTime recordedSecond;
     bool showState = false;
     bool showLaserDistance = false;
     float fQiYa1 = 0;

@@ -92,14 +92,15 @@ void VideoCtrl_HIK::SetPtz(std::unique_ptr<CameraPtz> ptz)
 
 QString VideoCtrl_HIK::Address() const
 {
-    QMutexLocker locker(&m_linkLock);
+    QMutexLocker locker(&m_addressLock);
     return m_strIP;
 }
 
 void VideoCtrl_HIK::SetParam(WId window, const QString& address, bool main)
 {
     {
-        QMutexLocker locker(&m_linkLock);
+        // Not the link lock: a login under way holds it for the connect time.
+        QMutexLocker locker(&m_addressLock);
         m_hPlayWnd = window;
         m_strIP = address;
         m_bMain = main;
@@ -113,9 +114,10 @@ void VideoCtrl_HIK::SetParam(WId window, const QString& address, bool main)
 bool VideoCtrl_HIK::Login()
 {
     QMutexLocker locker(&m_linkLock);
-    qDebug() << "Login ..." << m_strIP;
+    const QString address = Address();
+    qDebug() << "Login ..." << address;
     m_wPort = 8000;
-    if (m_strIP.isEmpty())
+    if (address.isEmpty())
         return false;
     if (m_stream.IsOpen()) {
         qDebug() << "NET_DVR_Logout_V30:" << 0;
@@ -123,7 +125,7 @@ bool VideoCtrl_HIK::Login()
     }
     QString url, error;
     const bool opened =
-        CameraUrl::Build(m_settings.urlTemplate, m_strIP, m_wPort, m_settings.user, m_settings.password, url, error) &&
+        CameraUrl::Build(m_settings.urlTemplate, address, m_wPort, m_settings.user, m_settings.password, url, error) &&
         m_stream.Login(url, error);
     qDebug() << "login:" << (opened ? 0 : -1);
     if (!opened) {
@@ -152,6 +154,11 @@ bool VideoCtrl_HIK::Reconnect()
 {
     QMutexLocker locker(&m_linkLock);
     return Login() && Play();
+}
+
+void VideoCtrl_HIK::RequestReconnect()
+{
+    m_bReconnectRequested = true;
 }
 
 void VideoCtrl_HIK::ResetPlayHandle()
@@ -320,9 +327,32 @@ bool VideoCtrl_HIK::SetPTZPos(int pan, int tilt)
     record.SetValue(PtzPositionRecord::kTilt, tilt * 10 - 1);
     record.SetValue(PtzPositionRecord::kZoom, record.Value(PtzPositionRecord::kZoom));
     m_pPtz->WritePosition(record.Bytes());
-    // The head needs the time to get there before it is asked again.
-    QThread::msleep(ulong(m_timing.positionWaitMs));
     return true;
+}
+
+void VideoCtrl_HIK::RequestPosition(int pan, int tilt)
+{
+    m_ptzRequests.RequestMove(pan, tilt);
+}
+
+void VideoCtrl_HIK::RequestPositionRead()
+{
+    m_ptzRequests.RequestRead();
+}
+
+void VideoCtrl_HIK::ServeRequests()
+{
+    if (m_bReconnectRequested.exchange(false))
+        Reconnect();
+    const PtzRequests::Due due = m_ptzRequests.TakeDue();
+    if (due.move && SetPTZPos(due.move->pan, due.move->tilt)) {
+        // The head is read once it got there.
+        m_ptzRequests.Moved();
+        return;
+    }
+    int pan = 0, tilt = 0;
+    if (due.read && GetPTZPos(pan, tilt))
+        emit PositionRead(pan, tilt);
 }
 
 void VideoCtrl_HIK::Shutdown()
@@ -457,6 +487,7 @@ void VideoCtrl_HIK::run()
         const bool carryOn = WaitWhilePaused(m_timing.idleStepMs, [this] {
             CloseOnPause();
             CheckLinkAfter(m_timing.pausedCheckMs);
+            ServeRequests();
         });
         if (!carryOn)
             break;
@@ -467,6 +498,7 @@ void VideoCtrl_HIK::run()
             EncodeQueuedFrame();
         QThread::msleep(ulong(m_bRecording ? m_timing.recordingStepMs : m_timing.idleStepMs));
         CheckLinkAfter(m_timing.runningCheckMs);
+        ServeRequests();
     }
     MarkStopped();
 }

@@ -3,6 +3,7 @@
 #include "ArrivalStamps.h"
 #include "FrameBufItem.h"
 #include "H264AviFile.h"
+#include "PtzRequests.h"
 #include "RecordingPictures.h"
 #include "camera/CameraDisplaySink.h"
 #include "camera/CameraPtz.h"
@@ -28,9 +29,12 @@
 // It also drives the camera's lens and pan-tilt head, and records: the
 // thread encodes the queued pictures with their overlay into an H.264 file.
 //
-// The object stays on the thread that made it; only run() and the link
-// checks it makes execute on the back end's thread. The camera layer's
-// reader thread delivers pictures and byte counts.
+// The object stays on the thread that made it; only run(), the link checks
+// and the requests it serves execute on the back end's thread, so that the
+// GUI thread never waits for the camera: a login with its play and the
+// position of the pan-tilt head are asked for and done there, and the head's
+// position comes back through PositionRead. The camera layer's reader thread
+// delivers pictures and byte counts.
 class VideoCtrl_HIK : public LinkThread
 {
     Q_OBJECT
@@ -39,7 +43,8 @@ public:
     // Most pictures queued for the recorder; later ones are dropped.
     static constexpr int kMaxQueuedFrames = 40;
 
-    // Waits of the thread and the position call. The defaults are what the
+    // Waits of the thread and of the pan-tilt head, which needs the position
+    // wait to reach a position it was sent to. The defaults are what the
     // camera needs; tests shorten them.
     struct Timing
     {
@@ -67,9 +72,12 @@ public:
     void SetParam(WId window, const QString& address, bool main);
     // The camera's host as last set.
     QString Address() const;
+    // Login and Play wait up to the connect time for the camera: they run on
+    // the back end's thread, which RequestReconnect asks for them.
     bool Login();
     bool Play();
     bool Reconnect();
+    void RequestReconnect();
     // Lens and pan-tilt commands are refused until the next Play.
     void ResetPlayHandle();
     bool Logout();
@@ -87,10 +95,16 @@ public:
     bool PanRight();
     bool PanTiltStop();
     bool PanTiltCommand39();
-    // Whole degrees. GetPTZPos leaves the outputs alone when it fails;
-    // SetPTZPos blocks its caller for the position wait.
+    // Whole degrees, asked of the head on the calling thread. GetPTZPos
+    // leaves the outputs alone when it fails; SetPTZPos sends the head on its
+    // way without waiting for it to get there.
     bool GetPTZPos(int& pan, int& tilt);
     bool SetPTZPos(int pan, int tilt);
+    // The same from the GUI thread, done on the back end's thread: the head
+    // is sent to the position and, once the position wait has passed, read
+    // back. Requests made while it moves wait until it got there.
+    void RequestPosition(int pan, int tilt);
+    void RequestPositionRead();
 
     // Stops the recorder thread and the camera reader and waits for both:
     // past it nothing calls back into the document.
@@ -151,6 +165,10 @@ public:
     int m_nPanSpeed = 6;
     std::atomic<bool> m_bDataArrived {false};
 
+signals:
+    // The head's position, read on the back end's thread.
+    void PositionRead(int pan, int tilt);
+
 public slots:
     // One link check.
     void TimeOut();
@@ -169,6 +187,8 @@ private:
     void CloseOnPause();
     // A link check once more than periodMs passed since the last one.
     void CheckLinkAfter(int periodMs);
+    // The reconnection and head positions asked for meanwhile; on the thread.
+    void ServeRequests();
     // The newest picture in RGB at the camera's or the recording's size;
     // null without camera data.
     QImage NewestPicture(bool outputSize) const;
@@ -204,10 +224,13 @@ private:
     quint16 m_wPort = 8000;
     QElapsedTimer m_tLastCheck;
     std::atomic<int> m_nRecvBytes {0};
-    // Set on the GUI thread before the thread starts, read by it.
+    std::atomic<bool> m_bReconnectRequested {false};
+    PtzRequests m_ptzRequests {m_timing.positionWaitMs};
+    // Set on the GUI thread, read by a login on the thread.
+    mutable QMutex m_addressLock;
     QString m_strIP;
 
-    // Login, Play and Reconnect, from the GUI thread and the link check.
+    // Login, Play and Reconnect, of the link checks and requests.
     mutable QRecursiveMutex m_linkLock;
     CameraStream m_stream;
     CameraDisplaySink m_display;
