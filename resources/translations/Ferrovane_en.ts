@@ -800,8 +800,20 @@ Reset</translation>
         <translation>Sure to stop recording?</translation>
     </message>
     <message>
-        <source>%1个缺陷未能保存到检测文件,下次停止录像时再保存</source>
-        <translation>%1 defects could not be stored in the inspection file; they are stored at the next stop of a recording</translation>
+        <source>录像%1的%2个缺陷未能保存:%3
+恢复文件也无法写入,下次停止录像时再试</source>
+        <translation>%2 defects of the recording %1 could not be saved: %3
+The recovery file could not be written either; they are tried again at the next stop of a recording</translation>
+    </message>
+    <message>
+        <source>录像%1的%2个缺陷未能保存到检测文件:%3
+已保存到恢复文件%4</source>
+        <translation>%2 defects of the recording %1 could not be saved in its inspection file: %3
+They are kept in the recovery file %4</translation>
+    </message>
+    <message>
+        <source>缺陷未能写入检测文件,停止录像时再试</source>
+        <translation>The defect could not be written to the inspection file; it is tried again when the recording stops</translation>
     </message>
     <message>
         <source>当前截图保存路径不存在,请重设</source>
@@ -931,6 +943,10 @@ Reset</translation>
     <message>
         <source>以下文件无法读取，未加入报告：</source>
         <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
     </message>
     <message>
         <source>报告未生成：%1</source>
@@ -1377,6 +1393,14 @@ Reset</translation>
     <message>
         <source>已经保存修改操作</source>
         <translation>Modify operation saved</translation>
+    </message>
+    <message>
+        <source>修改未能写入检测文件,停止录像时再试</source>
+        <translation>The change could not be written to the inspection file; it is tried again when the recording stops</translation>
+    </message>
+    <message>
+        <source>删除未能写入检测文件,该项保留</source>
+        <translation>The deletion could not be written to the inspection file; the defect stays</translation>
     </message>
     <message>
         <source>只判缺了一项，删除后就自动退出了，确定吗?</source>

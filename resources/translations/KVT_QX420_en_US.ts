@@ -469,6 +469,10 @@ index MI</translation>
         <translation>These files cannot be read and were left out:</translation>
     </message>
     <message>
+        <source>These defect pictures could not be written and are missing from the report:</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
+    </message>
+    <message>
         <source>The report was not written: %1</source>
         <translation>The report was not written: %1</translation>
     </message>

@@ -469,6 +469,10 @@ MI</translation>
         <translation>以下文件无法读取，未加入报告：</translation>
     </message>
     <message>
+        <source>These defect pictures could not be written and are missing from the report:</source>
+        <translation>以下缺陷图片无法写出，报告中将缺少这些图片：</translation>
+    </message>
+    <message>
         <source>The report was not written: %1</source>
         <translation>报告未生成：%1</translation>
     </message>

@@ -1,7 +1,9 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "ReadOnlyFolder.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "WhenShown.h"
 
@@ -14,8 +16,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -31,6 +35,19 @@ constexpr int kWaitMs = 15000;
 void Press(DefectsFoundDlg* dialog, const char* button)
 {
     dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+// Runs one statement on a file beside the program's own connection.
+bool SideStatement(const QString& path, const QString& statement)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("side-statement"));
+        db.setDatabaseName(path);
+        done = db.open() && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("side-statement"));
+    return done;
 }
 
 // The window in demonstration mode, whose captures stand on the bitmap that
@@ -203,6 +220,87 @@ protected:
 
     template <class T> T* Child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
 
+    bool CameraSendsPictures() const
+    {
+        return TestTime::waitFor(
+            [&] {
+                QByteArray frame;
+                int width = 0, height = 0;
+                return (*doc)->m_VideoCtrl_HIK.LastFrame(frame, width, height);
+            },
+            kWaitMs);
+    }
+    // A demonstration recording writes no video; the defects are then taken
+    // as in a real one. Gives the recording's inspection file.
+    QString StartRecording()
+    {
+        (*doc)->m_SysConfigParam.bDEBUG = true;
+        // A start offers the project settings first; they stay as they are.
+        WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
+        Child<QPushButton>("RecordVideoBtn")->click();
+        EXPECT_TRUE(keepProject.shown());
+        EXPECT_TRUE((*doc)->m_ControlParam.bRecording);
+        (*doc)->m_SysConfigParam.bDEBUG = false;
+        return (*doc)->InspectionFilePath();
+    }
+    // The caller's answerer confirms the stop and takes what is said.
+    void StopRecording()
+    {
+        Child<QPushButton>("RecordVideoBtn")->click();
+        EXPECT_FALSE((*doc)->m_ControlParam.bRecording);
+    }
+    // Judges a defect at the given second with three markings and the
+    // remark "at <second>", and accepts it.
+    void JudgeDefect(int nTimeIndex)
+    {
+        (*doc)->m_CurRobotState.nTimeIndex = nTimeIndex;
+        WhenShown<DefectsFoundDlg> accept([nTimeIndex](DefectsFoundDlg* dialog) {
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("strRemark"))
+                ->setPlainText(QStringLiteral("at %1").arg(nTimeIndex));
+            QGraphicsScene* scene = dialog->findChild<QGraphicsView*>(QStringLiteral("graphicsView"))->scene();
+            scene->addItem(new GraphicsRectItem(QRectF(100, 100, 200, 120)));
+            scene->addItem(new GraphicsArrowItem(QLineF(500, 300, 320, 200)));
+            scene->addItem(new GraphicsTextItem(QPointF(520, 300), QStringLiteral("Crack"), false));
+            Press(dialog, "OKBTN");
+        });
+        Child<QPushButton>("DefectsFoundBtn")->click();
+        EXPECT_TRUE(accept.shown());
+    }
+    // Browses the kept defects and runs `act` on the dialog.
+    void Browse(const std::function<void(DefectsFoundDlg*)>& act)
+    {
+        WhenShown<DefectsFoundDlg> browse([&](DefectsFoundDlg* dialog) {
+            act(dialog);
+            if (dialog->isVisible())
+                Press(dialog, "CANCELBTN");
+        });
+        Child<QPushButton>("DefectsShowBtn")->click();
+        EXPECT_TRUE(browse.shown());
+    }
+
+    // Each stored defect of an inspection file as "time index:remark", in
+    // the order of their time indexes, read beside the program.
+    static QStringList StoredDefects(const QString& path)
+    {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("defect-check"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(QStringLiteral("SELECT nTimeIndex, strDefectParam FROM DefectsFound "
+                                               "ORDER BY nTimeIndex"),
+                                db);
+                while (query.next()) {
+                    DefectParam defect;
+                    defect.fromXMLString(query.value(1).toString());
+                    rows << query.value(0).toString() + QLatin1Char(':') + defect.strRemark;
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("defect-check"));
+        return rows;
+    }
+
     SimWorld world;
     SimCameraPart camera;
     QTemporaryDir records;
@@ -213,37 +311,10 @@ protected:
 
 TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectionFile)
 {
-    ASSERT_TRUE(TestTime::waitFor(
-        [&] {
-            QByteArray frame;
-            int width = 0, height = 0;
-            return (*doc)->m_VideoCtrl_HIK.LastFrame(frame, width, height);
-        },
-        kWaitMs));
-    // A demonstration recording writes no video; the defects are then taken
-    // as in a real one.
-    QPushButton* record = Child<QPushButton>("RecordVideoBtn");
-    {
-        // A start offers the project settings first; they stay as they are.
-        WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
-        record->click();
-        ASSERT_TRUE(keepProject.shown());
-    }
-    ASSERT_TRUE((*doc)->m_ControlParam.bRecording);
-    (*doc)->m_SysConfigParam.bDEBUG = false;
-
-    for (int i = 0; i < 2; ++i) {
-        (*doc)->m_CurRobotState.nTimeIndex = 9;
-        WhenShown<DefectsFoundDlg> accept([](DefectsFoundDlg* dialog) {
-            QGraphicsScene* scene = dialog->findChild<QGraphicsView*>(QStringLiteral("graphicsView"))->scene();
-            scene->addItem(new GraphicsRectItem(QRectF(100, 100, 200, 120)));
-            scene->addItem(new GraphicsArrowItem(QLineF(500, 300, 320, 200)));
-            scene->addItem(new GraphicsTextItem(QPointF(520, 300), QStringLiteral("Crack"), false));
-            Press(dialog, "OKBTN");
-        });
-        Child<QPushButton>("DefectsFoundBtn")->click();
-        ASSERT_TRUE(accept.shown());
-    }
+    ASSERT_TRUE(CameraSendsPictures());
+    const QString inspection = StartRecording();
+    for (int i = 0; i < 2; ++i)
+        JudgeDefect(9);
     const QVector<CDefectItem> kept = (*doc)->m_ModelData.m_vecDefectItem;
     ASSERT_EQ(kept.size(), 2);
     EXPECT_NE(kept.at(0).m_strOrgImgPath, kept.at(1).m_strOrgImgPath);
@@ -251,14 +322,11 @@ TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectio
         EXPECT_EQ(QImage(defect.m_strOrgImgPath).size(), QSize(800, 500));
         EXPECT_TRUE(QFile::exists(defect.m_strDefectImgPath));
     }
-
-    QString inspection = (*doc)->m_strVideoPathName;
-    inspection.replace(QLatin1String(".mp4"), QLatin1String(".hqv"));
     {
         ModalAnswerer yes(true);
-        record->click();
+        StopRecording();
+        EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
     }
-    ASSERT_FALSE((*doc)->m_ControlParam.bRecording);
     EXPECT_TRUE((*doc)->m_ModelData.m_vecDefectItem.isEmpty());
 
     QStringList keys;
@@ -280,8 +348,159 @@ TEST_F(DefectsWhileRecording, TwoDefectsAcceptedInOneSecondBothReachTheInspectio
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("defect-check"));
-    EXPECT_EQ(keys.size(), 2);
-    EXPECT_EQ(keys.removeDuplicates(), 0);
+    EXPECT_EQ(keys, (QStringList {QStringLiteral("9"), QStringLiteral("10")}));
 }
+
+// The file follows each accepted, modified and deleted defect at once, so a
+// crash of the program loses none of them.
+TEST_F(DefectsWhileRecording, TheInspectionFileFollowsEachDefectAsItIsAcceptedModifiedAndDeleted)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    const QString inspection = StartRecording();
+    JudgeDefect(4);
+    EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("4:at 4")});
+    JudgeDefect(6);
+    EXPECT_EQ(StoredDefects(inspection), (QStringList {QStringLiteral("4:at 4"), QStringLiteral("6:at 6")}));
+
+    ModalAnswerer yes(true);
+    Browse([](DefectsFoundDlg* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("strRemark"))->setPlainText(QStringLiteral("joint open"));
+        Press(dialog, "ModifyBtn");
+    });
+    EXPECT_EQ(StoredDefects(inspection), (QStringList {QStringLiteral("4:joint open"), QStringLiteral("6:at 6")}));
+    Browse([](DefectsFoundDlg* dialog) {
+        Press(dialog, "NextItemBtn");
+        Press(dialog, "DeleteBtn");
+    });
+    EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("4:joint open")});
+    EXPECT_EQ(yes.tips, QStringList {QStringLiteral("已经保存修改操作")});
+
+    StopRecording();
+    EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("4:joint open")});
+}
+
+// The disk fills while the operator judges: the defect cannot go into the
+// inspection file and is kept in the recovery file beside its recording.
+TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
+{
+    SmallFileSystem disk(8);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no small file system can be mounted here: " << qPrintable(disk.error());
+    ASSERT_TRUE(CameraSendsPictures());
+    (*doc)->m_SysConfigParam.strVideoPath = disk.path();
+    const QString first = StartRecording();
+
+    ModalAnswerer yes(true);
+    (*doc)->m_CurRobotState.nTimeIndex = 3;
+    WhenShown<DefectsFoundDlg> fillAndAccept([&](DefectsFoundDlg* dialog) {
+        // The captured picture is on the disk; what is left takes neither
+        // the marked picture nor the row with its pictures.
+        const qint64 picture = QFileInfo(dialog->m_DefectItem.m_strOrgImgPath).size();
+        EXPECT_GT(picture, 0);
+        EXPECT_TRUE(disk.fillLeaving(picture / 2));
+        Press(dialog, "OKBTN");
+    });
+    Child<QPushButton>("DefectsFoundBtn")->click();
+    ASSERT_TRUE(fillAndAccept.shown());
+    EXPECT_EQ(yes.tips, QStringList {QStringLiteral("缺陷未能写入检测文件,停止录像时再试")});
+    StopRecording();
+    ASSERT_EQ(yes.boxes.size(), 2) << qPrintable(yes.boxes.join('|'));
+    const QString recovery = first.chopped(4) + QStringLiteral(".unsaved-defects.xml");
+    EXPECT_TRUE(yes.boxes.last().contains(QDir::toNativeSeparators(recovery))) << qPrintable(yes.boxes.last());
+    EXPECT_TRUE(QFile::exists(recovery));
+    EXPECT_TRUE(StoredDefects(first).isEmpty());
+
+    // With room again, the next recording keeps to its own defects.
+    disk.emptyFiller();
+    yes.boxes.clear();
+    const QString second = StartRecording();
+    JudgeDefect(5);
+    StopRecording();
+    EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
+    EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("5:at 5")});
+    EXPECT_TRUE(StoredDefects(first).isEmpty());
+}
+
+struct RefusingFileCase
+{
+    const char* name;
+    // Makes the recording's file refuse its rows for as long as `hold` is
+    // kept; false where that cannot be done here.
+    std::function<bool(const QString& inspection, std::shared_ptr<void>& hold)> refuse;
+    // Whether the refused defect could be kept in the recovery file.
+    bool recovered;
+};
+
+class RefusingFile : public DefectsWhileRecording, public ::testing::WithParamInterface<RefusingFileCase>
+{
+};
+
+// A defect that its recording's file does not take stays that recording's:
+// kept in a recovery file beside it, or tried again in its own file at the
+// next stop; never written into the next recording's file.
+TEST_P(RefusingFile, ADefectNeverLandsInTheNextRecordingsFile)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    // The pictures' folder is there before the file refuses.
+    const QString first = StartRecording();
+    ASSERT_TRUE(QDir().mkpath((*doc)->m_strSavePath + QStringLiteral("DefectPic")));
+    std::shared_ptr<void> hold;
+    if (!GetParam().refuse(first, hold))
+        GTEST_SKIP() << "the file cannot be made to refuse its rows here";
+
+    ModalAnswerer yes(true);
+    JudgeDefect(7);
+    EXPECT_EQ(yes.tips, QStringList {QStringLiteral("缺陷未能写入检测文件,停止录像时再试")});
+    const QString judged = (*doc)->m_ModelData.m_vecDefectItem.first().GetCurTime();
+    StopRecording();
+    ASSERT_EQ(yes.boxes.size(), 2) << qPrintable(yes.boxes.join('|'));
+    const QString told = yes.boxes.last();
+    const QString recording = QFileInfo(first).completeBaseName() + QStringLiteral(".mp4");
+    EXPECT_TRUE(told.startsWith(QStringLiteral("录像%1的1个缺陷未能保存").arg(recording))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(judged)) << qPrintable(told);
+    const QString recovery = first.chopped(4) + QStringLiteral(".unsaved-defects.xml");
+    EXPECT_EQ(QFile::exists(recovery), GetParam().recovered);
+    if (GetParam().recovered) {
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(recovery))) << qPrintable(told);
+        QFile file(recovery);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDomDocument kept;
+        ASSERT_TRUE(kept.setContent(&file));
+        const QDomElement defect = kept.documentElement().firstChildElement(QStringLiteral("Defect"));
+        EXPECT_EQ(defect.attribute(QStringLiteral("nTimeIndex")), QStringLiteral("7"));
+        EXPECT_TRUE(
+            defect.firstChildElement(QStringLiteral("strVectorGraph")).text().contains(QStringLiteral("<Rect")));
+    }
+    hold.reset();
+
+    // The next recording ends with its own defects only.
+    yes.boxes.clear();
+    const QString second = StartRecording();
+    ASSERT_NE(second, first);
+    JudgeDefect(2);
+    StopRecording();
+    EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
+    EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("2:at 2")});
+    EXPECT_EQ(StoredDefects(first), GetParam().recovered ? QStringList() : QStringList {QStringLiteral("7:at 7")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusingFile,
+    ::testing::Values(RefusingFileCase {"its_table_is_gone",
+                                        [](const QString& inspection, std::shared_ptr<void>&) {
+                                            return SideStatement(inspection, QStringLiteral("DROP TABLE DefectsFound"));
+                                        },
+                                        true},
+                      // Neither the file's journal nor a recovery file can be made until
+                      // the folder is writable again.
+                      RefusingFileCase {"its_folder_is_read_only",
+                                        [](const QString& inspection, std::shared_ptr<void>& hold) {
+                                            auto folder =
+                                                std::make_shared<ReadOnlyFolder>(QFileInfo(inspection).path());
+                                            hold = folder;
+                                            return !folder->isWritable();
+                                        },
+                                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

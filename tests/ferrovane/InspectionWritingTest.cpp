@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "QuietDocument.h"
 #include "mainwindow/frmMessageBox.h"
 
@@ -145,6 +146,31 @@ TEST_F(InspectionWriting, AFileThatCannotBeMadeIsShownOnceAndTheSecondsGoOn)
     EXPECT_EQ(doc->m_ModelData.m_vecRobotState.size(), 1);
     EXPECT_EQ(doc->m_CurRobotState.nTimeIndex, 1);
     EXPECT_TRUE(readTrack(track).contains(QStringLiteral("00:00:01.00,00:00:02.00")));
+}
+
+TEST_F(InspectionWriting, AFileThatRefusesItsRowsIsAFailureAndTheZeroPointIsTaken)
+{
+    // A file of the same name already holds a project row: its tables are
+    // there, the recording's project row cannot go in.
+    StartRecording();
+    const QString file = base + QStringLiteral(".hqv");
+    {
+        CFileHQV earlier;
+        ASSERT_TRUE(earlier.OpenFile(file));
+        ASSERT_TRUE(earlier.CreateTable());
+        ASSERT_TRUE(earlier.UpdateProjectParam());
+    }
+    LogCapture log;
+    EXPECT_FALSE(doc->CreateHQVFile());
+    EXPECT_TRUE(log.contains(QStringLiteral("lacks its project row")))
+        << qPrintable(log.messages().join(QLatin1Char('\n')));
+    EXPECT_FLOAT_EQ(doc->m_ControlParam.fDistance, 3.0f);
+    // The seconds still go into the file.
+    doc->RecordTrackLog();
+    doc->m_FileHQV.CloseFile();
+    doc->m_SubtitleFile.CloseFile();
+    EXPECT_EQ(columnOf(file, QStringLiteral("nTimeIndex"), QStringLiteral("RobotTrackLog")),
+              QStringList {QStringLiteral("1")});
 }
 
 } // namespace

@@ -140,13 +140,12 @@ TEST_F(Recording, DefectsKeptWhileIdleAreStoredAtTheNextStop)
     EXPECT_EQ(file.m_listDefects.first().nTimeIndex, 7);
 }
 
-TEST_F(Recording, EveryMp4InThePathBecomesTheSubtitleEndingAndUnstoredDefectsStay)
+TEST_F(Recording, AFolderNamedLikeAVideoKeepsEveryFileOfTheRecordingInIt)
 {
-    // The record folder's own name holds ".mp4": the inspection file's folder
-    // (".hqv" for every ".mp4") does not exist, the subtitle's does.
+    // The record folder's own name holds ".mp4": only the endings of the
+    // recording's files change, never a folder's name.
     const QString root = records.filePath(QStringLiteral("run.mp4"));
     (*doc)->m_SysConfigParam.strVideoPath = root;
-    ASSERT_TRUE(QDir().mkpath(records.filePath(QStringLiteral("run.ssa-log/Project-1"))));
     CDefectItem defect;
     defect.nTimeIndex = 3;
     (*doc)->m_ModelData.AddDefect(defect);
@@ -154,13 +153,23 @@ TEST_F(Recording, EveryMp4InThePathBecomesTheSubtitleEndingAndUnstoredDefectsSta
     ModalAnswerer yes(true);
     Click();
     ASSERT_TRUE(IsRecording());
-    EXPECT_TRUE(yes.tips.contains(QStringLiteral("创建HQV文件失败")));
+    EXPECT_TRUE(yes.tips.isEmpty()) << qPrintable(yes.tips.join('|'));
     Click();
     EXPECT_FALSE(IsRecording());
-    EXPECT_EQ(FilesUnder(records.filePath(QStringLiteral("run.ssa-log")), QStringLiteral("*.ssa-log")).size(), 1);
-    ASSERT_EQ((*doc)->m_ModelData.m_vecDefectItem.size(), 1);
-    EXPECT_EQ((*doc)->m_ModelData.m_vecDefectItem.first().nTimeIndex, 3);
-    EXPECT_TRUE(yes.boxes.last().startsWith(QStringLiteral("1个缺陷未能保存"))) << qPrintable(yes.boxes.join('|'));
+    EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
+
+    const QString base = (*doc)->m_strVideoPathName.chopped(4);
+    EXPECT_TRUE(base.startsWith(root + QLatin1Char('/')));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".hqv")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".ssa-log")));
+    QStringList files = FilesUnder(records.path(), QStringLiteral("*"));
+    files.sort();
+    EXPECT_EQ(files, (QStringList {base + QStringLiteral(".hqv"), base + QStringLiteral(".ssa-log")}));
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(base + QStringLiteral(".hqv")));
+    ASSERT_TRUE(file.LoadDefectsFound());
+    ASSERT_EQ(file.m_listDefects.size(), 1);
+    EXPECT_EQ(file.m_listDefects.first().nTimeIndex, 3);
 }
 
 TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)

@@ -88,12 +88,10 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     defect.nTimeIndex = doc.m_CurRobotState.nTimeIndex;
     defect.m_strOrgImgPath = picture;
     defect.m_strDefectImgPath = picture;
-    doc.m_ModelData.AddDefect(defect);
+    EXPECT_TRUE(doc.m_DefectStore.Accept(defect));
 
     doc.m_VideoCtrl_HIK.StopRecord();
-    QVector<int> lost;
-    EXPECT_TRUE(doc.m_FileHQV.InsertDefectItems(doc.m_ModelData.m_vecDefectItem, &lost));
-    EXPECT_TRUE(lost.isEmpty());
+    EXPECT_TRUE(doc.m_DefectStore.Finish(doc.InspectionFilePath()).isEmpty());
     doc.m_FileHQV.CloseFile();
     doc.m_SubtitleFile.CloseFile();
     ASSERT_TRUE(TestTime::waitFor([&] { return !doc.m_VideoCtrl_HIK.m_bRecording; }, kWaitMs));

@@ -74,13 +74,12 @@ TEST_F(CFileHQVAcquisitionTest, TrackRowsAreWrittenOncePerTimeIndex)
     EXPECT_FLOAT_EQ(stored.fDistance, 2.5f);
 }
 
-TEST_F(CFileHQVAcquisitionTest, KeptDefectsAreAllStoredAndOnlyUnwrittenOnesReported)
+TEST_F(CFileHQVAcquisitionTest, ADefectRowIsWrittenAndRewrittenUnderItsTimeIndex)
 {
     const QString strPath = m_fixtures.Path("recording.hqv");
     CFileHQV file;
     ASSERT_TRUE(file.OpenFile(strPath));
     ASSERT_TRUE(file.CreateTable());
-    EXPECT_FALSE(file.InsertDefectItems({}));
 
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -95,27 +94,28 @@ TEST_F(CFileHQVAcquisitionTest, KeptDefectsAreAllStoredAndOnlyUnwrittenOnesRepor
     CDefectItem withoutMarked = complete;
     withoutMarked.nTimeIndex = 6;
     withoutMarked.m_strDefectImgPath = m_fixtures.Path("missing.png");
-    // Kept within the same second as the first: it goes under the next free
-    // time index, after the one the second defect holds.
-    CDefectItem sameSecond = complete;
-    sameSecond.m_DefectParam.fDistance = 8.0f;
-
-    QVector<int> lost {99};
-    EXPECT_TRUE(file.InsertDefectItems({complete, withoutMarked, sameSecond}, &lost));
-    EXPECT_TRUE(lost.isEmpty());
+    EXPECT_TRUE(file.WriteDefectRow(complete));
+    EXPECT_TRUE(file.WriteDefectRow(withoutMarked));
+    // An edit replaces the row of its time index.
+    complete.m_DefectParam.fDistance = 8.0f;
+    EXPECT_TRUE(file.WriteDefectRow(complete));
+    EXPECT_TRUE(file.DeleteDefectRow(6));
+    EXPECT_TRUE(file.DeleteDefectRow(6));
+    EXPECT_TRUE(file.WriteDefectRow(withoutMarked));
     file.CloseFile();
+
     EXPECT_EQ(InspectionFixtures::Value(strPath, "select group_concat(nTimeIndex) from DefectsFound").toString(),
-              QString("5,6,7"));
+              QString("5,6"));
     EXPECT_EQ(
         InspectionFixtures::Value(strPath, "select count(*) from DefectsFound where imgDataDefect is null").toInt(), 1);
-    DefectParam moved;
-    moved.fromXMLString(
-        InspectionFixtures::Value(strPath, "select strDefectParam from DefectsFound where nTimeIndex = 7").toString());
-    EXPECT_TRUE(IsDoubleEqual(moved.fDistance, 8.0));
+    DefectParam edited;
+    edited.fromXMLString(
+        InspectionFixtures::Value(strPath, "select strDefectParam from DefectsFound where nTimeIndex = 5").toString());
+    EXPECT_TRUE(IsDoubleEqual(edited.fDistance, 8.0));
 
-    // A closed file stores nothing and names every defect.
-    EXPECT_FALSE(file.InsertDefectItems({complete, withoutMarked}, &lost));
-    EXPECT_EQ(lost, QVector<int>({5, 6}));
+    // A closed file stores nothing.
+    EXPECT_FALSE(file.WriteDefectRow(complete));
+    EXPECT_FALSE(file.DeleteDefectRow(5));
 }
 
 TEST_F(CFileHQVAcquisitionTest, WholeFileReadKeepsDistancesAndSectionLength)

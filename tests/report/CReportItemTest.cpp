@@ -105,6 +105,8 @@ TEST(ReportItem, VideoNameFollowsTheFileName)
 {
     EXPECT_EQ(CReportItem::VideoNameOf("/data/2020/W1-W2.hqv"), "W1-W2.mp4");
     EXPECT_EQ(CReportItem::VideoNameOf("W1.hqv"), "W1.mp4");
+    // Only the ending changes.
+    EXPECT_EQ(CReportItem::VideoNameOf("/data/a.hqv/W1.hqv.hqv"), "W1.hqv.mp4");
 }
 
 } // namespace

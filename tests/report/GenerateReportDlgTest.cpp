@@ -4,6 +4,7 @@
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
+#include "inspection/CFileHQV.h"
 #include "report/CModelReport.h"
 #include "report/GenerateReportDlg.h"
 #include "report/ReportFileChooser.h"
@@ -192,6 +193,21 @@ TEST_P(GenerateReportDlgTest, UnreadableFilesAreLeftOutAndNamed)
     ASSERT_EQ(shown.m_boxes.size(), 1);
     EXPECT_TRUE(shown.m_boxes.first().contains(path("corrupt.hqv")));
     EXPECT_FALSE(shown.m_boxes.first().contains(path("five.hqv")));
+}
+
+TEST_P(GenerateReportDlgTest, PicturesThatCannotBeWrittenAreNamed)
+{
+    const QString strPictures = CFileHQV::PictureFolderFor(path("five.hqv"));
+    ASSERT_TRUE(QDir().mkpath(strPictures));
+    ReadOnlyFolder readOnly(strPictures);
+    if (readOnly.isWritable())
+        GTEST_SKIP() << "the picture folder cannot be made read-only here";
+    ShownMessages shown;
+    Add({"five.hqv"});
+    EXPECT_EQ(Table()->rowCount(), 1);
+    ASSERT_EQ(shown.m_boxes.size(), 1);
+    EXPECT_EQ(shown.m_boxes.first().count(QDir::toNativeSeparators(strPictures)), 10)
+        << qPrintable(shown.m_boxes.first());
 }
 
 TEST_P(GenerateReportDlgTest, ReportIsWrittenWhereChosenNamedAndOpenedWhenAsked)

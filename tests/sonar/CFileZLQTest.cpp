@@ -231,6 +231,47 @@ TEST_F(CFileZLQTest, UnreadableRowsAreSkippedAndCounted)
     EXPECT_TRUE(store.LastError().startsWith("3 ")) << qPrintable(store.LastError());
 }
 
+struct CutCase
+{
+    const char* name;
+    // Bytes cut off the end; 0 means half the file.
+    qint64 cut;
+    // The frames before the damage.
+    int framesRead;
+};
+
+class CFileZLQCutTest : public CFileZLQTest, public ::testing::WithParamInterface<CutCase>
+{
+};
+
+// A file cut short is reported as damaged with the frames before the
+// damage, never read as a whole file with frames missing.
+TEST_P(CFileZLQCutTest, AFileCutShortIsReportedAsDamaged)
+{
+    constexpr int kFrames = 12;
+    {
+        CFileZLQ store;
+        ASSERT_TRUE(MakeFile(store, Path("whole.zlq"), kFrames));
+    }
+    ASSERT_TRUE(QFile::copy(Path("whole.zlq"), Path("cut.zlq")));
+    QFile cut(Path("cut.zlq"));
+    const qint64 size = cut.size();
+    ASSERT_TRUE(cut.resize(GetParam().cut == 0 ? size / 2 : size - GetParam().cut));
+
+    CFileZLQ store;
+    CSonarVideo video;
+    ASSERT_TRUE(store.OpenFile(Path("cut.zlq")));
+    EXPECT_FALSE(store.LoadSonarVideoData(&video));
+    EXPECT_TRUE(store.LastError().contains("damaged") || store.LastError().contains("failed"))
+        << qPrintable(store.LastError());
+    EXPECT_EQ(video.m_listFrame.size(), GetParam().framesRead) << qPrintable(store.LastError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CFileZLQCutTest,
+                         ::testing::Values(CutCase {"one_byte", 1, 11}, CutCase {"last_page", 4096, 0},
+                                           CutCase {"half", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CFileZLQTest, EmptyPathIsRefusedAndTheOpenFileStays)
 {
     CFileZLQ store;

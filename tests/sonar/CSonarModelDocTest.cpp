@@ -236,14 +236,16 @@ TEST_P(BeamSamples, FollowSoundVelocityAndHeadDate)
 {
     const SampleCase& c = GetParam();
     doc.m_ControlParam.nSonicVelocity = c.velocity;
-    doc.m_VideoParam.nScanRadius = c.radius;
-    doc.PublishAssemblySettings();
+    // The radius is chosen before the head has told its date.
+    doc.m_ControlParam.nScanRadius = c.radius;
+    doc.UpdateScanParam();
     PacketSpec spec;
     spec.sampleCount = c.packetSamples;
     spec.date = c.date;
     Feed(Concat({Range(0, 199), {0}}), spec);
     {
         const auto lock = doc.LockFrames();
+        EXPECT_EQ(doc.m_ShowFrame.nScanRadius, c.radius);
         const CSonarWaveBeam* beam = doc.m_ShowFrame.GetWaveBeam(0);
         ASSERT_NE(beam, nullptr);
         EXPECT_EQ(beam->nDataLen, c.beamSamples);
@@ -251,10 +253,13 @@ TEST_P(BeamSamples, FollowSoundVelocityAndHeadDate)
         for (int k = c.echoSamples; k < beam->nDataLen; ++k)
             ASSERT_EQ(beam->GetData(k), 0) << k;
     }
-    doc.m_ControlParam.nScanRadius = c.radius;
-    EXPECT_EQ(doc.UpdateScanParam(), c.requestRadius);
+    // Only the request is held to an older head's range; the display side
+    // keeps the chosen radius.
+    EXPECT_EQ(doc.UpdateScanParam(), c.radius);
     EXPECT_EQ(doc.m_SonarCtrl.Request().scanRadius, c.requestRadius);
-    EXPECT_EQ(doc.m_VideoParam.nScanRadius, c.requestRadius);
+    EXPECT_EQ(doc.m_VideoParam.nScanRadius, c.radius);
+    const auto lock = doc.LockFrames();
+    EXPECT_EQ(doc.m_ShowFrame.nScanRadius, c.radius);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase {"velocity_1700", 1700, {21, 5, 12}, 2000, 400, 350, 350, 2000},
                       SampleCase {"velocity_1300", 1300, {21, 5, 12}, 2000, 400, 400, 400, 2000},
                       SampleCase {"old_head_stretched", 1400, {21, 5, 11}, 9000, 300, 442, 300, 6100},
+                      SampleCase {"old_head_longest_range", 1400, {21, 5, 11}, 12000, 300, 590, 300, 6100},
                       SampleCase {"new_head_long_range", 1400, {21, 5, 12}, 9000, 300, 300, 300, 9000}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -271,8 +277,9 @@ TEST_F(SonarDocument, RequestCarriesTheScanSwitchAndSettings)
     doc.m_ControlParam.nScanRadius = 9000;
     doc.m_ControlParam.nPulseWidth = 0x105;
     doc.m_ControlParam.nSignalGain = 77;
-    // Before any packet the head's date reads 000000: an old head.
-    EXPECT_EQ(doc.UpdateScanParam(), 6100);
+    // Before any packet the head's date reads 000000: an old head, asked for
+    // no more than its range, while the display keeps the chosen radius.
+    EXPECT_EQ(doc.UpdateScanParam(), 9000);
     EXPECT_FALSE(doc.m_SonarCtrl.Request().scan);
     SetScanState(1);
     const QByteArray frame = doc.m_SonarCtrl.RequestFrame();
@@ -282,14 +289,14 @@ TEST_F(SonarDocument, RequestCarriesTheScanSwitchAndSettings)
     EXPECT_EQ(frame.at(14), 77);
     {
         const auto lock = doc.LockFrames();
-        EXPECT_EQ(doc.m_ShowFrame.nScanRadius, 6100);
+        EXPECT_EQ(doc.m_ShowFrame.nScanRadius, 9000);
     }
     // While a recording plays back its frames keep their own radius.
     doc.m_VideoParam.nPlayState = 1;
     doc.m_ControlParam.nScanRadius = 2000;
     doc.UpdateScanParam();
     const auto lock = doc.LockFrames();
-    EXPECT_EQ(doc.m_ShowFrame.nScanRadius, 6100);
+    EXPECT_EQ(doc.m_ShowFrame.nScanRadius, 9000);
 }
 
 TEST_F(SonarDocument, DropsPacketsWithoutSamples)

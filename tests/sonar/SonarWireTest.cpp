@@ -2,6 +2,7 @@
 #include "sonar/model/CSonarCtrl.h"
 #include "sonar/model/SonarEchoPacket.h"
 #include "sonar/model/SonarPacketScanner.h"
+#include "sonar/model/SonarPacketSink.h"
 #include "sonar/model/SonarRequest.h"
 
 #include <QSignalSpy>
@@ -123,6 +124,74 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase {
             "negative_beam_index_refused", {packetWith([](PacketFields& f) { f.beamIndex = -1; }) + beam(2)}, {2}, 0}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+
+// A peer that sends endless starts of packets that never complete: the
+// scanner holds a few packets' worth at most and still finds the next whole
+// packet; a read larger than that loses only its oldest bytes.
+TEST(PacketScanCap, EndlessPartialPacketsHoldAFewPacketsAtMost)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray read;
+    } peers[] = {
+        {"start_of_a_longest_packet", bareStart(SonarPacketScanner::kMaxLength, 600)},
+        {"start_that_waits_for_more", bareStart(1070, 0)},
+        {"packet_without_end_mark", beam(1).chopped(1)},
+    };
+    for (const auto& peer : peers) {
+        SonarPacketScanner scanner;
+        int dropped = 0;
+        int largest = 0;
+        for (int i = 0; i < 2000; ++i) {
+            dropped += scanner.Append(peer.read);
+            EXPECT_TRUE(scanner.TakePackets().isEmpty()) << peer.name;
+            largest = qMax(largest, scanner.PendingBytes());
+        }
+        EXPECT_LE(largest, SonarPacketScanner::kCapacity) << peer.name;
+        // A start mark reaching past the end waits for its bytes first.
+        dropped += scanner.Append(beam(9) + noise(SonarPacketScanner::kMaxLength));
+        const QList<QByteArray> taken = scanner.TakePackets();
+        ASSERT_EQ(taken.size(), 1) << peer.name;
+        EXPECT_EQ(WireBytes::Int32(taken.first(), 32), 9) << peer.name;
+        EXPECT_EQ(dropped, 0) << peer.name;
+    }
+
+    SonarPacketScanner scanner;
+    QByteArray flood;
+    while (flood.size() < 5 * SonarPacketScanner::kCapacity)
+        flood += bareStart(SonarPacketScanner::kMaxLength, 600);
+    EXPECT_EQ(scanner.Append(flood + beam(4)), flood.size() + beam(4).size() - SonarPacketScanner::kCapacity);
+    EXPECT_EQ(scanner.PendingBytes(), SonarPacketScanner::kCapacity);
+    scanner.TakePackets();
+    scanner.Append(noise(SonarPacketScanner::kMaxLength));
+    const QList<QByteArray> taken = scanner.TakePackets();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(WireBytes::Int32(taken.first(), 32), 4);
+}
+
+// The link reads a long stream of whole packets in one go without losing
+// any of them to the cap.
+TEST(PacketScanCap, ALongReadOfWholePacketsLosesNone)
+{
+    struct CountingSink : SonarPacketSink
+    {
+        bool SonarStateChanged(const QByteArray&) override
+        {
+            ++packets;
+            return false;
+        }
+        int packets = 0;
+    } sink;
+    CSonarCtrl link;
+    link.SetPacketSink(&sink);
+    QByteArray stream;
+    for (int i = 0; i < 100; ++i)
+        stream += beam(i % 200);
+    link.TakeRead(stream);
+    EXPECT_EQ(sink.packets, 100);
+    EXPECT_EQ(link.DroppedBytes(), 0);
+}
 
 TEST(SonarRequest, FramesFollowTheWireLayout)
 {

@@ -40,6 +40,8 @@ const char* const kInsertProjectSql =
     "bIsInterpretation) VALUES (1, :strTester,:strTestUnit, :strTestDevice,:strTestSite,:strTestDate,"
     ":strProjectName,:bIsInterpretation)";
 
+const char* const kDamagedFileText = "the inspection file is damaged in table";
+
 const char* const kDefectColumns = "nTimeIndex, strCurTime, imgDataOrg, imgDataDefect, strDefectParam,strVectorGraph";
 
 // Numbers the connections of the process, so that no two objects ever share
@@ -176,6 +178,20 @@ bool CFileHQV::NoteTransactionFailure()
     return false;
 }
 
+bool CFileHQV::ReadToEnd(const QSqlQuery& query, const QString& strTable, int nRowsRead)
+{
+    // next() is false at the last row and at a page that cannot be read
+    // alike; only the error tells a damaged file from a complete one.
+    if (!query.lastError().isValid())
+        return true;
+    m_strLastError = QString("%1 %2: %3 rows read, then: %4")
+                         .arg(kDamagedFileText, strTable)
+                         .arg(nRowsRead)
+                         .arg(query.lastError().text());
+    qWarning().noquote() << m_strLastError << m_strFilePath;
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Tables and the project row
 
@@ -205,11 +221,15 @@ int CFileHQV::getFileHQVVersion()
 
     bool bInterpretation = false;
     bool bProjectName = false;
+    int nColumns = 0;
     while (!(bInterpretation && bProjectName) && query.next()) {
         const QString strColumn = query.value(1).toString();
         bInterpretation = bInterpretation || strColumn == "bIsInterpretation";
         bProjectName = bProjectName || strColumn == "strProjectName";
+        ++nColumns;
     }
+    if (!ReadToEnd(query, "ProjectParam", nColumns))
+        return -1;
     m_nFileVersion = (bInterpretation ? 1024 : 0) + (bProjectName ? 1 : 0);
     return m_nFileVersion;
 }
@@ -225,8 +245,9 @@ bool CFileHQV::ReadProjectRow(int nLayout, QSqlQuery& query)
     if (!Exec(query, strStatement))
         return false;
     if (!query.next()) {
-        qDebug() << strStatement << "  ERROR:"
-                 << "no row 1";
+        if (ReadToEnd(query, "ProjectParam", 0))
+            qDebug() << strStatement << "  ERROR:"
+                     << "no row 1";
         return false;
     }
     m_ProjectParam.strTester = query.value(0).toString();
@@ -355,14 +376,16 @@ bool CFileHQV::queryTrackLog()
     QSqlQuery query(m_db);
     if (!Exec(query, "select nTimeIndex, strCurTime, strRobotState from RobotTrackLog Order By nTimeIndex ASC"))
         return false;
+    int nRows = 0;
     while (query.next()) {
         CRobotStateItem item;
         item.nTimeIndex = query.value(0).toInt();
         item.SetCurTime(query.value(1).toString());
         item.fromXMLString(query.value(2).toString());
         m_listTrackLog.append(item);
+        ++nRows;
     }
-    return true;
+    return ReadToEnd(query, "RobotTrackLog", nRows);
 }
 
 CRobotStateItem CFileHQV::FindTrackLogItem(int nTimeIndex) const
@@ -440,41 +463,27 @@ bool CFileHQV::InsertDefectItem(CDefectItem& item)
     return true;
 }
 
-bool CFileHQV::InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>* pLostTimeIndexes)
+bool CFileHQV::WriteDefectRow(CDefectItem& item)
 {
-    QVector<int> lost;
-    for (CDefectItem item : items) {
-        const int nFree = FreeDefectTimeIndex(item.nTimeIndex);
-        if (nFree != item.nTimeIndex) {
-            qWarning() << "defect of time index" << item.nTimeIndex << "stored under the free time index" << nFree;
-            item.nTimeIndex = nFree;
-        }
-        if (!InsertDefectItem(item)) {
-            qWarning() << "defect of time index" << item.nTimeIndex << "not stored:" << m_strLastError;
-            lost.append(item.nTimeIndex);
-        }
-    }
-    if (!lost.isEmpty())
-        qWarning() << "defects lost, time indexes:" << lost;
-    if (pLostTimeIndexes != nullptr)
-        *pLostTimeIndexes = lost;
-    return !items.isEmpty() && lost.isEmpty();
+    if (!IsUsable())
+        return false;
+    // The old row goes only together with the new one.
+    SqlTransaction transaction(m_db);
+    if (!transaction.IsStarted())
+        return NoteTransactionFailure();
+    if (!DeleteDefectRow(item.nTimeIndex) || !InsertDefectItem(item))
+        return false;
+    return transaction.Commit() || NoteTransactionFailure();
 }
 
-int CFileHQV::FreeDefectTimeIndex(int nTimeIndex)
+bool CFileHQV::DeleteDefectRow(int nTimeIndex)
 {
-    const QString strStatement = "SELECT nTimeIndex FROM DefectsFound WHERE nTimeIndex >= :nTimeIndex "
-                                 "ORDER BY nTimeIndex ASC";
+    const QString strStatement = "DELETE FROM DefectsFound WHERE nTimeIndex == :nTimeIndex";
     QSqlQuery query(m_db);
     if (!Prepare(query, strStatement))
-        return nTimeIndex;
+        return false;
     query.bindValue(":nTimeIndex", nTimeIndex);
-    if (!ExecPrepared(query, strStatement))
-        return nTimeIndex;
-    int nFree = nTimeIndex;
-    while (query.next() && query.value(0).toInt() == nFree)
-        ++nFree;
-    return nFree;
+    return ExecPrepared(query, strStatement);
 }
 
 bool CFileHQV::UpdateDefectItem(CDefectItem& item)
@@ -506,12 +515,7 @@ int CFileHQV::DeleteDefectItem(int nPos)
         return -1;
 
     const CDefectItem item = m_listDefects.at(nPos);
-    const QString strStatement = "DELETE FROM DefectsFound WHERE nTimeIndex == :nTimeIndex";
-    QSqlQuery query(m_db);
-    if (!Prepare(query, strStatement))
-        return nPos;
-    query.bindValue(":nTimeIndex", item.nTimeIndex);
-    if (!ExecPrepared(query, strStatement))
+    if (!DeleteDefectRow(item.nTimeIndex))
         return nPos;
 
     QFileManager::DeleteFile(item.m_strOrgImgPath);
@@ -603,15 +607,22 @@ bool CFileHQV::queryDefectItem()
     if (!Exec(query, QString("select %1 from DefectsFound Order By nTimeIndex ASC").arg(kDefectColumns)))
         return false;
 
+    m_listUnwrittenPictures.clear();
+    const auto writePicture = [this](const QByteArray& stored, const QString& strPath) {
+        if (!WritePicture(stored, strPath))
+            m_listUnwrittenPictures.append(strPath);
+    };
+    int nRows = 0;
     while (query.next()) {
+        ++nRows;
         CDefectItem item;
         item.nTimeIndex = query.value(0).toInt();
         item.SetCurTime(query.value(1).toString());
 
         const QString strOrgPath = strPictures + "/" + QString("%1_org.png").arg(item.nTimeIndex);
-        WritePicture(query.value(2).toByteArray(), strOrgPath);
+        writePicture(query.value(2).toByteArray(), strOrgPath);
         const QString strDefectPath = strPictures + "/" + QString("%1_defect.png").arg(item.nTimeIndex);
-        WritePicture(query.value(3).toByteArray(), strDefectPath);
+        writePicture(query.value(3).toByteArray(), strDefectPath);
 
         item.m_DefectParam.fromXMLString(query.value(4).toString());
         item.fromXMLString(query.value(5).toString());
@@ -620,7 +631,13 @@ bool CFileHQV::queryDefectItem()
         m_steps.CompleteReadDefect(*this, item);
         m_listDefects.append(item);
     }
-    return true;
+    if (!m_listUnwrittenPictures.isEmpty()) {
+        m_strLastError = QString("%1 defect pictures not written: %2")
+                             .arg(m_listUnwrittenPictures.size())
+                             .arg(m_listUnwrittenPictures.join(", "));
+        qWarning().noquote() << m_strLastError;
+    }
+    return ReadToEnd(query, "DefectsFound", nRows);
 }
 
 // ---------------------------------------------------------------------------
@@ -685,8 +702,10 @@ bool CFileHQV::LoadProjectParam()
         m_strLastError = "LoadProjectParam failed!";
         return false;
     }
-    if (!query.next())
+    if (!query.next()) {
+        ReadToEnd(query, "ProjectParam", 0);
         return false;
+    }
 
     m_ProjectParam.strTester = query.value(1).toString();
     m_ProjectParam.strTestUnit = query.value(2).toString();
@@ -710,8 +729,10 @@ bool CFileHQV::LoadPipelineParam()
         m_strLastError = "LoadPipelineParam failed!";
         return false;
     }
-    if (!query.next())
+    if (!query.next()) {
+        ReadToEnd(query, "PipelineParam", 0);
         return false;
+    }
     m_PipelineParam.strStartWellID = query.value(0).toString();
     m_PipelineParam.strEndWellID = query.value(1).toString();
     m_PipelineParam.fromXMLString(query.value(2).toString());
@@ -740,7 +761,7 @@ bool CFileHQV::LoadDefectsFound()
         if (nKind >= 0 && nKind < 16 && nGrade >= 0 && nGrade < 4)
             ++m_nDefectCount[nKind][nGrade];
     }
-    return true;
+    return ReadToEnd(query, "DefectsFound", m_listDefects.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -31,6 +32,11 @@ class QSqlQuery;
 // knows the four project-table layouts and migrates older ones, the
 // acquisition program writes layout 1), the program profile chooses the form
 // of those steps.
+//
+// A read that stops at a page it cannot read (a file cut short or damaged)
+// returns false with "damaged" in m_strLastError; the rows read before that
+// stay in the lists, so a caller can show what there is without taking it
+// for the whole file.
 //
 // All values reach SQL as bound parameters, never pasted into the statement
 // text: the texts come from operators and from imported files.
@@ -95,6 +101,10 @@ public:
     QString GetRecordDate() const;
     static bool DefectDistanceLessThan(const CDefectItem& a, const CDefectItem& b);
 
+    // The picture files the last defect read could not write (a full disk,
+    // a read-only folder): their defects are listed without them.
+    const QStringList& UnwrittenPictures() const { return m_listUnwrittenPictures; }
+
     // The folder the defect pictures of this file are written to: one folder
     // per inspection file inside "Images" (report program) or "DefectPic"
     // (acquisition program) beside the file, so that files sharing a folder
@@ -133,10 +143,12 @@ public:
     // --- What the acquisition program writes and loads ---
 
     bool InsertTrackLog(const CRobotStateItem& item);
-    // Stores each defect in turn; false for an empty list or when a defect
-    // could not be stored. The time indexes of those go to pLostTimeIndexes.
-    // A defect whose time index is taken goes under the next free one.
-    bool InsertDefectItems(const QVector<CDefectItem>& items, QVector<int>* pLostTimeIndexes = nullptr);
+    // Stores the defect under its time index in place of any row stored
+    // there, in one transaction: the file keeps the old row or the new one,
+    // never neither. A picture that cannot be read is stored as NULL.
+    bool WriteDefectRow(CDefectItem& item);
+    // Deletes the row of the time index; true also when there was none.
+    bool DeleteDefectRow(int nTimeIndex);
     bool LoadProjectParam();
     bool LoadPipelineParam();
     bool LoadDefectsFound();
@@ -185,9 +197,10 @@ private:
     bool ExecPrepared(QSqlQuery& query, const QString& strStatement, const QString& strLogText = QString());
     bool NoteResult(bool bDone, const QSqlQuery& query, const QString& strLogText);
     bool NoteTransactionFailure();
-    // The first time index from nTimeIndex on that no stored defect holds;
-    // nTimeIndex itself when the table cannot be read.
-    int FreeDefectTimeIndex(int nTimeIndex);
+    // Whether a read loop stopped at the end of its rows, not at a page that
+    // could not be read. A damaged table is logged and kept in
+    // m_strLastError with the rows that were read; what was read stays.
+    bool ReadToEnd(const QSqlQuery& query, const QString& strTable, int nRowsRead);
     // Runs the project select of the layout and takes the five texts every
     // layout has; query is left on the row for the layout's further columns.
     bool ReadProjectRow(int nLayout, QSqlQuery& query);
@@ -198,6 +211,7 @@ private:
     bool MakePictureFolder(QString& strFolder) const;
     void BindProjectValues(QSqlQuery& query) const;
 
+    QStringList m_listUnwrittenPictures;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
     // Null once that thread has ended, so no later thread passes for it.

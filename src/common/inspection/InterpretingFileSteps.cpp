@@ -54,8 +54,12 @@ bool InterpretingFileSteps::OpenFile(CFileHQV& file, const QString& strPath, int
     // so an unopened database must not pass for success.
     if (!file.BindConnection(strPath))
         return false;
-    if (bCreate)
-        file.CreateTable();
+    // A new file without its tables would take no row: it is no file.
+    if (bCreate && !file.CreateTable()) {
+        qDebug() << "database open failed!---" << file.m_strLastError << strPath;
+        file.CloseFile();
+        return false;
+    }
     return true;
 }
 
@@ -128,12 +132,14 @@ bool InterpretingFileSteps::QueryPipelineParam(CFileHQV& file) const
     if (!file.Exec(query, strStatement))
         return true;
     PipelineParam& section = file.m_PipelineParam;
+    int nRows = 0;
     while (query.next()) {
         section.strStartWellID = query.value(0).toString();
         section.strEndWellID = query.value(1).toString();
         section.fromXMLString(query.value(2).toString());
+        ++nRows;
     }
-    return true;
+    return file.ReadToEnd(query, "PipelineParam", nRows);
 }
 
 bool InterpretingFileSteps::AcceptDefectPictures(CFileHQV& file, bool bUnmarkedRead, bool bMarkedRead) const

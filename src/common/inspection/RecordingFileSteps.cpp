@@ -74,7 +74,11 @@ bool RecordingFileSteps::QueryPipelineParam(CFileHQV& file) const
     if (!file.IsUsable())
         return false;
     QSqlQuery query(file.m_db);
-    if (!file.Exec(query, strStatement) || !query.next()) {
+    const bool bRun = file.Exec(query, strStatement);
+    if (!bRun || !query.next()) {
+        // A damaged table is not rewritten over what it may still hold.
+        if (bRun && !file.ReadToEnd(query, "PipelineParam", 0))
+            return false;
         query.finish();
         return file.UpdatePipelineParam();
     }

@@ -1,6 +1,7 @@
 #include "report/CReportItem.h"
 
 #include "ProgramProfile.h"
+#include "helpers/FileEnding.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -14,8 +15,8 @@ CReportItem::~CReportItem() = default;
 
 QString CReportItem::VideoNameOf(const QString& strPath)
 {
-    QString strName = strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
-    return strName.replace(QStringLiteral(".hqv"), QStringLiteral(".mp4"));
+    const QString strName = strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
+    return ReplaceFileEnding(strName, QStringLiteral(".hqv"), QStringLiteral(".mp4"));
 }
 
 bool CReportItem::Init(const QString& strPath, const QString& strVideoPath)
@@ -34,6 +35,9 @@ bool CReportItem::Init(const QString& strPath, const QString& strVideoPath)
     } else {
         qDebug() << QObject::tr("Unnormal path:") << strPath;
     }
+    if (!m_FileHQV.UnwrittenPictures().isEmpty())
+        qWarning() << "the report of" << strPath << "misses" << m_FileHQV.UnwrittenPictures().size()
+                   << "defect pictures that could not be written:" << m_FileHQV.UnwrittenPictures();
     m_FileHQV.CloseFile();
     if (bRead && form.bProjectRecords)
         m_FileHQV.ReconcilePipeMaterial();

@@ -44,6 +44,7 @@ struct DialogTexts
     const char* szReportName;
     const char* szMessageTitle;
     const char* szUnreadFiles;
+    const char* szUnwrittenPictures;
     const char* szNotWritten;
     const char* szNoOutputPath;
     const char* szTemplateUnreadable;
@@ -68,6 +69,8 @@ const DialogTexts kEnglishTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "Inspection report"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "Info"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "These files cannot be read and were left out:"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg",
+                      "These defect pictures could not be written and are missing from the report:"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "The report was not written: %1"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "no report file was named."),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "the report template cannot be opened."),
@@ -90,6 +93,7 @@ const DialogTexts kChineseTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "检测报告"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "提示"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "以下文件无法读取，未加入报告："),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "以下缺陷图片无法写出，报告中将缺少这些图片："),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "报告未生成：%1"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "未指定报告文件。"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "无法打开报告模板。"),
@@ -231,21 +235,27 @@ void GenerateReportDlg::on_AddBtn_clicked()
     if (files.isEmpty())
         return;
     QStringList unread;
+    QStringList unwritten;
     for (const QString& strPath : files) {
-        if (!m_pModel->InsertReportItem(strPath))
+        if (!m_pModel->InsertReportItem(strPath)) {
             unread << QDir::toNativeSeparators(strPath);
+            continue;
+        }
+        for (const QString& strPicture : m_pModel->FindReportItem(strPath)->m_FileHQV.UnwrittenPictures())
+            unwritten << QDir::toNativeSeparators(strPicture);
     }
     RefreshFileTable();
     if (!unread.isEmpty())
-        ShowUnreadFiles(unread);
+        ShowFileList(Texts().szUnreadFiles, unread);
+    if (!unwritten.isEmpty())
+        ShowFileList(Texts().szUnwrittenPictures, unwritten);
 }
 
-void GenerateReportDlg::ShowUnreadFiles(const QStringList& unread)
+void GenerateReportDlg::ShowFileList(const char* szText, const QStringList& files)
 {
-    const DialogTexts& texts = Texts();
-    MyMessageBox::ShowMessage(this, Translated(texts.szMessageTitle),
-                              Translated(texts.szUnreadFiles) + QLatin1Char('\n') + unread.join(QLatin1Char('\n')),
-                              kErrorIcon, kOkButton, true);
+    MyMessageBox::ShowMessage(this, Translated(Texts().szMessageTitle),
+                              Translated(szText) + QLatin1Char('\n') + files.join(QLatin1Char('\n')), kErrorIcon,
+                              kOkButton, true);
 }
 
 void GenerateReportDlg::on_DeleteBtn_clicked()

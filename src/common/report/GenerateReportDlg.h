@@ -55,7 +55,8 @@ private:
     void UpdateInfoLabel();
     void RefreshFileTable();
     QString StartFolder() const;
-    void ShowUnreadFiles(const QStringList& unread);
+    // The message of the text given, followed by one file a line.
+    void ShowFileList(const char* szText, const QStringList& files);
     void ShowReportFailure(const QString& strPath);
 
     std::unique_ptr<CModelReport> m_pOwnModel;

@@ -51,9 +51,16 @@ bool Confirmed(const QString& question)
     return box->exec() == QDialog::Accepted;
 }
 
-CModelData& RunningData()
+const CModelData& RunningData()
 {
     return CModelDoc::Instance()->m_ModelData;
+}
+
+// Every change of the running list goes through here, so that the
+// recording's inspection file follows it.
+DefectStore& RunningDefects()
+{
+    return CModelDoc::Instance()->m_DefectStore;
 }
 
 // The markings as element texts, in an order of their own: a rebuilt scene
@@ -349,10 +356,8 @@ bool DefectsFoundDlg::ModifyShownEntry()
         return false;
     ReadDefectItem();
     SceneToVectorItem();
-    QVector<CDefectItem>& defects = RunningData().m_vecDefectItem;
-    if (m_nCurIndex >= 0 && m_nCurIndex < defects.size())
-        defects[m_nCurIndex] = m_DefectItem;
-    myHelper::ShowTip(tr("已经保存修改操作"), kTipMs);
+    const bool bWritten = RunningDefects().Replace(m_nCurIndex, m_DefectItem);
+    myHelper::ShowTip(bWritten ? tr("已经保存修改操作") : tr("修改未能写入检测文件,停止录像时再试"), kTipMs);
     return true;
 }
 
@@ -375,17 +380,18 @@ void DefectsFoundDlg::on_ModifyBtn_clicked()
 
 void DefectsFoundDlg::on_DeleteBtn_clicked()
 {
-    CModelData& data = RunningData();
-    if (data.m_vecDefectItem.size() == 1) {
-        if (!Confirmed(tr("只判缺了一项，删除后就自动退出了，确定吗?")))
-            return;
-        data.ClearDefects();
+    const CModelData& data = RunningData();
+    const bool bLast = data.m_vecDefectItem.size() == 1;
+    if (!Confirmed(bLast ? tr("只判缺了一项，删除后就自动退出了，确定吗?") : tr("确定要删除当前项吗?")))
+        return;
+    if (!RunningDefects().Remove(m_nCurIndex)) {
+        myHelper::ShowTip(tr("删除未能写入检测文件,该项保留"), kTipMs);
+        return;
+    }
+    if (bLast) {
         reject();
         return;
     }
-    if (!Confirmed(tr("确定要删除当前项吗?")))
-        return;
-    data.RemoveDefect(m_nCurIndex);
     m_nCurIndex = std::min(m_nCurIndex, int(data.m_vecDefectItem.size()) - 1);
     ShowEntry(m_nCurIndex);
 }

@@ -14,7 +14,9 @@ class Ui_DefectsFoundDlg;
 // The window in which the operator grades a defect and marks it on its
 // picture. In judging mode (1) it works on one new defect that the caller
 // presets and reads back after OK; in browsing mode (2) it walks through the
-// running inspection's defects and modifies or deletes them in place.
+// running inspection's defects and modifies or deletes them through the
+// document's defect store, which rewrites or deletes their rows in the
+// recording's inspection file at once.
 class DefectsFoundDlg : public QDialog
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "config/TestConfigDlg.h"
 #include "config/VideoTextConfigDlg.h"
 #include "defects/DefectsFoundDlg.h"
+#include "helpers/FileEnding.h"
 #include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "instruments/DebugLoginDlg.h"
@@ -27,6 +28,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -584,8 +586,7 @@ void FerrovaneMainDlg::StartRecording()
     ui->RecordVideoBtn->setText(tr("停止录像"));
     ui->MainVideoView->SetRecordState(true);
 
-    QString subtitlePath = videoPath;
-    subtitlePath.replace(QLatin1String(".mp4"), QLatin1String(".ssa-log"));
+    const QString subtitlePath = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
     doc->m_SubtitleFile.OpenFile(subtitlePath);
     doc->m_SubtitleFile.WriteTitles(SubtitleTitles());
     WriteLog(QStringLiteral("StartRecord,Path:") + videoPath);
@@ -621,35 +622,37 @@ void FerrovaneMainDlg::StopRecording()
     ui->MainVideoView->SetRecordState(false);
     doc->m_CurRobotState.nTimeIndex = 0;
     doc->m_ModelData.ClearTrack();
-    const int notStored = StoreKeptDefects();
+    const QVector<DefectStore::Unsaved> unsaved = doc->m_DefectStore.Finish(doc->InspectionFilePath());
     doc->m_FileHQV.CloseFile();
     control.fZeroDistance = 0;
     doc->m_SubtitleFile.CloseFile();
     WriteLog(QStringLiteral("StopRecord"));
     KeepAwake::Instance().Release(kRecordingRequester);
-    if (notStored > 0) {
-        auto* notice = new frmMessageBox();
-        notice->SetMessage(tr("%1个缺陷未能保存到检测文件,下次停止录像时再保存").arg(notStored), frmMessageBox::kError);
-        notice->exec();
-    }
+    for (const DefectStore::Unsaved& group : unsaved)
+        TellUnsavedDefects(group);
 }
 
-int FerrovaneMainDlg::StoreKeptDefects()
+void FerrovaneMainDlg::TellUnsavedDefects(const DefectStore::Unsaved& unsaved)
 {
-    CModelDoc* doc = CModelDoc::Instance();
-    CModelData& data = doc->m_ModelData;
-    if (data.m_vecDefectItem.isEmpty())
-        return 0;
-    QVector<int> lost;
-    if (doc->m_FileHQV.InsertDefectItems(data.m_vecDefectItem, &lost)) {
-        data.ClearDefects();
-        return 0;
-    }
-    // Backwards, so that the indexes still to visit stay valid.
-    for (int i = data.m_vecDefectItem.size() - 1; i >= 0; --i)
-        if (!lost.contains(data.m_vecDefectItem.at(i).nTimeIndex))
-            data.RemoveDefect(i);
-    return data.m_vecDefectItem.size();
+    QStringList defects;
+    for (const CDefectItem& defect : unsaved.defects)
+        defects << defect.GetCurTime() + QLatin1Char(' ') +
+                       QString::number(double(defect.m_DefectParam.fDistance), 'f', 2) + QLatin1Char('m');
+    const QString recording =
+        QFileInfo(ReplaceFileEnding(unsaved.strInspectionPath, QStringLiteral(".hqv"), QStringLiteral(".mp4")))
+            .fileName();
+    const QString count = QString::number(unsaved.defects.size());
+    const QString list = defects.join(QStringLiteral(", "));
+    // One pass over the arguments: a "%1" in a file name stays as it is.
+    const QString text =
+        unsaved.strRecoveryPath.isEmpty()
+            ? tr("录像%1的%2个缺陷未能保存:%3\n恢复文件也无法写入,下次停止录像时再试").arg(recording, count, list)
+            : tr("录像%1的%2个缺陷未能保存到检测文件:%3\n已保存到恢复文件%4")
+                  .arg(recording, count, list, QDir::toNativeSeparators(unsaved.strRecoveryPath));
+    qWarning().noquote() << text;
+    auto* notice = new frmMessageBox();
+    notice->SetMessage(text, frmMessageBox::kError);
+    notice->exec();
 }
 
 // The slot bodies come with the behaviour they carry.
@@ -769,7 +772,8 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
-    doc->m_ModelData.AddDefect(dialog.m_DefectItem);
+    if (!doc->m_DefectStore.Accept(dialog.m_DefectItem))
+        myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);
     doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
 }
 void FerrovaneMainDlg::on_CatchPicBtn_clicked()

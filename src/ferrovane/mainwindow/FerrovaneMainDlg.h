@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DefectStore.h"
 #include "sonar/dialogs/SonarModulMainDlg.h"
 
 #include <QDialog>
@@ -130,9 +131,9 @@ private:
     // Where every defect picture of demonstration mode goes; its folder is
     // made when missing.
     static QString DemonstrationPicturePath();
-    // Stores the kept defects in the recording's inspection file; those that
-    // could not be stored stay for the next stop. Their number.
-    int StoreKeptDefects();
+    // Tells the operator which defects of which recording its inspection
+    // file did not take, and where they are kept.
+    void TellUnsavedDefects(const DefectStore::Unsaved& unsaved);
     void AnimateDemonstration();
     void KeyPressed(const QKeyEvent& key);
     void KeyReleased(const QKeyEvent& key);

@@ -8,9 +8,10 @@
 
 // What the running recording has produced so far, in memory: every robot-state
 // sample of the track log, a thinned-out trace of the robot's path with its
-// height profile, and the defects kept until the recording stops. The trace
-// map and the slope graphs read the trace directly and follow the signals;
-// the defect dialog reads and edits the defect list. GUI thread only.
+// height profile, and the defects judged in it. The trace map and the slope
+// graphs read the trace directly and follow the signals; the defect dialog
+// reads the defect list and changes it through the document's DefectStore,
+// which keeps the inspection file in step. GUI thread only.
 class CModelData : public QObject
 {
     Q_OBJECT

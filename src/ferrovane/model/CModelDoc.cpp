@@ -1,10 +1,12 @@
 #include "CModelDoc.h"
 
+#include "DefectRecoveryFile.h"
 #include "FileNameRules.h"
 #include "OperationLog.h"
 #include "OverlayText.h"
 #include "mainwindow/frmMessageBox.h"
 #include "SettingsFile.h"
+#include "helpers/FileEnding.h"
 #include "video/PictureFile.h"
 
 #include <QDebug>
@@ -27,7 +29,8 @@ constexpr unsigned long kLinkStopWait = 3000;
 constexpr unsigned long kGamePadStopWait = 1000;
 
 // The files of one recording share a base name; a new one takes none of them.
-const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log")};
+const QStringList kRecordingSuffixes = {QStringLiteral(".mp4"), QStringLiteral(".hqv"), QStringLiteral(".ssa-log"),
+                                        DefectRecoveryFile::Ending()};
 
 // Pressures come in pascal; anything below one bar shows as one bar.
 float toBar(float pascal)
@@ -425,12 +428,7 @@ QString CModelDoc::GetCatchPicName() const
 
 bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
 {
-    QString bitmap = path;
-    bitmap.replace(QLatin1String(".png"), QLatin1String(".bmp"));
-    // Without ".png" in the name the bitmap would take the picture's own path
-    // and be removed after it was written.
-    if (bitmap == path)
-        bitmap += QLatin1String(".bmp");
+    const QString bitmap = ReplaceFileEnding(path, QStringLiteral(".png"), QStringLiteral(".bmp"));
     const bool demonstration = m_SysConfigParam.bDEBUG;
     if (!m_VideoCtrl_HIK.CatchBmp(bitmap)) {
         qDebug() << "CatchPIc Failed:" << bitmap;
@@ -454,10 +452,14 @@ bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
     return saved;
 }
 
+QString CModelDoc::InspectionFilePath() const
+{
+    return ReplaceFileEnding(m_strVideoPathName, kRecordingSuffixes.at(0), kRecordingSuffixes.at(1));
+}
+
 bool CModelDoc::CreateHQVFile()
 {
-    QString path = m_strVideoPathName;
-    path.replace(QLatin1String(".mp4"), QLatin1String(".hqv"));
+    const QString path = InspectionFilePath();
     if (!m_FileHQV.OpenFile(path)) {
         auto* box = new frmMessageBox();
         box->SetMessage(m_FileHQV.m_strLastError, frmMessageBox::kQuestion);
@@ -468,11 +470,15 @@ bool CModelDoc::CreateHQVFile()
     m_FileHQV.m_PipelineParam = m_PipelineParam;
     if (!m_FileHQV.CreateTable())
         return false;
-    m_FileHQV.UpdateProjectParam();
-    m_FileHQV.UpdatePipelineParam();
+    // Both rows are tried: a file missing one still takes the other.
+    const bool bProjectWritten = m_FileHQV.UpdateProjectParam();
+    const bool bPipelineWritten = m_FileHQV.UpdatePipelineParam();
+    if (!bProjectWritten || !bPipelineWritten)
+        qWarning() << "The inspection file lacks its" << (bProjectWritten ? "pipe-section" : "project")
+                   << "row:" << path << m_FileHQV.m_strLastError;
     m_ControlParam.fZeroDistance = m_ControlParam.fWinchDistance;
     UpdateWinchState();
-    return true;
+    return bProjectWritten && bPipelineWritten;
 }
 
 void CModelDoc::UpdateRobotStateItem()

@@ -3,6 +3,7 @@
 #include "CGamePad.h"
 #include "CModelData.h"
 #include "CRobotCtrl.h"
+#include "DefectStore.h"
 #include "DeviceEndpoints.h"
 #include "inspection/CFileHQV.h"
 #include "OverlayLayer.h"
@@ -125,18 +126,21 @@ public:
     QString GetCatchPicName() const;
     // The main camera's newest picture at the recording's size, scaled to
     // `size` when both sides are at least 1, with the picture overlay, as a
-    // PNG at `path`; the bitmap taken on the way sits beside it (".png"
-    // becomes ".bmp") and stays only in demonstration mode, where an
+    // PNG at `path`; the bitmap taken on the way sits beside it (the ending
+    // ".png" becomes ".bmp") and stays only in demonstration mode, where an
     // existing bitmap stands in for a missing camera. True when the PNG was
     // written.
     bool CatchPicWithInfo(QString path, QSize size);
     // Inspection file of a recording.
     //
-    // Opens the recording's file (its video path with ".hqv" for ".mp4"),
-    // writes its tables and the project and pipe-section rows, and takes the
-    // zero point, so that the recording's distances start at the set start
-    // distance. A file that cannot be opened has its error shown in the
-    // message box. False then, or when the tables cannot be made.
+    // The recording's inspection file: its video path ending in ".hqv" in
+    // place of ".mp4".
+    QString InspectionFilePath() const;
+    // Opens the recording's file, writes its tables and the project and
+    // pipe-section rows, and takes the zero point, so that the recording's
+    // distances start at the set start distance. A file that cannot be
+    // opened has its error shown in the message box. False then, or when
+    // the tables or a row cannot be written.
     bool CreateHQVFile();
     // The control state's values into the current sample.
     void UpdateRobotStateItem();
@@ -168,6 +172,9 @@ public:
     CFileHQV m_FileHQV;
     CFileSSA m_SubtitleFile;
     CModelData m_ModelData;
+    // Writes the running recording's defects into m_FileHQV as they are
+    // judged; the defect dialog and the record button go through it.
+    DefectStore m_DefectStore {m_FileHQV, m_ModelData};
     CModelReport m_ModelReport;
     CGamePad m_GamePad;
 

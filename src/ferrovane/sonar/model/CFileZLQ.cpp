@@ -466,6 +466,9 @@ bool CFileZLQ::DoLoadSonarVideoData(CSonarVideo& video)
         else
             ++skipped;
     }
+    // next() is false at the last row and at a page that cannot be read
+    // alike: only the error tells a file cut short from a whole one.
+    const QSqlError readError = query.lastError();
 
     // Only a file whose frames all stand at one distance was recorded
     // without distances; its frames are spread from there. Any other file
@@ -484,6 +487,14 @@ bool CFileZLQ::DoLoadSonarVideoData(CSonarVideo& video)
         const QString text = QStringLiteral("%1 unreadable rows of SonarVideo skipped").arg(skipped);
         qWarning().noquote() << text;
         SetLastError(text);
+    }
+    if (readError.isValid()) {
+        const QString text = QStringLiteral("the sonar file is damaged: %1 frames read, then: %2")
+                                 .arg(video.m_listFrame.size())
+                                 .arg(readError.text());
+        qWarning().noquote() << text << FilePath();
+        SetLastError(text);
+        return false;
     }
     return true;
 }

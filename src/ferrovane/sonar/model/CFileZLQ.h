@@ -39,6 +39,9 @@ public:
     bool UpdateSonarFrame(int index, const CSonarFrame* frame);
     bool LoadProjectParam();
     bool LoadPipelineParam();
+    // False for a file whose frame table stops at a page that cannot be
+    // read (cut short, damaged): the frames read before it stay in the
+    // video and LastError() says the file is damaged.
     bool LoadSonarVideoData(CSonarVideo* video);
     // Returns once everything queued before the call has run.
     void WaitForQueue();

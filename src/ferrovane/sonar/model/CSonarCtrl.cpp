@@ -109,6 +109,9 @@ void CSonarCtrl::run()
     // No event loop runs here: bytes are read inside the socket's waits,
     // through the directly connected read slot.
     QTcpSocket socket;
+    // The socket holds no more than the scanner: a peer that sends faster
+    // than the link reads waits in the network, not in memory.
+    socket.setReadBufferSize(SonarPacketScanner::kCapacity);
     connect(&socket, &QTcpSocket::readyRead, this, &CSonarCtrl::readyReadSlot, Qt::DirectConnection);
     m_pTcpSocket = &socket;
     m_bReLink = true;
@@ -264,10 +267,18 @@ void CSonarCtrl::TakeSonarRead(const QByteArray& bytes)
         QMutexLocker lock(&m_paramLock);
         sink = m_sink;
     }
-    m_RecvBuf.Append(bytes);
-    for (const QByteArray& packet : m_RecvBuf.TakePackets()) {
-        m_SonarPacket.Keep(packet);
-        if (sink && sink->SonarStateChanged(m_SonarPacket.Bytes()))
-            emit StateChanged();
+    // A packet at a time at most, so that a long read of whole packets is
+    // scanned as it goes and never fills the buffer; only bytes that the
+    // scan cannot use keep it full.
+    for (int offset = 0; offset < bytes.size(); offset += SonarPacketScanner::kMaxLength) {
+        const int dropped = m_RecvBuf.Append(bytes.mid(offset, SonarPacketScanner::kMaxLength));
+        if (dropped > 0 && m_nDroppedBytes.fetch_add(dropped) == 0)
+            qWarning() << "sonar link: more than" << SonarPacketScanner::kCapacity
+                       << "bytes held without a whole packet; the oldest are dropped and counted from now on";
+        for (const QByteArray& packet : m_RecvBuf.TakePackets()) {
+            m_SonarPacket.Keep(packet);
+            if (sink && sink->SonarStateChanged(m_SonarPacket.Bytes()))
+                emit StateChanged();
+        }
     }
 }

@@ -77,6 +77,9 @@ public:
     // Everything the link does with the bytes of one socket read. The
     // socket's read slot feeds every read through here.
     void TakeRead(const QByteArray& bytes);
+    // Bytes of the sonar stream dropped because they kept the receive
+    // buffer past its few packets' worth; the first drop is logged.
+    qint64 DroppedBytes() const { return m_nDroppedBytes; }
 
 signals:
     // Sonar link: the sink reported a completed revolution; winch link: a
@@ -106,6 +109,7 @@ private:
     std::atomic<bool> m_bConnected {false};
     std::atomic<bool> m_bReLink {true};
     std::atomic<int> m_nRecvBytes {0};
+    std::atomic<qint64> m_nDroppedBytes {0};
 
     mutable QMutex m_paramLock;
     int m_nLinkType = kSonarLink;

@@ -312,12 +312,14 @@ void CSonarModelDoc::PublishAssemblySettings()
 
 int CSonarModelDoc::UpdateScanParam()
 {
-    int radius = m_ControlParam.nScanRadius;
-    if (SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius)
-        radius = kOldHeadRadius;
+    // An older head cannot scan past its range: only the request is held to
+    // it. The display and the recorded frames keep the chosen radius, so
+    // their rings and scale stay those the operator chose and the beams are
+    // zero-filled beyond the head's range.
+    const int radius = m_ControlParam.nScanRadius;
     SonarRequest request;
     request.scan = m_VideoParam.nScanState != kScanOff;
-    request.scanRadius = radius;
+    request.scanRadius = SonarVersionNumber() < kLongRangeFirmware && radius > kOldHeadRadius ? kOldHeadRadius : radius;
     request.pulseWidth = m_ControlParam.nPulseWidth;
     request.gain = m_ControlParam.nSignalGain;
     m_SonarCtrl.SetSonarRequest(request);
@@ -512,19 +514,25 @@ bool CSonarModelDoc::LoadZLQFile(const QString& path)
     const bool pipeline = m_FileZLQ.LoadPipelineParam();
     m_ProjectParam = m_FileZLQ.m_ProjectParam;
     m_PipelineParam = m_FileZLQ.m_PipelineParam;
+    bool whole;
     {
         const auto lock = LockFrames();
-        m_FileZLQ.LoadSonarVideoData(&m_SonarVideo);
+        whole = m_FileZLQ.LoadSonarVideoData(&m_SonarVideo);
         m_VideoParam.nFrameCount = m_SonarVideo.m_listFrame.size();
         if (m_PipelineParam.fTestLen <= 0.0001f)
             m_PipelineParam.fTestLen = m_SonarVideo.GetTestLen();
     }
     m_FileZLQ.CloseFile();
+    // The frames read before the damage stay to be looked at.
+    if (!whole) {
+        qWarning() << "LoadZLQFile:" << m_FileZLQ.LastError();
+        ShowStoreError(m_FileZLQ.LastError());
+    }
     if (project && pipeline) {
         const QFileInfo file(path);
         m_VideoParam.strFilePath = path;
         m_VideoParam.strFileName = file.fileName();
         m_VideoParam.strVideoPath = file.path();
     }
-    return true;
+    return whole;
 }

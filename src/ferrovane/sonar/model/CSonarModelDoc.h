@@ -91,8 +91,9 @@ public:
     // head scans or records.
     bool SonarStateChanged(const QByteArray& packet) override;
 
-    // Fills the head's request from the scan settings and gives the radius
-    // it asks for.
+    // Fills the head's request from the scan settings (the radius held to
+    // an older head's range) and gives the chosen radius, which the display
+    // record and the displayed frame take.
     int UpdateScanParam();
     // Hands the assembly the record values it reads (scan state and radius,
     // scan length offset, record step, sonar distance, sound velocity);
@@ -123,7 +124,10 @@ public:
     bool UpdateParamToZLQFile();
     bool UpdateCurFrameToZLQFile();
     bool UpdateAllFrameToZLQFile();
-    // Reads a stored sonar file into the records and the recording.
+    // Reads a stored sonar file into the records and the recording. A file
+    // that cannot be opened, or whose frames stop at a damaged page, has
+    // its error shown in the message box and gives false; the frames read
+    // before the damage stay.
     bool LoadZLQFile(const QString& path);
 
     // Tests fix the time that names recordings; null restores the clock.

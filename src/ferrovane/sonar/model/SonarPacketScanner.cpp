@@ -23,9 +23,12 @@ constexpr int kMinBeamCount = 129;
 constexpr int kMaxBeamCount = 1023;
 } // namespace
 
-void SonarPacketScanner::Append(const QByteArray& bytes)
+int SonarPacketScanner::Append(const QByteArray& bytes)
 {
     m_buffer.append(bytes);
+    const int excess = qMax(0, m_buffer.size() - kCapacity);
+    m_buffer.remove(0, excess);
+    return excess;
 }
 
 bool SonarPacketScanner::IsAcceptable(const QByteArray& packet)

@@ -1,0 +1,165 @@
+#include "inspection/CFileHQV.h"
+
+#include "InspectionFixtures.h"
+#include "ProgramProfile.h"
+#include "ReadOnlyFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+constexpr int kTrackRows = 60;
+constexpr int kDefects = 8;
+constexpr int kPageSize = 4096;
+
+// A whole inspection file of a recording: tables, both rows, a track log
+// and defects with pictures large enough to fill several pages.
+bool MakeRecording(const QString& strPath, const QString& strPicture)
+{
+    CFileHQV file;
+    if (!file.OpenFile(strPath, 16) || !file.CreateTable() || !file.UpdateProjectParam() || !file.UpdatePipelineParam())
+        return false;
+    for (int i = 1; i <= kTrackRows; ++i) {
+        CRobotStateItem sample;
+        sample.nTimeIndex = i;
+        sample.fDistance = float(i) / 10;
+        if (!file.InsertTrackLog(sample))
+            return false;
+    }
+    for (int i = 1; i <= kDefects; ++i) {
+        CDefectItem defect;
+        defect.nTimeIndex = i * 5;
+        defect.SetCurTime("10:00:00");
+        defect.m_strOrgImgPath = strPicture;
+        defect.m_strDefectImgPath = strPicture;
+        if (!file.WriteDefectRow(defect))
+            return false;
+    }
+    return true;
+}
+
+// A picture that does not compress to nothing.
+QString NoisyPicture(const QString& strPath)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    return image.save(strPath, "PNG") ? strPath : QString();
+}
+
+struct DamageCase
+{
+    const char* name;
+    ProgramProfile::Program profile;
+    // Bytes cut off the end; 0 means half the file.
+    qint64 cut;
+    // The defects before the damage: one byte short damages the last
+    // defect's picture, a page short the table itself.
+    int defectsRead;
+};
+
+class CFileHQVDamageTest : public testing::TestWithParam<DamageCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    ScopedProgramProfile m_profile {GetParam().profile};
+    InspectionFixtures m_fixtures;
+};
+
+// A file cut short is reported as damaged, with the rows before the damage
+// kept; never as a complete read with rows missing.
+TEST_P(CFileHQVDamageTest, AFileCutShortIsReportedAsDamagedWithWhatWasRead)
+{
+    const QString strWhole = m_fixtures.Path("whole.hqv");
+    const QString strPicture = NoisyPicture(m_fixtures.Path("noise.png"));
+    ASSERT_TRUE(MakeRecording(strWhole, strPicture));
+    const QString strCut = m_fixtures.Path("cut.hqv");
+    ASSERT_TRUE(QFile::copy(strWhole, strCut));
+    QFile cut(strCut);
+    const qint64 size = cut.size();
+    ASSERT_GT(size, 8 * kPageSize);
+    ASSERT_TRUE(cut.resize(GetParam().cut == 0 ? size / 2 : size - GetParam().cut));
+
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strCut));
+    EXPECT_FALSE(file.TraversalFile());
+    EXPECT_TRUE(file.m_strLastError.contains("damaged") || file.m_strLastError.contains("malformed"))
+        << qPrintable(file.m_strLastError);
+    EXPECT_EQ(file.m_listDefects.size(), GetParam().defectsRead);
+
+    // The loaders of the acquisition program's report tell the same.
+    CFileHQV loader;
+    ASSERT_TRUE(loader.OpenFile(strCut));
+    EXPECT_FALSE(loader.LoadDefectsFound());
+    EXPECT_EQ(loader.m_listDefects.size(), GetParam().defectsRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CFileHQVDamageTest,
+                         testing::Values(DamageCase {"acquisition_one_byte", ProgramProfile::Acquisition, 1, 7},
+                                         DamageCase {"acquisition_last_page", ProgramProfile::Acquisition, kPageSize,
+                                                     0},
+                                         DamageCase {"acquisition_half", ProgramProfile::Acquisition, 0, 0},
+                                         DamageCase {"report_one_byte", ProgramProfile::Report, 1, 7},
+                                         DamageCase {"report_last_page", ProgramProfile::Report, kPageSize, 0},
+                                         DamageCase {"report_half", ProgramProfile::Report, 0, 0}),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+class CFileHQVPictureTest : public testing::TestWithParam<ProgramProfile::Program>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    ScopedProgramProfile m_profile {GetParam()};
+    InspectionFixtures m_fixtures;
+};
+
+// Pictures that cannot be written out are named; the defects are read.
+TEST_P(CFileHQVPictureTest, PicturesThatCannotBeWrittenAreNamed)
+{
+    const QString strPath = m_fixtures.Path("pictures.hqv");
+    ASSERT_TRUE(MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))));
+    const QString strFolder = CFileHQV::PictureFolderFor(strPath);
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    ReadOnlyFolder readOnly(strFolder);
+    if (readOnly.isWritable())
+        GTEST_SKIP() << "the picture folder cannot be made read-only here";
+
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    EXPECT_TRUE(file.TraversalFile());
+    EXPECT_EQ(file.m_listDefects.size(), kDefects);
+    ASSERT_EQ(file.UnwrittenPictures().size(), 2 * kDefects);
+    EXPECT_EQ(file.UnwrittenPictures().first(), strFolder + "/5_org.png");
+    EXPECT_TRUE(file.m_strLastError.startsWith(QString("%1 defect pictures not written").arg(2 * kDefects)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CFileHQVPictureTest,
+                         testing::Values(ProgramProfile::Acquisition, ProgramProfile::Report));
+
+// A file the report program makes must have its tables, or it is no file.
+TEST(CFileHQVCreateTest, ANewFileWhoseTablesCannotBeMadeIsNotOpen)
+{
+    ScopedProgramProfile profile {ProgramProfile::Report};
+    InspectionFixtures fixtures;
+    ASSERT_TRUE(fixtures.IsReady());
+    const QString strFolder = fixtures.Path("locked");
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    ReadOnlyFolder readOnly(strFolder);
+    if (readOnly.isWritable())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    CFileHQV file;
+    EXPECT_FALSE(file.OpenFile(strFolder + "/new.hqv", 16));
+    EXPECT_FALSE(file.m_db.isOpen());
+}
+
+} // namespace
