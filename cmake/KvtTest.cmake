@@ -3,6 +3,14 @@
 # which sets up the fonts and the application object. An UNREGISTERED
 # program is built only; its area registers the runs it needs itself.
 #
+# ctest runs a test program in shards of about KVT_TEST_CASES_PER_SHARD test
+# cases, each shard a process of its own (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX): a process per case spent most of the run starting
+# processes, a process per program left the long programs to one processor
+# each. The tests are named <program>.<shard>/<shards>; GoogleTest names each
+# failed case at the end of its output, and
+# `bin/<program> --gtest_filter=<Suite.Case>` runs one case alone.
+#
 # Each test process runs headless, reaches devices on this machine only and
 # gets a temporary program folder of its own (the test main makes one when
 # KVT_HOME is unset, and ctest unsets whatever the caller's shell holds).
@@ -23,6 +31,26 @@ elseif(KVT_SANITIZE)
         UBSAN_OPTIONS=print_stacktrace=1)
 endif()
 
+set(KVT_TEST_CASES_PER_SHARD 20)
+
+# Counts the program's test cases after each build of it and lets ctest read
+# its shards from there.
+function(kvt_run_test_program name)
+    set(count_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_cases.txt)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env --unset=KVT_HOME ${KVT_TEST_ENVIRONMENT}
+                ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D OUTPUT=${count_file}
+                -P ${CMAKE_SOURCE_DIR}/cmake/KvtTestCount.cmake
+        BYPRODUCTS ${count_file}
+        VERBATIM)
+    set(program $<TARGET_FILE:${name}>)
+    file(READ ${CMAKE_SOURCE_DIR}/cmake/KvtTestShards.cmake.in template)
+    string(CONFIGURE "${template}" content @ONLY)
+    set(shards_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+    file(GENERATE OUTPUT ${shards_file} CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${shards_file})
+endfunction()
+
 function(kvt_add_test name)
     cmake_parse_arguments(ARG "UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -42,27 +70,5 @@ function(kvt_add_test name)
     if(ARG_UNREGISTERED)
         return()
     endif()
-    if(KVT_SANITIZE)
-        # A sanitized process takes long to start, so each program runs whole
-        # as one test instead of once per test case; a whole program may take
-        # longer than ctest's default bound on a small machine.
-        add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "${KVT_TEST_ENVIRONMENT}"
-            ENVIRONMENT_MODIFICATION "KVT_HOME=unset:"
-            TIMEOUT 3600)
-        return()
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-
-    # The discovered tests are known only when ctest reads the list made at
-    # build time, so their environment is set in a file ctest reads after it.
-    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-    file(WRITE ${environment_file}
-        "if(${name}_TESTS)\n"
-        "    set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
-        "        ENVIRONMENT \"${KVT_TEST_ENVIRONMENT}\"\n"
-        "        ENVIRONMENT_MODIFICATION \"KVT_HOME=unset:\")\n"
-        "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
+    kvt_run_test_program(${name})
 endfunction()

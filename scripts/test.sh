@@ -16,5 +16,12 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
+# Every wait in the tests is a bound for an idle machine times this factor.
+# Twice the idle bounds held on a machine loaded far past its cores (the
+# README says how it was measured); a slower one raises it further.
+export KVT_TEST_TIME_FACTOR=${KVT_TEST_TIME_FACTOR:-2}
+
+# Most tests spend their time waiting on events, so twice as many run as
+# there are processors.
 cd "${KVT_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$((2 * $(nproc)))" "$@"

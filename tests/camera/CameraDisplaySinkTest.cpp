@@ -1,3 +1,4 @@
+#include "TestTime.h"
 #include "camera/CameraDisplay.h"
 #include "camera/CameraDisplaySink.h"
 
@@ -33,14 +34,14 @@ TEST(CameraDisplaySink, ShowsScaledPicturesAndDropsThoseOfferedBeforeThePaint)
     const auto* bytes = reinterpret_cast<const uchar*>(yv12.constData());
     sink.Offer(bytes, width, height);
     sink.Offer(bytes, width, height);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.shown > 0; }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return widget.shown > 0; }, 2000));
     QCoreApplication::processEvents();
     EXPECT_EQ(widget.shown, 1);
     EXPECT_EQ(widget.last.size(), QSize(64, 36));
     EXPECT_NEAR(qGray(widget.last.pixel(10, 10)), 128, 6);
 
     sink.Offer(bytes, width, height);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.shown == 2; }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return widget.shown == 2; }, 2000));
 }
 
 TEST(CameraDisplaySink, ADisplayClosedWhileAPictureIsOnItsWayLeavesTheSinkFreeForTheNext)
@@ -60,7 +61,7 @@ TEST(CameraDisplaySink, ADisplayClosedWhileAPictureIsOnItsWayLeavesTheSinkFreeFo
     PictureWidget next;
     sink.Attach(next.winId());
     sink.Offer(bytes, width, height);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return next.shown == 1; }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return next.shown == 1; }, 2000));
 }
 
 TEST(CameraDisplaySink, AWindowWithoutADisplayShowsNothing)

@@ -1,5 +1,6 @@
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "camera/CameraStream.h"
 #include "camera/Yv12Converter.h"
 #include "camera/Yv12Layout.h"
@@ -24,7 +25,7 @@ constexpr int kHeight = 180;
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, kWaitMs);
+    return TestTime::waitFor(done, kWaitMs);
 }
 
 QString tcpUrl(quint16 port)

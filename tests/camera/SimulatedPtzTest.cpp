@@ -1,3 +1,4 @@
+#include "TestTime.h"
 #include "camera/PtzPositionRecord.h"
 #include "camera/SimulatedPtz.h"
 
@@ -40,7 +41,7 @@ TEST(SimulatedPtz, PansAndZoomsWhileAMoveRuns)
     SimulatedPtz ptz([] { return true; });
     ASSERT_TRUE(ptz.Control(SimulatedPtz::kPanRight, false, 6));
     ASSERT_TRUE(ptz.Control(SimulatedPtz::kZoomIn, false, 6));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return read(ptz).Value(PtzPositionRecord::kPan) >= 50; }, 3000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return read(ptz).Value(PtzPositionRecord::kPan) >= 50; }, 3000));
     ASSERT_TRUE(ptz.Control(SimulatedPtz::kPanRight, true, 6));
     ASSERT_TRUE(ptz.Control(SimulatedPtz::kZoomIn, true, 6));
     EXPECT_GT(read(ptz).Value(PtzPositionRecord::kZoom), 10);

@@ -1,4 +1,5 @@
 #include "DataBaseFixture.h"
+#include "TestTime.h"
 
 #include "settings/ApplicationDir.h"
 #include "settings/CLanguageSettings.h"
@@ -24,7 +25,7 @@ QString DataBaseFixture::Sqlite3(const QString& script) const
     sqlite.start("sqlite3", {"-batch", DataBaseFile()});
     sqlite.write(script.toUtf8());
     sqlite.closeWriteChannel();
-    EXPECT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_TRUE(sqlite.waitForFinished(TestTime::scaled(30000)));
     EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }

@@ -1,6 +1,7 @@
 #include "DataBaseFixture.h"
 #include "LogCapture.h"
 #include "StatementTrace.h"
+#include "TestTime.h"
 
 #include <QSqlDatabase>
 #include <QDeadlineTimer>
@@ -47,7 +48,7 @@ TEST_F(DataBaseThreads, AWorkerWritesWhileTheGuiThreadReads)
         bCountsRise = bCountsRise && nCount >= nLastCount;
         nLastCount = nCount;
     }
-    EXPECT_TRUE(worker->wait(60000));
+    EXPECT_TRUE(worker->wait(TestTime::scaled(60000)));
     delete worker;
 
     EXPECT_TRUE(bCountsRise);
@@ -69,7 +70,7 @@ TEST_F(DataBaseThreads, AWorkerFollowsTheStoreItUses)
         int nCount = -2;
         QThread* worker = QThread::create([&] { nCount = db->GetRecordNums("DefectInfo", "1=1"); });
         worker->start();
-        EXPECT_TRUE(worker->wait(60000));
+        EXPECT_TRUE(worker->wait(TestTime::scaled(60000)));
         delete worker;
         return nCount;
     };

@@ -1,5 +1,6 @@
 #include "OoxmlCheck.h"
 #include "RawWorkbook.h"
+#include "TestTime.h"
 #include "export/CModelSheet.h"
 #include "export/QExportSheetThread.h"
 #include "office/WorkbookReader.h"
@@ -287,8 +288,8 @@ TEST_F(CModelSheetTest, ThreadReportsTheOutcome)
         QExportSheetThread thread;
         QSignalSpy finished(&thread, &QExportSheetThread::export_finished);
         thread.StartExport(job.file, tableOf(4, job.columns), 4, job.reportedColumns, job.kind);
-        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.count() == 1; }, 20000));
-        ASSERT_TRUE(thread.wait(20000));
+        EXPECT_TRUE(TestTime::waitFor([&finished] { return finished.count() == 1; }, 20000));
+        ASSERT_TRUE(thread.wait(TestTime::scaled(20000)));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.first().first().toBool(), job.succeeds);
         EXPECT_EQ(thread.succeeded(), job.succeeds);

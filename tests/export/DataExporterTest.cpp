@@ -1,4 +1,5 @@
 #include "DataExportFixture.h"
+#include "TestTime.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "export/CDataExporter.h"
 #include "export/FileNameParts.h"
@@ -139,7 +140,7 @@ TEST_P(FolderTree, FollowsTheOptions)
             << expected.toStdString() << " in " << files.join(" | ").toStdString();
     }
     if (c.nWarnings > 0) {
-        EXPECT_TRUE(QTest::qWaitFor([this, &c] { return m_answer->messages().size() >= c.nWarnings; }, 5000));
+        EXPECT_TRUE(TestTime::waitFor([this, &c] { return m_answer->messages().size() >= c.nWarnings; }, 5000));
     }
     QCoreApplication::processEvents();
     QStringList warnings;

@@ -1,4 +1,5 @@
 #include "DataExportFixture.h"
+#include "TestTime.h"
 #include "export/CDataExporter.h"
 #include "export/QDlgDataExport.h"
 #include "export/QDlgExportOutcome.h"
@@ -75,7 +76,7 @@ protected:
     {
         const int nBefore = m_answer->messages().size();
         m_page->handleDataExport();
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(TestTime::waitFor(
             [this, nBefore] {
                 for (int i = nBefore; i < m_answer->messages().size(); ++i) {
                     const QString title = m_answer->messages().at(i).title;
@@ -85,7 +86,7 @@ protected:
                 return false;
             },
             60000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return ExportThreads().isEmpty(); }, 10000));
+        EXPECT_TRUE(TestTime::waitFor([this] { return ExportThreads().isEmpty(); }, 10000));
     }
 
     QList<QThread*> ExportThreads() const { return m_page->findChildren<QThread*>(); }

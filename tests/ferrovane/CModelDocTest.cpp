@@ -5,6 +5,7 @@
 #include "SimWinchPart.h"
 #include "SimWorld.h"
 #include "TestReplies.h"
+#include "TestTime.h"
 #include "model/CModelDoc.h"
 #include "model/OperationLog.h"
 #include "system/AppPaths.h"
@@ -371,9 +372,9 @@ TEST_F(ModelDocTest, PressureAlarmWhileTheRobotIsLinked)
 {
     doc.reset(new CModelDoc(Simulated()));
     CRobotCtrl::Timing quick;
-    quick.linkCheckMs = 200;
+    quick.linkCheckMs = TestTime::scaled(200);
     doc->m_RobotCtrl.SetTiming(quick);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->m_RobotCtrl.IsConnected(); }, 5000));
+    ASSERT_TRUE(TestTime::waitFor([&] { return doc->m_RobotCtrl.IsConnected(); }, 5000));
 
     ControlParam& c = doc->m_ControlParam;
     doc->m_SysConfigParam.bAlarmDistance = true;

@@ -1,4 +1,5 @@
 #include "TestReplies.h"
+#include "TestTime.h"
 #include "model/CRobotCtrl.h"
 
 #include <QSignalSpy>
@@ -113,7 +114,7 @@ TEST(LinkThread, QueuedCallsReachTheRunningLink)
     EXPECT_EQ(link.thread(), QThread::currentThread());
     bool ran = false;
     QTimer::singleShot(0, &link, [&] { ran = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return ran; }, 5000));
 }
 
 } // namespace

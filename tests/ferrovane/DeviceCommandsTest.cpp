@@ -96,7 +96,7 @@ protected:
     {
         VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
         camera.SetPtz(std::make_unique<NotingPtz>(lens));
-        return QTest::qWaitFor(
+        return TestTime::waitFor(
             [&] {
                 QByteArray frame;
                 int width = 0, height = 0;
@@ -539,7 +539,7 @@ protected:
     // True once the robot's latest frame carries `code`.
     bool Arrives(int code)
     {
-        return QTest::qWaitFor([&] { return !runningCodes.empty() && runningCodes.back() == code; }, kWaitMs);
+        return TestTime::waitFor([&] { return !runningCodes.empty() && runningCodes.back() == code; }, kWaitMs);
     }
 
     QTemporaryDir home;
@@ -560,7 +560,7 @@ TEST_F(KeyDrivingOverTheLink, AKeyPressReachesTheRobotAndItsReleaseStopsIt)
     QTest::keyPress(&w, Qt::Key_W);
     ASSERT_TRUE(Arrives(1));
     const size_t pressed = runningCodes.size();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runningCodes.size() >= pressed + 3; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return runningCodes.size() >= pressed + 3; }, kWaitMs));
     EXPECT_EQ(std::count(runningCodes.begin() + pressed, runningCodes.end(), 0), 0) << "the robot keeps driving";
 
     QTest::keyRelease(&w, Qt::Key_W);

@@ -1,6 +1,7 @@
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "model/CRobotCtrl.h"
 #include "model/WireBytes.h"
 
@@ -36,8 +37,8 @@ protected:
         EXPECT_TRUE(robot.Listen(0));
         EXPECT_TRUE(winch.Listen(0));
         // Quick link checks keep the silence cases short.
-        timing.linkCheckMs = 300;
-        timing.connectWaitMs = 500;
+        timing.linkCheckMs = TestTime::scaled(300);
+        timing.connectWaitMs = TestTime::scaled(500);
     }
 
     // A link to one of the simulated devices, stopped and joined when the
@@ -50,7 +51,7 @@ protected:
         return *link;
     }
 
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+    static bool WaitFor(const std::function<bool()>& done) { return TestTime::waitFor(done, kWaitMs); }
 
     SimWorld world;
     SimRobotPart robot;
@@ -72,7 +73,7 @@ double meanGapMs(SimDevicePart& part, int frames, int length)
             clock.start();
         times.append(clock.elapsed());
     });
-    if (!QTest::qWaitFor([&] { return times.size() > frames; }, kWaitMs))
+    if (!TestTime::waitFor([&] { return times.size() > frames; }, kWaitMs))
         return -1;
     return double(times.last() - times.first()) / (times.size() - 1);
 }
@@ -248,14 +249,14 @@ TEST_F(DeviceLink, StartsOnceAndAgainAfterStop)
     EXPECT_EQ(l.State(), CRobotCtrl::kRunning);
 
     l.Stop();
-    ASSERT_TRUE(l.wait(kWaitMs));
+    ASSERT_TRUE(l.wait(TestTime::scaled(kWaitMs)));
     EXPECT_EQ(l.State(), CRobotCtrl::kStopped);
 
     SignalCount changes(l, &CRobotCtrl::StateChanged);
     l.Start();
     ASSERT_TRUE(WaitFor([&] { return connects == 2 && changes.count > 0; }));
     l.Start();
-    EXPECT_FALSE(QTest::qWaitFor([&] { return connects > 2; }, 300)) << "a second start opened a second connection";
+    EXPECT_FALSE(TestTime::waitFor([&] { return connects > 2; }, 300)) << "a second start opened a second connection";
 }
 
 // Start right after Stop or Pause, before the loop has seen either: the link
@@ -306,7 +307,7 @@ TEST_F(DeviceLink, PausedLinkSendsNothing)
     l.Pause();
     ASSERT_TRUE(WaitFor([&] { return l.State() == CRobotCtrl::kPaused; }));
     l.SetMotorCalibration(true);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return motorFrames > 0; }, 300)) << "a paused link sent";
+    EXPECT_FALSE(TestTime::waitFor([&] { return motorFrames > 0; }, 300)) << "a paused link sent";
     l.Resume();
     ASSERT_TRUE(WaitFor([&] { return motorFrames > 0 && l.State() == CRobotCtrl::kRunning; }));
 

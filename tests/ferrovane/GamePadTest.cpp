@@ -1,4 +1,5 @@
 #include "ProgramProfile.h"
+#include "TestTime.h"
 #include "model/CGamePad.h"
 #include "QuietDocument.h"
 #include "model/CModelDoc.h"
@@ -183,7 +184,7 @@ TEST_F(GamePadThread, PluggingInConnectsAndSignalsTheFirstSample)
 {
     pad.Plug(Resting());
     poller.Start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stateChanges == 1; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return stateChanges == 1; }));
     EXPECT_EQ(connects, QVector<bool>({true}));
     EXPECT_TRUE(poller.IsConnected());
 }
@@ -192,9 +193,9 @@ TEST_F(GamePadThread, UnpluggingDisconnectsOnceThenPollsEverySecond)
 {
     pad.Plug(Resting());
     poller.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connects.size() == 1; }));
+    ASSERT_TRUE(TestTime::waitFor([&] { return connects.size() == 1; }));
     pad.Unplug();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pad.FailedPolls().size() >= 3; }, 5000));
+    ASSERT_TRUE(TestTime::waitFor([&] { return pad.FailedPolls().size() >= 3; }, 5000));
     EXPECT_EQ(connects, QVector<bool>({true, false}));
     const QVector<qint64> polls = pad.FailedPolls();
     for (int i = 1; i < polls.size(); ++i)
@@ -204,10 +205,10 @@ TEST_F(GamePadThread, UnpluggingDisconnectsOnceThenPollsEverySecond)
 TEST_F(GamePadThread, StopEndsASlowPollAtOnce)
 {
     poller.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pad.FailedPolls().size() == 1; }));
+    ASSERT_TRUE(TestTime::waitFor([&] { return pad.FailedPolls().size() == 1; }));
     poller.Stop();
     // Far less than the one-second wait the loop is in.
-    EXPECT_TRUE(poller.wait(300));
+    EXPECT_TRUE(poller.wait(TestTime::scaled(300)));
     EXPECT_EQ(poller.State(), CGamePad::kStopped);
 }
 
@@ -218,12 +219,12 @@ TEST_F(GamePadThread, PauseAndResume)
     fast.pauseStepMs = 5;
     poller.SetTiming(fast);
     poller.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pad.FailedPolls().size() >= 2; }));
+    ASSERT_TRUE(TestTime::waitFor([&] { return pad.FailedPolls().size() >= 2; }));
     poller.Pause();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return poller.State() == CGamePad::kPaused; }));
+    ASSERT_TRUE(TestTime::waitFor([&] { return poller.State() == CGamePad::kPaused; }));
     const int polled = pad.FailedPolls().size();
     poller.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pad.FailedPolls().size() > polled; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return pad.FailedPolls().size() > polled; }));
 }
 
 // The document's mapping of the sample onto the drive, lift and camera

@@ -136,7 +136,7 @@ TEST(MessageBox, OkGivesOneAndEveryOtherWayOutZeroAndTheBoxGoes)
         box->SetMessage(QStringLiteral("?"), frmMessageBox::kQuestion);
         QTimer::singleShot(0, box, [&] { answer(box); });
         EXPECT_EQ(box->exec(), std::string(name) == "ok" ? 1 : 0) << name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000)) << name;
+        EXPECT_TRUE(TestTime::waitFor([&] { return box.isNull(); }, 2000)) << name;
     }
 }
 

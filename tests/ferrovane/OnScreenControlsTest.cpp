@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "instruments/CJoystickCtrl.h"
 #include "instruments/CJoystickView.h"
 #include "instruments/CSlideCtrl.h"
@@ -109,20 +110,28 @@ TEST_P(JoystickDirection, KnobPositionGivesTheCode)
     EXPECT_EQ(joystick.GetRunningState(), 0) << "the knob springs back";
 }
 
+// dx and dy of the knob, a minus sign written as an underscore.
+std::string DirectionName(const ::testing::TestParamInfo<DirectionCase>& info)
+{
+    return ParamName(QStringLiteral("dx%1_dy%2").arg(info.param.dx).arg(info.param.dy));
+}
+
 INSTANTIATE_TEST_SUITE_P(FourWay, JoystickDirection,
                          ::testing::Values(DirectionCase {4, 0, -50, 1}, DirectionCase {4, 0, 50, 2},
                                            DirectionCase {4, -50, 0, 3}, DirectionCase {4, 50, 0, 4},
                                            DirectionCase {4, 30, -50, 1}, DirectionCase {4, 50, -30, 4},
                                            DirectionCase {4, -45, 50, 2}, DirectionCase {4, -50, 45, 3},
                                            DirectionCase {4, -45, -50, 1}, DirectionCase {4, 50, 45, 4},
-                                           DirectionCase {4, 20, 25, 0}, DirectionCase {4, 0, 39, 0}));
+                                           DirectionCase {4, 20, 25, 0}, DirectionCase {4, 0, 39, 0}),
+                         DirectionName);
 INSTANTIATE_TEST_SUITE_P(EightWay, JoystickDirection,
                          ::testing::Values(DirectionCase {8, 0, -50, 1}, DirectionCase {8, 0, 50, 2},
                                            DirectionCase {8, -50, 0, 3}, DirectionCase {8, 50, 0, 4},
                                            DirectionCase {8, -50, -50, 5}, DirectionCase {8, 50, -50, 6},
                                            DirectionCase {8, -50, 50, 7}, DirectionCase {8, 50, 50, 8},
-                                           DirectionCase {8, 10, -50, 1}, DirectionCase {8, 20, 20, 0}));
-INSTANTIATE_TEST_SUITE_P(OtherMode, JoystickDirection, ::testing::Values(DirectionCase {6, 0, -50, 0}));
+                                           DirectionCase {8, 10, -50, 1}, DirectionCase {8, 20, 20, 0}),
+                         DirectionName);
+INSTANTIATE_TEST_SUITE_P(OtherMode, JoystickDirection, ::testing::Values(DirectionCase {6, 0, -50, 0}), DirectionName);
 
 TEST_F(JoystickTest, CornerOfTheRestSquareGivesADirectionAtOnce)
 {

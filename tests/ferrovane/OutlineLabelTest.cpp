@@ -1,4 +1,5 @@
 #include "ReviewImages.h"
+#include "TestTime.h"
 #include "video/CEyeShotPosView.h"
 #include "video/QOutlineLabel.h"
 
@@ -152,14 +153,14 @@ TEST(CEyeShotPosView, ChangesOfAHundredthOrLessAreNotRepainted)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     // A change that is painted, so that nothing of the start is pending.
     view.SetPos(0, 100, 3000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.paints > 0; }, 2000));
+    ASSERT_TRUE(TestTime::waitFor([&] { return view.paints > 0; }, 2000));
     QCoreApplication::processEvents();
     const int before = view.paints;
     view.SetPos(0.01f, 100.005f, 3000.005f);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.paints, before);
     view.SetPos(0.02f, 100, 3000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.paints > before; }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return view.paints > before; }, 2000));
 }
 
 TEST(CEyeShotPosView, TheArcAndLabelGrowFromTheTop)

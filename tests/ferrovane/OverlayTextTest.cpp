@@ -1,5 +1,6 @@
 #include "QuietDocument.h"
 #include "TestReplies.h"
+#include "TestTime.h"
 #include "model/OutlineText.h"
 #include "model/OverlayText.h"
 #include "records/CRobotStateItem.h"
@@ -91,7 +92,10 @@ TEST_P(OverlayFontTest, FollowsTheTargetHeight)
 
 INSTANTIATE_TEST_SUITE_P(DefaultSubtitleFont, OverlayFontTest,
                          ::testing::Values(FontCase {1080, 28}, FontCase {576, 15}, FontCase {500, 13},
-                                           FontCase {30, 20}));
+                                           FontCase {30, 20}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) {
+                             return "Height" + std::to_string(info.param.height);
+                         });
 
 TEST(OverlayFont, SizedInPixelsKeepsItsSize)
 {
@@ -478,7 +482,7 @@ TEST_F(OverlayDocTest, FramesNeverMixOldAndNewValues)
     // Two more frames: at least one was laid out wholly after the change.
     const auto framesAfterTheChange = [&] {
         const int before = built;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return built > before + 1; }, 5000));
+        EXPECT_TRUE(TestTime::waitFor([&] { return built > before + 1; }, 5000));
     };
     decoder->start();
     for (int round = 0; round < 3; ++round) {
@@ -492,7 +496,7 @@ TEST_F(OverlayDocTest, FramesNeverMixOldAndNewValues)
         }
     }
     stop = true;
-    ASSERT_TRUE(decoder->wait(5000));
+    ASSERT_TRUE(decoder->wait(TestTime::scaled(5000)));
     EXPECT_EQ(mixed, 0);
 }
 

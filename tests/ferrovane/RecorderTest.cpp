@@ -1,6 +1,7 @@
 #include "QuietDocument.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "video/RecordingPictures.h"
 #include "video/VideoCtrl_HIK.h"
 
@@ -25,7 +26,7 @@ constexpr int kQuietMs = 500;
 
 bool waitFor(const std::function<bool()>& done, int ms = kWaitMs)
 {
-    return QTest::qWaitFor(done, ms);
+    return TestTime::waitFor(done, ms);
 }
 
 // Standard output of an FFmpeg tool; empty, with the failure reported, when
@@ -34,7 +35,8 @@ QByteArray runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(TestTime::scaled(60000)) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
@@ -114,8 +116,8 @@ protected:
         timing.runningCheckMs = 10000;
         timing.pausedCheckMs = 10000;
         timing.idleStepMs = 20;
-        timing.connectMs = 3000;
-        timing.silenceMs = 3000;
+        timing.connectMs = TestTime::scaled(3000);
+        timing.silenceMs = TestTime::scaled(3000);
         timing.positionWaitMs = 0;
     }
 
@@ -135,15 +137,19 @@ protected:
         return *ctrl;
     }
 
-    // Started on 127.0.0.1 until pictures of the camera's size come.
+    // Started on 127.0.0.1 until pictures of the camera's size come. A
+    // first login that times out on a busy machine is tried again at the
+    // next link check, which the bound leaves time for.
     bool Playing(const QSize& size)
     {
         Ctrl().SetParam(0, QStringLiteral("127.0.0.1"), true);
-        return waitFor([&] {
-            QByteArray frame;
-            int width = 0, height = 0;
-            return ctrl->m_bDataArrived && ctrl->LastFrame(frame, width, height) && QSize(width, height) == size;
-        });
+        return waitFor(
+            [&] {
+                QByteArray frame;
+                int width = 0, height = 0;
+                return ctrl->m_bDataArrived && ctrl->LastFrame(frame, width, height) && QSize(width, height) == size;
+            },
+            kWaitMs + timing.runningCheckMs);
     }
 
     // Records for about `ms` into `path`; the time from the start to the

@@ -3,6 +3,7 @@
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "camera/CameraSettings.h"
 #include "model/CModelDoc.h"
 
@@ -59,11 +60,11 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     doc.m_SysConfigParam.strVideoPath = home.path();
     doc.m_SysConfigParam.fSetStartDistance = 2.0f;
     QObject::connect(&doc.m_WinchCtrl, &CRobotCtrl::StateChanged, &doc, &CModelDoc::UpdateWinchState);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(doc.m_ControlParam.fWinchDistance - 10.0f) < 0.01f; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return qAbs(doc.m_ControlParam.fWinchDistance - 10.0f) < 0.01f; }, kWaitMs));
     doc.m_VideoCtrl_HIK.SetParam(0, QStringLiteral("127.0.0.1"), true);
     // Bytes arriving is not yet a picture: the recording takes its size, and
     // the snapshot its content, from the first decoded one.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestTime::waitFor(
         [&] {
             QByteArray frame;
             int width = 0, height = 0;
@@ -93,7 +94,7 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     EXPECT_TRUE(doc.m_DefectStore.Finish(doc.InspectionFilePath()).isEmpty());
     doc.m_FileHQV.CloseFile();
     doc.m_SubtitleFile.CloseFile();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc.m_VideoCtrl_HIK.m_bRecording; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return !doc.m_VideoCtrl_HIK.m_bRecording; }, kWaitMs));
 
     const QString file = base + QStringLiteral(".hqv");
     EXPECT_TRUE(QFileInfo::exists(file));
@@ -123,7 +124,7 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
 
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), video});
-    ASSERT_TRUE(probe.waitForFinished(60000));
+    ASSERT_TRUE(probe.waitForFinished(TestTime::scaled(60000)));
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     doc.StopAPP();
 }

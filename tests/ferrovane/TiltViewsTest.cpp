@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ReviewImages.h"
+#include "TestTime.h"
 #include "instruments/CameraTiltView.h"
 #include "instruments/PanTiltView.h"
 #include "PaintCounter.h"
@@ -114,12 +115,12 @@ TEST(PanTiltViewTest, SameValuesTwiceRepaintOnce)
     PaintCounter counter(&view);
     ShowSettled(view, counter);
     view.SetValue(250, 5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count == 1; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return counter.count == 1; }));
     view.SetValue(250, 5);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.count, 1);
     view.SetValue(250, 6);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count == 2; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return counter.count == 2; }));
 }
 
 TEST(PanTiltViewTest, PictureTurnsNoMoreThanNinety)
@@ -187,7 +188,7 @@ TEST(CameraTiltViewTest, SmallChangesDoNotRepaint)
     EXPECT_EQ(counter.count, 0);
     EXPECT_FLOAT_EQ(view.Angle(), 0);
     view.SetAngle(2.5f);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count == 1; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return counter.count == 1; }));
     EXPECT_FLOAT_EQ(view.Angle(), 2.5f);
 }
 

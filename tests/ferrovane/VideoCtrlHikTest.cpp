@@ -23,7 +23,7 @@ constexpr int kHeight = 180;
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, kWaitMs);
+    return TestTime::waitFor(done, kWaitMs);
 }
 
 // A pan-tilt head that writes down what it is told and answers position
@@ -75,11 +75,11 @@ protected:
         settings = {QStringLiteral("admin"), QStringLiteral("s3cret-pw"),
                     QStringLiteral("tcp://{host}:%1").arg(camera.Port())};
         // Quick checks keep the silence cases short.
-        timing.runningCheckMs = 400;
-        timing.pausedCheckMs = 600;
+        timing.runningCheckMs = TestTime::scaled(400);
+        timing.pausedCheckMs = TestTime::scaled(600);
         timing.idleStepMs = 20;
-        timing.connectMs = 1000;
-        timing.silenceMs = 300;
+        timing.connectMs = TestTime::scaled(1000);
+        timing.silenceMs = TestTime::scaled(300);
         timing.positionWaitMs = 0;
     }
 

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "video/CVideoConnectThread.h"
 #include "video/VideoCtrl.h"
 
@@ -18,7 +19,7 @@ constexpr int kWaitMs = 8000;
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, kWaitMs);
+    return TestTime::waitFor(done, kWaitMs);
 }
 
 class AuxiliaryCamera : public ::testing::Test
@@ -32,8 +33,8 @@ protected:
         QObject::connect(&camera, &SimCameraPart::ClientConnected, [this] { ++connections; });
         settings = {QStringLiteral("admin"), QStringLiteral("s3cret-pw"),
                     QStringLiteral("tcp://{host}:%1").arg(camera.Port())};
-        timing.connectMs = 1000;
-        timing.silenceMs = 300;
+        timing.connectMs = TestTime::scaled(1000);
+        timing.silenceMs = TestTime::scaled(300);
     }
 
     VideoCtrl& Ctrl()

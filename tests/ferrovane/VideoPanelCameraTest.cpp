@@ -2,12 +2,14 @@
 #include "ReviewImages.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "video/CVideoView.h"
 #include "video/QOutlineLabel.h"
 #include "video/VideoCtrl.h"
 #include "video/VideoCtrl_HIK.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -70,12 +72,11 @@ protected:
         EXPECT_TRUE(mainCamera.Listen(0));
         EXPECT_TRUE(auxCamera.Listen(0));
         VideoCtrl_HIK::Timing mainTiming;
-        mainTiming.runningCheckMs = 400;
         mainTiming.idleStepMs = 20;
-        mainTiming.connectMs = 2000;
+        mainTiming.connectMs = TestTime::scaled(2000);
         mainCtrl = std::make_unique<VideoCtrl_HIK>(Settings(mainCamera), mainTiming);
         VideoCtrl::Timing auxTiming;
-        auxTiming.connectMs = 2000;
+        auxTiming.connectMs = TestTime::scaled(2000);
         auxCtrl = std::make_unique<VideoCtrl>(Settings(auxCamera), auxTiming);
     }
 
@@ -127,12 +128,16 @@ TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
     // The back ends find the panels by their native windows.
     mainCtrl->SetParam(main->winId(), QStringLiteral("127.0.0.1"), true);
     auxCtrl->SetParam(aux->winId(), QStringLiteral("127.0.0.1"));
+    // The main window's tick tries a failed auxiliary login again.
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [this] { auxCtrl->TimeOut(); });
+    tick.start(3000);
 
     // The middle of each panel, clear of the rows.
     const QRect mainMiddle(200, 200, 400, 100);
     const QRect auxMiddle(40, 50, 240, 80);
     EXPECT_LT(LitShare(main->grab().toImage(), mainMiddle), 0.05) << "black before the first picture";
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestTime::waitFor(
         [&] {
             return LitShare(main->grab().toImage(), mainMiddle) > 0.5 &&
                    LitShare(aux->grab().toImage(), auxMiddle) > 0.5;

@@ -2,6 +2,7 @@
 
 #include "InspectionFixtures.h"
 #include "ProgramProfile.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST_P(CFileHQVConnectionTest, TwoFilesOpenOnTwoThreadsKeepTheirOwnRows)
     std::atomic<int> nTurn {0};
     std::atomic<bool> bWorkerFailed {false};
     const auto myTurn = [&nTurn, &bWorkerFailed](int nWanted) {
-        return QTest::qWaitFor([&] { return nTurn == nWanted || bWorkerFailed; }, kWaitMilliseconds) && !bWorkerFailed;
+        return TestTime::waitFor([&] { return nTurn == nWanted || bWorkerFailed; }, kWaitMilliseconds) &&
+               !bWorkerFailed;
     };
 
     CFileHQV first;

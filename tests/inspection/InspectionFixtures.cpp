@@ -1,4 +1,5 @@
 #include "InspectionFixtures.h"
+#include "TestTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +40,8 @@ const QTemporaryDir* MadeFixtures(const QString& strScript)
     auto folder = std::make_shared<QTemporaryDir>();
     QProcess script;
     script.start("sh", {QStringLiteral(KVT_FIXTURES_DIR) + "/inspection/" + strScript, folder->path()});
-    const bool bMade =
-        script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    const bool bMade = script.waitForFinished(TestTime::scaled(30000)) && script.exitStatus() == QProcess::NormalExit &&
+                       script.exitCode() == 0;
     made.insert(strScript, bMade ? folder : nullptr);
     return made.value(strScript).get();
 }

@@ -96,7 +96,7 @@ protected:
         old.close();
         SetFileNameChooser([path](const QString&, const QString&, bool) { return path; });
         m_page->on_slot_Report();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
+        EXPECT_TRUE(TestTime::waitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
         return path;
     }
 

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "pages/FileNameByDialog.h"
 #include "pages/QMySqlTableModel.h"
 #include "pages/QMyTableView.h"
@@ -353,7 +354,7 @@ TEST_F(PageChildTest, AFailedSheetIsReported)
 
     page->ExportToExcel(0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_answer->messages().isEmpty(); }, 20000));
+    ASSERT_TRUE(TestTime::waitFor([&] { return !m_answer->messages().isEmpty(); }, 20000));
     EXPECT_EQ(m_answer->messages().first().title, "Error");
     EXPECT_FALSE(QFile::exists(strFile));
 }
@@ -368,7 +369,7 @@ TEST_F(PageChildTest, ASheetIsWrittenInTheBackground)
 
     page->ExportToExcel(0);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strFile); }, 20000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return QFile::exists(strFile); }, 20000));
     EXPECT_TRUE(MessageTexts().isEmpty());
     EXPECT_EQ(CKVT_QX420Setting::getInstance()->getLastExportPath(), QDir::toNativeSeparators(m_home.path()));
 }

@@ -61,7 +61,7 @@ protected:
 
     void WaitForWorkers()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_page->IsAdding() && !m_page->IsSwitching(); }, 30000));
+        EXPECT_TRUE(TestTime::waitFor([this] { return !m_page->IsAdding() && !m_page->IsSwitching(); }, 30000));
     }
 
     // Imports through the Add button the files the dialog would give.

@@ -1,4 +1,5 @@
 #include "VideoSources.h"
+#include "TestTime.h"
 
 #include "database/QAddVedioThread.h"
 
@@ -57,6 +58,6 @@ QList<QVedioInfo> VideoSources::Import(QAddVedioThread& thread, CFileHQV* file, 
                      [&rows](const QVedioInfo& info) { rows << info; });
     QObject::connect(&thread, &QThread::finished, &receiver, [&bDone] { bDone = true; });
     thread.StartAddVedio(file, files, proHash);
-    EXPECT_TRUE(QTest::qWaitFor([&bDone] { return bDone; }, 60000));
+    EXPECT_TRUE(TestTime::waitFor([&bDone] { return bDone; }, 60000));
     return rows;
 }

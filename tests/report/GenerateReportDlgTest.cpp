@@ -406,7 +406,10 @@ TEST_P(AcquisitionStartFolder, RecordFolderFirstThenTheRecording)
 
 INSTANTIATE_TEST_SUITE_P(Folders, AcquisitionStartFolder,
                          testing::Values(StartFolderCase {"/data/records/", "/data/rec/a.mp4", "/data/records/"},
-                                         StartFolderCase {"", "/data/rec/a.mp4", "/data/rec/a.mp4"}));
+                                         StartFolderCase {"", "/data/rec/a.mp4", "/data/rec/a.mp4"}),
+                         [](const testing::TestParamInfo<StartFolderCase>& info) {
+                             return *info.param.szRecordFolder ? "RecordFolderSet" : "NoRecordFolder";
+                         });
 
 TEST(GenerateReportDlgClose, AcquisitionDialogReturnsToItsCaller)
 {

@@ -3,6 +3,7 @@
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReportDocument.h"
+#include "TestTime.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
 #include "report/QExportReportThread.h"
@@ -39,8 +40,8 @@ protected:
     {
         QSignalSpy done(&thread, &QExportReportThread::signal_mysuccess);
         thread.StartReport(m_strFolder, entries, strOut);
-        EXPECT_TRUE(done.wait(60000));
-        EXPECT_TRUE(thread.wait(10000));
+        EXPECT_TRUE(done.wait(TestTime::scaled(60000)));
+        EXPECT_TRUE(thread.wait(TestTime::scaled(10000)));
         QApplication::processEvents();
         EXPECT_EQ(done.count(), 1);
     }

@@ -1,3 +1,5 @@
+#include "ParamName.h"
+#include "TestTime.h"
 #include "system/AppPaths.h"
 
 #include <QProcess>
@@ -29,7 +31,7 @@ ProgramRun RunClosingItsWindows(const QString& strProgram, const QStringList& ar
     process.setProcessEnvironment(environment);
     process.start(AppPaths::installDir() + "/" + strProgram, arguments);
     ProgramRun run;
-    run.bFinished = process.waitForFinished(60000);
+    run.bFinished = process.waitForFinished(TestTime::scaled(60000));
     if (!run.bFinished)
         process.kill();
     run.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -86,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ReportProgramRoad,
                                          RoadCase {{"-report", "-chinese", "-english"}, true, "zh_CN"},
                                          RoadCase {{"-english"}, false, "de_DE"},
                                          RoadCase {{"-english", "-report"}, false, "de_DE"},
-                                         RoadCase {{"-Report"}, false, "de_DE"}));
+                                         RoadCase {{"-Report"}, false, "de_DE"}),
+                         [](const testing::TestParamInfo<RoadCase>& info) {
+                             return ParamName(info.param.arguments.join(QLatin1Char(' ')).remove(QLatin1Char('-')));
+                         });
 
 TEST(AcquisitionReportOnly, EndsWithZeroWhenItsDialogCloses)
 {

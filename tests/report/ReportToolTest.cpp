@@ -1,5 +1,6 @@
 #include "InspectionFixtures.h"
 #include "OoxmlCheck.h"
+#include "TestTime.h"
 #include "system/AppPaths.h"
 
 #include <QCryptographicHash>
@@ -51,7 +52,7 @@ TEST_P(ReportToolTest, WritesASoundReportLeavingItsInputsAndNamesTheUnreadableFi
         arguments << m_files.Path(strName);
     QProcess tool;
     tool.start(AppPaths::installDir() + "/kvt-report", arguments);
-    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_TRUE(tool.waitForFinished(TestTime::scaled(60000)));
     const QString strErrors = QString::fromLocal8Bit(tool.readAllStandardError());
     EXPECT_EQ(tool.exitCode(), 0) << strErrors.toStdString();
     EXPECT_TRUE(strErrors.contains("cannot read " + m_files.Path("corrupt.hqv")));
@@ -65,13 +66,16 @@ TEST_P(ReportToolTest, WritesASoundReportLeavingItsInputsAndNamesTheUnreadableFi
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsAndLanguages, ReportToolTest,
                          testing::Values(ToolRun {"report", "zh"}, ToolRun {"report", "en"},
-                                         ToolRun {"acquisition", "zh"}, ToolRun {"acquisition", "en"}));
+                                         ToolRun {"acquisition", "zh"}, ToolRun {"acquisition", "en"}),
+                         [](const testing::TestParamInfo<ToolRun>& info) {
+                             return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
+                         });
 
 TEST(ReportTool, RefusesAnIncompleteCommandLine)
 {
     QProcess tool;
     tool.start(AppPaths::installDir() + "/kvt-report", {"--profile", "report"});
-    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_TRUE(tool.waitForFinished(TestTime::scaled(60000)));
     EXPECT_EQ(tool.exitCode(), 2);
 }
 

@@ -3,6 +3,7 @@
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
 #include "ReportTemplateFixture.h"
+#include "TestTime.h"
 #include "report/QWordEngine.h"
 #include "office/OfficePackage.h"
 #include "office/OfficeXml.h"
@@ -494,7 +495,7 @@ TEST_F(WordEngineTest, MissingTemplateOnAWorkerThreadMakesNoWidget)
         opened = engine.Open(path("absent.dotx"), path("absent.dotx"), false);
     });
     worker->start();
-    EXPECT_TRUE(worker->wait(30000));
+    EXPECT_TRUE(worker->wait(TestTime::scaled(30000)));
     delete worker;
     EXPECT_FALSE(opened);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());

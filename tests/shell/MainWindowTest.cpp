@@ -1,6 +1,7 @@
 #include "MessageBoxAnswer.h"
 #include "ProgramProfile.h"
 #include "ScopedEnvironmentVariable.h"
+#include "TestTime.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "helpers/QFileManager.h"
 #include "pages/QPageChild.h"
@@ -179,7 +180,7 @@ TEST_F(ReportWindow, ATypeWithoutAPageLeavesNoFrame)
     CountingMainWindow& window = Window();
     window.HandleReportGenerate();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetMdiArea()->subWindowList().size() == 1; }));
+    EXPECT_TRUE(TestTime::waitFor([&] { return window.GetMdiArea()->subWindowList().size() == 1; }));
     EXPECT_EQ(window.FindMdiChild(-1), nullptr);
 }
 

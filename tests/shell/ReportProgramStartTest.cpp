@@ -1,6 +1,7 @@
 #include "ProgramProfile.h"
 #include "ScopedEnvironmentVariable.h"
 #include "StandardOutputCapture.h"
+#include "TestTime.h"
 #include "report/GenerateReportDlg.h"
 #include "settings/AppSetting.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -43,7 +44,7 @@ public:
         m_poll.start();
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        m_deadline.start(10000);
+        m_deadline.start(TestTime::scaled(10000));
     }
 
     QString road;
@@ -216,7 +217,10 @@ TEST_P(Restart, OnlyTheLanguageSwitchCodeStartsTheProgramAgain)
 
 INSTANTIATE_TEST_SUITE_P(Codes, Restart,
                          testing::Values(RestartCase {ReportProgramStart::RestartCode, 0, true},
-                                         RestartCase {0, 0, false}, RestartCase {5, 5, false}));
+                                         RestartCase {0, 0, false}, RestartCase {5, 5, false}),
+                         [](const testing::TestParamInfo<RestartCase>& info) {
+                             return "ExitCode" + std::to_string(info.param.exitCode);
+                         });
 
 TEST_F(ProgramStart, TheChineseCatalogueTranslatesTheProgramAndQt)
 {

@@ -1,7 +1,9 @@
 #include "sonar/model/CFileZLQ.h"
 
 #include "LogCapture.h"
+#include "ParamName.h"
 #include "ProgramProfile.h"
+#include "TestTime.h"
 #include "inspection/CFileHQV.h"
 #include "sonar/model/CSonarFrame.h"
 #include "sonar/model/CSonarVideo.h"
@@ -31,8 +33,8 @@ const QTemporaryDir* MadeFixtures()
         auto folder = std::make_shared<QTemporaryDir>();
         QProcess script;
         script.start("sh", {QStringLiteral(KVT_FIXTURES_DIR) + "/sonar/make-fixtures.sh", folder->path()});
-        const bool ok =
-            script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+        const bool ok = script.waitForFinished(TestTime::scaled(60000)) &&
+                        script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
         return ok ? folder : nullptr;
     }();
     return made.get();
@@ -43,7 +45,7 @@ QString Sqlite(const QString& path, const QString& sql)
 {
     QProcess sqlite;
     sqlite.start("sqlite3", {path, sql});
-    sqlite.waitForFinished(30000);
+    sqlite.waitForFinished(TestTime::scaled(30000));
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 
@@ -204,7 +206,8 @@ TEST_P(CFileZLQDistanceTest, StoredDistancesAreKeptUnlessAllFramesStandAtOne)
 INSTANTIATE_TEST_SUITE_P(Files, CFileZLQDistanceTest,
                          ::testing::Values(DistanceCase {"three.zlq", 0.5f, 1.0f, 2.5f},
                                            DistanceCase {"at-zero.zlq", 0.0f, 0.6f, 1.2f},
-                                           DistanceCase {"at-12.5.zlq", 12.5f, 13.1f, 13.7f}));
+                                           DistanceCase {"at-12.5.zlq", 12.5f, 13.1f, 13.7f}),
+                         [](const ::testing::TestParamInfo<DistanceCase>& info) { return ParamName(info.param.file); });
 
 TEST_F(CFileZLQTest, DefectIsReadOnlyFromAFrameMarkedAbnormal)
 {

@@ -1,5 +1,6 @@
 #include "ScopedEnvironmentVariable.h"
 #include "SimSonarPart.h"
+#include "TestTime.h"
 #include "model/WireBytes.h"
 #include "sonar/model/CSonarCtrl.h"
 #include "sonar/model/SonarEndpoints.h"
@@ -22,7 +23,7 @@ constexpr int kWaitMs = 5000;
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, kWaitMs);
+    return TestTime::waitFor(done, kWaitMs);
 }
 
 // Takes every packet on the link thread and keeps the beam indices.
@@ -77,8 +78,8 @@ protected:
         timing.periodMs = 50;
         // Long enough for the first burst to arrive in a sanitized build, so
         // that no check re-links while the head is answering.
-        timing.linkCheckMs = 1000;
-        timing.connectWaitMs = 500;
+        timing.linkCheckMs = TestTime::scaled(1000);
+        timing.connectWaitMs = TestTime::scaled(500);
         timing.pauseStepMs = 20;
         timing.stopCheckMs = 20;
         link.SetTiming(timing);
@@ -272,12 +273,12 @@ TEST(SonarLinkStop, EndsTheThreadDuringAHangingConnectionWait)
     CSonarCtrl link; // the real waits: five seconds for a connection
     link.SetLinkParam(CSonarCtrl::kSonarLink, QStringLiteral("127.0.0.1"), listener.port);
     link.Start();
-    ASSERT_FALSE(link.wait(300)); // still waiting for the connection
+    ASSERT_FALSE(link.wait(TestTime::scaled(300))); // still waiting for the connection
     QElapsedTimer clock;
     clock.start();
     link.Stop();
-    EXPECT_TRUE(link.wait(1000));
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(link.wait(TestTime::scaled(1000)));
+    EXPECT_LT(clock.elapsed(), TestTime::scaled(500));
 }
 
 TEST(SonarEndpoints, DeviceHostOverrideKeepsBothSonarSideLinksOnThisMachine)

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ModalAnswerer.h"
+#include "TestTime.h"
 #include "model/CModelDoc.h"
 #include "model/WireBytes.h"
 #include "sonar/model/CSonarModelDoc.h"
@@ -85,7 +86,7 @@ QString Sqlite(const QString& path, const QString& sql)
 {
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {path, sql});
-    sqlite.waitForFinished(30000);
+    sqlite.waitForFinished(TestTime::scaled(30000));
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 

@@ -114,7 +114,10 @@ TEST_P(DefectEntryKinds, SetTheKindThePropertyTheFirstGradeAndTheDefinition)
 INSTANTIATE_TEST_SUITE_P(Entries, DefectEntryKinds,
                          ::testing::Values(KindCase {2, 11, 1, 4}, // scaling
                                            KindCase {6, 0, 0, 4}, // rupture
-                                           KindCase {1, 10, 1, 4})); // deposition
+                                           KindCase {1, 10, 1, 4}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind);
+                         }); // deposition
 
 TEST_F(DefectEntry, BackToNormalClearsTheGrades)
 {

@@ -1,4 +1,5 @@
 #include "ReviewImages.h"
+#include "TestTime.h"
 #include "sonar/dialogs/SonarModulMainDlg.h"
 
 #include "CountingKeepAwake.h"
@@ -79,7 +80,7 @@ protected:
         auto counter =
             QObject::connect(&m_doc->m_SonarCtrl, &CSonarCtrl::StateChanged, m_window.get(), [&] { ++revolutions; });
         ClickPanel("PreviewBtn");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return revolutions > 0; }, kWaitMs));
+        ASSERT_TRUE(TestTime::waitFor([&] { return revolutions > 0; }, kWaitMs));
         QObject::disconnect(counter);
     }
 
@@ -105,7 +106,7 @@ TEST_F(SonarWindow, OpensAcquiringWithScanControlsAndImageSettings)
     EXPECT_EQ(shown, (QStringList {QStringLiteral("系统配置"), QStringLiteral("退出")}));
     EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("声纳检测配置-")));
     EXPECT_EQ(m_keepAwake.counts().holds, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_head.RequestCount() > 0; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return m_head.RequestCount() > 0; }, kWaitMs));
 }
 
 class SonarWindowClose : public SonarWindow, public ::testing::WithParamInterface<bool>
@@ -126,7 +127,7 @@ TEST_P(SonarWindowClose, WritesTheSettingsFilesAndLeavesAcquisitionRunning)
     EXPECT_EQ(m_doc->m_VideoParam.nPlayState, 3);
     EXPECT_EQ(m_doc->m_VideoParam.nScanState, 1);
     const int requests = m_head.RequestCount();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_head.RequestCount() > requests + 2; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return m_head.RequestCount() > requests + 2; }, kWaitMs));
     EXPECT_TRUE(m_head.LastRequest().scan);
 }
 
@@ -159,7 +160,7 @@ TEST_P(SonarWindowSliders, SetTheScanControlAndTheHeadsRequest)
     EXPECT_EQ(m_doc->m_ControlParam.*step.field, step.expected);
     EXPECT_EQ(Child<QLabel>(step.label)->text(), QString::fromUtf8(step.text));
     EXPECT_EQ(m_doc->m_SonarCtrl.Request().*step.requestField, step.expected);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_head.LastRequest().*step.requestField == step.expected; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return m_head.LastRequest().*step.requestField == step.expected; }, kWaitMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SonarWindowSliders,
@@ -171,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Ends, SonarWindowSliders,
                                            SliderCase {"PulseWidthSlider", 5, "PulseWidthLabel", "20us",
                                                        &SonarControlParam::nPulseWidth, 20, &SonarRequest::pulseWidth},
                                            SliderCase {"PulseWidthSlider", 1, "PulseWidthLabel", "4us",
-                                                       &SonarControlParam::nPulseWidth, 4, &SonarRequest::pulseWidth}));
+                                                       &SonarControlParam::nPulseWidth, 4, &SonarRequest::pulseWidth}),
+                         [](const ::testing::TestParamInfo<SliderCase>& info) {
+                             return std::string(info.param.slider) + "_" + std::to_string(info.param.value);
+                         });
 
 TEST_F(SonarWindow, TheStartDistanceIsKeptWhileScanningButNotWhileRecording)
 {
@@ -282,7 +286,7 @@ TEST_F(SonarWindow, RecordsThroughThePanelWithTheLengthFollowingTheWinch)
     ClickPanel("RecordBtn");
     QString path = m_doc->m_strVideoPathName;
     path.replace(QStringLiteral(".mp4"), QStringLiteral(".zlq"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_doc->m_PipelineParam.fTestLen > 0.2f; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return m_doc->m_PipelineParam.fTestLen > 0.2f; }, kWaitMs));
     EXPECT_EQ(PipelineCell(20), QString::number(double(m_doc->m_PipelineParam.fTestLen), 'f', 2));
 
     // Kept for review: the window with its live polar image.
@@ -301,7 +305,7 @@ TEST_F(SonarWindow, RecordsThroughThePanelWithTheLengthFollowingTheWinch)
     }
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral("select count(*) from SonarVideo")});
-    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    ASSERT_TRUE(sqlite.waitForFinished(TestTime::scaled(30000)));
     EXPECT_GT(sqlite.readAllStandardOutput().trimmed().toInt(), 1);
 }
 

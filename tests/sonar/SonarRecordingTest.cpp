@@ -2,6 +2,7 @@
 #include "SimSonarPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
+#include "TestTime.h"
 #include "model/CModelDoc.h"
 #include "sonar/model/CSonarModelDoc.h"
 
@@ -29,7 +30,7 @@ QJsonArray SonarRows(const QString& path)
                  {QStringLiteral("-json"), path,
                   QStringLiteral("select nFrameIndex, strFrameParam, json_array_length(cast(FrameData as text)) as "
                                  "beams from SonarVideo order by nFrameIndex")});
-    sqlite.waitForFinished(30000);
+    sqlite.waitForFinished(TestTime::scaled(30000));
     return QJsonDocument::fromJson(sqlite.readAllStandardOutput()).array();
 }
 
@@ -61,7 +62,7 @@ TEST(SonarRecording, KeepsRevolutionsOfTheSimulatedHeadAsTheWinchPaysOut)
     doc.m_VideoParam.nScanState = 1;
     doc.UpdateScanParam();
     doc.m_SonarCtrl.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return revolutions > 0; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return revolutions > 0; }, kWaitMs));
 
     doc.SetVideoPathName();
     ASSERT_TRUE(doc.CreateZLQFile());
@@ -69,12 +70,12 @@ TEST(SonarRecording, KeepsRevolutionsOfTheSimulatedHeadAsTheWinchPaysOut)
     path.replace(QStringLiteral(".mp4"), QStringLiteral(".zlq"));
     doc.m_VideoParam.nScanState = 2;
     doc.UpdateScanParam();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return doc.RecordedFrameCount() >= 4; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return doc.RecordedFrameCount() >= 4; }, kWaitMs));
     doc.CloseRecording();
     doc.m_VideoParam.nScanState = 0;
     doc.UpdateScanParam();
     doc.m_SonarCtrl.Stop();
-    EXPECT_TRUE(doc.m_SonarCtrl.wait(5000));
+    EXPECT_TRUE(doc.m_SonarCtrl.wait(TestTime::scaled(5000)));
     EXPECT_EQ(doc.FailedFrameInserts(), 0);
 
     const QJsonArray rows = SonarRows(path);
@@ -103,7 +104,7 @@ TEST(SonarDocumentExit, EndsItsLinkPromptlyWhileNoHeadAnswers)
     QTcpSocket* peer = nullptr;
     // The link asks once it is connected; its next log line is due only at
     // the link check, seconds later.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestTime::waitFor(
         [&] {
             if (!peer && silentHead.hasPendingConnections())
                 peer = silentHead.nextPendingConnection();

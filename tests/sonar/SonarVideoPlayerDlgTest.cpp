@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "PaintCounter.h"
 #include "SimulatedSonarRig.h"
+#include "TestTime.h"
 #include "sonar/view/CSonarVideoView.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ QStringList FrameIndices(const QString& path)
 {
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral("select nFrameIndex from SonarVideo order by 1")});
-    sqlite.waitForFinished(30000);
+    sqlite.waitForFinished(TestTime::scaled(30000));
     return QString::fromUtf8(sqlite.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -50,7 +51,7 @@ bool RunSqlite(const QString& path, const QString& sql)
 {
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), path, sql});
-    return sqlite.waitForFinished(30000) && sqlite.exitCode() == 0;
+    return sqlite.waitForFinished(TestTime::scaled(30000)) && sqlite.exitCode() == 0;
 }
 
 // The panel against the simulated sonar head and winch on loopback, with
@@ -192,12 +193,12 @@ TEST_F(PlayerStates, FollowTheTransitionTable)
 TEST_F(PlayerTest, TheHeadIsAskedToScanOnlyWhileThePanelScans)
 {
     m_panel->StartSampleData(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_head.RequestCount() > 0; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return m_head.RequestCount() > 0; }, kWaitMs));
     EXPECT_FALSE(m_head.LastRequest().scan);
     Click("PreviewBtn");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_head.LastRequest().scan; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return m_head.LastRequest().scan; }, kWaitMs));
     Click("PreviewBtn");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_head.LastRequest().scan; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return !m_head.LastRequest().scan; }, kWaitMs));
 }
 
 TEST_F(PlayerTest, AMissingRecordFolderIsShownAndChangesNothing)
@@ -232,7 +233,7 @@ TEST_P(PlayerRecording, KeepsEveryFrameInItsFileAndEndsWithScanningOff)
     QString path = m_doc->m_strVideoPathName;
     path.replace(QStringLiteral(".mp4"), QStringLiteral(".zlq"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_doc->RecordedFrameCount() >= 3; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return m_doc->RecordedFrameCount() >= 3; }, kWaitMs));
     const int recordedBeforeStop = m_doc->RecordedFrameCount();
     {
         ModalAnswerer answerer(true, true);
@@ -254,7 +255,7 @@ TEST_P(PlayerRecording, KeepsEveryFrameInItsFileAndEndsWithScanningOff)
     // Nothing more is recorded once the recording ended.
     const int revolutions = Revolutions();
     Click("PreviewBtn");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Revolutions() > revolutions + 2; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return Revolutions() > revolutions + 2; }, kWaitMs));
     EXPECT_EQ(FrameIndices(path).size(), indices.size());
     EXPECT_EQ(m_doc->RecordedFrameCount(), 0);
 }
@@ -268,13 +269,13 @@ TEST_F(PlayerTest, FramesLostToTheFileAreReportedOncePerRecording)
     Click("RecordBtn");
     QString path = m_doc->m_strVideoPathName;
     path.replace(QStringLiteral(".mp4"), QStringLiteral(".zlq"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_doc->RecordedFrameCount() >= 1; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return m_doc->RecordedFrameCount() >= 1; }, kWaitMs));
 
     ModalAnswerer answerer(true, true);
     ASSERT_TRUE(RunSqlite(path, QStringLiteral("drop table SonarVideo")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.boxes.isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }, kWaitMs));
     const int revolutions = Revolutions();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Revolutions() > revolutions + 3; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return Revolutions() > revolutions + 3; }, kWaitMs));
     ASSERT_EQ(answerer.boxes.size(), 1);
     EXPECT_TRUE(answerer.boxes.first().contains(QStringLiteral("帧"))) << answerer.boxes.first().toStdString();
     // The recording goes on in memory until the operator ends it.
@@ -312,7 +313,8 @@ TEST_P(PlayerSpeed, StepsThroughTheNineSpeedsAndStopsAtTheEnd)
 INSTANTIATE_TEST_SUITE_P(
     Presses, PlayerSpeed,
     ::testing::Values(SpeedCase {"FastForwardBtn", {480, 360, 240, 120, 120}, {"1.2", "1.4", "1.6", "1.8", "1.8"}},
-                      SpeedCase {"SlowDownBtn", {720, 840, 960, 1080, 1080}, {"0.8", "0.6", "0.4", "0.2", "0.2"}}));
+                      SpeedCase {"SlowDownBtn", {720, 840, 960, 1080, 1080}, {"0.8", "0.6", "0.4", "0.2", "0.2"}}),
+    [](const ::testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.button); });
 
 TEST_F(PlayerTest, SpeedPressesWhileIdleSetTheStoppedTimerAndShowNoSpeed)
 {
@@ -362,7 +364,7 @@ TEST_F(PlayerTest, PlaybackEndsPausedOnTheFirstFrame)
     LoadRecording(3);
     Click("NextFrameBtn");
     Click("PlayPauseBtn");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_doc->m_VideoParam.nPlayState == 2; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return m_doc->m_VideoParam.nPlayState == 2; }, kWaitMs));
     EXPECT_EQ(m_doc->m_VideoParam.nCurFrameIndex, 0);
     EXPECT_FLOAT_EQ(ShownDistance(), 1.0f);
     EXPECT_EQ(Text("nFrame"), QStringLiteral("1/3帧"));
@@ -377,7 +379,7 @@ TEST_F(PlayerTest, OnlyAWinchMoveBeyondACentimetreRepaints)
     LogCapture log;
     m_world.Place(2.0, 0, 0, 0);
     m_robotDoc->m_WinchCtrl.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("update distance: 2")); }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return log.contains(QStringLiteral("update distance: 2")); }, kWaitMs));
     EXPECT_FLOAT_EQ(m_doc->m_VideoParam.fDistance, 2.0f);
 
     PaintCounter paints(Child("SonarVideoView"));
@@ -388,7 +390,7 @@ TEST_F(PlayerTest, OnlyAWinchMoveBeyondACentimetreRepaints)
     const int before = log.messages().size();
     m_world.Place(2.008, 0, 0, 0);
     const int replies = winchReplies;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return winchReplies > replies + 3; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return winchReplies > replies + 3; }, kWaitMs));
     EXPECT_EQ(paints.count, 0);
     EXPECT_EQ(log.messages().mid(before).filter(QStringLiteral("update distance:")).size(), 0);
     EXPECT_FLOAT_EQ(m_doc->m_VideoParam.fDistance, 2.0f);
@@ -402,13 +404,13 @@ TEST_F(PlayerTest, TheAlarmTimerRunsButNothingFlashesWithProbeInfoOff)
     QTest::qWait(0);
     PaintCounter paints(Child("SonarVideoView"));
     QSignalSpy ticks(AlarmTimer(), &QTimer::timeout);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return ticks.count() >= 3; }, kWaitMs));
     EXPECT_EQ(paints.count, 0);
 
     // Switched on, the dials are drawn and then flash.
     m_doc->m_VideoParam.bShowProbeStateInfo = true;
     m_panel->UpdateVideoParam(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count >= 3; }, kWaitMs));
+    EXPECT_TRUE(TestTime::waitFor([&] { return paints.count >= 3; }, kWaitMs));
 }
 
 TEST_F(PlayerTest, ACapturedPictureIsAPngOfTheView)

@@ -3,6 +3,7 @@
 #include "EnglishTranslation.h"
 #include "ModalAnswerer.h"
 #include "SimulatedSonarRig.h"
+#include "TestTime.h"
 #include "WhenShown.h"
 #include "sonar/dialogs/SonarDefectsFoundDlg.h"
 #include "sonar/dialogs/SonarVideoPlayerDlg.h"
@@ -430,7 +431,7 @@ TEST_F(ContourPanel, TurningAndCapturingTheLiveFrameNeverRaceItsReplacement)
     int revolutions = 0;
     QObject::connect(&m_doc->m_SonarCtrl, &CSonarCtrl::StateChanged, m_panel.get(), [&] { ++revolutions; });
     m_player->StartSampleData(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return revolutions > 0; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return revolutions > 0; }, kWaitMs));
     Click("bManualCorrectFromCorner");
     ASSERT_TRUE(Enabled("LeftRotateBtn"));
 
@@ -440,7 +441,7 @@ TEST_F(ContourPanel, TurningAndCapturingTheLiveFrameNeverRaceItsReplacement)
         Click("bCapWallContour");
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replacer.replaced() > 50; }, kWaitMs));
+    ASSERT_TRUE(TestTime::waitFor([&] { return replacer.replaced() > 50; }, kWaitMs));
     EXPECT_EQ(replacer.torn(), 0);
     m_player->StopSampleData();
 }

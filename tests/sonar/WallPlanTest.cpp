@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "sonar/model/CSonarModelDoc.h"
 #include "sonar/model/CSonarWaveBeam.h"
 #include "sonar/view/WallPlanDlg.h"
@@ -63,9 +64,19 @@ TEST_P(WallPlanRange, FitsTheRecording)
     EXPECT_FLOAT_EQ(float(axis.upper), GetParam().maximum);
 }
 
+// The recorded distances in order, "None" for an empty recording.
+std::string RangeName(const ::testing::TestParamInfo<RangeCase>& info)
+{
+    QStringList distances;
+    for (float distance : info.param.distances)
+        distances << QString::number(distance);
+    return distances.isEmpty() ? "None" : ParamName(distances.join(QLatin1Char(' ')));
+}
+
 INSTANTIATE_TEST_SUITE_P(Recordings, WallPlanRange,
                          ::testing::Values(RangeCase {{}, 0, 80}, RangeCase {{10, 83.2f}, 0, 87},
-                                           RangeCase {{10, 80.0f}, 0, 80}, RangeCase {{-1.5f, 3}, -1.5f, 80}));
+                                           RangeCase {{10, 80.0f}, 0, 80}, RangeCase {{-1.5f, 3}, -1.5f, 80}),
+                         RangeName);
 
 TEST(WallPlanView, ClassesSplitTheSampleRangeInEleven)
 {

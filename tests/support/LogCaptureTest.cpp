@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "TestTime.h"
 
 #include <QDebug>
 #include <QTest>
@@ -34,7 +35,7 @@ TEST(LogCapture, KeepsEveryMessageOfEveryThread)
     std::vector<std::unique_ptr<QThread>> threads = StartLoggers();
     LogMany("main");
     for (const std::unique_ptr<QThread>& thread : threads)
-        ASSERT_TRUE(thread->wait(60000));
+        ASSERT_TRUE(thread->wait(TestTime::scaled(60000)));
 
     const QStringList messages = log.messages();
     EXPECT_EQ(messages.size(), (kThreads + 1) * kMessagesEach);
@@ -49,10 +50,10 @@ TEST(LogCapture, ThreadsMayGoOnLoggingAfterTheCaptureEnds)
     {
         LogCapture log;
         threads = StartLoggers();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !log.messages().isEmpty(); }, 60000));
+        EXPECT_TRUE(TestTime::waitFor([&] { return !log.messages().isEmpty(); }, 60000));
     }
     for (const std::unique_ptr<QThread>& thread : threads)
-        ASSERT_TRUE(thread->wait(60000));
+        ASSERT_TRUE(thread->wait(TestTime::scaled(60000)));
 }
 
 TEST(LogCapture, AnInnerCaptureHandsTheMessagesBackToTheOuterOne)

@@ -133,4 +133,7 @@ TEST_P(RetranslateToolBar, RenamesAsManyAsBoth)
 
 INSTANTIATE_TEST_SUITE_P(Counts, RetranslateToolBar,
                          ::testing::Values(RetranslateCase {{"X"}, {"X", "B", "C"}},
-                                           RetranslateCase {{"X", "Y", "Z", "W"}, {"X", "Y", "Z"}}));
+                                           RetranslateCase {{"X", "Y", "Z", "W"}, {"X", "Y", "Z"}}),
+                         [](const ::testing::TestParamInfo<RetranslateCase>& info) {
+                             return std::to_string(info.param.texts.size()) + "Texts";
+                         });

@@ -45,7 +45,7 @@ public:
             if (MyMessageBox* box = OpenBox())
                 box->close();
         });
-        m_watchdog.start(5000);
+        m_watchdog.start(TestTime::scaled(5000));
     }
 
 private:
@@ -78,7 +78,7 @@ TEST_P(ModalMessageBox, ReturnsTheChoice)
     EXPECT_EQ(result, GetParam().result);
     EXPECT_TRUE(wasModal);
     // The box deletes itself once the outer loop runs again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenBox() == nullptr; }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return OpenBox() == nullptr; }, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ TEST(NonModalMessageBox, ReturnsAtOnceAndStaysOpen)
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("MessageContent"))->text(), QStringLiteral("Done"));
     BoxButton(box, "pButtonOk")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return box.isNull(); }, 2000));
 }
 
 TEST(AnsweredMessageBox, ShowsNothingAndGivesTheSetAnswer)
@@ -120,7 +120,7 @@ TEST(AnsweredMessageBox, ShowsNothingAndGivesTheSetAnswer)
     QPointer<MyMessageBox> box = OpenBox();
     ASSERT_FALSE(box.isNull());
     box->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return box.isNull(); }, 2000));
 }
 
 TEST(ModalMessageBoxParent, DestroyedWhileWaitingAnswersCancel)
@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase {1, "border-image: url(:/MsgImage/QUtility/MessageBox/question.png);", false},
                       IconCase {2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
                       IconCase {3, "border-image: url(:/Resources/titleicon.png);", true},
-                      IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}));
+                      IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}),
+    [](const ::testing::TestParamInfo<IconCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 namespace {
 struct PlacementCase

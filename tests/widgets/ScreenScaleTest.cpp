@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "widgets/ScreenScale.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScreenScaleForDpiTest,
                          ::testing::Values(DpiCase {72, 1.0}, DpiCase {96, 1.0}, DpiCase {105, 1.0},
                                            DpiCase {106, 1.25}, DpiCase {120, 1.25}, DpiCase {144, 1.5},
                                            DpiCase {168, 1.75}, DpiCase {172.7, 1.75}, DpiCase {172.8, 2.0},
-                                           DpiCase {192, 2.0}, DpiCase {288, 2.0}));
+                                           DpiCase {192, 2.0}, DpiCase {288, 2.0}),
+                         [](const ::testing::TestParamInfo<DpiCase>& info) {
+                             return ParamName("Dpi" + QString::number(info.param.dpi));
+                         });
 
 // Sets the process-wide factor for one test and puts the computed one back.
 class ScaledSizes : public ::testing::Test

@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "widgets/LoadStyleSheet.h"
 
 #include <QFile>
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, LoadStyleSheetByName,
                          ::testing::Values(LoadCase {"lower.css", true, true}, LoadCase {"upper.CSS", true, true},
                                            LoadCase {"mixed.Css", true, false}, LoadCase {"sheet.qss", true, false},
                                            LoadCase {"sheet.css.txt", true, false},
-                                           LoadCase {"missing.css", false, false}));
+                                           LoadCase {"missing.css", false, false}),
+                         [](const ::testing::TestParamInfo<LoadCase>& info) { return ParamName(info.param.fileName); });
 
 TEST(LoadStyleSheet, NullWidgetIsRefused)
 {

@@ -1,4 +1,5 @@
 #include "ProgramProfile.h"
+#include "TestTime.h"
 #include "widgets/QSwitchButton.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ TEST_F(SwitchButtonTest, ClickSignalsTheNewStateBeforeTheKnobMoves)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_TRUE(stateAtSignal);
     EXPECT_EQ(knobAtSignal, 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
     EXPECT_EQ(KnobLeft(&m_button), 102);
     EXPECT_EQ(spy.count(), 1);
 }
@@ -113,7 +114,7 @@ TEST_F(SwitchButtonTest, SecondClickSlidesBack)
     QTest::mouseClick(&m_button, Qt::LeftButton);
     QTest::mouseClick(&m_button, Qt::LeftButton);
     EXPECT_FALSE(m_button.isChecked());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
     EXPECT_EQ(KnobLeft(&m_button), 2);
 }
 
@@ -137,7 +138,7 @@ TEST_F(SwitchButtonTest, NarrowButtonStillArrives)
     m_button.setText(QString(), QString());
     m_button.resize(40, 20);
     QTest::mouseClick(&m_button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return !SlideTimer(&m_button)->isActive(); }, 3000));
     EXPECT_EQ(KnobLeft(&m_button), 22);
 }
 
@@ -298,7 +299,10 @@ TEST_P(DisabledSwitch, TrackColourByProgram)
 
 INSTANTIATE_TEST_SUITE_P(Programs, DisabledSwitch,
                          ::testing::Values(DisabledCase {ProgramProfile::Report, true, QColor(Qt::gray).darker(120)},
-                                           DisabledCase {ProgramProfile::Acquisition, false, kKnobOff}));
+                                           DisabledCase {ProgramProfile::Acquisition, false, kKnobOff}),
+                         [](const ::testing::TestParamInfo<DisabledCase>& info) {
+                             return info.param.program == ProgramProfile::Report ? "Report" : "Acquisition";
+                         });
 
 struct TextPlaceCase
 {

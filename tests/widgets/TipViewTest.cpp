@@ -1,4 +1,5 @@
 #include "ColourMatch.h"
+#include "TestTime.h"
 #include "widgets/TipView.h"
 
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ TEST(TipView, ExecReturnsAcceptedAfterItsTime)
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &tip, &QDialog::reject);
-    watchdog.start(5000);
+    watchdog.start(TestTime::scaled(5000));
 
     EXPECT_EQ(tip.exec(), QDialog::Accepted);
     EXPECT_GE(clock.elapsed(), interval - 10);
@@ -90,6 +91,6 @@ TEST(TipView, ClosesByItselfWhenShown)
     TipView tip(100, nullptr);
     QSignalSpy accepted(&tip, &QDialog::accepted);
     tip.show();
-    EXPECT_TRUE(accepted.wait(3000));
+    EXPECT_TRUE(accepted.wait(TestTime::scaled(3000)));
     EXPECT_FALSE(tip.isVisible());
 }

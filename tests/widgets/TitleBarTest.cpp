@@ -1,3 +1,4 @@
+#include "TestTime.h"
 #include "widgets/MyTitleBar.h"
 #include "widgets/basewindow.h"
 #include "LogCapture.h"
@@ -181,7 +182,10 @@ TEST_P(TitleBarButtons, KindHidesButtons)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TitleBarButtons,
                          ::testing::Values(KindCase {0, false, true, true}, KindCase {1, false, true, false},
-                                           KindCase {2, true, true, true}, KindCase {3, false, false, false}));
+                                           KindCase {2, true, true, true}, KindCase {3, false, false, false}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind);
+                         });
 
 TEST(TitleBarWindowClose, CloseButtonClosesAndDeletesTheWindow)
 {
@@ -189,7 +193,7 @@ TEST(TitleBarWindowClose, CloseButtonClosesAndDeletesTheWindow)
     window->show();
     window->findChild<MyTitleBar*>()->findChild<QPushButton*>(QStringLiteral("ButtonClose"))->click();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return window.isNull(); }, 2000));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ColourMatch.h"
+#include "TestTime.h"
 #include "widgets/ScreenScale.h"
 #include "widgets/WaitView.h"
 
@@ -77,9 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // The dots view leaves the page's top strip visible.
                       PlacementCase {false, 1,
                                      [](const QSize& page) { return QRect(0, 60, page.width(), page.height() - 60); }},
-                      PlacementCase {true, 0, [](const QSize&) {
+                      PlacementCase {true, 0,
+                                     [](const QSize&) {
                                          return QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->virtualSize());
-                                     }}));
+                                     }}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        return (info.param.desktop ? "Desktop" : "Page") + std::to_string(info.param.mode);
+    });
 
 TEST_F(WaitViewOverPage, DotsViewOnALowPageCoversItWhole)
 {
@@ -197,7 +202,7 @@ TEST_F(WaitViewOverPage, FinishedThreadSignalClosesTheView)
     worker.setSingleShot(true);
     QObject::connect(&worker, &QTimer::timeout, view, &WaitView::Close);
     worker.start(20);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isHidden(); }, 2000));
+    EXPECT_TRUE(TestTime::waitFor([&] { return view->isHidden(); }, 2000));
 }
 
 TEST(WaitViewWithoutParent, StaysHidden)

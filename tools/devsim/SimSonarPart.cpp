@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Long enough for the peer to read the first part on its own.
@@ -139,6 +140,7 @@ void SimSonarPart::Accept()
         }
         m_client = socket;
         m_pending.clear();
+        m_heldBack.clear();
         socket->setParent(this);
         Print(QStringLiteral("client %1:%2 connected").arg(socket->peerAddress().toString()).arg(socket->peerPort()));
         connect(socket, &QTcpSocket::readyRead, this, &SimSonarPart::Receive);
@@ -236,19 +238,24 @@ void SimSonarPart::SendBurst(int packets)
     }
     const bool split = m_fault == kSplit;
     const QList<QByteArray> writes = FaultyWrites(burst);
-    // A split write holds the rest of the burst back with it, so that the
-    // stream keeps its order.
+    // A split write holds the rest of the burst back with it, and bursts
+    // asked for meanwhile queue behind it, so that the stream keeps its order
+    // however late the held-back write goes out.
+    if (!m_heldBack.isEmpty()) {
+        m_heldBack += writes;
+        return;
+    }
     const int now = split ? 1 : writes.size();
     for (int i = 0; i < now; ++i)
         m_client->write(writes.at(i));
     if (now < writes.size()) {
         m_client->flush();
-        QPointer<QTcpSocket> client(m_client);
-        const QList<QByteArray> later = writes.mid(now);
-        QTimer::singleShot(kSplitDelayMs, this, [client, later] {
+        m_heldBack = writes.mid(now);
+        QTimer::singleShot(kSplitDelayMs, this, [this] {
+            const QList<QByteArray> later = std::exchange(m_heldBack, {});
             for (const QByteArray& bytes : later) {
-                if (client)
-                    client->write(bytes);
+                if (m_client)
+                    m_client->write(bytes);
             }
         });
     }

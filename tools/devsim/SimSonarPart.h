@@ -93,6 +93,8 @@ private:
     QTcpServer m_server;
     QPointer<QTcpSocket> m_client;
     QByteArray m_pending;
+    // The rest of a split write and the bursts behind it, not yet sent.
+    QList<QByteArray> m_heldBack;
     Settings m_settings;
     SimSonarPipe m_pipe;
     Fault m_fault = kNormal;
