@@ -61,24 +61,6 @@ TEST_F(JudgingDialog, AFunctionalKindSetsItsPropertyDefinitionAndMildestGrade)
     EXPECT_EQ(level->count(), DefectParam::GetDefectLevelTexts(12).size());
 }
 
-TEST_F(JudgingDialog, GradeTextsWrapEveryThirtyCharacters)
-{
-    const QString a30(30, QLatin1Char('a'));
-    const QString b30(30, QLatin1Char('b'));
-    const struct
-    {
-        QString text;
-        QString shown;
-    } cases[] = {
-        {a30 + b30 + QStringLiteral("ccccc"), a30 + "\n" + b30 + "\nccccc"},
-        {a30, a30},
-        {a30 + "c", a30 + "\nc"},
-        {QString(), QString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DefectsFoundDlg::WrapText(c.text, 30), c.shown) << c.text.size();
-}
-
 TEST_F(JudgingDialog, BrowsingShowsEachDefectsOwnGradeAndModifyKeepsIt)
 {
     ASSERT_GE(DefectParam::GetDefectLevelTexts(3).size(), 3);

@@ -16,5 +16,7 @@ QString PipeSectionTexts::MaterialText(const PipelineParam& pipe)
     const int index = pipe.nPipeSectionMaterial;
     if (index < 0 || index >= pipe.m_listPipeMaterial.size())
         return pipe.strPipeSectionMaterial;
-    return pipe.m_listPipeMaterial.at(index);
+    // The list may be made before the translation is installed; the name is
+    // translated when it is shown.
+    return QObject::tr(pipe.m_listPipeMaterial.at(index).toUtf8().constData());
 }

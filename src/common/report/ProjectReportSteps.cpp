@@ -26,6 +26,12 @@ QString SectionsAndLength(int nSections, float fLength)
     return QObject::tr("%1 sections/%2m").arg(QString::number(nSections), QString::number(qRound(fLength)));
 }
 
+// A ring position as the two digits of its clock hour.
+QString TwoDigits(int nRing)
+{
+    return QStringLiteral("%1").arg(nRing, 2, 10, QLatin1Char('0'));
+}
+
 // Appends a sentence to a cell's text, one per line.
 void AppendLine(QString& strText, const QString& strLine)
 {
@@ -174,9 +180,8 @@ QString ProjectReportSteps::DefectSentence(const DefectParam& defect)
 {
     if (defect.DefectName < 0 || defect.DefectName >= kKindCount)
         return QString();
-    const auto twoDigits = [](int nRing) { return QStringLiteral("%1").arg(nRing, 2, 10, QLatin1Char('0')); };
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
-        .arg(QString::number(defect.fDistance, 'f', 2), twoDigits(defect.nRingStart), twoDigits(defect.nRingEnd),
+        .arg(QString::number(defect.fDistance, 'f', 2), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
              QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()));
 }
 
@@ -309,16 +314,19 @@ QStringList DefectRow(const CDefectItem& item, int nPosition)
                 QStringLiteral("/"),
                 QString::number(nPosition + 1)};
     }
-    const QString strPosition = QObject::tr(", the position of circumferential %1%2 ")
-                                    .arg(QStringLiteral("%1").arg(defect.nRingStart, 2, 10, QLatin1Char('0')),
-                                         QStringLiteral("%1").arg(defect.nRingEnd, 2, 10, QLatin1Char('0')));
-    const QString strLength =
+    // One whole sentence per form, so that each language orders its parts.
+    const QString strRing = TwoDigits(defect.nRingStart) + TwoDigits(defect.nRingEnd);
+    const QString strDescription =
         std::fabs(defect.fLength) < kZeroTolerance
-            ? QObject::tr(" . ")
-            : QObject::tr(" , longitudinal length of %1m .").arg(QString::number(defect.fLength, 'f', 2));
-    return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)), strName,
-            QString::number(defect.GetDefectScore(), 'f', 1),           QString::number(defect.DefectLevel + 1),
-            defect.GetDefectPropertyText() + strPosition + strLength,   QString::number(nPosition + 1)};
+            ? QObject::tr("%1, circumferential position %2.").arg(defect.GetDefectPropertyText(), strRing)
+            : QObject::tr("%1, circumferential position %2, longitudinal length %3 m.")
+                  .arg(defect.GetDefectPropertyText(), strRing, QString::number(defect.fLength, 'f', 2));
+    return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)),
+            strName,
+            QString::number(defect.GetDefectScore(), 'f', 1),
+            QString::number(defect.DefectLevel + 1),
+            strDescription,
+            QString::number(nPosition + 1)};
 }
 
 } // namespace

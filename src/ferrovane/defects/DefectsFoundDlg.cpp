@@ -11,6 +11,7 @@
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
 #include "ui_DefectsFoundDlg.h"
+#include "widgets/GradeChoiceBox.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kTipMs = 800;
-constexpr int kLevelTextWidth = 30;
 constexpr int kNoDefect = -1;
 constexpr int kLastStructuralKind = 9;
 constexpr int kKindNameTop = 20;
@@ -137,17 +137,8 @@ void DefectsFoundDlg::InitCombos()
 
 void DefectsFoundDlg::FillLevels()
 {
-    ui->DefectLevel->clear();
     const int kind = m_DefectItem.m_DefectParam.DefectName;
-    for (const QString& text : DefectParam::GetDefectLevelTexts(unsigned(kind)))
-        ui->DefectLevel->addItem(WrapText(text, kLevelTextWidth));
-}
-
-QString DefectsFoundDlg::WrapText(QString text, int nWidth)
-{
-    for (int position = nWidth; nWidth > 0 && text.length() > position; position += nWidth + 1)
-        text.insert(position, QLatin1Char('\n'));
-    return text;
+    GradeChoiceBox::Fill(ui->DefectLevel, DefectParam::GetDefectLevelTexts(unsigned(kind)));
 }
 
 QString DefectsFoundDlg::KindNameText() const
