@@ -3089,7 +3089,7 @@ than 60% of the wate</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一个</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Page 0,of o</source>
@@ -3097,7 +3097,7 @@ than 60% of the wate</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>End page</source>

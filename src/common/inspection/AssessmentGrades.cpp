@@ -70,7 +70,8 @@ const LocalisedText kGradeTexts[kScaleCount][kGradeCount] = {
          QT_TRANSLATE_NOOP("QObject", "管道过流受阻很严重，即将或已经导致运行瘫痪")},
     },
     {
-        {QT_TRANSLATE_NOOP("QObject", "No obvious defects to be processed"), QT_TRANSLATE_NOOP("QObject", "没有明显需要处理的缺陷")},
+        {QT_TRANSLATE_NOOP("QObject", "No obvious defects to be processed"),
+         QT_TRANSLATE_NOOP("QObject", "没有明显需要处理的缺陷")},
         {QT_TRANSLATE_NOOP("QObject", "No need for immediate processing, but should arrange a treatment plan"),
          QT_TRANSLATE_NOOP("QObject", "没有立即进行处理的必要，但宜安排处理计划")},
         {QT_TRANSLATE_NOOP("QObject",

@@ -182,7 +182,7 @@ QString ProjectReportSteps::DefectSentence(const DefectParam& defect)
         return QString();
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
         .arg(QString::number(defect.fDistance, 'f', 2), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
-             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()));
+             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()).trimmed());
 }
 
 void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTable) const
