@@ -2129,47 +2129,47 @@ index MI</translation>
     </message>
     <message>
         <source>GH钢筋混凝土管</source>
-        <translation>Reinforced concrete pipe</translation>
+        <translation>GH Reinforced concrete pipe</translation>
     </message>
     <message>
         <source>BL玻璃钢管</source>
-        <translation>Glass steel pipe</translation>
+        <translation>BL Fibreglass pipe</translation>
     </message>
     <message>
         <source>GG钢管</source>
-        <translation>Steel pipe</translation>
+        <translation>GG Steel pipe</translation>
     </message>
     <message>
         <source>HDPE双壁波纹管</source>
-        <translation>Double wall corrugated pipe</translation>
+        <translation>HDPE Double-wall corrugated pipe</translation>
     </message>
     <message>
         <source>HN混凝土管</source>
-        <translation>Concrete pipe</translation>
+        <translation>HN Concrete pipe</translation>
     </message>
     <message>
         <source>SL塑料管</source>
-        <translation>Plastic pipe</translation>
+        <translation>SL Plastic pipe</translation>
     </message>
     <message>
         <source>SM石棉水泥管</source>
-        <translation>Asbestos cement pipe</translation>
+        <translation>SM Asbestos cement pipe</translation>
     </message>
     <message>
         <source>TC陶瓷管</source>
-        <translation>Ceramic pipe</translation>
+        <translation>TC Ceramic pipe</translation>
     </message>
     <message>
         <source>TT陶土管</source>
-        <translation>Clay pipe</translation>
+        <translation>TT Vitrified clay pipe</translation>
     </message>
     <message>
         <source>ZS砖石沟</source>
-        <translation>Brick gravel</translation>
+        <translation>ZS Masonry channel</translation>
     </message>
     <message>
         <source>ZT铸铁管</source>
-        <translation>Cast iron pipe</translation>
+        <translation>ZT Cast iron pipe</translation>
     </message>
     <message>
         <source>钢塑料复合管</source>
@@ -2181,19 +2181,19 @@ index MI</translation>
     </message>
     <message>
         <source>YS雨水管道</source>
-        <translation>Rainwater pipeline</translation>
+        <translation>YS Rainwater pipe</translation>
     </message>
     <message>
         <source>WS污水管道</source>
-        <translation>Sewage pipeline</translation>
+        <translation>WS Sewage pipe</translation>
     </message>
     <message>
         <source>HS雨污合流管道</source>
-        <translation>Rainwater and sewage pipeline</translation>
+        <translation>HS Combined sewer pipe</translation>
     </message>
     <message>
         <source>逆流</source>
-        <translation>Countercurrent</translation>
+        <translation>Upstream</translation>
     </message>
     <message>
         <source>顺流</source>

@@ -382,7 +382,7 @@ TEST_F(OverlayDocTest, LabelsComeInEnglishWithTheTranslation)
                                          "Pipe Dia.(GJ/mm):800\n"
                                          "Unit of test:Unit\n"
                                          "Inspector:Li Wei\n"
-                                         "埋深(m):2.25"));
+                                         "Buried depth(m):2.25"));
 }
 
 // The document's own writers refresh the frames' copy themselves.

@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    {QStringLiteral("首页"), QStringLiteral("上一页"), QStringLiteral("下一页"),
                                     QStringLiteral("尾页")},
                                    "第2页，共3页"},
-                    PagerTextCase {"English", "KVT_QX420_en_US", {"Home", "Previous", "Next", "End page"}, "2 of 3 pages"}),
+                    PagerTextCase {
+                        "English", "KVT_QX420_en_US", {"Home", "Previous", "Next", "End page"}, "2 of 3 pages"}),
     [](const testing::TestParamInfo<PagerTextCase>& info) { return std::string(info.param.name); });
 
 } // namespace

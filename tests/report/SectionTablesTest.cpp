@@ -63,6 +63,19 @@ protected:
         : SectionTablesBase(ProgramProfile::Report)
     {
     }
+
+    // Writes the report with the language's catalogue installed, as the
+    // program started in that language does, and puts the language back.
+    void writeIn(bool bChinese, CModelReport& model)
+    {
+        CLanguageSettings* language = CLanguageSettings::getInstance();
+        const bool bWasChinese = language->IsChinese();
+        language->SetLanguage(bChinese);
+        language->ApplyLanguage();
+        write(model);
+        language->SetLanguage(bWasChinese);
+        language->RemoveTranslators();
+    }
 };
 
 TEST_F(ProjectSectionTablesTest, StructuralDefectsOnlyLeaveTheFunctionalColumns)
@@ -253,18 +266,13 @@ TEST_F(RecordsSectionTablesTest, AMissingPictureKeepsItsCaptionSlot)
 // picture captions are Chinese sentences.
 TEST_F(ProjectSectionTablesTest, TheChineseReportHasChineseDescriptionsAndCaptions)
 {
-    CLanguageSettings* language = CLanguageSettings::getInstance();
-    const bool bWasChinese = language->IsChinese();
-    language->SetLanguage(true);
-    language->ApplyLanguage();
     CModelReport model;
     insert(model, {"five.hqv"});
-    write(model);
-    language->SetLanguage(bWasChinese);
-    language->RemoveTranslators();
+    writeIn(true, model);
 
     const int t = kFirstSectionTable;
-    const QRegularExpression description(QStringLiteral("^(结构性|功能性)缺陷，环向\\d{4}位置，纵向长度\\d+\\.\\d\\dm。$"));
+    const QRegularExpression description(
+        QStringLiteral("^(结构性|功能性)缺陷，环向\\d{4}位置，纵向长度\\d+\\.\\d\\dm。$"));
     for (int nRow = 8; nRow <= 12; ++nRow)
         EXPECT_TRUE(description.match(m_report.cellText(t, nRow, 5)).hasMatch())
             << m_report.cellText(t, nRow, 5).toStdString();
@@ -276,15 +284,9 @@ TEST_F(ProjectSectionTablesTest, TheChineseReportHasChineseDescriptionsAndCaptio
 // deformation, no double stop between a grade and its advice.
 TEST_F(ProjectSectionTablesTest, TheEnglishReportReadsAsSentences)
 {
-    CLanguageSettings* language = CLanguageSettings::getInstance();
-    const bool bWasChinese = language->IsChinese();
-    language->SetLanguage(false);
-    language->ApplyLanguage();
     CModelReport model;
     insert(model, {"five.hqv", "one.hqv"});
-    write(model);
-    language->SetLanguage(bWasChinese);
-    language->RemoveTranslators();
+    writeIn(false, model);
 
     const QString strAssessment = m_report.cellText(kAssessmentTable, 3, 12);
     EXPECT_FALSE(strAssessment.contains("..")) << strAssessment.toStdString();
