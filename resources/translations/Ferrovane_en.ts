@@ -2499,14 +2499,6 @@ Reset</translation>
         <translation>The report template %1 is missing.</translation>
     </message>
     <message>
-        <source>,环向%1位置</source>
-        <translation>, circumferential position %1</translation>
-    </message>
-    <message>
-        <source>,环向%1位置，纵向长度%2m</source>
-        <translation>, circumferential position %1, longitudinal length %2 m</translation>
-    </message>
-    <message>
         <source>结构性缺陷</source>
         <translation>Structural defect</translation>
     </message>
@@ -2585,6 +2577,14 @@ Reset</translation>
     <message>
         <source>铰或链条损坏,裂缝或渗漏,抹面剥落,积泥或杂物,水流受阻,私接连管,井体倾斜,连管异常,防坠网</source>
         <translation>Hinge or chain damaged,Crack or leakage,Plaster peeling,Silt or debris,Flow obstructed,Illegal connection,Inlet body tilted,Connecting pipe abnormal,Anti-fall net</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1, circumferential position %2</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m</translation>
     </message>
 </context>
 <context>

@@ -2296,14 +2296,6 @@ index MI</translation>
         <translation>Cast iron</translation>
     </message>
     <message>
-        <source>,环向%1位置</source>
-        <translation>, circumferential position %1</translation>
-    </message>
-    <message>
-        <source>,环向%1位置，纵向长度%2m</source>
-        <translation>, circumferential position %1, longitudinal length %2 m</translation>
-    </message>
-    <message>
         <source>结构性缺陷</source>
         <translation>Structural defect</translation>
     </message>
@@ -2642,6 +2634,14 @@ than 60% of the wate</translation>
     <message>
         <source>level%1:</source>
         <translation>level%1:</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1, circumferential position %2</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m</translation>
     </message>
 </context>
 <context>

@@ -2579,14 +2579,6 @@ than 60% of the wate</source>
         <translation>铸铁</translation>
     </message>
     <message>
-        <source>,环向%1位置</source>
-        <translation>,环向%1位置</translation>
-    </message>
-    <message>
-        <source>,环向%1位置，纵向长度%2m</source>
-        <translation>,环向%1位置，纵向长度%2m</translation>
-    </message>
-    <message>
         <source>结构性缺陷</source>
         <translation>结构性缺陷</translation>
     </message>
@@ -2621,6 +2613,14 @@ than 60% of the wate</source>
     <message>
         <source>Kestrova</source>
         <translation>Kestrova</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1,环向%2位置</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1,环向%2位置，纵向长度%3m</translation>
     </message>
 </context>
 <context>
