@@ -2,6 +2,7 @@
 
 #include "records/PipelineParam.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 QString PipeSectionTexts::DirectionText(int nTestDirction)
@@ -16,7 +17,6 @@ QString PipeSectionTexts::MaterialText(const PipelineParam& pipe)
     const int index = pipe.nPipeSectionMaterial;
     if (index < 0 || index >= pipe.m_listPipeMaterial.size())
         return pipe.strPipeSectionMaterial;
-    // The list may be made before the translation is installed; the name is
-    // translated when it is shown.
-    return QObject::tr(pipe.m_listPipeMaterial.at(index).toUtf8().constData());
+    // The list holds the names as written; they are translated when shown.
+    return QCoreApplication::translate("QObject", pipe.m_listPipeMaterial.at(index).toUtf8().constData());
 }
