@@ -1336,6 +1336,14 @@ Reset</translation>
         <source>yyyy-MM-dd</source>
         <translation>yyyy-MM-dd</translation>
     </message>
+    <message>
+        <source>钢塑料复合管</source>
+        <translation>Steel-plastic composite pipe</translation>
+    </message>
+    <message>
+        <source>砂管</source>
+        <translation>Sand pipe</translation>
+    </message>
 </context>
 <context>
     <name>QCustomTableView</name>
