@@ -1,5 +1,7 @@
+#include "EnglishTranslation.h"
 #include "JudgingFixture.h"
 #include "ModalAnswerer.h"
+#include "ReviewImages.h"
 #include "WhenShown.h"
 
 #include "defects/DefectDlgSettings.h"
@@ -59,6 +61,32 @@ TEST_F(JudgingDialog, AFunctionalKindSetsItsPropertyDefinitionAndMildestGrade)
     EXPECT_EQ(defect.DefectLevel, 0);
     EXPECT_EQ(level->currentIndex(), 0);
     EXPECT_EQ(level->count(), DefectParam::GetDefectLevelTexts(12).size());
+}
+
+// In English the remark is the English definition, and the grades are shown
+// whole, in lines broken between words.
+TEST_F(JudgingDialog, InEnglishTheRemarkAndGradesReadWhole)
+{
+    const EnglishTranslation english;
+    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode);
+    Child<QComboBox>(dialog, "DefectName")->setCurrentIndex(9);
+    EXPECT_EQ(Remark(dialog), QStringLiteral("Leakage: Water outside the pipe flows into the pipe."));
+    auto* level = Child<QComboBox>(dialog, "DefectLevel");
+    const QStringList grades = DefectParam::GetDefectLevelTexts(9);
+    ASSERT_EQ(level->count(), grades.size());
+    int nMostLines = 1;
+    for (int i = 0; i < level->count(); ++i) {
+        const QStringList lines = level->itemText(i).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), grades.at(i));
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), 30) << line.toStdString();
+        nMostLines = std::max(nMostLines, int(lines.size()));
+    }
+    EXPECT_GT(nMostLines, 1);
+    EXPECT_GE(level->minimumHeight(), nMostLines * level->fontMetrics().lineSpacing());
+    dialog.show();
+    level->setCurrentIndex(level->count() - 1);
+    dialog.grab().save(ReviewPath("judging-dialog-en.png"));
 }
 
 TEST_F(JudgingDialog, BrowsingShowsEachDefectsOwnGradeAndModifyKeepsIt)

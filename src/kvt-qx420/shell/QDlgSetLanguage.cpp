@@ -19,6 +19,9 @@ QDlgSetLanguage::QDlgSetLanguage(QWidget* parent)
     LoadStyleSheet(ui->btn_OK, QStringLiteral(":/css/Theme/QSS/QPushButton_OK.css"));
     LoadStyleSheet(ui->btn_Cancel, QStringLiteral(":/css/Theme/QSS/QPushButton_Cancel.css"));
     ui->cmbLanguage->setCurrentIndex(CLanguageSettings::getInstance()->IsChinese() ? kChineseIndex : kEnglishIndex);
+    // The projects note wraps: the dialog is as tall as its lines need at
+    // the dialog's width.
+    setMinimumHeight(heightForWidth(width()));
 }
 
 QDlgSetLanguage::~QDlgSetLanguage()
