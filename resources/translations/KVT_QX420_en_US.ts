@@ -20,7 +20,7 @@
     <name>CModelReport</name>
     <message>
         <source>there are %1 other defects</source>
-        <translation>there are %1 other defects</translation>
+        <translation>%1 other defects</translation>
     </message>
     <message>
         <source>照片%1</source>
@@ -1469,11 +1469,11 @@ index MI</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are tested and evaluated this time</source>
-        <translation>Totally %1 sections of pipelines are tested and evaluated this time</translation>
+        <translation>%1 pipe sections were inspected and assessed this time</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</source>
-        <translation>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</translation>
+        <translation>%1 pipe sections were inspected and %2 assessed this time</translation>
     </message>
     <message>
         <source>%1 section</source>
@@ -1485,31 +1485,31 @@ index MI</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</source>
-        <translation>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</translation>
+        <translation>%1 pipe sections were assessed, with defects at %2 positions</translation>
     </message>
     <message>
         <source>%1 section have structural defect </source>
-        <translation>%1 section have structural defect </translation>
+        <translation>%1 with structural defects</translation>
     </message>
     <message>
         <source>%1 section functional defect </source>
-        <translation>%1 section functional defect </translation>
+        <translation>%1 with functional defects</translation>
     </message>
     <message>
         <source> then </source>
-        <translation> then </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 section exist structural and functional defects  at the same time</source>
-        <translation>%1 section exist structural and functional defects  at the same time</translation>
+        <translation>%1 with both structural and functional defects</translation>
     </message>
     <message>
         <source>,%1 section don&apos;t exist defect .</source>
-        <translation>,%1 section don&apos;t exist defect .</translation>
+        <translation>, %1 without defects.</translation>
     </message>
     <message>
         <source>%1 section functional defect</source>
-        <translation>%1 section functional defect</translation>
+        <translation>%1 with functional defects</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
