@@ -1,6 +1,7 @@
-# kvt_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# kvt_add_test(<name> SOURCES <files...> LIBS <targets...> [UNREGISTERED])
 # One test executable per area; every test runs with the shared test main,
-# which sets up the fonts and the application object.
+# which sets up the fonts and the application object. An UNREGISTERED
+# program is built only; its area registers the runs it needs itself.
 #
 # Each test process runs headless, reaches devices on this machine only and
 # gets a temporary program folder of its own (the test main makes one when
@@ -23,7 +24,7 @@ elseif(KVT_SANITIZE)
 endif()
 
 function(kvt_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kvt_testsupport ${ARG_LIBS})
     if(TARGET kvt_tsan_qtmutex)
@@ -36,6 +37,9 @@ function(kvt_add_test name)
         # Defined, so the area's own settings for it still apply, but neither
         # built nor run.
         set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL TRUE)
+        return()
+    endif()
+    if(ARG_UNREGISTERED)
         return()
     endif()
     if(KVT_SANITIZE)

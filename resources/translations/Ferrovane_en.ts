@@ -867,7 +867,7 @@ Reset</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Info</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>以下文件无法读取，未加入报告：</source>
@@ -2941,6 +2941,29 @@ Reset</translation>
     </message>
 </context>
 <context>
+    <name>ReportWrittenPrompt</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileNameConfig</name>
     <message>
         <source>命名方式</source>
@@ -4119,7 +4142,7 @@ Reset</translation>
     <name>frmMessageBox</name>
     <message>
         <source>提示</source>
-        <translation>Tip</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>询问</source>

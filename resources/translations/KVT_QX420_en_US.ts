@@ -550,7 +550,7 @@ index MI</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Tip</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>以下文件无法读取，未加入报告：</source>
@@ -683,6 +683,13 @@ index MI</translation>
     <message>
         <source>Telephone number:</source>
         <translation>Telephone number:</translation>
+    </message>
+</context>
+<context>
+    <name>QDefectImgWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>no picture</translation>
     </message>
 </context>
 <context>
@@ -860,6 +867,17 @@ index MI</translation>
 </source>
         <translation>
 </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExportOutcome</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Not exported (%1):</source>
+        <translation>Not exported (%1):</translation>
     </message>
 </context>
 <context>
@@ -2344,22 +2362,6 @@ index MI</translation>
         <translation>Kestrova</translation>
     </message>
     <message>
-        <source>... and %1 more</source>
-        <translation>... and %1 more</translation>
-    </message>
-    <message>
-        <source>Sheets not written: %1</source>
-        <translation>Sheets not written: %1</translation>
-    </message>
-    <message>
-        <source>Files left out (no valid folder or file name, or outside the project&apos;s cache): %1</source>
-        <translation>Files left out (no valid folder or file name, or outside the project&apos;s cache): %1</translation>
-    </message>
-    <message>
-        <source>Files that could not be copied: %1</source>
-        <translation>Files that could not be copied: %1</translation>
-    </message>
-    <message>
         <source>Crack when one or more of the following circumstances exist:
 1) The fine crack can be seen in the pipe wall;
 2) A small amount of sediment emerges from the crack in the pipe wall
@@ -2643,6 +2645,30 @@ than 60% of the wate</translation>
         <source>%1,环向%2位置，纵向长度%3m</source>
         <translation>%1, circumferential position %2, longitudinal length %3 m</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>outside the project&apos;s cache</source>
+        <translation>outside the project&apos;s cache</translation>
+    </message>
+    <message>
+        <source>no valid folder or file name</source>
+        <translation>no valid folder or file name</translation>
+    </message>
+    <message>
+        <source>could not be copied</source>
+        <translation>could not be copied</translation>
+    </message>
+    <message>
+        <source>sheet not written</source>
+        <translation>sheet not written</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2713,6 +2739,10 @@ than 60% of the wate</translation>
     <message>
         <source>The current sheet is empty</source>
         <translation>The current sheet is empty</translation>
+    </message>
+    <message>
+        <source>the row could not be changed</source>
+        <translation>the row could not be changed</translation>
     </message>
 </context>
 <context>
@@ -2827,14 +2857,6 @@ than 60% of the wate</translation>
     <message>
         <source>The report could not be written to %1</source>
         <translation>The report could not be written to %1</translation>
-    </message>
-    <message>
-        <source>Prompt</source>
-        <translation>Prompt</translation>
-    </message>
-    <message>
-        <source>Export report successfully , do you want to open this ?</source>
-        <translation>Export report successfully , do you want to open this ?</translation>
     </message>
 </context>
 <context>
@@ -3547,6 +3569,29 @@ than 60% of the wate</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWrittenPrompt</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
     </message>
 </context>
 </TS>

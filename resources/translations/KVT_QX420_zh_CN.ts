@@ -686,6 +686,13 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>QDefectImgWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>无图片</translation>
+    </message>
+</context>
+<context>
     <name>QDlgAddElement</name>
     <message>
         <source>OK</source>
@@ -860,6 +867,17 @@ MI</translation>
 </source>
         <translation>
 </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExportOutcome</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not exported (%1):</source>
+        <translation>未导出（%1）：</translation>
     </message>
 </context>
 <context>
@@ -1979,22 +1997,6 @@ than 60% of the wate</source>
         <translation>存在非法目录。</translation>
     </message>
     <message>
-        <source>... and %1 more</source>
-        <translation>……另有 %1 项</translation>
-    </message>
-    <message>
-        <source>Sheets not written: %1</source>
-        <translation>未写入的工作表：%1</translation>
-    </message>
-    <message>
-        <source>Files left out (no valid folder or file name, or outside the project&apos;s cache): %1</source>
-        <translation>未导出的文件（无有效的文件夹或文件名，或不在工程缓存中）：%1</translation>
-    </message>
-    <message>
-        <source>Files that could not be copied: %1</source>
-        <translation>无法复制的文件：%1</translation>
-    </message>
-    <message>
         <source>level</source>
         <translation>级</translation>
     </message>
@@ -2622,6 +2624,30 @@ than 60% of the wate</source>
         <source>%1,环向%2位置，纵向长度%3m</source>
         <translation>%1,环向%2位置，纵向长度%3m</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>outside the project&apos;s cache</source>
+        <translation>不在工程缓存中</translation>
+    </message>
+    <message>
+        <source>no valid folder or file name</source>
+        <translation>无有效的文件夹或文件名</translation>
+    </message>
+    <message>
+        <source>could not be copied</source>
+        <translation>无法复制</translation>
+    </message>
+    <message>
+        <source>sheet not written</source>
+        <translation>工作表未写入</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2692,6 +2718,10 @@ than 60% of the wate</source>
     <message>
         <source>The sheet could not be written to %1</source>
         <translation>无法将表格写入%1</translation>
+    </message>
+    <message>
+        <source>the row could not be changed</source>
+        <translation>无法修改该行</translation>
     </message>
 </context>
 <context>
@@ -2806,14 +2836,6 @@ than 60% of the wate</source>
     <message>
         <source>The report could not be written to %1</source>
         <translation>报告无法写入 %1</translation>
-    </message>
-    <message>
-        <source>Prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Export report successfully , do you want to open this ?</source>
-        <translation>报告导出成功，是否打开？</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3548,29 @@ than 60% of the wate</source>
     <message>
         <source>Info</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWrittenPrompt</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>报告已保存到 %1。
+是否打开？</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>报告已保存到 %1。
+是否打开？</translation>
     </message>
 </context>
 </TS>

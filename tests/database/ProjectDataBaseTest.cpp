@@ -1,5 +1,6 @@
 #include "DataBaseFixture.h"
 #include "LogCapture.h"
+#include "database/QVedioInfo.h"
 #include "settings/QSystemInfo.h"
 
 #include <QFileInfo>
@@ -136,6 +137,47 @@ TEST_F(ProjectDataBase, RecountWritesNumbersOfTheProjectsVideos)
     AddVideo(kProject + "VIDD4", 0, 123444.45);
     ASSERT_TRUE(db->UpdateProjectCountInfo(kProject, nVideos, nPipes, fMileages, nStandard, nInterpretations));
     EXPECT_EQ(Sqlite3("SELECT Mileages FROM ProjectDetail WHERE HashCode = '" + kProject + "';"), "123487.2");
+}
+
+TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoAreDroppedWhenTheFileOpens)
+{
+    Open();
+    AddProject(kProject);
+    AddVideo(kVideoA, 1, 0);
+    AddDefect(kVideoA, 1);
+    AddDefect(kVideoB, 2);
+    AddDefect(kVideoB, 3);
+    CKVT_QX420DataBase::releaseInstance();
+    LogCapture log;
+
+    Open();
+
+    EXPECT_EQ(Sqlite3("SELECT group_concat(HashCode) FROM DefectInfo;"), kVideoA + "D_1");
+    EXPECT_TRUE(log.contains("Deleted 2 defect rows whose video row is missing"))
+        << log.messages().join("|").toStdString();
+}
+
+TEST_F(ProjectDataBase, AnImportedVideoIsStoredWithItsDefectsOrNotAtAll)
+{
+    CKVT_QX420DataBase* db = Open();
+    AddProject(kProject);
+    QVedioInfo video;
+    video.RoadName = "Road";
+    video.PipeNum = "W1~W2";
+    video.HashCode = kVideoA;
+    video.ProHashCode = kProject;
+    video.iDefectNums = 2;
+
+    EXPECT_TRUE(db->InsertImportedVideo(video, "2020-05-26", Pipe(), {Defect(3), Defect(4)}));
+    EXPECT_EQ(Sqlite3("SELECT count(*) FROM VedioCount;"), "1");
+    EXPECT_EQ(Sqlite3("SELECT group_concat(TimeIndex) FROM DefectInfo WHERE VedioHashCode = '" + kVideoA + "';"),
+              "3,4");
+
+    // The same key again: the video's row is refused, and no defect of it
+    // is stored either.
+    video.HashCode = kVideoA;
+    EXPECT_FALSE(db->InsertImportedVideo(video, "2020-05-26", Pipe(), {Defect(5)}));
+    EXPECT_EQ(Sqlite3("SELECT count(*) FROM DefectInfo;"), "2");
 }
 
 TEST_F(ProjectDataBase, DefectKeysNestInTheVideoKey)

@@ -146,8 +146,8 @@ TEST_P(FolderTree, FollowsTheOptions)
     for (int i = 0; i < c.nWarnings; ++i)
         warnings << "An illegal directory exists .";
     EXPECT_EQ(MessageTexts(), warnings);
-    EXPECT_EQ(exporter.Outcome().Skipped(), c.skipped);
-    EXPECT_EQ(exporter.Outcome().FailedCopies(), QStringList());
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::NoUsableName), c.skipped);
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::CopyFailed), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,21 +212,27 @@ TEST_F(DataExportFixture, APictureFromOutsideTheCacheIsNotCopied)
     exporter.ExportImages(ProjectList(), &options, ExportFolder());
 
     EXPECT_EQ(ExportedFiles(), QStringList());
-    EXPECT_EQ(exporter.Outcome().Skipped(), QStringList({outside, climbing}));
-    EXPECT_TRUE(exporter.Outcome().Describe().contains(outside));
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::OutsideCache), QStringList({outside, climbing}));
+    EXPECT_EQ(exporter.Outcome().Lines().first(), outside + " : outside the project's cache");
 }
 
-TEST_F(DataExportFixture, AMissingVideoIsNamedAsFailed)
+TEST_F(DataExportFixture, MissingFilesAreNamedAsMissing)
 {
     AddProject(kProject);
-    const QString key = AddVideo({"first.mp4", "Road A", "W1", "T", "", nullptr});
+    const QString key = AddVideo({"first.mp4", "Road A", "W1", "T", "layout1.hqv", nullptr});
     QFile::remove(QFileManager::getInstance()->GetCachePath(kProjectKey, key) + "/" + key + ".mp4");
+    // A picture path inside the cache whose file is gone.
+    const QString gone = QFileManager::getInstance()->GetCacheSubPath(kProjectKey) + "/gone.png";
+    Run("update DefectInfo set ImagePath = '" + gone + "' where TimeIndex = 3");
     CDataExportParam options;
 
     CDataExporter exporter(nullptr);
     exporter.ExportVideos(ProjectList(), &options, ExportFolder());
+    exporter.ExportImages(ProjectList(), &options, ExportFolder());
 
-    EXPECT_EQ(exporter.Outcome().FailedCopies(), QStringList {"first.mp4"});
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::Missing), QStringList({"first.mp4", gone}));
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::OutsideCache), QStringList());
+    EXPECT_EQ(exporter.Outcome().Lines().first(), "first.mp4 : the file does not exist");
     EXPECT_FALSE(exporter.Outcome().IsComplete());
 }
 
@@ -421,6 +427,7 @@ TEST_F(DataExportFixture, InterpretationRowsDescribeAndScoreEachDefect)
 
     CDataExporter exporter(nullptr);
     exporter.ExportInterpretationInfo(ProjectList(), &options, ExportFolder());
+    exporter.ExportImages(ProjectList(), &options, ExportFolder());
 
     const QList<WorksheetModel> sheets =
         ReadWorkbook(CDataExporter::WorkbookPath(ExportFolder(), kProject, QDate(2020, 5, 26)));
@@ -432,7 +439,10 @@ TEST_F(DataExportFixture, InterpretationRowsDescribeAndScoreEachDefect)
     EXPECT_EQ(sheet.value(2, 6).toInt(), 2);
     EXPECT_TRUE(sheet.value(2, 10).toString().startsWith("level2:")) << sheet.value(2, 10).toString().toStdString();
     EXPECT_DOUBLE_EQ(sheet.value(2, 11).toDouble(), 2.0);
-    EXPECT_EQ(sheet.value(2, 13).toString(), "3_defect.png");
+    // The picture goes by the name of the file the export wrote for it.
+    EXPECT_EQ(sheet.value(2, 13).toString(), "W1~W2_1.png");
+    EXPECT_EQ(ExportedFiles().filter(QRegularExpression("/image/W1~W2_1\\.png$")).size(), 1)
+        << ExportedFiles().join(" | ").toStdString();
     EXPECT_EQ(sheet.value(3, 10).toString(), "/");
     EXPECT_DOUBLE_EQ(sheet.value(3, 11).toDouble(), 0.0);
 }

@@ -1,6 +1,7 @@
 #include "DataExportFixture.h"
 #include "export/CDataExporter.h"
 #include "export/QDlgDataExport.h"
+#include "export/QDlgExportOutcome.h"
 #include "helpers/QFileManager.h"
 #include "office/WorkbookReader.h"
 #include "pages/FileNameByDialog.h"
@@ -8,12 +9,16 @@
 #include "pages/QPageProjectInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "system/DesktopOpener.h"
+#include "TestTime.h"
 #include "WhenShown.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,6 +127,11 @@ TEST_F(ProjectDataExport, AFreshExportWritesThreeSheetsVideosAndPictures)
     const QString type = FixturePipeType();
     EXPECT_TRUE(QFile::exists(ExportFolder() + "/Proj/Road A/" + type + "/video/W3~W4_2.mp4"));
     EXPECT_TRUE(QFile::exists(ExportFolder() + "/Proj/Road A/" + type + "/image/W1~W2_4.png"));
+    // Each picture the sheet names is a file the export wrote.
+    for (int nRow = 2; nRow <= 5; ++nRow) {
+        const QString picture = sheets.at(2).value(nRow, 13).toString();
+        EXPECT_TRUE(QFile::exists(ExportFolder() + "/Proj/Road A/" + type + "/image/" + picture)) << nRow;
+    }
     EXPECT_EQ(LastMessage(), "Data export has finished , do you sure to open the directory ?");
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first().toLocalFile(), ExportFolder() + "/Proj");
@@ -173,7 +183,7 @@ TEST_F(ProjectDataExport, AFileWhereTheProjectFolderShouldBeIsAFailure)
     EXPECT_EQ(ExportedFiles(), QStringList {"Proj"});
 }
 
-TEST_F(ProjectDataExport, TheClosingMessageNamesWhatWasLeftOut)
+TEST_F(ProjectDataExport, TheClosingListGivesEachItemLeftOutWithItsReason)
 {
     AddTwoVideos();
     QTemporaryDir elsewhere;
@@ -181,13 +191,45 @@ TEST_F(ProjectDataExport, TheClosingMessageNamesWhatWasLeftOut)
     QFile secret(outside);
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
     secret.close();
+    const QString gone = QFileManager::getInstance()->GetCacheSubPath(kProjectKey) + "/gone.png";
     Run("update DefectInfo set ImagePath = '" + outside + "' where TimeIndex = 12");
+    Run("update DefectInfo set ImagePath = '" + gone + "' where TimeIndex = 3");
     OpenPage();
+    QStringList lines;
+    QString question;
+    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
+        for (int i = 0; i < dialog->GetList()->count(); ++i)
+            lines << dialog->GetList()->item(i)->text();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            question += label->text();
+        dialog->accept();
+    });
 
-    Export();
+    m_page->handleDataExport();
 
-    EXPECT_TRUE(LastMessage().contains(outside)) << LastMessage().toStdString();
-    EXPECT_TRUE(LastMessage().endsWith("do you sure to open the directory ?"));
+    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
+    const QString outsideLine = outside + " : outside the project's cache";
+    const QString goneLine = gone + " : the file does not exist";
+    EXPECT_EQ(lines, QStringList({goneLine, goneLine, outsideLine, outsideLine}));
+    EXPECT_TRUE(question.endsWith("do you sure to open the directory ?")) << question.toStdString();
+    EXPECT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join("|").toStdString();
+}
+
+TEST(DataExportOutcomeDialog, AListLongerThanTheBoxScrolls)
+{
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QString("/cache/project/video/%1_defect.png : the file does not exist").arg(i);
+    QDlgExportOutcome dialog(lines, "Data export has finished , do you sure to open the directory ?");
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(dialog.GetList()->count(), 40);
+    EXPECT_GT(dialog.GetList()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(dialog.GetList()->verticalScrollBar()->isVisible());
+    // For review: the closing list as the user sees it.
+    dialog.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("data-export-left-out.png"));
 }
 
 TEST_F(ProjectDataExport, NoFolderChosenExportsNothing)

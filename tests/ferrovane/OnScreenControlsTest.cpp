@@ -514,3 +514,21 @@ TEST(IconHelperTest, EveryListedCodePointHasAGlyph)
 }
 
 } // namespace
+
+TEST(SliderLabels, EveryLabelFitsTheTrackAtTheKnobsHeightWhereItCan)
+{
+    const struct
+    {
+        QStringList labels;
+        int pixelSize; // 0: smaller than the knob's radius
+    } cases[] = {{{"升", "降"}, 30}, {{"Up", "Down"}, 0}, {{"Raise", "Lower"}, 0}, {{"", ""}, 30}};
+    for (const auto& c : cases) {
+        const QFont font = CSlideCtrl::ZoneLabelFont(30, 60, c.labels);
+        for (const QString& label : c.labels)
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(label), 60) << label.toStdString();
+        if (c.pixelSize != 0)
+            EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.labels.join(' ').toStdString();
+        else
+            EXPECT_LT(font.pixelSize(), 30) << c.labels.join(' ').toStdString();
+    }
+}

@@ -3,12 +3,15 @@
 #include "instruments/CameraTiltView.h"
 #include "instruments/PanTiltView.h"
 #include "PaintCounter.h"
+#include "QuietDocument.h"
+#include "instruments/TiltViewPainting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,7 +33,55 @@ QColor FrameColour(QWidget& widget)
     return widget.grab().toImage().pixelColor(6, widget.height() / 2);
 }
 
+// How many of the read-out's glyph pixels in the view's picture are not
+// white: the read-out is drawn again alone, where the view writes it.
+int CoveredReadOutPixels(PanTiltView& view, const QString& readOut)
+{
+    const QImage picture = view.grab().toImage();
+    QImage glyphs(view.size(), QImage::Format_ARGB32);
+    glyphs.fill(Qt::transparent);
+    QPainter painter(&glyphs);
+    painter.setPen(Qt::white);
+    painter.setFont(TiltViewPainting::TextFont());
+    painter.drawText(QPoint((view.width() - 12) / 2, 22), readOut);
+    painter.end();
+    int covered = 0;
+    int glyphPixels = 0;
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (qAlpha(glyphs.pixel(x, y)) < 255)
+                continue;
+            ++glyphPixels;
+            const QColor shown = picture.pixelColor(x, y);
+            if (std::min({shown.red(), shown.green(), shown.blue()}) < 230)
+                ++covered;
+        }
+    }
+    EXPECT_GT(glyphPixels, 20) << "no read-out drawn";
+    return covered;
+}
+
 } // namespace
+
+TEST(PanTiltViewTest, ReadOutStaysOnTopOfTheRobot)
+{
+    const struct
+    {
+        int robotType;
+        int height;
+        const char* readOut;
+        const char* review;
+    } cases[] = {{0, 404, "H:404mm 1°", "pan-tilt-raised.png"}, {1, 404, "H: 1°", "pan-tilt-all-terrain.png"}};
+    for (const auto& c : cases) {
+        QuietDocument doc;
+        doc->m_SysConfigParam.nRobotType = c.robotType;
+        PanTiltView view;
+        view.resize(160, 120);
+        view.SetValue(c.height, 1);
+        view.grab().save(ReviewPath(c.review));
+        EXPECT_EQ(CoveredReadOutPixels(view, QString::fromUtf8(c.readOut)), 0) << c.readOut;
+    }
+}
 
 TEST(PanTiltViewTest, TiltBeyondFortyBlinks)
 {

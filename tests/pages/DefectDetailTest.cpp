@@ -153,18 +153,23 @@ TEST_F(DefectDetail, TheTextGivesPositionKindDescriptionAndRemark)
     EXPECT_TRUE(unreadable.startsWith(QString::fromUtf8("\t\u25CF\tsomewhere exists ")));
 }
 
-TEST_F(DefectDetail, AMissingPictureKeepsWhatIsShown)
+TEST_F(DefectDetail, AMissingPictureLeavesAnEmptyAreaUnderTheDefectsOwnText)
 {
     QDlgDetail dialog;
-    const QString picture = Picture("a.png", QSize(20, 20));
-    dialog.SetDefectRecord(DefectRecord("first", 0, picture, "one"));
-    const QString text = dialog.GetImageWidget()->GetText();
+    dialog.SetDefectRecord(DefectRecord("first", 0, Picture("a.png", QSize(20, 20)), "one"));
 
     dialog.SetDefectRecord(DefectRecord("second", 0, m_dir.filePath("gone.png"), "two"));
 
-    EXPECT_EQ(dialog.GetImageWidget()->GetImagePath(), picture);
-    EXPECT_EQ(dialog.GetImageWidget()->GetText(), text);
-    EXPECT_TRUE(text.contains("first"));
+    EXPECT_EQ(dialog.GetImageWidget()->GetImagePath(), QString());
+    EXPECT_TRUE(dialog.GetImageWidget()->GetText().contains("second"));
+    const QImage shown = dialog.GetImageWidget()->grab().toImage();
+    // Black where the picture would be; the text "no picture" in its middle.
+    const int nMiddle = int(shown.height() * 3.5 / 4.5) / 2;
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::black));
+    bool bLetters = false;
+    for (int x = 0; x < shown.width() && !bLetters; ++x)
+        bLetters = shown.pixelColor(x, nMiddle) != QColor(Qt::black);
+    EXPECT_TRUE(bLetters);
 }
 
 TEST_F(DefectDetail, APictureOfThePictureAreasSizeIsDrawnUnscaledAtTheTopLeft)

@@ -1,12 +1,23 @@
+#include "../report/ReportDocument.h"
 #include "PageFixture.h"
+#include "TestTime.h"
+#include "WhenShown.h"
 #include "pages/FileNameByDialog.h"
+#include "pages/QDefectImgWidget.h"
+#include "pages/QDlgDetail.h"
 #include "pages/QPageDefectInfo.h"
 #include "pages/QPagingWidget.h"
 #include "report/QExportReportThread.h"
 #include "settings/CKVT_QX420Setting.h"
+#include "settings/QSystemInfo.h"
 #include "system/DesktopOpener.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,8 +208,94 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
     EXPECT_TRUE(Content(path).startsWith("PK"));
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Prompt");
+    EXPECT_TRUE(m_answer->messages().first().text.contains(path));
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+}
+
+TEST_F(DefectPageTest, TheReportIsSignedByTheReportWriterOfTheSystemSettings)
+{
+    AddDefects(1, 2, "Main Road");
+    QSystemInfo* system = QSystemInfo::getInstance();
+    const QString strKept = system->Reporters;
+    system->Reporters = "Li Wei";
+    OpenPage();
+
+    const QString path = Report();
+
+    system->Reporters = strKept;
+    ReportDocument report;
+    ASSERT_TRUE(report.open(path));
+    EXPECT_EQ(report.bookmarkText("lbReportWriter"), "Li Wei");
+}
+
+TEST_F(DefectPageTest, TheDetailOfADefectWithoutAPictureShowsItsOwnTextAndNoPicture)
+{
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString strPicture = m_out.filePath("3_defect.png");
+    ASSERT_TRUE(picture.save(strPicture));
+    const QString strVideo = ProjectKey(1) + "ABCDE";
+    Run(QString("insert into DefectInfo(RoadName, PipeNum, DefectName, DefectPosion, HashCode, VedioHashCode, "
+                "ProHashCode, TimeIndex, ImagePath, Remark) values('Main Road', 'A~B', 'first', 'p1', '%1D_3', '%1', "
+                "'%2', 3, '%3', 'with picture')")
+            .arg(strVideo, ProjectKey(1), strPicture));
+    Run(QString("insert into DefectInfo(RoadName, PipeNum, DefectName, DefectPosion, HashCode, VedioHashCode, "
+                "ProHashCode, TimeIndex, ImagePath, Remark) values('Main Road', 'A~B', 'second', 'p2', '%1D_4', '%1', "
+                "'%2', 4, '', 'without picture')")
+            .arg(strVideo, ProjectKey(1)));
+    Settings()->setSortOrder(CKVT_QX420Setting::PageDefectInfo, 0);
+    Page& page = OpenPage();
+    page.updatePage();
+    ASSERT_EQ(page.GetRowCount(), 2);
+    page.on_slot_itemchanged(0, 0);
+    QStringList texts;
+    QStringList paths;
+    QImage shown;
+    WhenShown<QDlgDetail> operatorAction([&](QDlgDetail* dialog) {
+        const auto note = [&] {
+            texts << dialog->GetImageWidget()->GetText();
+            paths << dialog->GetImageWidget()->GetImagePath();
+            if (paths.last().isEmpty())
+                shown = dialog->grab().toImage();
+        };
+        note();
+        // Whichever row comes first, Next steps to the other.
+        dialog->findChild<QPushButton*>("btn_next")->click();
+        note();
+        dialog->reject();
+    });
+
+    page.GetButton(Page::ButtonDetails)->click();
+
+    ASSERT_TRUE(operatorAction.shown());
+    ASSERT_EQ(texts.size(), 2);
+    const int nWithout = texts.at(0).contains("without picture") ? 0 : 1;
+    EXPECT_TRUE(texts.at(nWithout).contains("second")) << texts.at(nWithout).toStdString();
+    EXPECT_EQ(paths.at(nWithout), QString());
+    EXPECT_EQ(paths.at(1 - nWithout), strPicture);
+    // For review: the dialog as the user sees it on the defect without one.
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("defect-detail-no-picture.png"));
+}
+
+TEST_F(DefectPageTest, TheReportDialogStartsInTheLastFolderElseTheDocuments)
+{
+    AddDefects(1, 2, "Main Road");
+    OpenPage();
+    m_page->updatePage();
+    QStringList startPaths;
+    SetFileNameChooser([&startPaths](const QString&, const QString& dir, bool) {
+        startPaths << dir;
+        return QString();
+    });
+
+    m_page->GetButton(Page::ButtonReport)->click();
+    Settings()->setLastExportPath(m_out.filePath("earlier.docx"));
+    m_page->GetButton(Page::ButtonReport)->click();
+
+    ASSERT_EQ(startPaths.size(), 2);
+    EXPECT_EQ(QFileInfo(startPaths.at(0)).path(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(QFileInfo(startPaths.at(1)).path(), m_out.path());
 }
 
 } // namespace

@@ -8,12 +8,16 @@
 #include "pages/QPagingWidget.h"
 #include "pages/QProjectInfoManage.h"
 #include "pages/SqlTextLiteral.h"
+#include "database/CKVT_QX420DataBase.h"
 #include "settings/CKVT_QX420Setting.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,14 +186,67 @@ TEST_F(PageChildTest, AFailedCommitIsReportedAndDropsTheEdit)
     EXPECT_EQ(page->GetTableView()->GetCellData(0, 1).toString(), "Name 1");
 }
 
+TEST_F(PageChildTest, ACommitRefusedByABusyDatabaseIsReportedAndRolledBack)
+{
+    AddProjects(2);
+    auto page = ProjectsPage();
+    page->updatePage();
+    {
+        // Another connection in the middle of a read: the edit is written,
+        // but the commit cannot have the file to itself.
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "busy-reader");
+        reader.setDatabaseName(CKVT_QX420DataBase::getInstance()->GetDatabase().databaseName());
+        ASSERT_TRUE(reader.open());
+        QSqlQuery read(reader);
+        ASSERT_TRUE(read.exec("BEGIN"));
+        ASSERT_TRUE(read.exec("select * from ProjectDetail") && read.next());
+        QMySqlTableModel* model = page->GetTableView()->GetModel();
+        model->setData(model->index(0, 1), "changed");
+
+        EXPECT_FALSE(page->SubmitChanges());
+
+        read.finish();
+        reader.rollback();
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase("busy-reader");
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith("Database Error:")) << MessageTexts().first().toStdString();
+    EXPECT_EQ(page->GetTableView()->GetCellData(0, 1).toString(), "Name 1");
+    EXPECT_EQ(Count("select count(*) from ProjectDetail where ProjectName = 'changed'"), 0);
+    // The connection is out of the refused transaction: the next edit is stored.
+    QMySqlTableModel* model = page->GetTableView()->GetModel();
+    model->setData(model->index(0, 1), "later");
+    EXPECT_TRUE(page->SubmitChanges());
+    EXPECT_EQ(Count("select count(*) from ProjectDetail where ProjectName = 'later'"), 1);
+}
+
+TEST_F(PageChildTest, ADeleteTheDatabaseRefusesIsReportedAndKeepsTheRow)
+{
+    AddProjects(2);
+    Run("CREATE TRIGGER refuse BEFORE DELETE ON ProjectDetail BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto page = ProjectsPage();
+    page->updatePage();
+    page->on_slot_itemchanged(1, 0);
+
+    EXPECT_FALSE(page->DeleteCurrentRow());
+
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith("Database Error:refused"));
+    EXPECT_EQ(page->GetRowCount(), 2);
+}
+
 struct FileNameCase
 {
     const char* name;
     int nType;
     const char* folder;
+    // The last export folder, inside the test's folder; "gone" is not there.
     const char* storedFolder;
     const char* projectName;
-    const char* expected; // after the date
+    // After the date; STORED stands for the stored folder, DOCS for the
+    // user's documents folder.
+    const char* expected;
 };
 
 class ExcelFileName : public PageChildTest, public testing::WithParamInterface<FileNameCase>
@@ -199,25 +256,33 @@ class ExcelFileName : public PageChildTest, public testing::WithParamInterface<F
 TEST_P(ExcelFileName, NamesTheSheetInTheFolder)
 {
     const FileNameCase& c = GetParam();
-    if (*c.storedFolder)
-        CKVT_QX420Setting::getInstance()->setLastExportPath(QString(c.storedFolder) + "/any.xlsx");
+    const QString strStored = m_home.filePath(c.storedFolder);
+    if (*c.storedFolder) {
+        if (QString(c.storedFolder) != "gone") {
+            ASSERT_TRUE(QDir().mkpath(strStored));
+        }
+        CKVT_QX420Setting::getInstance()->setLastExportPath(strStored + "/any.xlsx");
+    }
     CKVT_QX420Setting::getInstance()->setCurrentPage(c.nType);
     StandInPage page(c.nType, "ProjectDetail", "", 22, 21, c.projectName);
     const QString strDate = QDate::currentDate().toString("yyyy-MM-dd");
 
-    EXPECT_EQ(page.MakeExcelFileName(c.folder), QString(c.expected).arg(strDate));
+    const QString strDocuments = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(page.MakeExcelFileName(c.folder),
+              QString(c.expected).replace("STORED", strStored).replace("DOCS", strDocuments).arg(strDate));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExcelFileName,
     testing::Values(FileNameCase {"ProjectsInFolder", 0, "/out", "", "P/1", "/out/%1_project details.xlsx"},
-                    FileNameCase {"ProjectsInStoredFolder", 0, "", "/stored", "P1", "/stored/%1_project details.xlsx"},
-                    FileNameCase {"ProjectsNowhere", 0, "", "", "P1", "./%1_project details.xlsx"},
+                    FileNameCase {"ProjectsInStoredFolder", 0, "", "stored", "P1", "STORED/%1_project details.xlsx"},
+                    FileNameCase {"StoredFolderGone", 0, "", "gone", "P1", "DOCS/%1_project details.xlsx"},
+                    FileNameCase {"ProjectsNowhere", 0, "", "", "P1", "DOCS/%1_project details.xlsx"},
                     FileNameCase {"VideosInFolder", 1, "/out", "", "P1", "/out/%1_P1__acceptance video.xlsx"},
                     FileNameCase {"VideosSeparators", 1, "/out", "", "../a/b\\c",
                                   "/out/%1_.._a_b_c__acceptance video.xlsx"},
-                    FileNameCase {"VideosParentName", 1, "", "/stored", "..", "/stored/%1_____acceptance video.xlsx"},
-                    FileNameCase {"DefectsControl", 2, "", "", "a\tb:c", "./%1_a_b_c__interpretion record.xlsx"},
+                    FileNameCase {"VideosParentName", 1, "", "stored", "..", "STORED/%1_____acceptance video.xlsx"},
+                    FileNameCase {"DefectsControl", 2, "", "", "a\tb:c", "DOCS/%1_a_b_c__interpretion record.xlsx"},
                     FileNameCase {"DefectsDot", 2, "/out", "", ".", "/out/%1____interpretion record.xlsx"}),
     [](const testing::TestParamInfo<FileNameCase>& info) { return info.param.name; });
 

@@ -327,4 +327,23 @@ TEST_F(TableViewTest, TheModelCentresEveryCell)
     EXPECT_EQ(Cell(0, 1), "a");
 }
 
+TEST(TableTitles, NarrowColumnsBreakBetweenWordsOrAfterTwoHanCharacters)
+{
+    const struct
+    {
+        const char* title;
+        const char* shown;
+    } cases[] = {
+        {"委托单位", "委托\n单位"},
+        {"报告编号", "报告\n编号"},
+        {"Report No.", "Report\nNo."},
+        {"Development unit", "Development\nunit"},
+        {"Date of the report", "Date of\nthe report"},
+        {"Diameter", "Diameter"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QMyTableView::TwoLineTitle(QString::fromUtf8(c.title)), QString::fromUtf8(c.shown)) << c.title;
+}
+
 } // namespace

@@ -1,12 +1,17 @@
+#include "LogCapture.h"
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "VideoSources.h"
 #include "database/CFileBMW.h"
+#include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
 #include "records/RegionSoilCategories.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -260,6 +265,43 @@ TEST_F(VideoImport, AFailedVideoLeavesNoFolder)
     EXPECT_EQ(thread.GetFailedFiles(), QStringList {video});
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList {rows.first().HashCode});
+}
+
+TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
+{
+    const QStringList files = m_sources.InspectedVideos("V", 30, 1 << 20);
+    ASSERT_EQ(files.size(), 30);
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + "/import_child", QStringList {ProjectKey(1)} + files);
+    ASSERT_TRUE(child.waitForStarted(TestTime::scaled(10000)));
+    QByteArray output;
+
+    // Killed as soon as it has stored a video, while it works on the next.
+    EXPECT_TRUE(TestTime::waitFor(
+        [&] {
+            output += child.readAllStandardOutput();
+            return output.contains("stored ") || child.state() == QProcess::NotRunning;
+        },
+        60000));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(TestTime::scaled(10000)));
+    ASSERT_TRUE(output.contains("stored ")) << child.readAllStandardError().toStdString();
+
+    // Every video row has its two defects and every defect row its video,
+    // before the database is opened again and after.
+    const auto expectWhole = [this] {
+        const int nVideos = Count("select count(*) from VedioCount");
+        EXPECT_GE(nVideos, 1);
+        EXPECT_LT(nVideos, 30) << "the import ended before it was killed";
+        EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
+        EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"),
+                  0);
+    };
+    expectWhole();
+    CKVT_QX420DataBase::releaseInstance();
+    LogCapture log;
+    expectWhole();
+    EXPECT_FALSE(log.contains("whose video row is missing"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "TestTime.h"
 #include "VideoSources.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
@@ -10,11 +11,13 @@
 #include "pages/QPageVedioInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -72,12 +75,8 @@ protected:
     // nCount videos, each with the inspection file of two defects beside it.
     void ImportVideos(int nCount)
     {
-        QStringList files;
-        for (int i = 0; i < nCount; ++i) {
-            const QString name = QString("W%1").arg(i);
-            ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
-            files << m_sources.Video(name + ".mp4");
-        }
+        const QStringList files = m_sources.InspectedVideos("W", nCount);
+        ASSERT_EQ(files.size(), nCount);
         AddThroughPage(files);
     }
 
@@ -379,23 +378,74 @@ TEST_F(InterpretationSlots, ADefectStaysInTheFileWhenItsRowCannotBeDeleted)
 
 TEST_F(VideoPageTest, ClosingThePageDuringAnImportLeavesNoHalfVideo)
 {
-    QStringList files;
-    for (int i = 0; i < 20; ++i) {
-        const QString name = QString("V%1").arg(i);
-        ASSERT_TRUE(m_sources.InspectionSideCar(name + ".hqv"));
-        files << m_sources.Video(name + ".mp4", 1 << 16);
-    }
+    const QStringList files = m_sources.InspectedVideos("V", 20, 1 << 16);
+    ASSERT_EQ(files.size(), 20);
     OpenPage();
     SetFileNamesChooser([files](const QString&, const QString&) { return files; });
     m_page->on_slot_Add();
     ASSERT_TRUE(m_page->IsAdding());
 
-    // No row the worker hands out reaches the page before it goes.
     m_page.reset();
 
-    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
-    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
-    EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    // Each video the import stored is whole: its row, its two defects and
+    // its folder; nothing is left of the others.
+    const int nVideos = Count("select count(*) from VedioCount");
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 2 * nVideos);
+    EXPECT_EQ(Count("select count(*) from DefectInfo where VedioHashCode not in (select HashCode from VedioCount)"), 0);
+    EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), nVideos);
+}
+
+TEST_F(VideoPageTest, TheSearchBoxTakesTypingAfterAnImportItsSearchDoesNotShow)
+{
+    Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main Road', "
+                "'A~B', 'v.mp4', '%1ABCDE', '%1')")
+            .arg(ProjectKey(1)));
+    Page& page = OpenPage();
+    m_holder->show();
+    QApplication::setActiveWindow(m_holder.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_holder.get(), TestTime::scaled(5000)));
+    QLineEdit* box = page.GetSearchBox();
+    const auto typeAndSearch = [&](const QString& text) {
+        // As a user types: a click into the box, keys to whatever has the
+        // focus, a click on Search.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::mouseClick(page.GetButton(Page::ButtonSearch), Qt::LeftButton);
+        WaitForWorkers();
+    };
+    typeAndSearch("Main");
+    ASSERT_EQ(page.GetRowCount(), 1);
+
+    // The imported video is not on the road searched for.
+    ImportVideos(1);
+    ASSERT_EQ(page.GetRowCount(), 1);
+    typeAndSearch("Site Zero");
+
+    EXPECT_EQ(box->text(), "Site Zero");
+    ASSERT_EQ(page.GetRowCount(), 1);
+    EXPECT_NE(Key(0), ProjectKey(1) + "ABCDE");
+    typeAndSearch("Nowhere");
+    EXPECT_EQ(page.GetRowCount(), 0);
+    AddThroughPage({m_sources.Video("plain.mp4")});
+    typeAndSearch("");
+    EXPECT_EQ(page.GetRowCount(), 3);
+}
+
+TEST_F(VideoPageTest, APipeChangeTheDatabaseRefusesIsReportedAndDropped)
+{
+    Page& page = OpenPage();
+    ImportVideos(1);
+    Choose(0);
+    Run("CREATE TRIGGER refuse BEFORE UPDATE ON VedioCount BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    File()->m_PipelineParam.strStartWellID = "X9";
+
+    page.on_slot_updatePipeInfo();
+
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith("Database Error:refused")) << MessageTexts().first().toStdString();
+    EXPECT_EQ(page.GetTableView()->GetCellData(0, 1).toString(), "W1~W2");
 }
 
 } // namespace

@@ -20,6 +20,18 @@ bool VideoSources::InspectionSideCar(const QString& name) const
     return m_inspection.IsReady() && QFile::copy(m_inspection.Path("layout1.hqv"), Path(name));
 }
 
+QStringList VideoSources::InspectedVideos(const QString& prefix, int nCount, int nBytes) const
+{
+    QStringList videos;
+    for (int i = 0; i < nCount; ++i) {
+        const QString name = prefix + QString::number(i);
+        if (!InspectionSideCar(name + ".hqv"))
+            return {};
+        videos << Video(name + ".mp4", nBytes);
+    }
+    return videos;
+}
+
 bool VideoSources::InfoSideCar(const QString& name, const Elements& elements, const QString& root, bool bHeadline) const
 {
     QFile file(Path(name));

@@ -25,6 +25,10 @@ public:
     // An inspection file of the inspection fixtures beside a video: layout 1,
     // site "Site Zero", section W1~W2, defects at seconds 3 and 12.
     bool InspectionSideCar(const QString& name) const;
+    // nCount videos of nBytes bytes named prefix + 0, 1, ..., each with the
+    // inspection side-car above beside it; their paths, none when a side-car
+    // could not be made.
+    QStringList InspectedVideos(const QString& prefix, int nCount, int nBytes = 256) const;
     // A video information file with the elements below "Headline".
     bool InfoSideCar(const QString& name, const Elements& elements, const QString& root = "VideoInfo",
                      bool bHeadline = true) const;

@@ -1,5 +1,6 @@
 #include "InspectionFixtures.h"
 #include "LogCapture.h"
+#include "MessageBoxAnswer.h"
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
@@ -193,16 +194,28 @@ TEST_P(GenerateReportDlgTest, UnreadableFilesAreLeftOutAndNamed)
     EXPECT_FALSE(shown.m_boxes.first().contains(path("five.hqv")));
 }
 
-TEST_P(GenerateReportDlgTest, ReportIsWrittenWhereChosenAndOpened)
+TEST_P(GenerateReportDlgTest, ReportIsWrittenWhereChosenNamedAndOpenedWhenAsked)
 {
+    const struct
+    {
+        int answer;
+        bool opened;
+    } answers[] = {{MyMessageBox::ChoiceOk, true}, {MyMessageBox::ChoiceCancel, false}};
     Add({"five.hqv", "one.hqv"});
-    m_chooser->m_strReportPath = m_out.filePath("report");
-    Click("ReportBtn");
-    const QString strReport = m_out.filePath("report.docx");
-    EXPECT_EQ(m_chooser->m_strSaveFilter, "Word (*.docx)");
-    EXPECT_TRUE(m_chooser->m_strSaveStart.endsWith(".docx"));
-    EXPECT_EQ(OoxmlCheck::problems(strReport, OoxmlCheck::kWordDocument), QStringList());
-    EXPECT_EQ(m_opener->m_urls, QList<QUrl> {QUrl::fromLocalFile(strReport)});
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        m_opener->m_urls.clear();
+        m_chooser->m_strReportPath = m_out.filePath("report");
+        const MessageBoxAnswer answer(a.answer);
+        Click("ReportBtn");
+        const QString strReport = m_out.filePath("report.docx");
+        EXPECT_EQ(m_chooser->m_strSaveFilter, "Word (*.docx)");
+        EXPECT_TRUE(m_chooser->m_strSaveStart.endsWith(".docx"));
+        EXPECT_EQ(OoxmlCheck::problems(strReport, OoxmlCheck::kWordDocument), QStringList());
+        ASSERT_EQ(answer.messages().size(), 1);
+        EXPECT_TRUE(answer.messages().first().text.contains(QDir::toNativeSeparators(strReport)));
+        EXPECT_EQ(m_opener->m_urls, a.opened ? QList<QUrl> {QUrl::fromLocalFile(strReport)} : QList<QUrl>());
+    }
 }
 
 TEST_P(GenerateReportDlgTest, CancelledSaveDoesNothing)

@@ -92,6 +92,21 @@ TEST_F(ProjectReportStepsTest, UserSettingsFillTheHomePageAndTheProjectTable)
     EXPECT_EQ(m_report.cellText(1, 10, 4), strRange);
 }
 
+TEST_F(ProjectReportStepsTest, TheReportWriterOfTheSystemSettingsSignsTheReport)
+{
+    QSystemInfo* system = QSystemInfo::getInstance();
+    const QString strKept = system->Reporters;
+    for (const QString& writer : {QString("Li Wei"), QString("  ")}) {
+        system->Reporters = writer;
+        CModelReport model;
+        insert(model, {"one.hqv"});
+        write(model);
+        const QString strTester = CKVT_QX420Setting::getInstance()->getCurrentFile()->m_ProjectParam.strTester;
+        EXPECT_EQ(m_report.bookmarkText("lbReportWriter"), writer.trimmed().isEmpty() ? strTester : writer);
+    }
+    system->Reporters = strKept;
+}
+
 TEST_F(ProjectReportStepsTest, NoValidTestDateGivesASlash)
 {
     writeUserSettings();

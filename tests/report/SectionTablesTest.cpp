@@ -1,4 +1,5 @@
 #include "InspectionFixtures.h"
+#include "LogCapture.h"
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReportDocument.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -134,6 +136,28 @@ TEST_F(ProjectSectionTablesTest, AMarkerOnlySectionShowsSlashes)
     EXPECT_EQ(m_report.cellText(t, 8, 6), "1");
     EXPECT_EQ(m_report.cellText(t, 5, 2), "/");
     EXPECT_EQ(m_report.cellText(t, 5, 4), "/");
+}
+
+TEST_F(ProjectSectionTablesTest, LengthsThatAreNoNumberLeaveEmptyCellsAndAreLogged)
+{
+    CModelReport model;
+    insert(model, {"five.hqv"});
+    CFileHQV& file = model.GetReportItem(0)->m_FileHQV;
+    file.m_listDefects[0].m_DefectParam.fDistance = std::numeric_limits<float>::quiet_NaN();
+    file.m_listDefects[4].m_DefectParam.fLength = std::numeric_limits<float>::infinity();
+    file.m_PipelineParam.fstartBuriedDepth = -std::numeric_limits<float>::infinity();
+    LogCapture log;
+
+    write(model);
+
+    const int t = kFirstSectionTable;
+    EXPECT_EQ(m_report.cellText(t, 8, 1), "");
+    EXPECT_TRUE(m_report.cellText(t, 9, 1).endsWith("m"));
+    EXPECT_TRUE(m_report.cellText(t, 12, 5).endsWith(" . ")) << m_report.cellText(t, 12, 5).toStdString();
+    EXPECT_EQ(m_report.cellText(t, 2, 4), "");
+    EXPECT_TRUE(log.contains("The section \"" + file.m_PipelineParam.GetWellSectionText() +
+                             "\" holds a length that is no number"))
+        << log.messages().join("|").toStdString();
 }
 
 TEST_F(ProjectSectionTablesTest, FiveDefectsWithPicturesFillThreePictureRows)

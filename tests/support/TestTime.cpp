@@ -4,8 +4,7 @@
 #include <climits>
 #include <cmath>
 
-namespace TestTime
-{
+namespace TestTime {
 double factor()
 {
     static const double value = [] {

@@ -7,8 +7,7 @@
 // raising KVT_TEST_TIME_FACTOR (a positive number, 1 unless set), which every
 // bound below is multiplied by. A test that passes only on an idle machine is
 // a test that fails on CI.
-namespace TestTime
-{
+namespace TestTime {
 // The factor read once from the environment; values below 1 count as 1.
 double factor();
 

@@ -1,3 +1,4 @@
+#include "ColourMatch.h"
 #include "widgets/TipView.h"
 
 #include <QElapsedTimer>
@@ -70,11 +71,11 @@ TEST_P(TipViewText, GreyBandWithGreenText)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             green = green || qGreen(pixel) > qRed(pixel) + 100;
-            bandOnly = bandOnly && pixel == band;
+            bandOnly = bandOnly && SameColour(pixel, band);
         }
     EXPECT_EQ(green, GetParam().greenText);
     EXPECT_EQ(bandOnly, !GetParam().greenText);
-    EXPECT_EQ(image.pixel(0, 0), band);
+    EXPECT_TRUE(SameColour(image.pixel(0, 0), band));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TipViewText,

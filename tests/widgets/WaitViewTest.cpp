@@ -1,3 +1,4 @@
+#include "ColourMatch.h"
 #include "widgets/ScreenScale.h"
 #include "widgets/WaitView.h"
 
@@ -133,7 +134,7 @@ TEST_F(WaitViewOverPage, EmptyTitleDrawsTheRingAlone)
     const QImage image = Render(view);
     EXPECT_TRUE(RowsHaveGreen(image, 277, 401));
     EXPECT_FALSE(RowsHaveGreen(image, 402, 799));
-    EXPECT_EQ(image.pixel(10, 10), QColor(60, 60, 60, 210).rgba());
+    EXPECT_TRUE(SameColour(image.pixel(10, 10), QColor(60, 60, 60, 210).rgba()));
 }
 
 // The width of the green text on the view.

@@ -5,6 +5,7 @@
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
 #include "report/ReportFileChooser.h"
+#include "report/ReportWrittenPrompt.h"
 #include "system/AppPaths.h"
 #include "system/DesktopOpener.h"
 #include "ui_GenerateReportDlg.h"
@@ -15,9 +16,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QUrl>
 
 namespace {
 
@@ -183,6 +182,10 @@ void GenerateReportDlg::InitFileTable()
     view->horizontalHeader()->setStretchLastSection(true);
     for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
         view->setColumnWidth(nColumn, kColumnWidths[nColumn]);
+    // The short columns take their titles' and values' width, so a title
+    // reads whole in either language and whatever face the style gives it.
+    for (int nColumn = 1; nColumn < kColumnCount - 1; ++nColumn)
+        view->horizontalHeader()->setSectionResizeMode(nColumn, QHeaderView::ResizeToContents);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -257,7 +260,8 @@ void GenerateReportDlg::on_ReportBtn_clicked()
         return;
     }
     // There is no word processor to leave an unsaved report in: the report
-    // is written to a file of the user's choice and opened from there.
+    // is written to a file of the user's choice and opened from there when
+    // the user asks.
     const QString strDefaultName =
         Translated(texts.szReportName) + QDate::currentDate().toString(QStringLiteral("_yyyyMMdd")) + ".docx";
     QString strPath =
@@ -271,7 +275,7 @@ void GenerateReportDlg::on_ReportBtn_clicked()
         ShowReportFailure(strPath);
         return;
     }
-    m_pOpener->openUrl(QUrl::fromLocalFile(QFileInfo(strPath).absoluteFilePath()));
+    ReportWrittenPrompt::Offer(this, strPath, *m_pOpener);
 }
 
 void GenerateReportDlg::ShowReportFailure(const QString& strPath)

@@ -10,6 +10,7 @@
 #include "settings/CLanguageSettings.h"
 #include "settings/QSystemInfo.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <QObject>
 
@@ -24,6 +25,25 @@ constexpr int kKindCount = 16;
 QString SectionsAndLength(int nSections, float fLength)
 {
     return QObject::tr("%1 sections/%2m").arg(QString::number(nSections), QString::number(qRound(fLength)));
+}
+
+// The text of a length or distance; one that is no number (NaN or infinite,
+// from a damaged inspection file) gives an empty text, and its section is
+// logged.
+QString LengthText(float fValue, const QString& section, char format = 'f', int nPrecision = 2)
+{
+    if (!std::isfinite(fValue)) {
+        qWarning() << "The section" << section << "holds a length that is no number:" << fValue;
+        return QString();
+    }
+    return QString::number(fValue, format, nPrecision);
+}
+
+// The same in metres: "1.50m", or an empty text.
+QString MetresText(float fValue, const QString& section, char format = 'f', int nPrecision = 2)
+{
+    const QString strNumber = LengthText(fValue, section, format, nPrecision);
+    return strNumber.isEmpty() ? QString() : QObject::tr("%1m").arg(strNumber);
 }
 
 // A ring position as the two digits of its clock hour.
@@ -62,7 +82,10 @@ void ProjectReportSteps::WriteHomePage(CModelReport& model) const
     word.SetBookmarkText(QStringLiteral("lbProjectDate"), project.strTestDate);
     word.SetBookmarkText(QStringLiteral("lbReportSN"), project.strReportNum);
     word.SetBookmarkText(QStringLiteral("lbOperators"), project.strTester);
-    word.SetBookmarkText(QStringLiteral("lbReportWriter"), project.strTester);
+    // The report writer of the system settings signs the report; without one
+    // the project's tester does.
+    const QString strWriter = pSystem->Reporters.trimmed();
+    word.SetBookmarkText(QStringLiteral("lbReportWriter"), strWriter.isEmpty() ? project.strTester : strWriter);
     word.SetBookmarkText(QStringLiteral("lbOrgAddress"), pSystem->UnitSite);
     word.SetBookmarkText(QStringLiteral("lbOrgZipCode"), pSystem->PostCode);
     word.SetBookmarkText(QStringLiteral("lbOrgTelephone"), pSystem->ContactNumber);
@@ -176,12 +199,12 @@ void ProjectReportSteps::WriteWellDefectTable(CModelReport& model, int nTable) c
     }
 }
 
-QString ProjectReportSteps::DefectSentence(const DefectParam& defect)
+QString ProjectReportSteps::DefectSentence(const DefectParam& defect, const QString& section)
 {
     if (defect.DefectName < 0 || defect.DefectName >= kKindCount)
         return QString();
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
-        .arg(QString::number(defect.fDistance, 'f', 2), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
+        .arg(LengthText(defect.fDistance, section), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
              QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()).trimmed());
 }
 
@@ -202,15 +225,16 @@ void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTabl
         if (pItem == nullptr || pItem->m_FileHQV.m_listDefects.isEmpty())
             continue;
         const PipelineParam& section = pItem->m_FileHQV.m_PipelineParam;
+        const QString strSection = section.GetWellSectionText();
         QString strStructural;
         QString strFunctional;
         for (const CDefectItem& item : pItem->m_FileHQV.m_listDefects) {
             const DefectParam& defect = item.m_DefectParam;
             if (defect.DefectProperty == 0) {
-                AppendLine(strStructural, DefectSentence(defect));
+                AppendLine(strStructural, DefectSentence(defect, strSection));
                 ++model.m_nStructDefectCount;
             } else if (defect.DefectProperty == 1) {
-                AppendLine(strFunctional, DefectSentence(defect));
+                AppendLine(strFunctional, DefectSentence(defect, strSection));
                 ++model.m_nFuncDefectCount;
             }
         }
@@ -224,11 +248,11 @@ void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTabl
             ++nBoth;
 
         const QStringList texts = {QString::number(nRow - 1),
-                                   section.GetWellSectionText(),
+                                   strSection,
                                    QString::number(section.nPipeSectionDiameter),
                                    pSystem->GetOption(QSystemInfo::PipeMaterial, section.nPipeSectionMaterial),
-                                   QString::number(section.fPipeSectionLen, 'f', 2),
-                                   QString::number(section.fPipeBranchDepth, 'f', 2),
+                                   LengthText(section.fPipeSectionLen, strSection),
+                                   LengthText(section.fPipeBranchDepth, strSection),
                                    strStructural,
                                    strFunctional};
         word.SetTableRowTexts(nTable, nRow, 1, texts, 1);
@@ -301,27 +325,26 @@ QString IndexOrSlash(const CFileHQV& file, float fIndex)
     return QString::number(fIndex, 'f', 2);
 }
 
-QStringList DefectRow(const CDefectItem& item, int nPosition)
+QStringList DefectRow(const CDefectItem& item, int nPosition, const QString& section)
 {
     const DefectParam& defect = item.m_DefectParam;
     const float fDistance = std::fabs(defect.fDistance) < kZeroTolerance ? 0.0f : defect.fDistance;
+    const QString strDistance = MetresText(fDistance, section);
     const QString strName = defect.GetDefectNameText();
     if (strName == QObject::tr("(ZC)Normal")) {
-        return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)),
-                strName,
-                QStringLiteral("/"),
-                QStringLiteral("/"),
-                QStringLiteral("/"),
-                QString::number(nPosition + 1)};
+        return {strDistance,         strName,
+                QStringLiteral("/"), QStringLiteral("/"),
+                QStringLiteral("/"), QString::number(nPosition + 1)};
     }
     // One whole sentence per form, so that each language orders its parts.
     const QString strRing = TwoDigits(defect.nRingStart) + TwoDigits(defect.nRingEnd);
+    const QString strLength = LengthText(defect.fLength, section);
     const QString strDescription =
-        std::fabs(defect.fLength) < kZeroTolerance
+        std::fabs(defect.fLength) < kZeroTolerance || strLength.isEmpty()
             ? QObject::tr("%1, circumferential position %2.").arg(defect.GetDefectPropertyText(), strRing)
             : QObject::tr("%1, circumferential position %2, longitudinal length %3 m.")
-                  .arg(defect.GetDefectPropertyText(), strRing, QString::number(defect.fLength, 'f', 2));
-    return {QObject::tr("%1m").arg(QString::number(fDistance, 'f', 2)),
+                  .arg(defect.GetDefectPropertyText(), strRing, strLength);
+    return {strDistance,
             strName,
             QString::number(defect.GetDefectScore(), 'f', 1),
             QString::number(defect.DefectLevel + 1),
@@ -342,11 +365,12 @@ void ProjectReportSteps::WritePipeSectionAssessmentTable(CModelReport& model, in
             continue;
         const CFileHQV& file = pItem->m_FileHQV;
         const PipelineParam& section = file.m_PipelineParam;
+        const QString strSection = section.GetWellSectionText();
         word.SetTableRowTexts(nTable, nRow, 1,
-                              {section.GetWellSectionText(), QString::number(section.nPipeSectionDiameter),
-                               QString::number(section.fPipeSectionLen, 'f', 2), section.GetMaterialText(),
-                               QString::number(section.fstartBuriedDepth, 'f', 2),
-                               QString::number(section.fendBuriedDepth, 'f', 2)},
+                              {strSection, QString::number(section.nPipeSectionDiameter),
+                               LengthText(section.fPipeSectionLen, strSection), section.GetMaterialText(),
+                               LengthText(section.fstartBuriedDepth, strSection),
+                               LengthText(section.fendBuriedDepth, strSection)},
                               1);
         QString strGrade;
         QString strAdvice;
@@ -377,15 +401,14 @@ void ProjectReportSteps::GetSectionInfoRows(const CReportItem& item, QList<QStri
     const CFileHQV& file = item.m_FileHQV;
     const PipelineParam& section = file.m_PipelineParam;
     const ProjectParam& project = file.m_ProjectParam;
-    const QString strMetres = QObject::tr("%1m");
+    const QString strSection = section.GetWellSectionText();
     rows << QStringList {file.GetAVIPath(), section.m_StartWell.strWellNum, section.m_EndWell.strWellNum};
-    rows << QStringList {section.strBuildDate, strMetres.arg(QString::number(section.fstartBuriedDepth, 'g', 6)),
-                         strMetres.arg(QString::number(section.fendBuriedDepth, 'g', 6))};
+    rows << QStringList {section.strBuildDate, MetresText(section.fstartBuriedDepth, strSection, 'g', 6),
+                         MetresText(section.fendBuriedDepth, strSection, 'g', 6)};
     rows << QStringList {section.GetPipeTypeText(), section.GetMaterialText(),
                          QObject::tr("%1mm").arg(QString::number(section.nPipeSectionDiameter))};
-    rows << QStringList {section.GetTestDirectionText(),
-                         strMetres.arg(QString::number(section.fPipeSectionLen, 'f', 2)),
-                         strMetres.arg(QString::number(section.fPipeBranchDepth, 'f', 2))};
+    rows << QStringList {section.GetTestDirectionText(), MetresText(section.fPipeSectionLen, strSection),
+                         MetresText(section.fPipeBranchDepth, strSection)};
     rows << QStringList {IndexOrSlash(file, file.m_fRI), IndexOrSlash(file, file.m_fMI), project.strTester};
     rows << QStringList {project.strTestSite, project.strTestDate};
 }
@@ -415,7 +438,7 @@ void ProjectReportSteps::WriteSectionTable(CModelReport& model, int nTable, cons
     QList<QStringList> defectRows;
     const QList<CDefectItem>& defects = item.m_FileHQV.m_listDefects;
     for (int j = 0; j < defects.size(); ++j)
-        defectRows << DefectRow(defects.at(j), j);
+        defectRows << DefectRow(defects.at(j), j, item.m_FileHQV.m_PipelineParam.GetWellSectionText());
     WriteDefectRows(model, nTable, defectRows);
 
     SectionPictures::Write(model, nTable, item, {265, 187, false, true, QObject::tr("image %1")});

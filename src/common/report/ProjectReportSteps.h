@@ -23,9 +23,10 @@ public:
     void WritePipeSectionResultTable(CModelReport& model, int nTable) const override;
     void GetSectionInfoRows(const CReportItem& item, QList<QStringList>& rows) const override;
 
-    // "There is Level-... deformation ..." of one defect; empty for a kind
+    // "There is Level-... deformation ..." of one defect of the section
+    // (named in the log when its distance is no number); empty for a kind
     // outside the catalogue.
-    static QString DefectSentence(const DefectParam& defect);
+    static QString DefectSentence(const DefectParam& defect, const QString& section);
 
 protected:
     void WriteSectionTable(CModelReport& model, int nTable, const CReportItem& item) const override;

@@ -1,5 +1,7 @@
 #include "widgets/GradeChoiceBox.h"
 
+#include "widgets/FitComboBoxToItems.h"
+
 #include <QComboBox>
 #include <QStyledItemDelegate>
 
@@ -28,6 +30,7 @@ void GradeChoiceBox::Fill(QComboBox* box, const QStringList& grades)
         nLines = std::max(nLines, int(shown.count(QLatin1Char('\n'))) + 1);
     }
     box->setMinimumHeight(nLines * box->fontMetrics().lineSpacing() + kBoxMargin);
+    FitComboBoxToItems(box);
 }
 
 QString GradeChoiceBox::BreakIntoLines(const QString& text, int width)

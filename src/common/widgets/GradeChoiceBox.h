@@ -7,7 +7,8 @@ class QComboBox;
 
 // The grade selector of the defect dialogs. Grade texts are long: each is
 // shown in lines of LineWidth characters, and the closed box is as tall as
-// the longest grade, so the chosen one is read whole. GUI thread only.
+// the longest grade and as wide as its widest line, so the chosen one is read
+// whole. GUI thread only.
 class GradeChoiceBox
 {
 public:

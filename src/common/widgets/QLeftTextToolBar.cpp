@@ -19,7 +19,7 @@ QLeftTextToolBar::~QLeftTextToolBar() = default;
 
 void QLeftTextToolBar::AddButtons(QStringList texts, int checkedIndex)
 {
-    const QSize minimumSize(ScaleSize(100), ScaleSize(35));
+    const QSize minimumSize(ScaleSize(kMinimumButtonWidth), ScaleSize(35));
     for (int i = 0; i < texts.size(); ++i) {
         auto* action = new QAction(texts.at(i), this);
         connect(action, &QAction::triggered, this, &QLeftTextToolBar::toolChanged);
@@ -32,9 +32,17 @@ void QLeftTextToolBar::AddButtons(QStringList texts, int checkedIndex)
             action->setChecked(true);
         }
         addWidget(button);
+        FitWidthToText(button, minimumSize.width());
         m_listActions.append(action);
         m_listButtons.append(button);
     }
+}
+
+void QLeftTextToolBar::FitWidthToText(QToolButton* button, int minimumWidth)
+{
+    // Measured in the face and padding the bar's style sheet gives it.
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(minimumWidth, button->sizeHint().width()));
 }
 
 QToolButton* QLeftTextToolBar::CreateToolButton(QAction* action, QSize minimumSize)
@@ -68,5 +76,6 @@ void QLeftTextToolBar::OnRetranslate(QStringList btnTexts)
     for (int i = 0; i < count; ++i) {
         m_listActions.at(i)->setText(btnTexts.at(i));
         m_listButtons.at(i)->setText(btnTexts.at(i));
+        FitWidthToText(m_listButtons.at(i), ScaleSize(kMinimumButtonWidth));
     }
 }

@@ -30,6 +30,11 @@ public slots:
     void OnRetranslate(QStringList btnTexts);
 
 private:
+    static constexpr int kMinimumButtonWidth = 100;
+
+    // At least minimumWidth wide, wider where the text needs it.
+    static void FitWidthToText(QToolButton* button, int minimumWidth);
+
     QList<QAction*> m_listActions;
     QList<QToolButton*> m_listButtons;
     QAction* m_pCurAction = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DialogPlacement.h"
 #include "ui_ProjectParamConfigDlg.h"
+#include "widgets/FitComboBoxToItems.h"
 
 #include <QSignalBlocker>
 
@@ -47,6 +48,9 @@ void ProjectParamConfigDlg::InitUI()
     ui->SoilProperty->addItems({tr("一般土层或F=0(T=0)"), tr("弱膨胀土(T=6)"), tr("中膨胀土、淤泥质土、红黏土(T=8)"),
                                 tr("粉砂层、强膨胀土、淤泥(T=10)")});
     ui->TestDirection->addItems({tr("顺向"), tr("逆向")}, -1);
+    for (QComboBox* choice :
+         {ui->PipeSectionType, ui->PipeSectionMaterial, ui->EvaluationCriteria, ui->AreaProperty, ui->SoilProperty})
+        FitComboBoxToItems(choice);
     connect(ui->TestDirection, &QSegment::currentChanged, this, &ProjectParamConfigDlg::OnSegmentChanged);
 }
 
@@ -94,6 +98,7 @@ void ProjectParamConfigDlg::UpdateLoadStatusList()
         return;
     ui->LoadStatus->addItems({tr("雨污合流管渠保证降雨重现期>=5年(F=0.0)"), tr("重现期>=3且<5年(F=0.3)"),
                               tr("重现期>=2且<3年(F=0.6)"), tr("重现期<2年(F=1.0)")});
+    FitComboBoxToItems(ui->LoadStatus);
     ui->LoadStatus->setCurrentIndex(m_PipelineParam.nLoadStatus);
 }
 

@@ -11,8 +11,11 @@
 #include "mainwindow/frmMessageBox.h"
 #include "model/CModelDoc.h"
 #include "ui_DefectsFoundDlg.h"
+#include "widgets/FitComboBoxToItems.h"
+#include "widgets/FitWidgetToScreen.h"
 #include "widgets/GradeChoiceBox.h"
 
+#include <QAbstractSpinBox>
 #include <QDebug>
 #include <QDomDocument>
 #include <QFileDialog>
@@ -105,6 +108,13 @@ DefectsFoundDlg::DefectsFoundDlg(int nMode, QWidget* parent)
     if (browsing)
         ShowEntry(0);
     ui->toolTip->setText(QString());
+
+    // The grid gives its rows no more than they ask for; a spin box at its
+    // text's height has arrows too small to hit.
+    for (QAbstractSpinBox* spin : ui->frame_2->findChildren<QAbstractSpinBox*>())
+        spin->setMinimumHeight(spin->fontMetrics().height() * 3 / 2);
+    // The picture keeps its size; a small screen gets the dialog whole.
+    FitWidgetToScreen(this, size().expandedTo(minimumSizeHint()));
 }
 
 DefectsFoundDlg::~DefectsFoundDlg()
@@ -132,6 +142,8 @@ void DefectsFoundDlg::InitCombos()
     }
     ui->DefectProperty->addItems({tr("结构性缺陷"), tr("功能性缺陷")});
     ui->DefectProperty->setEnabled(false);
+    for (QComboBox* choice : {ui->DefectName, ui->DefectProperty})
+        FitComboBoxToItems(choice);
     FillLevels();
 }
 

@@ -5,6 +5,7 @@
 #include "PressTiming.h"
 
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 CSlideCtrl::CSlideCtrl(QWidget* parent)
@@ -125,16 +126,28 @@ void CSlideCtrl::paintEvent(QPaintEvent*)
     painter.drawPixmap(QPointF(m_ptKnob.x() - m_dKnobRadius, m_ptKnob.y() - m_dKnobRadius), m_pixKnob);
 }
 
-void CSlideCtrl::DrawZoneLabels(QPainter& painter)
+QFont CSlideCtrl::ZoneLabelFont(double knobRadius, double trackWidth, const QStringList& labels)
 {
     QFont font(QStringLiteral("微软雅黑"), 10, 75);
-    font.setPixelSize(qMax(int(m_dKnobRadius), 1));
-    painter.setFont(font);
+    font.setPixelSize(qMax(int(knobRadius), 1));
+    int widest = 0;
+    for (const QString& label : labels)
+        widest = qMax(widest, QFontMetrics(font).horizontalAdvance(label));
+    if (widest > trackWidth)
+        font.setPixelSize(qMax(int(font.pixelSize() * trackWidth / widest), 1));
+    return font;
+}
+
+void CSlideCtrl::DrawZoneLabels(QPainter& painter)
+{
+    const QString up = QObject::tr("升");
+    const QString down = QObject::tr("降");
+    painter.setFont(ZoneLabelFont(m_dKnobRadius, m_rcUpZone.width(), {up, down}));
 
     painter.setPen(ControlPens::AreaPen(m_nSlideState == 1));
-    painter.drawText(m_rcUpZone, Qt::AlignHCenter | Qt::AlignTop, QObject::tr("升"));
+    painter.drawText(m_rcUpZone, Qt::AlignHCenter | Qt::AlignTop, up);
     painter.setPen(ControlPens::AreaPen(m_nSlideState == 2));
-    painter.drawText(m_rcDownZone, Qt::AlignHCenter | Qt::AlignBottom, QObject::tr("降"));
+    painter.drawText(m_rcDownZone, Qt::AlignHCenter | Qt::AlignBottom, down);
 }
 
 void CSlideCtrl::UpdateKnobPixmap()

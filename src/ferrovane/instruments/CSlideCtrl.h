@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QTime>
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 // An on-screen slider for the pan-tilt lift: a vertical track with a round
@@ -23,6 +25,9 @@ public:
     int GetSlideState() const { return m_nSlideState; }
     // Sets the state and signals it when it differs.
     void NotifySlideState(int state);
+    // The zone labels' face: as high as the knob's radius, smaller where a
+    // label would reach past the track's width.
+    static QFont ZoneLabelFont(double knobRadius, double trackWidth, const QStringList& labels);
 
 signals:
     void DoubleClick();

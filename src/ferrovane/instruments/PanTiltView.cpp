@@ -104,11 +104,22 @@ void PanTiltView::paintEvent(QPaintEvent*)
     TiltViewPainting::DrawAlarmFrame(painter, m_rcFrame, m_bBlink && m_nBlinkCount % 2 == 0);
 
     const bool allTerrain = AllTerrain();
-    const QString height = allTerrain ? QStringLiteral("H:") : QStringLiteral("H:%1mm").arg(m_nHeight);
-    painter.setFont(TiltViewPainting::TextFont());
-    painter.drawText(QPoint((w - 12) / 2, 22), height + QStringLiteral(" %1°").arg(m_nAngle));
-
+    painter.save();
     TiltViewPainting::CentreAndRotate(painter, *this, m_nAngle);
     const QPixmap& picture = allTerrain ? m_pixRobot : m_pixHeight[m_nImgIndex];
     painter.drawPixmap(QRect(-(w - 12) / 2, -(h - 12) / 2, w - 12, h - 12), picture);
+    painter.restore();
+
+    // The read-out goes over the picture: a raised lift and the all-terrain
+    // robot reach into the line it is written on. A dark shadow keeps it
+    // readable over the camera head's light parts.
+    const QString height = allTerrain ? QStringLiteral("H:") : QStringLiteral("H:%1mm").arg(m_nHeight);
+    const QString readOut = height + QStringLiteral(" %1°").arg(m_nAngle);
+    const QPoint origin((w - 12) / 2, 22);
+    painter.setFont(TiltViewPainting::TextFont());
+    const QPen pen = painter.pen();
+    painter.setPen(QColor(0, 0, 0, 160));
+    painter.drawText(origin + QPoint(1, 1), readOut);
+    painter.setPen(pen);
+    painter.drawText(origin, readOut);
 }

@@ -1,6 +1,7 @@
 #include "ProgramProfile.h"
 #include "helpers/myHelper.h"
 #include "mainwindow/FerrovaneMainDlg.h"
+#include "mainwindow/ProgramLook.h"
 #include "mainwindow/StartMode.h"
 #include "model/CModelDoc.h"
 #include "report/GenerateReportDlg.h"
@@ -9,24 +10,10 @@
 #include "system/FontSetup.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QPalette>
 #include <clocale>
 
 namespace {
 constexpr int kEnglish = 1;
-
-// The blue look of every window. A sheet that does not open leaves the
-// program unstyled; that is no reason to stop.
-void InstallStyleSheet(QApplication& app)
-{
-    QFile file(QStringLiteral(":/MsgImage/QUtility/MessageBox/blue.css"));
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    const int end = bytes.indexOf('\0');
-    app.setStyleSheet(QString::fromLatin1(end < 0 ? bytes : bytes.left(end)));
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -46,8 +33,7 @@ int main(int argc, char* argv[])
     CModelDoc doc;
     CSonarModelDoc sonarDoc;
 
-    InstallStyleSheet(app);
-    QApplication::setPalette(QPalette(QColor(QStringLiteral("#F0F0F0"))));
+    ProgramLook::Apply(app);
     // Plug-ins shipped beside the program only, never from the folder the
     // program happens to be started in. Text to and from the system stays
     // UTF-8, the locale codec of Linux; GBK files name their codec.

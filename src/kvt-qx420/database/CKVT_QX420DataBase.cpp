@@ -1,6 +1,7 @@
 #include "database/CKVT_QX420DataBase.h"
 
 #include "database/ProjectDataBaseSql.h"
+#include "database/QVedioInfo.h"
 #include "helpers/ReportTextHelpers.h"
 #include "inspection/SqlTransaction.h"
 #include "records/CDefectItem.h"
@@ -16,6 +17,7 @@
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace Sql = ProjectDataBaseSql;
 
@@ -106,6 +108,7 @@ CKVT_QX420DataBase* CKVT_QX420DataBase::getInstance()
     if (QFileInfo::exists(strPath)) {
         s_pInstance->setDatabasePath(strPath);
         s_pInstance->CheckDefectInfo();
+        s_pInstance->DeleteOrphanDefects();
     } else {
         s_pInstance->CreateDataBase(strPath);
     }
@@ -330,6 +333,28 @@ QList<QVariantList> CKVT_QX420DataBase::GetVideoKeys(const QString& proHash)
     return SelectRows(Sql::kSelectVideoKeys, proHash, 5);
 }
 
+QVariantList CKVT_QX420DataBase::DefectContentRow(const QSqlRecord& defect)
+{
+    // By name: a migrated file holds TimeIndex and DefectLength in the order
+    // they were added.
+    return {defect.value("RoadName"),
+            defect.value("PipeNum"),
+            defect.value("PipeType"),
+            defect.value("PipeMeterial"),
+            defect.value("PipeDiameter"),
+            defect.value("DefectName"),
+            GradeNumber(defect.value("DefectLevel").toString()),
+            defect.value("DefectType"),
+            defect.value("DefectPosion"),
+            defect.value("DefectLength"),
+            QString(""),
+            QString(""),
+            defect.value("Remark"),
+            defect.value("ImagePath"),
+            FullTestDate(defect.value("TestDate")),
+            defect.value("InterpretaionDate")};
+}
+
 QList<QVariantList> CKVT_QX420DataBase::GetDefectKeys(const QString& proHash)
 {
     return SelectRows(Sql::kSelectDefectPictures, proHash, 4);
@@ -365,6 +390,15 @@ int CKVT_QX420DataBase::InsertDefectItems(const QString& roadName, const QString
         LogFailure(query, Sql::kInsertDefect);
         return 0;
     }
+    const int nStored = InsertDefectRows(query, roadName, videoHash, testDate, pipe, items);
+    query.finish();
+    return transaction.Commit() ? nStored : 0;
+}
+
+int CKVT_QX420DataBase::InsertDefectRows(QSqlQuery& query, const QString& roadName, const QString& videoHash,
+                                         const QString& testDate, const PipelineParam& pipe,
+                                         const QList<CDefectItem>& items)
+{
     int nStored = 0;
     for (const CDefectItem& item : items) {
         // A failed row (a time index already taken) undoes only itself.
@@ -374,8 +408,54 @@ int CKVT_QX420DataBase::InsertDefectItems(const QString& roadName, const QString
         else
             LogFailure(query, Sql::kInsertDefect);
     }
+    return nStored;
+}
+
+bool CKVT_QX420DataBase::InsertImportedVideo(const QVedioInfo& video, const QString& testDate,
+                                             const PipelineParam& pipe, const QList<CDefectItem>& items)
+{
+    QSqlDatabase db = Connection();
+    SqlTransaction transaction(db);
+    QSqlQuery query(db);
+    const SqlBoundValues values = {
+        {"RoadName", video.RoadName},
+        {"PipeNum", video.PipeNum},
+        {"PipeType", video.PipeType},
+        {"PipeMeterial", video.PipeMeterial},
+        {"VedioFileName", video.VedioFileName},
+        {"RecordDate", video.RecordDate},
+        {"ImportDate", video.ImportDate},
+        {"iDefectNums", video.iDefectNums},
+        {"Longitude", double(video.Longitude)},
+        {"Latitude", double(video.Latitude)},
+        {"HashCode", video.HashCode},
+        {"ProHashCode", video.ProHashCode},
+        {"PipeSectionLen", double(video.PipeSectionLen)},
+        {"PipeBranchDepth", double(video.PipeBranchDepth)},
+        {"PipeSectionDiameter", video.PipeSectionDiameter},
+    };
+    if (!transaction.IsStarted() || !Run(query, Sql::kInsertVideo, values))
+        return false;
+    if (!items.isEmpty()) {
+        if (!query.prepare(QLatin1String(Sql::kInsertDefect))) {
+            LogFailure(query, Sql::kInsertDefect);
+            return false;
+        }
+        InsertDefectRows(query, video.RoadName, video.HashCode, testDate, pipe, items);
+    }
     query.finish();
-    return transaction.Commit() ? nStored : 0;
+    return transaction.Commit();
+}
+
+int CKVT_QX420DataBase::DeleteOrphanDefects()
+{
+    QSqlQuery query(Connection());
+    if (!Run(query, Sql::kDeleteOrphanDefects))
+        return -1;
+    const int nDeleted = query.numRowsAffected();
+    if (nDeleted > 0)
+        qWarning() << "Deleted" << nDeleted << "defect rows whose video row is missing";
+    return nDeleted;
 }
 
 bool CKVT_QX420DataBase::UpdateDefectItem(const QString& videoHash, const CDefectItem& item)
@@ -399,14 +479,7 @@ QVariantList CKVT_QX420DataBase::GetDefectContents(const QString& proHash, int& 
     columns = kContentColumns;
     rows = 0;
     while (query.next()) {
-        // By name: a migrated file holds TimeIndex and DefectLength in the
-        // order they were added.
-        contents << QVariant(QVariantList {
-            query.value("RoadName"), query.value("PipeNum"), query.value("PipeType"), query.value("PipeMeterial"),
-            query.value("PipeDiameter"), query.value("DefectName"), GradeNumber(query.value("DefectLevel").toString()),
-            query.value("DefectType"), query.value("DefectPosion"), query.value("DefectLength"), QString(""),
-            QString(""), query.value("Remark"), query.value("ImagePath"), FullTestDate(query.value("TestDate")),
-            query.value("InterpretaionDate")});
+        contents << QVariant(DefectContentRow(query.record()));
         ++rows;
     }
     return contents;

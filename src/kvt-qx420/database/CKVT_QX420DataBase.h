@@ -9,6 +9,8 @@
 
 class CDefectItem;
 class PipelineParam;
+class QSqlRecord;
+struct QVedioInfo;
 
 // The report program's project database: projects (ProjectDetail), their
 // imported videos (VedioCount) and the defects interpreted on them
@@ -61,8 +63,8 @@ public:
     int GetRecordNums(const QString& table, const QString& filter);
     // Per video of the project: road, pipe number, pipe type, file name, key.
     QList<QVariantList> GetVideoKeys(const QString& proHash);
-    // Per defect of the project, by time index: road, pipe number, pipe
-    // type, picture path.
+    // Per defect of the project, by time index (then key, so that two reads
+    // agree): road, pipe number, pipe type, picture path.
     QList<QVariantList> GetDefectKeys(const QString& proHash);
     // Per video of the project: its key, ";" and its file name.
     QStringList GetVedioHashCodeFromDefectInfo(const QString& proHash);
@@ -76,6 +78,15 @@ public:
     // The number of rows committed.
     int InsertDefectItems(const QString& roadName, const QString& videoHash, const QString& testDate,
                           const PipelineParam& pipe, const QList<CDefectItem>& items);
+    // An imported video's row and its defects in one transaction, so that
+    // a program killed half way leaves both or neither: a defect row that
+    // cannot be stored is logged and left out; false, with nothing stored,
+    // when the video's row or the commit fails.
+    bool InsertImportedVideo(const QVedioInfo& video, const QString& testDate, const PipelineParam& pipe,
+                             const QList<CDefectItem>& items);
+    // Deletes the defect rows whose video row is missing; the number deleted,
+    // -1 when the delete fails. Logged when any were found.
+    int DeleteOrphanDefects();
     // Rewrites the interpretation of a defect row; road, pipe, picture and
     // inspection dates stay as inserted.
     bool UpdateDefectItem(const QString& videoHash, const CDefectItem& item);
@@ -83,6 +94,12 @@ public:
     // element one row of 16 values; columns is set to 11, the columns the
     // database gives, and rows to the number of rows.
     QVariantList GetDefectContents(const QString& proHash, int& rows, int& columns);
+    // The 16 values of a DefectInfo record on the interpretation sheet: the
+    // first eleven columns of the table (the level as its grade number, or
+    // "/", the test date written out in full) with the length, an empty
+    // description and score, the remark and the picture path inserted before
+    // the two dates.
+    static QVariantList DefectContentRow(const QSqlRecord& defect);
 
 private:
     CKVT_QX420DataBase() = default;
@@ -92,6 +109,9 @@ private:
     // The first nColumns values of each row of such a select.
     QList<QVariantList> SelectRows(const char* statement, const QString& proHash, int nColumns);
     bool CreateTable(const char* statement, const char* failureText);
+    // Runs the prepared insert for each defect; the number stored.
+    static int InsertDefectRows(QSqlQuery& query, const QString& roadName, const QString& videoHash,
+                                const QString& testDate, const PipelineParam& pipe, const QList<CDefectItem>& items);
 
     static CKVT_QX420DataBase* s_pInstance;
 };

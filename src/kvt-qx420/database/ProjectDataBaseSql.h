@@ -66,17 +66,27 @@ constexpr const char kUpdateProjectCounts[] =
     "HashCode = :HashCode";
 
 constexpr const char kDeleteDefect[] = "DELETE FROM DefectInfo WHERE HashCode == :HashCode ;";
+// Defect rows whose video row is gone: an import cut off between the two
+// by an older build.
+constexpr const char kDeleteOrphanDefects[] =
+    "DELETE FROM DefectInfo WHERE VedioHashCode NOT IN (SELECT HashCode FROM VedioCount) ;";
 constexpr const char kDeleteVideoDefects[] = "DELETE FROM DefectInfo WHERE VedioHashCode = :VedioHashCode ;";
 constexpr const char kUpdateVideoDefectCount[] =
     "UPDATE VedioCount SET iDefectNums = :iDefectNums WHERE HashCode = :HashCode ;";
 
 constexpr const char kSelectVideoKeys[] =
     "SELECT RoadName , PipeNum , PipeType , VedioFileName , HashCode FROM VedioCount WHERE ProHashCode = :ProHashCode";
-constexpr const char kSelectDefectPictures[] = "SELECT RoadName , PipeNum , PipeType , ImagePath  FROM DefectInfo "
-                                               "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC ;";
+constexpr const char kSelectDefectPictures[] =
+    "SELECT RoadName , PipeNum , PipeType , ImagePath  FROM DefectInfo "
+    "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
 constexpr const char kSelectVideoFileNames[] =
     "SELECT HashCode , VedioFileName FROM VedioCount WHERE ProHashCode = :ProHashCode ;";
 
+constexpr const char kInsertVideo[] =
+    "INSERT INTO VedioCount (RoadName, PipeNum, PipeType, PipeMeterial, VedioFileName, RecordDate, ImportDate, "
+    "iDefectNums, Longitude, Latitude, HashCode, ProHashCode, PipeSectionLen, PipeBranchDepth, PipeSectionDiameter) "
+    "VALUES (:RoadName,:PipeNum,:PipeType,:PipeMeterial,:VedioFileName,:RecordDate,:ImportDate,:iDefectNums,"
+    ":Longitude,:Latitude,:HashCode,:ProHashCode,:PipeSectionLen,:PipeBranchDepth,:PipeSectionDiameter)";
 constexpr const char kInsertDefect[] =
     "INSERT INTO DefectInfo (RoadName, PipeNum, PipeType, PipeMeterial, PipeDiameter, DefectName, DefectLevel, "
     "DefectType, DefectPosion, TestDate, InterpretaionDate, HashCode, VedioHashCode ,Remark "
@@ -90,7 +100,7 @@ constexpr const char kUpdateDefect[] =
     "WHERE HashCode=:HashCode ;";
 
 constexpr const char kSelectDefectContents[] =
-    "SELECT * FROM DefectInfo WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC ;";
+    "SELECT * FROM DefectInfo WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
 
 // The pagers' totals: the table is one of these three and the condition is
 // the page's own filter, whose texts the page's quoting helper has escaped.

@@ -40,7 +40,6 @@ void QAddVedioThread::StartAddVedio(CFileHQV* file, QStringList files, QString p
     {
         QMutexLocker locker(&m_resultLock);
         m_lstFailed.clear();
-        m_lstHanded.clear();
     }
     start();
 }
@@ -54,12 +53,6 @@ QStringList QAddVedioThread::GetFailedFiles() const
 {
     QMutexLocker locker(&m_resultLock);
     return m_lstFailed;
-}
-
-QStringList QAddVedioThread::GetHandedKeys() const
-{
-    QMutexLocker locker(&m_resultLock);
-    return m_lstHanded;
 }
 
 QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString& strSuffix)
@@ -82,9 +75,7 @@ void QAddVedioThread::run()
             break;
         m_strVedioPath = strPath;
         m_strVedioHash.clear();
-        if (doAddVedio())
-            FinishVideo();
-        else
+        if (!doAddVedio() || !FinishVideo())
             NoteFailure();
     }
     emit signal_mysuccess();
@@ -158,17 +149,15 @@ bool QAddVedioThread::CreateInspectionFile(const QString& strInspectionPath, boo
     return true;
 }
 
-void QAddVedioThread::FinishVideo()
+bool QAddVedioThread::FinishVideo()
 {
     const ProjectParam& project = m_pFile->m_ProjectParam;
-    CKVT_QX420DataBase::getInstance()->InsertDefectItems(project.strTestSite, m_strVedioHash, project.strTestDate,
-                                                         m_pFile->m_PipelineParam, m_pFile->m_listDefects);
     const QVedioInfo row = MakeRow();
-    {
-        QMutexLocker locker(&m_resultLock);
-        m_lstHanded << m_strVedioHash;
-    }
+    if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
+                                                                m_pFile->m_listDefects))
+        return false;
     emit signal_addOneVideo(row);
+    return true;
 }
 
 QVedioInfo QAddVedioThread::MakeRow() const

@@ -15,8 +15,8 @@ class CFileHQV;
 // thread: each video is copied into a folder of its own in the project's
 // cache folder with an inspection file made from the side-car beside it (an
 // inspection file, else a video information file, else an empty one); its
-// defects go into the project database and its row is handed out by
-// signal_addOneVideo, for the page to store.
+// row and its defects go into the project database in one transaction, and
+// the stored row is handed out by signal_addOneVideo, for the page to show.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -33,10 +33,8 @@ public:
     // The run stops before its next video.
     void RequestStop();
 
-    // What the last run left, for its end: the chosen files that were not
-    // imported, and the keys of the videos handed out.
+    // The chosen files the last run did not import, for its end.
     QStringList GetFailedFiles() const;
-    QStringList GetHandedKeys() const;
 
     // The side-car of a video with the suffix (".hqv", ".xml"): the name as
     // written first, then in capitals, as copies made on other systems may
@@ -58,8 +56,9 @@ private:
     bool MakeInspectionFile(const QString& strInspectionPath);
     bool TakeInspectionFile(const QString& strSideCar, const QString& strInspectionPath);
     bool CreateInspectionFile(const QString& strInspectionPath, bool bWriteRecords);
-    // Stores the video's defects and hands out its row.
-    void FinishVideo();
+    // Stores the video's row with its defects and hands the row out; false
+    // when nothing could be stored.
+    bool FinishVideo();
     QVedioInfo MakeRow() const;
     void NoteFailure();
 
@@ -71,5 +70,4 @@ private:
     std::atomic_bool m_bStop {false};
     mutable QMutex m_resultLock;
     QStringList m_lstFailed;
-    QStringList m_lstHanded;
 };

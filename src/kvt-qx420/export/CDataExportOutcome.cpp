@@ -2,44 +2,53 @@
 
 #include <QObject>
 
-namespace {
-// A long list would push the message box off the screen.
-const int kNamesShown = 10;
-
-QString Paragraph(const QString& heading, const QStringList& items)
+void CDataExportOutcome::Add(Reason reason, const QString& item)
 {
-    QString text = heading.arg(items.size());
-    for (int i = 0; i < items.size() && i < kNamesShown; ++i)
-        text += QLatin1Char('\n') + items.at(i);
-    if (items.size() > kNamesShown)
-        text += QLatin1Char('\n') + QObject::tr("... and %1 more").arg(items.size() - kNamesShown);
-    return text;
+    m_items << Item {reason, item};
 }
-} // namespace
 
 void CDataExportOutcome::Merge(const CDataExportOutcome& other)
 {
     m_bProjectFolderMade = m_bProjectFolderMade && other.m_bProjectFolderMade;
-    m_skipped << other.m_skipped;
-    m_failedCopies << other.m_failedCopies;
-    m_failedSheets << other.m_failedSheets;
+    m_items << other.m_items;
+}
+
+QStringList CDataExportOutcome::Items(Reason reason) const
+{
+    QStringList names;
+    for (const Item& item : m_items) {
+        if (item.reason == reason)
+            names << item.name;
+    }
+    return names;
 }
 
 bool CDataExportOutcome::IsComplete() const
 {
-    return m_bProjectFolderMade && m_skipped.isEmpty() && m_failedCopies.isEmpty() && m_failedSheets.isEmpty();
+    return m_bProjectFolderMade && m_items.isEmpty();
 }
 
-QString CDataExportOutcome::Describe() const
+QStringList CDataExportOutcome::Lines() const
 {
-    QStringList paragraphs;
-    if (!m_failedSheets.isEmpty())
-        paragraphs << Paragraph(QObject::tr("Sheets not written: %1"), m_failedSheets);
-    if (!m_skipped.isEmpty())
-        paragraphs << Paragraph(QObject::tr("Files left out (no valid folder or file name, or outside the "
-                                            "project's cache): %1"),
-                                m_skipped);
-    if (!m_failedCopies.isEmpty())
-        paragraphs << Paragraph(QObject::tr("Files that could not be copied: %1"), m_failedCopies);
-    return paragraphs.join(QStringLiteral("\n\n"));
+    QStringList lines;
+    for (const Item& item : m_items)
+        lines << QObject::tr("%1 : %2").arg(item.name, ReasonText(item.reason));
+    return lines;
+}
+
+QString CDataExportOutcome::ReasonText(Reason reason)
+{
+    switch (reason) {
+    case Missing:
+        return QObject::tr("the file does not exist");
+    case OutsideCache:
+        return QObject::tr("outside the project's cache");
+    case NoUsableName:
+        return QObject::tr("no valid folder or file name");
+    case CopyFailed:
+        return QObject::tr("could not be copied");
+    case SheetNotWritten:
+        return QObject::tr("sheet not written");
+    }
+    return QString();
 }

@@ -25,8 +25,6 @@ enum MessageIcon { IconQuestion = 1 };
 enum MessageButtons { ButtonOk = 0 };
 
 const int kRandomPrefixLength = 5;
-// The interpretation sheet's columns beyond those of the project database.
-const int kInterpretationExtraColumns = 5;
 const int kGradeValue = 6;
 const int kDescriptionValue = 10;
 const int kScoreValue = 11;
@@ -92,6 +90,7 @@ void AppendSide(QVariantList& row, int nCount, float fMean, float fLargest, int 
 
 CDataExporter::CDataExporter(QWidget* page)
     : m_pPage(page)
+    , m_strStamp(DateTimeToString(Now(), 2))
 {
 }
 
@@ -181,20 +180,69 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
     return items;
 }
 
-QString CDataExporter::MediaFileName(const CDataExportParam* options, const MediaItem& item, const QString& stamp,
-                                     int position)
+QString CDataExporter::MediaFileName(const CDataExportParam& options, const QString& pipeNumber, const QString& suffix,
+                                     const QString& stamp, int position)
 {
     QString strName;
-    if (options->bHasPipeNum) {
-        strName = SafePathPart(item.pipeNumber);
+    if (options.bHasPipeNum) {
+        strName = SafePathPart(pipeNumber);
         if (strName.isEmpty())
             return QString();
-        if (options->bHasDate)
+        if (options.bHasDate)
             strName += QLatin1Char('_') + stamp;
     } else {
         strName = GenerateRandomString(kRandomPrefixLength);
     }
-    return strName + QLatin1Char('_') + QString::number(position) + ReplaceRefusedFileNameChars(item.suffix);
+    return strName + QLatin1Char('_') + QString::number(position) + ReplaceRefusedFileNameChars(suffix);
+}
+
+QHash<QString, QString> CDataExporter::PictureNames(const CDataExportParam& options, const QString& projectHash,
+                                                    const QString& stamp)
+{
+    QHash<QString, QString> names;
+    const QList<MediaItem> pictures = ListMedia(projectHash, false);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const MediaItem& picture = pictures.at(i);
+        if (picture.source.isEmpty())
+            continue;
+        const QString strName = MediaFileName(options, picture.pipeNumber, picture.suffix, stamp, i + 1);
+        if (!strName.isEmpty())
+            names.insert(picture.source, strName);
+    }
+    return names;
+}
+
+const QHash<QString, QString>& CDataExporter::ProjectPictureNames(const CDataExportParam& options,
+                                                                  const QString& projectHash)
+{
+    auto names = m_pictureNames.find(projectHash);
+    if (names == m_pictureNames.end())
+        names = m_pictureNames.insert(projectHash, PictureNames(options, projectHash, m_strStamp));
+    return names.value();
+}
+
+void CDataExporter::CompleteInterpretationRow(QVariantList& values, const QHash<QString, QString>& pictureNames)
+{
+    const QString strName = values.value(5).toString();
+    const int nGrade = values.value(kGradeValue).toInt();
+    values[kDescriptionValue] = nGrade == 0 ? QStringLiteral("/") : GetDefectDescription(strName, nGrade - 1);
+    values[kScoreValue] = double(GetDefectScoreByName(strName, nGrade - 1));
+    values[kPictureValue] = pictureNames.value(values.value(kPictureValue).toString());
+}
+
+bool CDataExporter::SkipUnreadable(const MediaItem& item)
+{
+    if (!QFileInfo::exists(item.source)) {
+        qWarning() << "not exported, missing:" << item.source;
+        m_outcome.Add(CDataExportOutcome::Missing, item.label);
+        return true;
+    }
+    if (!item.requiredFolder.isEmpty() && !LiesInside(item.source, item.requiredFolder)) {
+        qWarning() << "not exported, outside the project's cache:" << item.source;
+        m_outcome.Add(CDataExportOutcome::OutsideCache, item.label);
+        return true;
+    }
+    return false;
 }
 
 bool CDataExporter::LiesInside(const QString& file, const QString& folder)
@@ -207,28 +255,28 @@ bool CDataExporter::LiesInside(const QString& file, const QString& folder)
 void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder,
                                 bool forVideo)
 {
-    const QString strStamp = DateTimeToString(Now(), 2);
     bool bIllegalFolder = false;
     for (const QStringList& project : projects) {
         const QList<MediaItem> items = ListMedia(project.value(1), forVideo);
+        const QHash<QString, QString> pictureNames =
+            forVideo ? QHash<QString, QString>() : ProjectPictureNames(*options, project.value(1));
         for (int i = 0; i < items.size(); ++i) {
             const MediaItem& item = items.at(i);
-            if (!item.requiredFolder.isEmpty() && !LiesInside(item.source, item.requiredFolder)) {
-                qWarning() << "not exported, outside the project's cache:" << item.source;
-                m_outcome.AddSkipped(item.label);
+            // A defect without a picture has nothing to copy.
+            if (item.source.isEmpty() || SkipUnreadable(item))
                 continue;
-            }
             const QString strFolder =
                 MakeExportDir(options, folder, project.value(0), item.road, item.pipeType, forVideo);
-            const QString strName = MediaFileName(options, item, strStamp, i + 1);
+            const QString strName = forVideo ? MediaFileName(*options, item.pipeNumber, item.suffix, m_strStamp, i + 1)
+                                             : pictureNames.value(item.source);
             if (strFolder.isEmpty() || strName.isEmpty()) {
                 bIllegalFolder = true;
-                m_outcome.AddSkipped(item.label);
+                m_outcome.Add(CDataExportOutcome::NoUsableName, item.label);
                 continue;
             }
             if (!QFileManager::CopyFileTo(item.source, strFolder + strName, true)) {
                 qWarning() << "not exported, the copy failed:" << item.source << strFolder + strName;
-                m_outcome.AddFailedCopy(item.label);
+                m_outcome.Add(CDataExportOutcome::CopyFailed, item.label);
             }
         }
     }
@@ -278,20 +326,16 @@ void CDataExporter::ExportInterpretationInfo(const Projects& projects, const CDa
         QVariantList rows = DataBase()->GetDefectContents(project.value(1), nRows, nColumns);
         if (rows.isEmpty())
             continue;
-        nColumns += kInterpretationExtraColumns;
+        const QHash<QString, QString>& pictureNames = ProjectPictureNames(*options, project.value(1));
         for (QVariant& row : rows) {
             QVariantList values = row.toList();
-            const QString strName = values.value(5).toString();
-            const int nGrade = values.value(kGradeValue).toInt();
-            values[kDescriptionValue] = nGrade == 0 ? QStringLiteral("/") : GetDefectDescription(strName, nGrade - 1);
-            values[kScoreValue] = double(GetDefectScoreByName(strName, nGrade - 1));
-            values[kPictureValue] = QFileManager::PathToFileName(values.value(kPictureValue).toString());
+            CompleteInterpretationRow(values, pictureNames);
             row = values;
         }
         CModelSheet sheet(3, strSheetName);
         const QString strPath = WorkbookPath(folder, project.value(0), date);
         if (strPath.isEmpty() || !sheet.ExportInterpretationSheet(strPath, rows, nRows, nColumns))
-            m_outcome.AddFailedSheet(strSheetName);
+            m_outcome.Add(CDataExportOutcome::SheetNotWritten, strSheetName);
     }
 }
 
@@ -320,7 +364,7 @@ void CDataExporter::ExportEvaluationInfo(const Projects& projects, const CDataEx
         CModelSheet sheet(2, strSheetName);
         const QString strPath = WorkbookPath(folder, project.value(0), date);
         if (strPath.isEmpty() || !sheet.ExportEvaluationSheet(strPath, rows, rows.size(), kEvaluationColumns))
-            m_outcome.AddFailedSheet(strSheetName);
+            m_outcome.Add(CDataExportOutcome::SheetNotWritten, strSheetName);
     }
 }
 

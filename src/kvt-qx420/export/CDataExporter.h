@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -49,7 +50,8 @@ public:
     void ExportVideos(const Projects& projects, const CDataExportParam* options, const QString& folder);
     void ExportImages(const Projects& projects, const CDataExportParam* options, const QString& folder);
     // Sheet 3 of each project's workbook: its defects with their standard
-    // descriptions and scores.
+    // descriptions and scores, each picture under the name ExportImages
+    // gives its file.
     void ExportInterpretationInfo(const Projects& projects, const CDataExportParam* options, const QString& folder);
     // Sheet 2 of each project's workbook: one row per video whose inspection
     // file holds a defect record, numbered without gaps.
@@ -64,6 +66,18 @@ public:
     // The score of a defect name at a zero-based grade; 0 for an unknown name
     // or grade.
     static float GetDefectScoreByName(const QString& defectName, const int& gradeIndex);
+
+    // The exported file name of each picture of the project, by its stored
+    // path: the pipe number (or five random characters without the pipe
+    // number option), the stamp with the date option, and the picture's
+    // place among the project's defects in time order. Defects without a
+    // picture, and pictures whose pipe number is no usable name, get none.
+    static QHash<QString, QString> PictureNames(const CDataExportParam& options, const QString& projectHash,
+                                                const QString& stamp);
+    // Fills in what the sheet adds to a row of DefectContentRow: the
+    // standard description and score of the defect at its grade, and the
+    // picture under its exported name (pictureNames by stored path).
+    static void CompleteInterpretationRow(QVariantList& values, const QHash<QString, QString>& pictureNames);
 
     // F/P/date_P_sheet.xlsx; empty when the project's name is no usable name.
     static QString WorkbookPath(const QString& folder, const QString& project, const QDate& date);
@@ -91,13 +105,22 @@ private:
 
     void ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder, bool forVideo);
     static QList<MediaItem> ListMedia(const QString& projectHash, bool forVideo);
-    // The file name of the item at position (from 1); empty when the pipe
-    // number it needs is no usable name.
-    static QString MediaFileName(const CDataExportParam* options, const MediaItem& item, const QString& stamp,
-                                 int position);
+    // The file name of a video or picture of the pipe number at position
+    // (from 1); empty when the pipe number it needs is no usable name.
+    static QString MediaFileName(const CDataExportParam& options, const QString& pipeNumber, const QString& suffix,
+                                 const QString& stamp, int position);
+    // The names PictureNames gives, made once per project and job so that
+    // the sheet and the files agree, random prefixes included.
+    const QHash<QString, QString>& ProjectPictureNames(const CDataExportParam& options, const QString& projectHash);
+    // Whether an item is left out, and why: its source is missing, or is a
+    // picture from outside the project's cache.
+    bool SkipUnreadable(const MediaItem& item);
     static bool LiesInside(const QString& file, const QString& folder);
     void ShowIllegalDirectoryWarning();
 
     QPointer<QWidget> m_pPage;
     CDataExportOutcome m_outcome;
+    // The stamp of every file of the job, taken once.
+    QString m_strStamp;
+    QHash<QString, QHash<QString, QString>> m_pictureNames;
 };

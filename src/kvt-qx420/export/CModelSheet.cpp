@@ -3,7 +3,10 @@
 #include "office/SheetCellStyle.h"
 
 #include <QFileInfo>
+#include <QMetaType>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 const QString kUntitledSheet = QStringLiteral("Sheet1");
@@ -82,7 +85,7 @@ bool CModelSheet::DoExportSheet(const QString& file, const QVariant& titles, con
     const int lastRow = rowCount + headerRows;
     if (rowCount > 0) {
         SetNumberFormats(kind, headerRows, rowCount);
-        m_excel.SetRangeData(headerRows + 1, 0, lastRow, lastColumn, rows);
+        m_excel.SetRangeData(headerRows + 1, 0, lastRow, lastColumn, ShownNumbers(rows));
     }
     m_excel.SetBorders(0, 0, lastRow, lastColumn);
     m_excel.SetAlignment(0, 0, lastRow, lastColumn, SheetCellStyle::kAlignCenter, SheetCellStyle::kAlignCenter);
@@ -130,6 +133,23 @@ void CModelSheet::WriteGroupHeader(const QStringList& titles)
         m_excel.MergeCells(1, group.firstColumn, 1, group.lastColumn, tr(group.caption));
 }
 
+QVariant CModelSheet::ShownNumbers(const QVariant& rows)
+{
+    // The precision a table cell shows a floating-point value with.
+    constexpr int kShownDigits = 6;
+    QVariantList shownRows;
+    for (const QVariant& row : rows.toList()) {
+        QVariantList values = row.toList();
+        for (QVariant& value : values) {
+            const int nType = value.userType();
+            if (nType == QMetaType::Double || nType == QMetaType::Float)
+                value = QString::number(value.toDouble(), 'g', kShownDigits).toDouble();
+        }
+        shownRows << QVariant(values);
+    }
+    return shownRows;
+}
+
 bool CModelSheet::ExportCheckedSheet(const QString& file, const QStringList& titles, const QVariant& rows,
                                      const int& rowCount, const int& columnCount, Kind kind)
 {
@@ -155,7 +175,17 @@ bool CModelSheet::ExportAcceptanceVideoSheet(const QString& file, const QVariant
 bool CModelSheet::ExportInterpretationSheet(const QString& file, const QVariant& rows, const int& rowCount,
                                             const int& columnCount)
 {
-    return ExportCheckedSheet(file, InterpretationTitles(), rows, rowCount, columnCount, Interpretations);
+    const QStringList titles = InterpretationTitles();
+    const QVariantList rowList = rows.toList();
+    const bool bWholeRows = std::all_of(rowList.begin(), rowList.end(), [&titles](const QVariant& row) {
+        return row.toList().size() == titles.size();
+    });
+    if (!bWholeRows) {
+        qWarning() << "Interpretation rows need" << titles.size() << "values each";
+        return false;
+    }
+    return ExportCheckedSheet(file, titles, rows, rowCount, columnCount + kInsertedInterpretationColumns,
+                              Interpretations);
 }
 
 bool CModelSheet::ExportEvaluationSheet(const QString& file, const QVariant& rows, const int& rowCount,

@@ -26,6 +26,9 @@ public:
         Interpretations = 2,
         Evaluations = 3,
     };
+    // The interpretation sheet's columns beyond those the defect table
+    // reports: length, description, score, remark and picture.
+    static constexpr int kInsertedInterpretationColumns = 5;
 
     CModelSheet(const int& sheetIndex, const QString& sheetName);
 
@@ -40,6 +43,9 @@ public:
 
     // Each checks the column count its titles need (none for the
     // evaluation sheet, which takes 57) and writes nothing on a mismatch.
+    // The interpretation sheet is given the eleven columns the defect table
+    // reports and adds its five inserted ones itself: each row holds all 16
+    // values (CKVT_QX420DataBase::DefectContentRow).
     bool ExportProjectDetailSheet(const QString& file, const QVariant& rows, const int& rowCount,
                                   const int& columnCount);
     bool ExportAcceptanceVideoSheet(const QString& file, const QVariant& rows, const int& rowCount,
@@ -57,6 +63,9 @@ private:
     static QStringList WellTitles(const QString& well, bool withWellhead);
     bool ExportCheckedSheet(const QString& file, const QStringList& titles, const QVariant& rows, const int& rowCount,
                             const int& columnCount, Kind kind);
+    // Numbers as the pages show them: a length stored from single precision
+    // is 0.2, not 0.200000002980232.
+    static QVariant ShownNumbers(const QVariant& rows);
     bool HasTitle() const;
     void WriteGroupHeader(const QStringList& titles);
     void SetNumberFormats(int kind, int headerRows, int rowCount);

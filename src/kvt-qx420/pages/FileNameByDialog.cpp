@@ -1,6 +1,8 @@
 #include "FileNameByDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 FileNameChooser& Chooser()
@@ -21,6 +23,13 @@ FileNamesChooser& NamesChooser()
     return chooser;
 }
 } // namespace
+
+QString StartFolder(const QString& lastFolder)
+{
+    if (!lastFolder.isEmpty() && QDir(lastFolder).exists())
+        return QDir::fromNativeSeparators(lastFolder);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString GetFileNameByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent,
                             bool bOpen)

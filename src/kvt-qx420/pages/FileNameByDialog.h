@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// The folder a file dialog starts in: the last folder used while it is
+// still there, else the user's documents folder.
+QString StartFolder(const QString& lastFolder);
+
 // Asks for a file to open (bOpen) or to save; empty when cancelled.
 QString GetFileNameByDialog(const QString& caption, const QString& dir, const QString& filter, QWidget* parent,
                             bool bOpen);

@@ -14,11 +14,9 @@ QDefectImgWidget::QDefectImgWidget(QWidget* parent)
 
 void QDefectImgWidget::SetImageAndText(const QString& path, const QString& text)
 {
-    if (!QFileInfo::exists(path))
-        return;
-    m_strImagePath = path;
+    m_strImagePath = QFileInfo(path).isFile() ? path : QString();
     m_strText = text;
-    repaint();
+    update();
 }
 
 void QDefectImgWidget::paintEvent(QPaintEvent* event)
@@ -34,12 +32,17 @@ void QDefectImgWidget::paintEvent(QPaintEvent* event)
 
     const int nPictureHeight = int(nHeight * 3.5 / 4.5);
     QImage image;
+    painter.fillRect(0, 0, nWidth, nPictureHeight, Qt::black);
     if (!m_strImagePath.isEmpty() && image.load(m_strImagePath, "PNG")) {
         if (image.size() != QSize(nWidth, nPictureHeight))
             image = image.scaled(nWidth, nPictureHeight, Qt::KeepAspectRatio, Qt::FastTransformation);
-        painter.fillRect(0, 0, nWidth, nPictureHeight, Qt::black);
         painter.drawImage(std::max(0, (nWidth - image.width()) / 2), std::max(0, (nPictureHeight - image.height()) / 2),
                           image);
+    } else {
+        painter.save();
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, nWidth, nPictureHeight), Qt::AlignCenter, tr("no picture"));
+        painter.restore();
     }
     if (!m_strText.isEmpty()) {
         painter.drawText(QRect(0, nPictureHeight, nWidth, nHeight - nPictureHeight),

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 // A defect's picture over its text: the picture fills the upper 3.5/4.5 of
-// the widget on black, scaled to fit unless it fits exactly, and the text
-// fills the rest, wrapped.
+// the widget on black, scaled to fit unless it fits exactly (or "no picture"
+// stands there), and the text fills the rest, wrapped. GUI thread only.
 class QDefectImgWidget : public QWidget
 {
     Q_OBJECT
@@ -13,8 +13,8 @@ class QDefectImgWidget : public QWidget
 public:
     explicit QDefectImgWidget(QWidget* parent = nullptr);
 
-    // Takes the picture and text when a file exists at path; otherwise the
-    // previous picture and text stay.
+    // Shows the text under the picture at path; without a picture file
+    // there, the picture area stays empty and says so.
     void SetImageAndText(const QString& path, const QString& text);
 
     QString GetImagePath() const { return m_strImagePath; }

@@ -21,7 +21,7 @@ public:
     ~QDlgDetail() override;
 
     // Shows the defect of a DefectInfo record; a record whose picture is
-    // missing leaves the previous picture and text.
+    // missing shows its text under an empty picture area.
     void SetDefectRecord(const QSqlRecord& record);
 
     // The text shown under a record's picture.

@@ -168,6 +168,21 @@ int QMyTableView::GetRowsPerView() const
     return std::max(nAvailable, 0) / nRowHeight;
 }
 
+QString QMyTableView::TwoLineTitle(QString title)
+{
+    const int middle = title.size() / 2;
+    int space = -1;
+    for (int i = 0; i < title.size(); ++i) {
+        if (title.at(i) == QLatin1Char(' ') && (space < 0 || qAbs(i - middle) < qAbs(space - middle)))
+            space = i;
+    }
+    if (space >= 0)
+        title[space] = QLatin1Char('\n');
+    else if (title.size() > 2 && title.at(0).script() == QChar::Script_Han)
+        title.insert(2, QLatin1Char('\n'));
+    return title;
+}
+
 void QMyTableView::ResizeColumns()
 {
     const int nColumns = m_pModel->columnCount();
@@ -193,7 +208,10 @@ void QMyTableView::ResizeColumns()
     for (int i = 0; i < nColumns; ++i) {
         const bool bWeighted = i < int(m_columnWeights.size()) && i < int(shares.size()) && shares[i] <= 1.0;
         const double dShare = bWeighted ? shares[i] : dEqual;
-        const int nColumnWidth = i == nLast ? nWidth - nUsed : int(nWidth * dShare);
+        int nColumnWidth = i == nLast ? nWidth - nUsed : int(nWidth * dShare);
+        // A title is never cut; the view scrolls instead.
+        if (!isColumnHidden(i))
+            nColumnWidth = qMax(nColumnWidth, horizontalHeader()->sectionSizeHint(i));
         setColumnWidth(i, nColumnWidth);
         nUsed += nColumnWidth;
     }
@@ -446,6 +464,7 @@ void QMyTableView::OnRetranslate(const QStringList& lstHeaders)
     const int nColumns = std::min(m_pModel->columnCount(), lstHeaders.size());
     for (int i = 0; i < nColumns; ++i)
         m_pModel->setHeaderData(i, Qt::Horizontal, lstHeaders.at(i), Qt::EditRole);
+    ResizeColumns();
 }
 
 void QMyTableView::ClearRows()

@@ -39,6 +39,10 @@ public:
     // Whole rows that fit below the header; 0 when not even one does.
     int GetRowsPerView() const;
     void ResizeColumns();
+    // A header title for a narrow column over two lines: words break at
+    // the space nearest the middle, a Chinese title after its second
+    // character; a single word stays whole.
+    static QString TwoLineTitle(QString title);
     void HideColumn(int nColumn, bool bHide, bool bResize);
 
     void SetEditable(bool bEditable);

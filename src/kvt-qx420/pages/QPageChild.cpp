@@ -9,11 +9,14 @@
 #include "QVedioInfoManage.h"
 #include "SqlTextLiteral.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "export/CDataExporter.h"
 #include "export/CModelSheet.h"
 #include "export/FileNameParts.h"
 #include "export/QExportSheetThread.h"
+#include "inspection/SqlTransaction.h"
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/ReportTextHelpers.h"
+#include "settings/CDataExportParam.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "widgets/LoadStyleSheet.h"
 #include "widgets/MyMessageBox.h"
@@ -32,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QThread>
 
 #include <algorithm>
@@ -163,11 +167,13 @@ QString QPageChild::GetSearchFilter()
 
 void QPageChild::UpdateButtonStates()
 {
-    const bool bRows = HasRows();
+    // A search that finds nothing must stay open to another search: with a
+    // search text the box and its button stay usable without rows.
+    const bool bSearchable = HasRows() || !GetSearchText().isEmpty();
     if (m_nHorBtnCount > 1 && m_pHorBtns[0])
-        m_pHorBtns[0]->setEnabled(bRows);
+        m_pHorBtns[0]->setEnabled(bSearchable);
     if (m_pSearchEdit)
-        m_pSearchEdit->setEnabled(bRows);
+        m_pSearchEdit->setEnabled(bSearchable);
 }
 
 void QPageChild::SetCurrentRow(int row)
@@ -271,7 +277,9 @@ void QPageChild::InitSearchBar()
     InitButtons();
     for (int i = 0; i < m_nHorBtnCount && i < kMaxButtons; ++i) {
         m_pHorBtns[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_pHorBtns[i]->setMaximumWidth(ScaleSize(100));
+        // No wider than 100 unless the word needs it.
+        m_pHorBtns[i]->setMinimumWidth(m_pHorBtns[i]->sizeHint().width());
+        m_pHorBtns[i]->setMaximumWidth(qMax(ScaleSize(100), m_pHorBtns[i]->minimumWidth()));
         m_pTopLayout->addWidget(m_pHorBtns[i]);
     }
 }
@@ -504,24 +512,49 @@ QString QPageChild::GetColumnName(int nColumn)
     return manager->GetColumnName(nColumn);
 }
 
+QString QPageChild::SubmitInTransaction()
+{
+    QMySqlTableModel* model = m_pTableView->GetModel();
+    QSqlDatabase db = model->database();
+    SqlTransaction transaction(db);
+    if (!transaction.IsStarted())
+        return db.lastError().text();
+    if (!model->submitAll())
+        return ModelError();
+    // A commit refused (another connection still reading, say) leaves the
+    // rows as they were: the transaction goes back when it goes out of scope.
+    if (!transaction.Commit())
+        return db.lastError().text();
+    return QString();
+}
+
+QString QPageChild::ModelError() const
+{
+    const QString strError = m_pTableView->GetModel()->lastError().text();
+    return strError.isEmpty() ? tr("the row could not be changed") : strError;
+}
+
+void QPageChild::ShowDatabaseError(const QString& error)
+{
+    MyMessageBox::ShowMessage(this, tr("Error"), tr("Database Error:") + error, IconError, ButtonOk, true);
+}
+
 bool QPageChild::CommitChanges()
 {
     if (!m_pTableView)
         return false;
     QMySqlTableModel* model = m_pTableView->GetModel();
-    QSqlDatabase db = model->database();
-    db.transaction();
-    if (model->submitAll()) {
-        db.commit();
+    const QString strError = SubmitInTransaction();
+    if (strError.isEmpty()) {
         model->select();
         const int nRow = FindRowByKey(m_strCurrentKey);
         SelectRow(nRow >= 0 ? nRow : std::min(m_nCurrentRow, GetRowCount() - 1));
         return true;
     }
-    const QString strError = model->lastError().text();
-    db.rollback();
-    MyMessageBox::ShowMessage(this, tr("Error"), tr("Database Error:") + strError, IconError, ButtonOk, true);
+    ShowDatabaseError(strError);
+    // What shows is what the table holds.
     model->revertAll();
+    model->select();
     SelectRow(m_nPreviousRow);
     return false;
 }
@@ -544,14 +577,13 @@ bool QPageChild::DeleteCurrentRow()
     if (!m_pTableView || m_nCurrentRow < 0 || m_nCurrentRow >= GetRowCount())
         return false;
     QMySqlTableModel* model = m_pTableView->GetModel();
-    QSqlDatabase db = model->database();
-    db.transaction();
-    if (!model->removeRow(m_nCurrentRow) || !model->submitAll()) {
-        db.rollback();
+    const QString strError = model->removeRow(m_nCurrentRow) ? SubmitInTransaction() : ModelError();
+    if (!strError.isEmpty()) {
+        ShowDatabaseError(strError);
         model->revertAll();
+        model->select();
         return false;
     }
-    db.commit();
     m_nCurrentRow = m_nCurrentRow > 0 ? m_nCurrentRow - 1 : 0;
     m_strCurrentKey = GetCurrentKey();
     UpdateTotalRows();
@@ -627,9 +659,18 @@ QList<QVariant> QPageChild::CollectSheetRows(int& nRows, int& nCols, bool bCurre
     const int nType = type();
     nCols = SheetColumns(nType);
     nRows = GetRowCount();
+    // A defect's picture goes by the name a data export gives its file.
+    const QHash<QString, QString> pictureNames =
+        nType == CKVT_QX420Setting::PageDefectInfo
+            ? CDataExporter::PictureNames(CDataExportParam(), m_strProjectHashCode, QString())
+            : QHash<QString, QString>();
     for (int nRow = 0; nRow < nRows; ++nRow) {
         if (bCurrentRowOnly && nRow != m_nCurrentRow)
             continue;
+        if (nType == CKVT_QX420Setting::PageDefectInfo) {
+            rows << QVariant(InterpretationRow(nRow, pictureNames));
+            continue;
+        }
         QList<QVariant> row;
         for (int c = 0; c < nCols; ++c) {
             if (nType == CKVT_QX420Setting::PageVideoInfo && c == 5) {
@@ -639,9 +680,6 @@ QList<QVariant> QPageChild::CollectSheetRows(int& nRows, int& nCols, bool bCurre
                 row << m_pTableView->GetCellData(nRow, 10).toString() + (nDot < 0 ? QString() : strFile.mid(nDot));
             } else if (nType == CKVT_QX420Setting::PageVideoInfo && c > 5) {
                 row << m_pTableView->GetCellData(nRow, c - 1);
-            } else if (nType == CKVT_QX420Setting::PageDefectInfo && c == 6) {
-                const int nGrade = GradeIndexFromText(m_pTableView->GetCellData(nRow, c).toString());
-                row << (nGrade == -1 ? QVariant(QStringLiteral("/")) : QVariant(nGrade + 1));
             } else {
                 row << m_pTableView->GetCellData(nRow, c);
             }
@@ -649,6 +687,13 @@ QList<QVariant> QPageChild::CollectSheetRows(int& nRows, int& nCols, bool bCurre
         rows << QVariant(row);
     }
     return rows;
+}
+
+QVariantList QPageChild::InterpretationRow(int nRow, const QHash<QString, QString>& pictureNames) const
+{
+    QVariantList values = CKVT_QX420DataBase::DefectContentRow(m_pTableView->GetModel()->record(nRow));
+    CDataExporter::CompleteInterpretationRow(values, pictureNames);
+    return values;
 }
 
 QString QPageChild::GetExportCaption()
@@ -666,13 +711,8 @@ QString QPageChild::GetExportCaption()
 QString QPageChild::MakeExcelFileName(const QString& folder)
 {
     const QString strDate = DateTimeToString(QDateTime::currentDateTime(), 1);
-    QString strPath;
-    if (!folder.isEmpty())
-        strPath = folder + QLatin1Char('/') + strDate;
-    else if (!Settings()->getLastExportPath().isEmpty())
-        strPath = Settings()->getLastExportPath() + QLatin1Char('/') + strDate;
-    else
-        strPath = QStringLiteral("./") + strDate;
+    const QString strFolder = folder.isEmpty() ? StartFolder(Settings()->getLastExportPath()) : folder;
+    const QString strPath = strFolder + QLatin1Char('/') + strDate;
     switch (type()) {
     case CKVT_QX420Setting::PageProjectInfo:
         return strPath + tr("_project details.xlsx");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,8 @@ public:
     virtual bool CheckInput();
     // The condition on the table's rows; empty loads nothing.
     virtual QString GetSearchFilter();
+    // The search box and the first button follow the rows on show, and stay
+    // usable while a search text is set.
     virtual void UpdateButtonStates();
     virtual void SetCurrentRow(int row);
     virtual bool ConfirmDeleteRow();
@@ -75,8 +78,11 @@ public:
     int GetCurrentRow() const { return m_nCurrentRow; }
     QString GetColumnName(int nColumn);
     QManageInterface* GetManageInterface();
+    // Stores the model's edits in one transaction; on failure says why,
+    // drops the edits and selects the previous row again.
     bool CommitChanges();
     void RevertChanges();
+    // Deletes the current row; on failure says why and keeps the row.
     bool DeleteCurrentRow();
     // Empties the view without touching the table.
     void ClearTable();
@@ -86,11 +92,13 @@ public:
     QLineEdit* GetSearchBox() const { return m_pSearchEdit; }
 
     // The default path of the page's sheet in the folder (else the last
-    // export folder, else the working folder); names the page's project.
+    // export folder, else the documents folder); names the page's project.
     QString MakeExcelFileName(const QString& folder);
     QString GetExportCaption();
     // The rows on show, one list of display values per row (only the
     // current row's with bCurrentRowOnly); nRows stays the model's count.
+    // A defect row holds the 16 values of the interpretation sheet, of
+    // which nCols (11) are the table's reported columns.
     QList<QVariant> CollectSheetRows(int& nRows, int& nCols, bool bCurrentRowOnly);
     // Asks for a file and writes the rows on show to it in a worker thread.
     void ExportToExcel(int nSheetKind);
@@ -146,6 +154,13 @@ protected:
     // The search box's text, empty when it shows the placeholder.
     QString GetSearchText() const;
     void SelectRow(int nRow);
+    // Submits the model's edits in a transaction of their own; the error
+    // text, empty once they are committed (rolled back otherwise).
+    QString SubmitInTransaction();
+    // The model's last error, never empty.
+    QString ModelError() const;
+    void ShowDatabaseError(const QString& error);
+    QVariantList InterpretationRow(int nRow, const QHash<QString, QString>& pictureNames) const;
     void ShowSheetEmpty(const QString& text);
     static QWidget* MakeWaitView(QWidget* parent, const QString& title);
     static void CloseWaitView(QWidget* waitView);

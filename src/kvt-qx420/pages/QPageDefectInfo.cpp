@@ -8,6 +8,7 @@
 #include "SqlTextLiteral.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "report/QExportReportThread.h"
+#include "report/ReportWrittenPrompt.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "settings/QSystemInfo.h"
 #include "system/DesktopOpener.h"
@@ -15,16 +16,14 @@
 #include "widgets/QLeftTextToolBar.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlRecord>
-#include <QUrl>
 
 namespace {
-enum MessageIcon { IconInformation = 0, IconError = 2 };
-enum MessageButtons { ButtonOk = 0, ButtonOkCancel = 1 };
+enum MessageIcon { IconError = 2 };
+enum MessageButtons { ButtonOk = 0 };
 
 const int kKeyColumn = 11;
 const int kShownColumns = 11;
@@ -130,7 +129,7 @@ QString QPageDefectInfo::GetColumnSpec()
     for (int i = 0; i < m_nColumnCount; ++i) {
         QString strTitle = manager->GetHeaderTitle(i);
         if (ColumnWidth(i) == 75)
-            strTitle.insert(2, QLatin1Char('\n'));
+            strTitle = QMyTableView::TwoLineTitle(strTitle);
         items << QStringLiteral("%1,%2,%3,0")
                      .arg(strTitle)
                      .arg(ColumnWidth(i))
@@ -283,7 +282,7 @@ void QPageDefectInfo::on_slot_Report()
     if (!HasRows() || (m_pReportThread && !m_pReportThread->isFinished()))
         return;
     const QStringList items = CKVT_QX420DataBase::getInstance()->GetVedioHashCodeFromDefectInfo(m_strProjectHashCode);
-    const QString strDefault = Settings()->getLastExportPath() + QLatin1Char('/') +
+    const QString strDefault = StartFolder(Settings()->getLastExportPath()) + QLatin1Char('/') +
                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
                                tr("_%1 inspection .docx").arg(m_strProjectName);
     const QString strPath = GetFileNameByDialog(tr("Export report"), strDefault, tr("Word (*.docx)"), this, false);
@@ -307,10 +306,6 @@ void QPageDefectInfo::on_slot_Report_Successed()
                                   IconError, ButtonOk, true);
         return;
     }
-    const int nChoice =
-        MyMessageBox::ShowMessage(this, tr("Prompt"), tr("Export report successfully , do you want to open this ?"),
-                                  IconInformation, ButtonOkCancel, true);
-    if (nChoice == MyMessageBox::ChoiceOk)
-        m_pOpener->openUrl(QUrl::fromLocalFile(QFileInfo(m_strReportPath).absoluteFilePath()));
+    ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
     Settings()->setLastExportPath(m_strReportPath);
 }

@@ -7,6 +7,7 @@
 #include "SqlTextLiteral.h"
 #include "export/CDataExporter.h"
 #include "export/QDlgDataExport.h"
+#include "export/QDlgExportOutcome.h"
 #include "export/QWaitViewWorkThread.h"
 #include "helpers/LocalCodeText.h"
 #include "helpers/NumericTextHelpers.h"
@@ -191,7 +192,7 @@ QString QPageProjectInfo::GetColumnSpec()
     for (int i = 0; i < m_nColumnCount && i < kColumnCount; ++i) {
         QString strTitle = manager->GetHeaderTitle(i);
         if (kColumns[i].bTwoLines)
-            strTitle.insert(2, QLatin1Char('\n'));
+            strTitle = QMyTableView::TwoLineTitle(strTitle);
         const bool bShown = i < kFirstCountColumn;
         items << QStringLiteral("%1,%2,%3,%4")
                      .arg(strTitle)
@@ -602,7 +603,7 @@ void QPageProjectInfo::handleDataExport()
 {
     if (m_pExportThread)
         return;
-    const QString strFolder = GetFolderByDialog(tr("Data export"), Settings()->getLastExportPath(), this);
+    const QString strFolder = GetFolderByDialog(tr("Data export"), StartFolder(Settings()->getLastExportPath()), this);
     if (strFolder.isEmpty()) {
         MyMessageBox::ShowMessage(this, tr("Warn"), tr("The export directory is empty"), IconQuestion, ButtonOk, true);
         return;
@@ -627,6 +628,16 @@ void QPageProjectInfo::handleDataExport()
     thread->start();
 }
 
+bool QPageProjectInfo::OpenFolderAsked(const CDataExportOutcome& outcome, const QString& question)
+{
+    if (outcome.IsComplete()) {
+        return MyMessageBox::ShowMessage(this, tr("Prompt"), question, IconInformation, ButtonOkCancel, true) ==
+               MyMessageBox::ChoiceOk;
+    }
+    QDlgExportOutcome dialog(outcome.Lines(), question, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 QList<QStringList> QPageProjectInfo::GetExportProjects() const
 {
     if (m_exportJob.strProjectName.isEmpty() || m_exportJob.strProjectHashCode.isEmpty())
@@ -649,7 +660,7 @@ void QPageProjectInfo::DoWork(QVariant argument)
         const QString strSheetName = tr("Project Info");
         // A new workbook: sheets 2 and 3 are added to it below.
         if (!ExportRowsToFile(job.strSheetPath, 1, strSheetName, job.projectRows, 1, job.nProjectColumns))
-            job.outcome.AddFailedSheet(strSheetName);
+            job.outcome.Add(CDataExportOutcome::SheetNotWritten, strSheetName);
     }
     const QList<QStringList> projects = GetExportProjects();
     if (job.options.bInterpretation && !projects.isEmpty()) {
@@ -681,10 +692,7 @@ void QPageProjectInfo::DataExportFinished()
         return;
     }
     Settings()->setLastExportPath(job.strSheetPath);
-    QString strText = tr("Data export has finished , do you sure to open the directory ?");
-    if (!job.outcome.IsComplete())
-        strText = job.outcome.Describe() + QStringLiteral("\n\n") + strText;
-    if (MyMessageBox::ShowMessage(this, tr("Prompt"), strText, IconInformation, ButtonOkCancel, true) ==
-        MyMessageBox::ChoiceOk)
+    const QString strText = tr("Data export has finished , do you sure to open the directory ?");
+    if (OpenFolderAsked(job.outcome, strText))
         m_pOpener->openUrl(QUrl::fromLocalFile(QDir::toNativeSeparators(Settings()->getLastExportPath())));
 }

@@ -102,6 +102,9 @@ private:
     bool IsNumberTakenElsewhere();
     void ShowColumns(int nFirst, int nLast, bool bShow);
     QList<QStringList> GetExportProjects() const;
+    // The closing question of an export, with what it left out and why;
+    // true when the user wants the folder opened.
+    bool OpenFolderAsked(const CDataExportOutcome& outcome, const QString& question);
 
     QSwitchButton* m_pSwitchBtn = nullptr;
     std::array<QAction*, 6> m_contextActions {};

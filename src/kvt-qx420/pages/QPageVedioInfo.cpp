@@ -34,8 +34,6 @@ const int kColumnWidth = 150;
 const int kFileNameColumn = 4;
 const int kKeyColumn = 10;
 const int kProjectKeyColumn = 11;
-// A video key begins with its project's key.
-const int kProjectKeyLength = 10;
 
 // The stored sort orders of the page and the left bar's buttons for them.
 const int kSortRecordFirst = 5;
@@ -91,12 +89,6 @@ QPageVedioInfo::~QPageVedioInfo()
     m_pAddThread->RequestStop();
     m_pAddThread->wait();
     m_pSwitchThread->wait();
-    // Rows handed out after the page stopped taking them were never stored;
-    // their defects and folders must not outlive them.
-    for (const QString& strKey : m_pAddThread->GetHandedKeys()) {
-        if (!m_lstReceivedKeys.contains(strKey))
-            DropImportedVideo(strKey.left(kProjectKeyLength), strKey);
-    }
 }
 
 int QPageVedioInfo::type()
@@ -188,47 +180,6 @@ QString QPageVedioInfo::GetOrderByField()
     if (nOrder == kSortRecordFirst || nOrder == kSortExportFirst || nOrder == kSortNoneInterpretateFirst)
         return GetColumnName(nOrder);
     return QStringLiteral("RoadName");
-}
-
-void QPageVedioInfo::UpdateButtonStates()
-{
-    InsertPendingRow();
-    QPageChild::UpdateButtonStates();
-}
-
-bool QPageVedioInfo::InsertPendingRow()
-{
-    if (!m_pTableView || m_pendingRow.HashCode.isEmpty())
-        return false;
-    const QVedioInfo info = m_pendingRow;
-    m_pendingRow = QVedioInfo();
-    QMySqlTableModel* model = m_pTableView->GetModel();
-    QSqlRecord record = model->record();
-    const QVariantList values = {
-        info.RoadName,   info.PipeNum,         info.PipeType,       info.PipeMeterial,    info.VedioFileName,
-        info.RecordDate, info.ImportDate,      info.iDefectNums,    info.Longitude,       info.Latitude,
-        info.HashCode,   m_strProjectHashCode, info.PipeSectionLen, info.PipeBranchDepth, info.PipeSectionDiameter};
-    for (int i = 0; i < values.size(); ++i)
-        record.setValue(i, values.at(i));
-    model->insertRecord(-1, record);
-    m_nCurrentRow = model->rowCount() - 1;
-    SelectRow(m_nCurrentRow);
-    m_strCurrentKey = info.HashCode;
-    m_lstReceivedKeys << info.HashCode;
-    if (CommitChanges())
-        return true;
-    // The video's defects were stored before its row: without the row they
-    // would show on the defect page as no video's.
-    DropImportedVideo(info.ProHashCode, info.HashCode);
-    m_lstUnstoredFiles << info.VedioFileName;
-    return false;
-}
-
-void QPageVedioInfo::DropImportedVideo(const QString& strProHash, const QString& strVedioHash)
-{
-    DataBase()->DeleteVideoDefects(strVedioHash);
-    if (QPageProjectInfo::IsProjectKey(strProHash) && IsVideoKey(strVedioHash))
-        QFileManager::getInstance()->DeleteCacheSubFolder(strProHash, strVedioHash);
 }
 
 bool QPageVedioInfo::IsVideoKey(const QString& key)
@@ -357,8 +308,6 @@ void QPageVedioInfo::on_slot_Add()
 
     m_bAdding = true;
     m_nChosenFiles = files.size();
-    m_lstReceivedKeys.clear();
-    m_lstUnstoredFiles.clear();
     // The worker opens the file on its own thread; a connection left open
     // here would be closed there.
     CurrentFile()->CloseFile();
@@ -424,11 +373,12 @@ void QPageVedioInfo::on_slot_AddVedioThread_Successed()
 
 void QPageVedioInfo::on_slot_AddVedioThread_One(const QVedioInfo& info)
 {
-    m_pendingRow = info;
-    const bool bStored = InsertPendingRow();
-    QPageChild::UpdateButtonStates();
-    if (bStored)
-        UpdatePaths();
+    // The worker has stored the row: it shows once the page is read again.
+    m_strCurrentKey = info.HashCode;
+    m_strVedioSuffix = GetFileSuffix(info.VedioFileName);
+    QPageChild::updatePage();
+    UpdateButtonStates();
+    UpdatePaths();
     RecountProject();
 }
 
@@ -446,8 +396,6 @@ void QPageVedioInfo::ReportFailedImports()
     QStringList failed;
     for (const QString& strPath : m_pAddThread->GetFailedFiles())
         failed << QFileInfo(strPath).fileName();
-    failed << m_lstUnstoredFiles;
-    m_lstUnstoredFiles.clear();
     if (failed.isEmpty())
         return;
     MyMessageBox::ShowMessage(
@@ -530,16 +478,15 @@ void QPageVedioInfo::on_slot_updatePipeInfo()
     record.setValue(12, pipe.fPipeSectionLen);
     record.setValue(13, pipe.fPipeBranchDepth);
     record.setValue(14, pipe.nPipeSectionDiameter);
-    QSqlDatabase db = model->database();
-    db.transaction();
-    if (model->setRecord(m_nCurrentRow, record) && model->submitAll()) {
-        db.commit();
-        DataBase()->UpdatePipelineInfoInDefectInfo();
-        SelectRow(FindRowByKey(m_strCurrentKey));
-    } else {
-        db.rollback();
+    const QString strError = model->setRecord(m_nCurrentRow, record) ? SubmitInTransaction() : ModelError();
+    if (!strError.isEmpty()) {
+        ShowDatabaseError(strError);
         model->revertAll();
+        model->select();
+        return;
     }
+    DataBase()->UpdatePipelineInfoInDefectInfo();
+    SelectRow(FindRowByKey(m_strCurrentKey));
 }
 
 void QPageVedioInfo::on_slot_deleteDefectItem(int& nPos_zero)

@@ -40,7 +40,6 @@ public:
     QString GetSearchFilter() override;
     void OnToolChanged(int index) override;
     QString GetOrderByField() override;
-    void UpdateButtonStates() override;
     void SetCurrentRow(int row) override;
     void SeletctedRowDoubleClick(int row) override;
     QStringList GetHorBtnTexts() override;
@@ -98,15 +97,10 @@ private:
     bool StartSwitch(const QString& strPath);
     void GotoVedio();
     void MoveFlags(bool& bPreBtnEnable, bool& bNextBtnEnable) const;
-    // Stores the row the import handed out; false when it was not stored.
-    bool InsertPendingRow();
     void RecountProject();
     void SetSortOrder(int nOrder);
-    // Drops what an import left of a video whose row was not stored.
-    static void DropImportedVideo(const QString& strProHash, const QString& strVedioHash);
     void ReportFailedImports();
 
-    QVedioInfo m_pendingRow;
     QString m_strVedioSuffix;
     QString m_strVedioFolder;
     QString m_strVedioPath;
@@ -116,9 +110,5 @@ private:
     bool m_bGotoVedio = false;
     QAddVedioThread* m_pAddThread = nullptr;
     QSwitchHQVFileThread* m_pSwitchThread = nullptr;
-    // The videos of the running import whose rows reached the page, and
-    // the files whose rows could not be stored.
-    QStringList m_lstReceivedKeys;
-    QStringList m_lstUnstoredFiles;
     int m_nChosenFiles = 0;
 };

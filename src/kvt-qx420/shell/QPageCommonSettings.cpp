@@ -3,6 +3,7 @@
 #include "settings/QSystemInfo.h"
 #include "shell/CCityDataJson.h"
 #include "ui_QPageCommonSettings.h"
+#include "widgets/FitComboBoxToItems.h"
 #include "widgets/LoadStyleSheet.h"
 
 #include <QSignalBlocker>
@@ -74,6 +75,7 @@ void QPageCommonSettings::LoadSettings()
     ui->lineEdit_8->setText(store->OriginPosition);
     ui->cmbBox_9->insertItem(0, store->Standard);
     ui->cmbBox_9->setCurrentIndex(0);
+    FitComboBoxToItems(ui->cmbBox_9);
     ui->cmbBox_10->insertItem(0, store->ReportTemplate);
     ui->cmbBox_10->setCurrentIndex(0);
 }

@@ -67,6 +67,7 @@ QTopToolBar::QTopToolBar(const QString& title, QWidget* parent)
     m_pCurrentAction = m_actions[ActionProject];
     m_pCurrentAction->setChecked(true);
     LoadStyleSheet(this, QStringLiteral(":/css/Theme/QSS/QToolBar.css"));
+    FitButtonsToTexts();
 }
 
 void QTopToolBar::CreateActions()
@@ -94,16 +95,28 @@ void QTopToolBar::CreateButtons()
         auto* button = new QToolButton(row);
         button->setDefaultAction(m_actions[i]);
         button->setStatusTip(m_actions[i]->text());
-        button->setFixedSize(ScaleSize(64), ScaleSize(64));
+        button->setFixedHeight(ScaleSize(64));
         button->setIconSize(QSize(ScaleSize(32), ScaleSize(32)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         layout->addWidget(button);
+        m_buttons[i] = button;
     }
     // The row takes the bar's whole width, so the spacer puts the language
     // button at the right end.
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->setMaximumHeight(ScaleSize(72));
     addWidget(row);
+}
+
+void QTopToolBar::FitButtonsToTexts()
+{
+    // Square buttons where the word fits, wider where it does not: a cut
+    // word would name no page.
+    for (QToolButton* button : m_buttons) {
+        // Measured in the face and padding the bar's style sheet gives it.
+        button->ensurePolished();
+        button->setFixedWidth(qMax(ScaleSize(64), button->sizeHint().width()));
+    }
 }
 
 int QTopToolBar::IndexOf(const QAction* action) const
@@ -159,4 +172,5 @@ void QTopToolBar::OnRetranslate()
         m_actions[i]->setIconText(tr(kActions[i].word));
         m_actions[i]->setStatusTip(tr(kActions[i].word));
     }
+    FitButtonsToTexts();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class QAction;
+class QToolButton;
 
 // The tool bar across the top of the main window: four page actions, shown
 // checked while their page is the chosen one, and the system setting, help,
@@ -50,9 +51,11 @@ public slots:
 private:
     void CreateActions();
     void CreateButtons();
+    void FitButtonsToTexts();
     int IndexOf(const QAction* action) const;
     void EmitSignalOf(int nIndex);
 
     std::array<QAction*, ActionCount> m_actions {};
+    std::array<QToolButton*, ActionCount> m_buttons {};
     QAction* m_pCurrentAction = nullptr;
 };

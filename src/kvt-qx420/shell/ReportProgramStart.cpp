@@ -64,6 +64,11 @@ int ReportProgramStart::RunReportRoad(const QStringList& arguments)
     return nCode;
 }
 
+void ReportProgramStart::SetApplicationFont()
+{
+    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei"), 12));
+}
+
 int ReportProgramStart::RunNormalRoad()
 {
     QDir::setCurrent(AppPaths::installDir());
@@ -77,7 +82,7 @@ int ReportProgramStart::RunNormalRoad()
     CLanguageSettings::getInstance()->ApplyLanguage();
     // Plug-ins shipped beside the program, whatever folder it was started in.
     QApplication::addLibraryPath(AppPaths::installDir() + QStringLiteral("/plugins"));
-    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei"), 12));
+    SetApplicationFont();
 
     MainWindow window;
     window.show();

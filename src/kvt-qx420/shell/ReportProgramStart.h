@@ -26,6 +26,8 @@ public:
     // The application object's attribute and identity, which also address
     // the per-user store of the language.
     static void SetApplicationIdentity();
+    // The face every window of the main road is drawn in.
+    static void SetApplicationFont();
 
     // Runs the road the arguments choose and gives the process exit code.
     int Run(const QStringList& arguments);

@@ -1,6 +1,7 @@
 #include "SonarDefectsFoundDlg.h"
 
 #include "ui_SonarDefectsFoundDlg.h"
+#include "widgets/FitComboBoxToItems.h"
 #include "widgets/GradeChoiceBox.h"
 
 namespace {
@@ -20,6 +21,7 @@ SonarDefectsFoundDlg::SonarDefectsFoundDlg(QWidget* parent)
     ui->DefectName->addItem(SonarDefectParam::GetDefectDefinition(kNoDefect));
     for (int kind : m_DefectParam.listDetectableDefect)
         ui->DefectName->addItem(SonarDefectParam::GetDefectDefinition(kind));
+    FitComboBoxToItems(ui->DefectName);
 }
 
 SonarDefectsFoundDlg::~SonarDefectsFoundDlg() = default;

@@ -6,6 +6,7 @@
 #include "system/KeepAwake.h"
 #include "sonar/dialogs/SonarTip.h"
 #include "ui_SonarModulMainDlg.h"
+#include "widgets/FitWidgetToScreen.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -57,6 +58,7 @@ SonarModulMainDlg::SonarModulMainDlg(QWidget* parent)
     ui->tabWidget->removeTab(kWallPlanTab);
     setWindowTitle(tr("声纳检测配置") + QLatin1Char('-') + doc.GetVersion());
     on_SampleDataBtn_clicked();
+    FitWidgetToScreen(this, size().expandedTo(minimumSizeHint()));
 }
 
 SonarModulMainDlg::~SonarModulMainDlg()

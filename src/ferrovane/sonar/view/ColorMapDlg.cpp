@@ -3,6 +3,7 @@
 #include "mainwindow/IconHelper.h"
 #include "sonar/model/ColorMapParam.h"
 #include "ui_ColorMapDlg.h"
+#include "widgets/FitComboBoxToItems.h"
 
 #include <QSignalBlocker>
 
@@ -50,6 +51,7 @@ void ColorMapDlg::InitControls()
         const QSignalBlocker blocker(ui->nImagePalette);
         ui->nImagePalette->clear();
         ui->nImagePalette->addItems(m_pColorMapParam->strListPaletteName);
+        FitComboBoxToItems(ui->nImagePalette);
     }
     ui->nImagePalette->setCurrentIndex(m_pColorMapParam->nImagePalette);
     // A value the slider cannot hold is clamped by it, and its slot writes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TextFitCheck.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Visits a program's windows one after the other on the screen the test
+// runs on: shows each, lets its layout settle, names its cut texts and leaves
+// a picture of it beside the test program for review, named after the run,
+// the screen size and the window. GUI thread only.
+class LayoutTour
+{
+public:
+    // `run` names the program, language and edition in the pictures' names.
+    explicit LayoutTour(const QString& run);
+
+    // The cut texts of the window, which is shown and stays shown.
+    QStringList Visit(const QString& name, QWidget& window);
+
+private:
+    QString m_run;
+    TextFitCheck m_check;
+};
