@@ -153,7 +153,8 @@ TEST_F(ProjectSectionTablesTest, LengthsThatAreNoNumberLeaveEmptyCellsAndAreLogg
     const int t = kFirstSectionTable;
     EXPECT_EQ(m_report.cellText(t, 8, 1), "");
     EXPECT_TRUE(m_report.cellText(t, 9, 1).endsWith("m"));
-    EXPECT_TRUE(m_report.cellText(t, 12, 5).endsWith(" . ")) << m_report.cellText(t, 12, 5).toStdString();
+    EXPECT_TRUE(m_report.cellText(t, 12, 5).contains(QRegularExpression(", circumferential position \\d{4}\\.$")))
+        << m_report.cellText(t, 12, 5).toStdString();
     EXPECT_EQ(m_report.cellText(t, 2, 4), "");
     EXPECT_TRUE(log.contains("The section \"" + file.m_PipelineParam.GetWellSectionText() +
                              "\" holds a length that is no number"))
