@@ -2,6 +2,1413 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CGaugeView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CGradeGraphView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>距离(m)</source>
+        <translation>Distance(m)</translation>
+    </message>
+    <message>
+        <source>高度(m)</source>
+        <translation>Height(m)</translation>
+    </message>
+    <message>
+        <source>坡度角(°)</source>
+        <translation>Slope angle(°)</translation>
+    </message>
+    <message>
+        <source>测量坡面</source>
+        <translation>Measuring slope</translation>
+    </message>
+    <message>
+        <source>设计坡面</source>
+        <translation>Design slope</translation>
+    </message>
+    <message>
+        <source>坡度角</source>
+        <translation>Slope angle</translation>
+    </message>
+</context>
+<context>
+    <name>CJoystickView</name>
+    <message>
+        <source>前</source>
+        <translation>Fwd</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>停</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>后</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>CKVT_QX420Setting</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Adding new project operate in progress , you should  press OK or cancel button firstly  , then you can do others things !</source>
+        <translation>Adding new project operate in progress , you should  press OK or cancel button firstly  , then you can do others things !</translation>
+    </message>
+    <message>
+        <source>Please to select one project firstly !</source>
+        <translation>Please to select one project firstly !</translation>
+    </message>
+</context>
+<context>
+    <name>CMapGraphView</name>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>CModelDoc</name>
+    <message>
+        <source>回线小于10m,请手动收线</source>
+        <translation>The return line is less than 10m, please manually retract line</translation>
+    </message>
+    <message>
+        <source>当前距离已超过距离报警值</source>
+        <translation>The current distance has exceeded the distance alarm value</translation>
+    </message>
+    <message>
+        <source>气压不在设置范围内 </source>
+        <translation>Air pressure is out of range </translation>
+    </message>
+    <message>
+        <source>任务名称/编号</source>
+        <translation>Project/ID</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>起始井编号-结束井编号</source>
+        <translation>Well From - To</translation>
+    </message>
+    <message>
+        <source>检测方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>管道类型</source>
+        <translation>Pipe type</translation>
+    </message>
+    <message>
+        <source>管材</source>
+        <translation>Pipe Material</translation>
+    </message>
+    <message>
+        <source>管径</source>
+        <translation>Pipe Dia.</translation>
+    </message>
+    <message>
+        <source>检测单位</source>
+        <translation>Unit of test</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>埋深</source>
+        <translation>Buried depth</translation>
+    </message>
+</context>
+<context>
+    <name>CModelReport</name>
+    <message>
+        <source>there are %1 other defects</source>
+        <translation>there are %1 other defects</translation>
+    </message>
+    <message>
+        <source>照片%1</source>
+        <translation>Photo %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSonarVideoView</name>
+    <message>
+        <source>%1mm</source>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>距离<byte value="xd"/>
+%1m</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>转角</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>倾角</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>积深:%1mm<byte value="xd"/>
+积宽:%2mm</source>
+        <translation>Deposit depth: %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CTraceGraphView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>南-距离(m)</source>
+        <translation>South-distance(m)</translation>
+    </message>
+    <message>
+        <source>北-距离(m)</source>
+        <translation>North-distance(m)</translation>
+    </message>
+    <message>
+        <source>西-距离(m)</source>
+        <translation>West-distance(m)</translation>
+    </message>
+    <message>
+        <source>东-距离(m)</source>
+        <translation>East-distance(m)</translation>
+    </message>
+    <message>
+        <source>路径示意图</source>
+        <translation>Path schematic</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoView</name>
+    <message>
+        <source>退出全屏</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>工程:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>井号:</source>
+        <translation>Well number:</translation>
+    </message>
+    <message>
+        <source>QWidget#widget{border:1px solid #1B89CA;}
+QWidget#TopInfoView,QWidget#BottomInfoView{background-color:rgba(0,0,0,0);}
+QWidget#ControlView{background-color:rgba(60,60,60,10);}
+QLabel{color:#F0F0F0;background-color:transparent;}
+QPushButton{border:none;color:#F0F0F0;background-color:transparent;}
+QPushButton:pressed{color:rgb(255,0,0);}</source>
+        <translation>QWidget#widget{border:1px solid #1B89CA;}
+QWidget#TopInfoView,QWidget#BottomInfoView{background-color:rgba(0,0,0,0);}
+QWidget#ControlView{background-color:rgba(60,60,60,10);}
+QLabel{color:#F0F0F0;background-color:transparent;}
+QPushButton{border:none;color:#F0F0F0;background-color:transparent;}
+QPushButton:pressed{color:rgb(255,0,0);}</translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation>color: rgb(255, 0, 0);</translation>
+    </message>
+</context>
+<context>
+    <name>ColorMapDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>156</source>
+        <translation>156</translation>
+    </message>
+    <message>
+        <source>色阶</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source> 调色板:  </source>
+        <translation> Palette:  </translation>
+    </message>
+</context>
+<context>
+    <name>DebugLoginDlg</name>
+    <message>
+        <source>登录密码</source>
+        <translation>Login password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DefectsFoundDlg</name>
+    <message>
+        <source>缺陷评估</source>
+        <translation>Defect assessment</translation>
+    </message>
+    <message>
+        <source>缺陷名称:</source>
+        <translation>Defect name:</translation>
+    </message>
+    <message>
+        <source>缺陷性质:</source>
+        <translation>Defect Property:</translation>
+    </message>
+    <message>
+        <source>缺陷等级:</source>
+        <translation>Defect level:</translation>
+    </message>
+    <message>
+        <source>距离(m):</source>
+        <translation>Distance(m):</translation>
+    </message>
+    <message>
+        <source>长度(m):</source>
+        <translation>Length(m):</translation>
+    </message>
+    <message>
+        <source>环向起点:</source>
+        <translation>Ring start:</translation>
+    </message>
+    <message>
+        <source>环向终点:</source>
+        <translation>Ring end:</translation>
+    </message>
+    <message>
+        <source>备注信息:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>上一项</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一项</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>缺陷查看</source>
+        <translation>Check defect</translation>
+    </message>
+    <message>
+        <source>缺陷判读</source>
+        <translation>Judge defect</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>Structural defect</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>Functional defect</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>没有上一项了</source>
+        <translation>No previous item</translation>
+    </message>
+    <message>
+        <source>没有下一项了</source>
+        <translation>No next item</translation>
+    </message>
+    <message>
+        <source>确定要修改当前项吗?</source>
+        <translation>Are you sure to modify the current item?</translation>
+    </message>
+    <message>
+        <source>已经保存修改操作</source>
+        <translation>Modify operation saved</translation>
+    </message>
+    <message>
+        <source>只判缺了一项，删除后就自动退出了，确定吗?</source>
+        <translation>Only one defect was judged, after deletion will automatically quit, sure?</translation>
+    </message>
+    <message>
+        <source>确定要删除当前项吗?</source>
+        <translation>Are you sure to delete the current item?</translation>
+    </message>
+    <message>
+        <source>请选择要删除的项</source>
+        <translation>Please select the item to delete</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>OpenPic</source>
+        <translation>OpenPic</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>Picture (*.jpg)</source>
+        <translation>Picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Format error!</source>
+        <translation>Format error!</translation>
+    </message>
+    <message>
+        <source>修改未能写入检测文件,停止录像时再试</source>
+        <translation>The change could not be written to the inspection file; it will be tried again when the recording stops</translation>
+    </message>
+    <message>
+        <source>删除未能写入检测文件,该项保留</source>
+        <translation>The deletion could not be written to the inspection file; the defect is kept</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionParamConfigDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project information</translation>
+    </message>
+    <message>
+        <source>管段属性</source>
+        <translation>Pipe section properties</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>保存为模板</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>起始井编号*,起始井类型,起始井材质,起始井盖材,起始井缺陷,起始井经度,起始井纬度,起始井高程(海拔，米),结束井编号*,结束井类型,结束井材质,结束井盖材,结束井缺陷,管段类型,截面形状,管段材质,管段直径(mm),起点埋深(mm),终点埋深(mm),管段长度(m),检测长度(m),检测方向,敷设年代,权属单位</source>
+        <translation>Start well No.*,Start well type,Start well material,Start well cover material,Start well defects,Start well longitude,Start well latitude,Start well elevation (m above sea level),End well No.*,End well type,End well material,End well cover material,End well defects,Pipe type,Section shape,Pipe material,Pipe diameter (mm),Start buried depth (mm),End buried depth (mm),Section length (m),Inspected length (m),Inspection direction,Year laid,Owner</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>检测单位</source>
+        <translation>Unit of test</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>工程名称</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>工程名称、检测地点不能为空!</source>
+        <translation>The project name and the inspection site must not be empty!</translation>
+    </message>
+    <message>
+        <source>井号不能为空!</source>
+        <translation>The well number must not be empty!</translation>
+    </message>
+    <message>
+        <source>模块文件</source>
+        <translation>Template file</translation>
+    </message>
+    <message>
+        <source>Param Template Files (*.xml *.XML)</source>
+        <translation>Param Template Files (*.xml *.XML)</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceCorrectionConfig</name>
+    <message>
+        <source>线缆长度校准</source>
+        <translation>Cable length calibration</translation>
+    </message>
+    <message>
+        <source>线缆长度校准请按如下步骤操作：</source>
+        <translation>To calibrate the cable length, follow these steps:</translation>
+    </message>
+    <message>
+        <source>1、点击“清零”按钮将距离清零，开始校准；</source>
+        <translation>1. Press &quot;Zero&quot; to set the distance to zero and start the calibration;</translation>
+    </message>
+    <message>
+        <source>清零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>2、将线缆拉出一定长度(如10m)保证精度；</source>
+        <translation>2. Pull out a length of cable (such as 10 m) for accuracy;</translation>
+    </message>
+    <message>
+        <source>3、输入线缆的实际拉出距离(m):</source>
+        <translation>3. Enter the length of cable actually pulled out (m):</translation>
+    </message>
+    <message>
+        <source>4、占击“校准”按钮计算纠正系数并结束校准；</source>
+        <translation>4. Press &quot;Calibrate&quot; to compute the correction factor and end the calibration;</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>5、点击“确定”按钮完成校准。</source>
+        <translation>5. Press &quot;OK&quot; to finish the calibration.</translation>
+    </message>
+    <message>
+        <source>当前校准系数:</source>
+        <translation>Current calibration factor:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>输入的实际线缆拉出长度小于1m,请核对输入是否正确</source>
+        <translation>The cable length entered is less than 1 m, please check the entry</translation>
+    </message>
+    <message>
+        <source>线缆拉出长度小于1m,请重新校准</source>
+        <translation>Less than 1 m of cable was pulled out, please calibrate again</translation>
+    </message>
+    <message>
+        <source>校准完成</source>
+        <translation>Calibration finished</translation>
+    </message>
+    <message>
+        <source>请检查校准系数是否合理</source>
+        <translation>Please check that the calibration factor is reasonable</translation>
+    </message>
+</context>
+<context>
+    <name>FerrovaneMainDlg</name>
+    <message>
+        <source>正在录像,请先结束再生成报告!</source>
+        <translation>Recording now: stop it before generating a report!</translation>
+    </message>
+    <message>
+        <source>KVT-Ferrovane</source>
+        <translation>KVT-Ferrovane</translation>
+    </message>
+    <message>
+        <source>KVT-LOGO</source>
+        <translation>KVT-LOGO</translation>
+    </message>
+    <message>
+        <source>KVT-QX420管道机器人检测系统</source>
+        <translation>KVT-QX420 Pipeline Robot Detection System</translation>
+    </message>
+    <message>
+        <source>V1.0.10508-HIK</source>
+        <translation>V1.0.10508-HIK</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>V:0</source>
+        <translation>V:0</translation>
+    </message>
+    <message>
+        <source>主光</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>辅光</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>云台</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>后视</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>收线</source>
+        <translation>Reel</translation>
+    </message>
+    <message>
+        <source>前/后视:</source>
+        <translation>Front/Rear:</translation>
+    </message>
+    <message>
+        <source>自/手:</source>
+        <translation>Auto/Manual:</translation>
+    </message>
+    <message>
+        <source>除雾:</source>
+        <translation>Demist:</translation>
+    </message>
+    <message>
+        <source>激光:</source>
+        <translation>Laser:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DEBUG</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>声纳</source>
+        <translation>Sonar</translation>
+    </message>
+    <message>
+        <source>抓图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>判缺</source>
+        <translation>Judge</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>示踪</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>定向
+复位</source>
+        <translation>Orient
+Reset</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>远焦</source>
+        <translation>Far focus</translation>
+    </message>
+    <message>
+        <source>近焦</source>
+        <translation>Near focus</translation>
+    </message>
+    <message>
+        <source>镜头上仰</source>
+        <translation>Lens up</translation>
+    </message>
+    <message>
+        <source>镜头下放</source>
+        <translation>Lens down</translation>
+    </message>
+    <message>
+        <source>镜头左旋转</source>
+        <translation>Lens left</translation>
+    </message>
+    <message>
+        <source>镜头右旋转</source>
+        <translation>Lens right</translation>
+    </message>
+    <message>
+        <source>与车体断开连接,停止行驶</source>
+        <translation>Disconnected from the robot, driving stopped</translation>
+    </message>
+    <message>
+        <source>请先停止录像,再退出!</source>
+        <translation>Please stop recording, then quit!</translation>
+    </message>
+    <message>
+        <source>确定要退出程序吗?</source>
+        <translation>Sure to quit the program?</translation>
+    </message>
+    <message>
+        <source>当前视频保存路径不存在,请重设</source>
+        <translation>The video save path does not exist, please reset it</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>创建HQV文件失败</source>
+        <translation>Failed to create the HQV file</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>确定要停止录像吗?</source>
+        <translation>Sure to stop recording?</translation>
+    </message>
+    <message>
+        <source>当前截图保存路径不存在,请重设</source>
+        <translation>The snapshot folder does not exist, please set it again</translation>
+    </message>
+    <message>
+        <source>抓图成功</source>
+        <translation>Snapshot taken</translation>
+    </message>
+    <message>
+        <source>抓图失败</source>
+        <translation>Snapshot failed</translation>
+    </message>
+    <message>
+        <source>请先开始录像!</source>
+        <translation>Please start recording first!</translation>
+    </message>
+    <message>
+        <source>请先判缺</source>
+        <translation>Please judge a defect first</translation>
+    </message>
+    <message>
+        <source>加截判缺图失败</source>
+        <translation>Failed to load the defect picture</translation>
+    </message>
+    <message>
+        <source>正在录像中，无法更改配置</source>
+        <translation>The configuration cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>KVT-MKX全地形检测机器人采集系统</source>
+        <translation>KVT-MKX All-Terrain Inspection Robot Acquisition System</translation>
+    </message>
+    <message>
+        <source>KVT-HQV管道机器人采集软件</source>
+        <translation>KVT-HQV Pipe Robot Acquisition Software</translation>
+    </message>
+    <message>
+        <source>录像丢帧: %1</source>
+        <translation>Frames dropped: %1</translation>
+    </message>
+    <message>
+        <source>录像文件写入失败(磁盘已满?),录像已停止</source>
+        <translation>The video file could not be written (is the disk full?); the recording has stopped</translation>
+    </message>
+    <message>
+        <source>录像%1的%2个缺陷未能保存:%3
+恢复文件也无法写入,下次停止录像时再试</source>
+        <translation>%2 defects of the recording %1 could not be saved: %3
+The recovery file could not be written either; they will be tried again at the next stop of a recording</translation>
+    </message>
+    <message>
+        <source>录像%1的%2个缺陷未能保存到检测文件:%3
+已保存到恢复文件%4</source>
+        <translation>%2 defects of the recording %1 could not be saved to the inspection file: %3
+They were saved to the recovery file %4</translation>
+    </message>
+    <message>
+        <source>缺陷未能写入检测文件,停止录像时再试</source>
+        <translation>The defect could not be written to the inspection file; it will be tried again when the recording stops</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReportDlg</name>
+    <message>
+        <source>生成报告</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>添加hqv文件后，点击生成报告即可</source>
+        <translation>After adding hqv files, press Generate report</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>共选择了%1个文件，将按评估标准生成%2份检测报告</source>
+        <translation>%1 files were selected; %2 inspection reports will be generated according to the evaluation criteria</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Inspection date</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Inspection site</translation>
+    </message>
+    <message>
+        <source>缺陷总数</source>
+        <translation>Defect count</translation>
+    </message>
+    <message>
+        <source>请先添加HQV文件</source>
+        <translation>Please add HQV files first</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>检测报告</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>以下文件无法读取，未加入报告：</source>
+        <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>报告未生成：%1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <source>未指定报告文件。</source>
+        <translation>no report file was named.</translation>
+    </message>
+    <message>
+        <source>无法打开报告模板。</source>
+        <translation>the report template cannot be opened.</translation>
+    </message>
+    <message>
+        <source>无法保存为%1。</source>
+        <translation>it cannot be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;After adding hqv file , then you can press the button used to generate report&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</source>
+        <translation>%1 documents were selected and %2 test reports were generated according to the evaluation criteria</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Inspection Date</translation>
+    </message>
+    <message>
+        <source>Inspection site</source>
+        <translation>Inspection site</translation>
+    </message>
+    <message>
+        <source>Defect count</source>
+        <translation>Defect count</translation>
+    </message>
+    <message>
+        <source>Please to add HQV file firstly .</source>
+        <translation>Please to add HQV file firstly .</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were left out:</source>
+        <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>The report was not written: %1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <source>no report file was named.</source>
+        <translation>no report file was named.</translation>
+    </message>
+    <message>
+        <source>the report template cannot be opened.</source>
+        <translation>the report template cannot be opened.</translation>
+    </message>
+    <message>
+        <source>it cannot be saved as %1.</source>
+        <translation>it cannot be saved as %1.</translation>
+    </message>
+    <message>
+        <source>HQV (*.HQV *.hqv)</source>
+        <translation>HQV (*.HQV *.hqv)</translation>
+    </message>
+    <message>
+        <source>These defect pictures could not be written and are missing from the report:</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
+    </message>
+    <message>
+        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorConfigDlg</name>
+    <message>
+        <source>实时获取的AD值</source>
+        <translation>Real-time AD value</translation>
+    </message>
+    <message>
+        <source>云台抬升高度Max:</source>
+        <translation>Pan-Tilt Max:</translation>
+    </message>
+    <message>
+        <source>云台抬升高度Min:</source>
+        <translation>Pan-Tilt Min:</translation>
+    </message>
+    <message>
+        <source>主摄像头垂直角度Max:</source>
+        <translation>Main camera Vertical Max:</translation>
+    </message>
+    <message>
+        <source>主摄像头左右角度Max:</source>
+        <translation>Main camera rotation Max:</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Obtain</translation>
+    </message>
+    <message>
+        <source>操作控制</source>
+        <translation>Operational control</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>MotorConfig</source>
+        <translation>MotorConfig</translation>
+    </message>
+    <message>
+        <source>Mid:</source>
+        <translation>Mid:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min:</translation>
+    </message>
+</context>
+<context>
+    <name>MouseLabel</name>
+    <message>
+        <source>depth </source>
+        <translation>depth </translation>
+    </message>
+    <message>
+        <source>direct </source>
+        <translation>direct </translation>
+    </message>
+</context>
+<context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MyTitleBar</name>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectParamConfigDlg</name>
+    <message>
+        <source>工程属性设置</source>
+        <translation>Project property settings</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project information</translation>
+    </message>
+    <message>
+        <source>管道信息</source>
+        <translation>Pipeline information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>检测人员:</source>
+        <translation>Inspector:</translation>
+    </message>
+    <message>
+        <source>检测设备:</source>
+        <translation>Test device:</translation>
+    </message>
+    <message>
+        <source>检测单位:</source>
+        <translation>Unit of test:</translation>
+    </message>
+    <message>
+        <source>检测地点:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>工程名称:</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>井号:</source>
+        <translation>Well number:</translation>
+    </message>
+    <message>
+        <source>连接井号:</source>
+        <translation>Connected well:</translation>
+    </message>
+    <message>
+        <source>井口高程:</source>
+        <translation>Elevation:</translation>
+    </message>
+    <message>
+        <source>井口经度:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>井口纬度:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>管段类型:</source>
+        <translation>Pipe type:</translation>
+    </message>
+    <message>
+        <source>管段材质:</source>
+        <translation>Pipe material:</translation>
+    </message>
+    <message>
+        <source>埋设深度(m):</source>
+        <translation>Buried depth(m):</translation>
+    </message>
+    <message>
+        <source>管段直径mm</source>
+        <translation>Pipe Dia.(mm):</translation>
+    </message>
+    <message>
+        <source>管支长度m:</source>
+        <translation>Tube length(m):</translation>
+    </message>
+    <message>
+        <source>管段长度m:</source>
+        <translation>Pipe length(m):</translation>
+    </message>
+    <message>
+        <source>检视方向:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>权属单位:</source>
+        <translation>Ownership unit:</translation>
+    </message>
+    <message>
+        <source>建设日期:</source>
+        <translation>Construction:</translation>
+    </message>
+    <message>
+        <source>设计坡度%:</source>
+        <translation>Design slope %:</translation>
+    </message>
+    <message>
+        <source>评估标准:</source>
+        <translation>Evaluation:</translation>
+    </message>
+    <message>
+        <source>负荷状况:</source>
+        <translation>Load status   :</translation>
+    </message>
+    <message>
+        <source>土质影响:</source>
+        <translation>Soil quality:</translation>
+    </message>
+    <message>
+        <source>地区重要性:</source>
+        <translation>Regional      :</translation>
+    </message>
+    <message>
+        <source>YS雨水管道</source>
+        <translation>YS Rainwater pipe</translation>
+    </message>
+    <message>
+        <source>WS污水管道</source>
+        <translation>WS Sewage pipe</translation>
+    </message>
+    <message>
+        <source>HS雨污合流管道</source>
+        <translation>HS Combined sewer pipe</translation>
+    </message>
+    <message>
+        <source>BL玻璃钢管</source>
+        <translation>BL Fibreglass pipe</translation>
+    </message>
+    <message>
+        <source>GG钢管</source>
+        <translation>GG Steel pipe</translation>
+    </message>
+    <message>
+        <source>GH钢筋混凝土管</source>
+        <translation>GH Reinforced concrete pipe</translation>
+    </message>
+    <message>
+        <source>HDPE双壁波纹管</source>
+        <translation>HDPE Double-wall corrugated pipe</translation>
+    </message>
+    <message>
+        <source>HN混凝土管</source>
+        <translation>HN Concrete pipe</translation>
+    </message>
+    <message>
+        <source>SL塑料管</source>
+        <translation>SL Plastic pipe</translation>
+    </message>
+    <message>
+        <source>SM石棉水泥管</source>
+        <translation>SM Asbestos cement pipe</translation>
+    </message>
+    <message>
+        <source>TC陶瓷管</source>
+        <translation>TC Ceramic pipe</translation>
+    </message>
+    <message>
+        <source>TT陶土管</source>
+        <translation>TT Vitrified clay pipe</translation>
+    </message>
+    <message>
+        <source>ZS砖石沟</source>
+        <translation>ZS Masonry channel</translation>
+    </message>
+    <message>
+        <source>ZT铸铁管</source>
+        <translation>ZT Cast iron pipe</translation>
+    </message>
+    <message>
+        <source>国家建设部标准</source>
+        <translation>National Ministry of Construction Standard</translation>
+    </message>
+    <message>
+        <source>上海市地方标准</source>
+        <translation>Shanghai local standards</translation>
+    </message>
+    <message>
+        <source>广东省地方标准</source>
+        <translation>Guangdong local standards</translation>
+    </message>
+    <message>
+        <source>北京排水集团企业标准</source>
+        <translation>Beijing Drainage Group Enterprise Standard</translation>
+    </message>
+    <message>
+        <source>中心商业区、附近具有甲类民用建筑工程的区域(K=10)</source>
+        <translation>Area with a Class A civil construction project in the central business district and nearby (K=10)</translation>
+    </message>
+    <message>
+        <source>交通干道、附近具有乙类民用建筑工程的区域(K=6)</source>
+        <translation>Traffic trunk road, area with Class B civil construction works nearby (K=6)</translation>
+    </message>
+    <message>
+        <source>其它行车道路、附近具有丙类民用建筑工程的区域(K=3)</source>
+        <translation>Other driving roads, areas with Class C civil construction projects nearby (K=3)</translation>
+    </message>
+    <message>
+        <source>所有其它区域或F&lt;4时(K=0)</source>
+        <translation>All other areas or F&lt;4 (K=0)</translation>
+    </message>
+    <message>
+        <source>一般土层或F=0(T=0)</source>
+        <translation>General soil layer or F=0 (T=0)</translation>
+    </message>
+    <message>
+        <source>弱膨胀土(T=6)</source>
+        <translation>Weak expansive soil (T=6)</translation>
+    </message>
+    <message>
+        <source>中膨胀土、淤泥质土、红黏土(T=8)</source>
+        <translation>Medium expansive soil, silt soil, red clay (T=8)</translation>
+    </message>
+    <message>
+        <source>粉砂层、强膨胀土、淤泥(T=10)</source>
+        <translation>Silt layer, strong expansive soil, silt (T=10)</translation>
+    </message>
+    <message>
+        <source>雨污合流管渠保证降雨重现期&gt;=5年(F=0.0)</source>
+        <translation>Rain and sewage confluence pipe to ensure rainfall return period&gt;=5 years (F=0.0)</translation>
+    </message>
+    <message>
+        <source>重现期&gt;=3且&lt;5年(F=0.3)</source>
+        <translation>Recurrence period &gt;=3 and &lt;5 years (F=0.3)</translation>
+    </message>
+    <message>
+        <source>重现期&gt;=2且&lt;3年(F=0.6)</source>
+        <translation>Recurrence period &gt;=2 and &lt;3 years (F=0.6)</translation>
+    </message>
+    <message>
+        <source>重现期&lt;2年(F=1.0)</source>
+        <translation>Recurrence period &lt;2 years (F=1.0)</translation>
+    </message>
+    <message>
+        <source>顺向</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>逆向</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>钢塑料复合管</source>
+        <translation>Steel-plastic composite pipe</translation>
+    </message>
+    <message>
+        <source>砂管</source>
+        <translation>Sand pipe</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomTableView</name>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>生日</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>职业</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>收入</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>（PL）破裂</source>
@@ -349,7 +1756,7 @@
     </message>
     <message>
         <source>逆流</source>
-        <translation>Countercurrent</translation>
+        <translation>Upstream</translation>
     </message>
     <message>
         <source>顺流</source>
@@ -423,452 +1830,805 @@
         <source>铸铁</source>
         <translation>Cast iron</translation>
     </message>
-</context>
-<context>
-    <name>CModelDoc</name>
     <message>
-        <source>回线小于10m,请手动收线</source>
-        <translation>The return line is less than 10m, please manually retract line</translation>
+        <source>level</source>
+        <translation>level</translation>
     </message>
     <message>
-        <source>当前距离已超过距离报警值</source>
-        <translation>The current distance has exceeded the distance alarm value</translation>
+        <source>No or slight defects, structural condition is basically unaffected, but there is the possibility of potential deterioration</source>
+        <translation>No or slight defects, structural condition is basically unaffected, but there is the possibility of potential deterioration</translation>
     </message>
     <message>
-        <source>气压不在设置范围内 </source>
-        <translation>Air pressure is out of range </translation>
+        <source>无或有轻微缺陷，结构状况基本不受影响，但具有潜在变坏的可能</source>
+        <translation>No or slight defects, the structural condition is basically unaffected, but it may deteriorate</translation>
     </message>
     <message>
-        <source>任务名称/编号</source>
-        <translation>Project/ID</translation>
+        <source>Pipeline defects are significantly more than level 1, and there is a tendency of deterioration</source>
+        <translation>Pipeline defects are significantly more than level 1, and there is a tendency of deterioration</translation>
     </message>
     <message>
-        <source>检测地点</source>
-        <translation>Location</translation>
+        <source>管段缺陷明显超过一级，具有变坏的趋势</source>
+        <translation>Pipeline defects are clearly worse than grade 1 and tend to deteriorate</translation>
     </message>
     <message>
-        <source>检测日期</source>
-        <translation>Test date</translation>
+        <source>Pipeline defects are serious, and structural condition is affected.</source>
+        <translation>Pipeline defects are serious, and the structural condition is affected</translation>
     </message>
     <message>
-        <source>起始井编号-结束井编号</source>
-        <translation>Well From - To</translation>
+        <source>管段缺陷严重，结构状况受到影响</source>
+        <translation>Pipeline defects are serious, and the structural condition is affected</translation>
     </message>
     <message>
-        <source>检测方向</source>
-        <translation>Direction</translation>
+        <source>There are major pipeline defects, serious damage or impending damage.</source>
+        <translation>There are major pipeline defects, serious damage or impending damage</translation>
     </message>
     <message>
-        <source>管道类型</source>
-        <translation>Pipe type</translation>
+        <source>管段存在重大缺陷，损坏严重或即将导致破坏</source>
+        <translation>There are major pipeline defects, serious damage or impending failure</translation>
     </message>
     <message>
-        <source>管材</source>
-        <translation>Pipe Material</translation>
+        <source>The structural conditions are basically intact, no need to repair</source>
+        <translation>The structural conditions are basically intact, no need to repair</translation>
     </message>
     <message>
-        <source>管径</source>
-        <translation>Pipe Dia.</translation>
+        <source>结构条件基本完好，不修复</source>
+        <translation>The structure is basically intact, no repair needed</translation>
     </message>
     <message>
-        <source>检测单位</source>
-        <translation>Unit of test</translation>
+        <source>The structure will not be damaged in a short period of time, but there should be a plan to repair</source>
+        <translation>The structure will not be damaged in a short period of time, but there should be a plan to repair</translation>
     </message>
     <message>
-        <source>检测员</source>
-        <translation>Inspector</translation>
+        <source>结构在短期内不会发生破坏现象，但应做修复计划</source>
+        <translation>The structure will not fail in the short term, but a repair should be planned</translation>
     </message>
     <message>
-        <source>埋深</source>
-        <translation type="unfinished"></translation>
+        <source>The structure may be damaged in a short period of time, and it should be repaired as soon as possible</source>
+        <translation>The structure may be damaged in a short period of time, and it should be repaired as soon as possible</translation>
     </message>
-</context>
-<context>
-    <name>ToolBar</name>
     <message>
-        <source>画笔</source>
-        <translation>Pen</translation>
+        <source>结构在短期内可能会发生破坏，应尽快修复</source>
+        <translation>The structure may fail in the short term and should be repaired as soon as possible</translation>
     </message>
     <message>
-        <source>插入直线</source>
-        <translation>Insert straight line</translation>
+        <source>The structure has been damaged or is about to be damaged,  and it should be repaired immediately</source>
+        <translation>The structure has been damaged or is about to be damaged,  and it should be repaired immediately</translation>
     </message>
     <message>
-        <source>插入矩形区域</source>
-        <translation>Insert rectangular area</translation>
+        <source>结构已经发生或即将发生破坏，应立即修复</source>
+        <translation>The structure has failed or is about to fail and should be repaired immediately</translation>
     </message>
     <message>
-        <source>插入椭圆区域</source>
-        <translation>Insert ellipse area</translation>
+        <source>No or slight impact, the pipeline operation is basically unaffected</source>
+        <translation>No or slight impact, the pipeline operation is basically unaffected</translation>
     </message>
     <message>
-        <source>标定尺寸:连接图中两个激光点</source>
-        <translation>Calibration size: two laser points in the connection diagram</translation>
+        <source>无或有轻微影响，管道运行基本不受影响</source>
+        <translation>No or slight impact, the pipeline operation is basically unaffected</translation>
     </message>
     <message>
-        <source>测量角度</source>
-        <translation>Measuring angle</translation>
+        <source>The flow in pipeline is to a certain extent blocked, but the operation is not affected much</source>
+        <translation>The flow in pipeline is to a certain extent blocked, but the operation is not affected much</translation>
     </message>
     <message>
-        <source>插入箭头</source>
-        <translation>Insert arrow</translation>
+        <source>管道过流有一定的受阻，运行受影响不大</source>
+        <translation>The flow in the pipeline is blocked to some extent, but the operation is not much affected</translation>
     </message>
     <message>
-        <source>测试长度(提示:请先标定尺寸)</source>
-        <translation>Test length (Hint: please calibrate first)</translation>
+        <source>The flow in pipeline is seriously blocked, the operation is significantly affected</source>
+        <translation>The flow in pipeline is seriously blocked, the operation is significantly affected</translation>
     </message>
     <message>
-        <source>插入文本</source>
-        <translation>Insert text</translation>
+        <source>管道过流受阻比较严重，运行受到明显影响</source>
+        <translation>The flow in the pipeline is seriously blocked, the operation is clearly affected</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Delete</translation>
+        <source>The flow in pipeline is very seriously blocked, soon or it has already caused the paralysis of operation</source>
+        <translation>The flow in pipeline is very seriously blocked, soon or it has already caused the paralysis of operation</translation>
     </message>
-</context>
-<context>
-    <name>DebugLoginDlg</name>
     <message>
-        <source>登录密码</source>
-        <translation>Login password</translation>
+        <source>管道过流受阻很严重，即将或已经导致运行瘫痪</source>
+        <translation>The flow in the pipeline is very seriously blocked and the operation is or will soon be paralysed</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>No obvious defects to be processed</source>
+        <translation>No obvious defects to be processed</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>CANCEL</translation>
+        <source>没有明显需要处理的缺陷</source>
+        <translation>No obvious defects to be handled</translation>
     </message>
-</context>
-<context>
-    <name>MotorConfigDlg</name>
     <message>
-        <source>实时获取的AD值</source>
-        <translation>Real-time AD value</translation>
+        <source>No need for immediate processing, but should arrange a treatment plan</source>
+        <translation>No need for immediate processing, but should arrange a treatment plan</translation>
     </message>
     <message>
-        <source>云台抬升高度Max:</source>
-        <translation>Pan-Tilt Max:</translation>
+        <source>没有立即进行处理的必要，但宜安排处理计划</source>
+        <translation>No need for immediate handling, but a treatment plan should be arranged</translation>
     </message>
     <message>
-        <source>云台抬升高度Min:</source>
-        <translation>Pan-Tilt Min:</translation>
+        <source>It should be handled as soon as possible after comprehensive consideration, which is based on the underlying data</source>
+        <translation>It should be handled as soon as possible after comprehensive consideration, which is based on the underlying data</translation>
     </message>
     <message>
-        <source>主摄像头垂直角度Max:</source>
-        <translation>Main camera Vertical Max:</translation>
+        <source>根据基础数据进行全面的考虑，应尽快处理</source>
+        <translation>Should be handled as soon as possible after a comprehensive review of the underlying data</translation>
     </message>
     <message>
-        <source>主摄像头左右角度Max:</source>
-        <translation>Main camera rotation Max:</translation>
+        <source>The water delivery function is seriously affected and should be processed immediately</source>
+        <translation>The water delivery function is seriously affected and should be processed immediately</translation>
     </message>
     <message>
-        <source>获取</source>
-        <translation>Obtain</translation>
+        <source>输水功能受到严重影响，应立即进行处理</source>
+        <translation>The conveyance is seriously affected and should be handled immediately</translation>
     </message>
     <message>
-        <source>操作控制</source>
-        <translation>Operational control</translation>
+        <source>Local defect</source>
+        <translation>Local defect</translation>
     </message>
     <message>
-        <source>设置</source>
-        <translation>Set</translation>
+        <source>局部缺陷</source>
+        <translation>Local defect</translation>
     </message>
     <message>
-        <source>退出</source>
-        <translation>Exit</translation>
+        <source>Partial or whole defect</source>
+        <translation>Partial or whole defect</translation>
     </message>
-</context>
-<context>
-    <name>CVideoView</name>
     <message>
-        <source>退出全屏</source>
-        <translation>ESC</translation>
+        <source>部分或整体缺陷</source>
+        <translation>Partial or whole defect</translation>
     </message>
     <message>
-        <source>全屏</source>
-        <translation>Full</translation>
+        <source>Whole defect</source>
+        <translation>Whole defect</translation>
     </message>
     <message>
-        <source>工程:</source>
-        <translation>Project:</translation>
+        <source>整体缺陷</source>
+        <translation>Whole defect</translation>
     </message>
     <message>
-        <source>井号:</source>
-        <translation>Well number:</translation>
+        <source>heavy manhole covers (on road)</source>
+        <translation>heavy manhole covers (on road)</translation>
     </message>
-</context>
-<context>
-    <name>FerrovaneMainDlg</name>
     <message>
-        <source>正在录像,请先结束再生成报告!</source>
-        <translation>Recording now: stop it before generating a report!</translation>
+        <source>Storm water inlet</source>
+        <translation>Storm water inlet</translation>
     </message>
     <message>
-        <source>KVT-Ferrovane</source>
-        <translation>KVT-Ferrovane</translation>
+        <source>Inspection well</source>
+        <translation>Inspection well</translation>
     </message>
     <message>
-        <source>KVT-LOGO</source>
-        <translation>KVT-LOGO</translation>
+        <source>Continuous concealed well</source>
+        <translation>Continuous concealed well</translation>
     </message>
     <message>
-        <source>KVT-QX420管道机器人检测系统</source>
-        <translation>KVT-QX420 Pipeline Robot Detection System</translation>
+        <source>Overflow well</source>
+        <translation>Overflow well</translation>
     </message>
     <message>
-        <source>V1.0.10508-HIK</source>
-        <translation>V1.0.10508-HIK</translation>
+        <source>Drop well</source>
+        <translation>Drop well</translation>
     </message>
     <message>
-        <source>?</source>
-        <translation>?</translation>
+        <source>Trapped well</source>
+        <translation>Trapped well</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
+        <source>Flushing well</source>
+        <translation>Flushing well</translation>
     </message>
     <message>
-        <source>速度</source>
-        <translation>Speed</translation>
+        <source>Silt well</source>
+        <translation>Silt well</translation>
     </message>
     <message>
-        <source>V:0</source>
-        <translation>V:0</translation>
+        <source>Gate well</source>
+        <translation>Gate well</translation>
     </message>
     <message>
-        <source>主光</source>
-        <translation>Main</translation>
+        <source>Tide gate well</source>
+        <translation>Tide gate well</translation>
     </message>
     <message>
-        <source>辅光</source>
-        <translation>Aux</translation>
+        <source>Inverted siphon</source>
+        <translation>Inverted siphon</translation>
     </message>
     <message>
-        <source>云台</source>
-        <translation>PTZ</translation>
+        <source>Others</source>
+        <translation>Others</translation>
     </message>
     <message>
-        <source>后视</source>
-        <translation>Rear</translation>
+        <source>rain grate lost</source>
+        <translation>rain grate lost</translation>
     </message>
     <message>
-        <source>收线</source>
-        <translation>Reel</translation>
+        <source>rain grate breakage</source>
+        <translation>rain grate breakage</translation>
     </message>
     <message>
-        <source>前/后视:</source>
-        <translation>Front/Rear:</translation>
+        <source>rain outlet frame breakage</source>
+        <translation>rain outlet frame breakage</translation>
     </message>
     <message>
-        <source>自/手:</source>
-        <translation>Auto/Manual:</translation>
+        <source>cover frame gap</source>
+        <translation>cover frame gap</translation>
     </message>
     <message>
-        <source>除雾:</source>
-        <translation>Demist:</translation>
+        <source>cover frame height difference</source>
+        <translation>cover frame height difference</translation>
     </message>
     <message>
-        <source>激光:</source>
-        <translation>Laser:</translation>
+        <source>hole clogged</source>
+        <translation>hole clogged</translation>
     </message>
     <message>
-        <source>+</source>
-        <translation>+</translation>
+        <source>rain frame protruding</source>
+        <translation>rain frame protruding</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Play</translation>
+        <source>smelly</source>
+        <translation>smelly</translation>
     </message>
     <message>
-        <source>DEBUG</source>
-        <translation>DEBUG</translation>
+        <source>road settlement or stagnant water</source>
+        <translation>road settlement or stagnant water</translation>
     </message>
     <message>
-        <source>设置</source>
-        <translation>Setting</translation>
+        <source>manhole covers buried</source>
+        <translation>manhole covers buried</translation>
     </message>
     <message>
-        <source>录像</source>
-        <translation>Record</translation>
+        <source>manhole covers lost</source>
+        <translation>manhole covers lost</translation>
     </message>
     <message>
-        <source>声纳</source>
-        <translation>Sonar</translation>
+        <source>manhole covers breakage</source>
+        <translation>manhole covers breakage</translation>
     </message>
     <message>
-        <source>抓图</source>
-        <translation>Capture</translation>
+        <source>manhole frame breakage</source>
+        <translation>manhole frame breakage</translation>
     </message>
     <message>
-        <source>判缺</source>
-        <translation>Judge</translation>
+        <source>cover frame protruding or sunken</source>
+        <translation>cover frame protruding or sunken</translation>
     </message>
     <message>
-        <source>查看</source>
-        <translation>Check</translation>
+        <source>beating and acoustic</source>
+        <translation>beating and acoustic</translation>
     </message>
     <message>
-        <source>描述</source>
-        <translation>Describe</translation>
+        <source>surrounding roadsides breakage or collapsed</source>
+        <translation>surrounding roadsides breakage or collapsed</translation>
     </message>
     <message>
-        <source>示踪</source>
-        <translation>Trace</translation>
+        <source>manhole covers marked wrongly</source>
+        <translation>manhole covers marked wrongly</translation>
     </message>
     <message>
-        <source>复位</source>
-        <translation>Reset</translation>
+        <source>hinge or chain breakage</source>
+        <translation>hinge or chain breakage</translation>
     </message>
     <message>
-        <source>定向
-复位</source>
-        <translation>Orient
-Reset</translation>
+        <source>crack or leakage</source>
+        <translation>crack or leakage</translation>
     </message>
     <message>
-        <source>报告</source>
-        <translation>Report</translation>
+        <source>plaster flaking</source>
+        <translation>plaster flaking</translation>
     </message>
     <message>
-        <source>系统</source>
-        <translation>System</translation>
+        <source>mud siltation or sundries</source>
+        <translation>mud siltation or sundries</translation>
     </message>
     <message>
-        <source>放大</source>
-        <translation>Zoom in</translation>
+        <source>water flow blocked</source>
+        <translation>water flow blocked</translation>
     </message>
     <message>
-        <source>缩小</source>
-        <translation>Zoom out</translation>
+        <source>illegal pipe connection</source>
+        <translation>illegal pipe connection</translation>
     </message>
     <message>
-        <source>远焦</source>
-        <translation>Far focus</translation>
+        <source>well tilt</source>
+        <translation>well tilt</translation>
     </message>
     <message>
-        <source>近焦</source>
-        <translation>Near focus</translation>
+        <source>connecting-pipe abnormal</source>
+        <translation>connecting-pipe abnormal</translation>
     </message>
     <message>
-        <source>镜头上仰</source>
-        <translation>Lens up</translation>
+        <source>ant-falling net lost</source>
+        <translation>ant-falling net lost</translation>
     </message>
     <message>
-        <source>镜头下放</source>
-        <translation>Lens down</translation>
+        <source>chain or lock</source>
+        <translation>chain or lock</translation>
     </message>
     <message>
-        <source>镜头左旋转</source>
-        <translation>Lens left</translation>
+        <source>ladder loose, corroded or defective</source>
+        <translation>ladder loose, corroded or defective</translation>
     </message>
     <message>
-        <source>镜头右旋转</source>
-        <translation>Lens right</translation>
+        <source>Wall dirt</source>
+        <translation>Wall dirt</translation>
     </message>
     <message>
-        <source>与车体断开连接,停止行驶</source>
-        <translation>Disconnected from the robot, driving stopped</translation>
+        <source>Wall Cracks</source>
+        <translation>Wall Cracks</translation>
     </message>
     <message>
-        <source>请先停止录像,再退出!</source>
-        <translation>Please stop recording, then quit!</translation>
+        <source>Wall leakage</source>
+        <translation>Wall leakage</translation>
     </message>
     <message>
-        <source>确定要退出程序吗?</source>
-        <translation>Sure to quit the program?</translation>
+        <source>plaster fall off</source>
+        <translation>plaster fall off</translation>
     </message>
     <message>
-        <source>当前视频保存路径不存在,请重设</source>
-        <translation>The video save path does not exist, please reset it</translation>
+        <source>pipe orifice hole</source>
+        <translation>pipe orifice hole</translation>
     </message>
     <message>
-        <source>录像失败</source>
-        <translation>Recording failed</translation>
+        <source>launder breakage</source>
+        <translation>launder breakage</translation>
     </message>
     <message>
-        <source>创建HQV文件失败</source>
-        <translation>Failed to create the HQV file</translation>
+        <source>shaft bottom silt or sundries</source>
+        <translation>shaft bottom silt or sundries</translation>
     </message>
     <message>
-        <source>停止录像</source>
-        <translation>Stop recording</translation>
+        <source>water stream blocked</source>
+        <translation>water stream blocked</translation>
     </message>
     <message>
-        <source>确定要停止录像吗?</source>
-        <translation>Sure to stop recording?</translation>
+        <source>scum</source>
+        <translation>scum</translation>
     </message>
     <message>
-        <source>录像%1的%2个缺陷未能保存:%3
-恢复文件也无法写入,下次停止录像时再试</source>
-        <translation>%2 defects of the recording %1 could not be saved: %3
-The recovery file could not be written either; they are tried again at the next stop of a recording</translation>
+        <source>(PL) Rupture</source>
+        <translation>(PL) Rupture</translation>
     </message>
     <message>
-        <source>录像%1的%2个缺陷未能保存到检测文件:%3
-已保存到恢复文件%4</source>
-        <translation>%2 defects of the recording %1 could not be saved in its inspection file: %3
-They are kept in the recovery file %4</translation>
+        <source>(BX) Deformation</source>
+        <translation>(BX) Deformation</translation>
     </message>
     <message>
-        <source>缺陷未能写入检测文件,停止录像时再试</source>
-        <translation>The defect could not be written to the inspection file; it is tried again when the recording stops</translation>
+        <source>(FS) Corrosion</source>
+        <translation>(FS) Corrosion</translation>
     </message>
     <message>
-        <source>当前截图保存路径不存在,请重设</source>
-        <translation>The snapshot folder does not exist, please set it again</translation>
+        <source>(CK) Misplaced</source>
+        <translation>(CK) Misplaced</translation>
     </message>
     <message>
-        <source>抓图成功</source>
-        <translation>Snapshot taken</translation>
+        <source>(QF) Undulation</source>
+        <translation>(QF) Undulation</translation>
     </message>
     <message>
-        <source>抓图失败</source>
-        <translation>Snapshot failed</translation>
+        <source>(TJ)  Disjointed</source>
+        <translation>(TJ)  Disjointed</translation>
     </message>
     <message>
-        <source>请先开始录像!</source>
-        <translation>Please start recording first!</translation>
+        <source>(TL) Interface material shedding</source>
+        <translation>(TL) Interface material shedding</translation>
     </message>
     <message>
-        <source>请先判缺</source>
-        <translation>Please judge a defect first</translation>
+        <source>(AJ) Secret connection of branch pipe</source>
+        <translation>(AJ) Secret connection of branch pipe</translation>
     </message>
     <message>
-        <source>加截判缺图失败</source>
-        <translation>Failed to load the defect picture</translation>
+        <source>(CR) Foreign matter penetration</source>
+        <translation>(CR) Foreign matter penetration</translation>
     </message>
     <message>
-        <source>正在录像中，无法更改配置</source>
-        <translation>The configuration cannot be changed while recording</translation>
+        <source>(SL) Leakage</source>
+        <translation>(SL) Leakage</translation>
     </message>
-</context>
-<context>
-    <name>frmMessageBox</name>
     <message>
-        <source>提示</source>
-        <translation>Tip</translation>
+        <source>(CJ) Deposition</source>
+        <translation>(CJ) Deposition</translation>
     </message>
     <message>
-        <source>询问</source>
-        <translation>Question</translation>
+        <source>(JG) Scaling</source>
+        <translation>(JG) Scaling</translation>
     </message>
     <message>
-        <source>错误</source>
-        <translation>Error</translation>
+        <source>(ZW) Obstacle</source>
+        <translation>(ZW) Obstacle</translation>
     </message>
     <message>
-        <source>确定要删除吗?</source>
-        <translation>Sure to delete?</translation>
+        <source>(CQ) Residual wall, dam root</source>
+        <translation>(CQ) Residual wall, dam root</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>(SG) Root</source>
+        <translation>(SG) Root</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>(FZ) Scum</source>
+        <translation>(FZ) Scum</translation>
+    </message>
+    <message>
+        <source>(ZC)Normal</source>
+        <translation>(ZC)Normal</translation>
+    </message>
+    <message>
+        <source>Don&apos;t interpretatin</source>
+        <translation>Don&apos;t interpretatin</translation>
+    </message>
+    <message>
+        <source>Structural defects</source>
+        <translation>Structural defects</translation>
+    </message>
+    <message>
+        <source>Functional defects</source>
+        <translation>Functional defects</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>Vertical %1 meters, ring to %2%3</source>
+        <translation>Vertical %1 meters, ring to %2%3</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcretePipe</source>
+        <translation>ReinforcedConcretePipe</translation>
+    </message>
+    <message>
+        <source>GH钢筋混凝土管</source>
+        <translation>GH Reinforced concrete pipe</translation>
+    </message>
+    <message>
+        <source>BL玻璃钢管</source>
+        <translation>BL Fibreglass pipe</translation>
+    </message>
+    <message>
+        <source>GG钢管</source>
+        <translation>GG Steel pipe</translation>
+    </message>
+    <message>
+        <source>HDPE双壁波纹管</source>
+        <translation>HDPE Double-wall corrugated pipe</translation>
+    </message>
+    <message>
+        <source>HN混凝土管</source>
+        <translation>HN Concrete pipe</translation>
+    </message>
+    <message>
+        <source>SL塑料管</source>
+        <translation>SL Plastic pipe</translation>
+    </message>
+    <message>
+        <source>SM石棉水泥管</source>
+        <translation>SM Asbestos cement pipe</translation>
+    </message>
+    <message>
+        <source>TC陶瓷管</source>
+        <translation>TC Ceramic pipe</translation>
+    </message>
+    <message>
+        <source>TT陶土管</source>
+        <translation>TT Vitrified clay pipe</translation>
+    </message>
+    <message>
+        <source>ZS砖石沟</source>
+        <translation>ZS Masonry channel</translation>
+    </message>
+    <message>
+        <source>ZT铸铁管</source>
+        <translation>ZT Cast iron pipe</translation>
+    </message>
+    <message>
+        <source>钢塑料复合管</source>
+        <translation>Steel-plastic composite pipe</translation>
+    </message>
+    <message>
+        <source>砂管</source>
+        <translation>Sand pipe</translation>
+    </message>
+    <message>
+        <source>Rainwater pipe</source>
+        <translation>Rainwater pipe</translation>
+    </message>
+    <message>
+        <source>Sewerage pipe</source>
+        <translation>Sewerage pipe</translation>
+    </message>
+    <message>
+        <source>Combined Sewer</source>
+        <translation>Combined Sewer</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
+    </message>
+    <message>
+        <source>BL Glass steel tube</source>
+        <translation>BL Glass steel tube</translation>
+    </message>
+    <message>
+        <source>GG Steel tube</source>
+        <translation>GG Steel tube</translation>
+    </message>
+    <message>
+        <source>GH Reinforced concrete pipe</source>
+        <translation>GH Reinforced concrete pipe</translation>
+    </message>
+    <message>
+        <source>HDPE Double-wall corrugated pipe</source>
+        <translation>HDPE Double-wall corrugated pipe</translation>
+    </message>
+    <message>
+        <source>HN Concrete pipe</source>
+        <translation>HN Concrete pipe</translation>
+    </message>
+    <message>
+        <source>SL Plastic pipe</source>
+        <translation>SL Plastic pipe</translation>
+    </message>
+    <message>
+        <source>SM Asbestos cement pipe</source>
+        <translation>SM Asbestos cement pipe</translation>
+    </message>
+    <message>
+        <source>TC Ceramic tube</source>
+        <translation>TC Ceramic tube</translation>
+    </message>
+    <message>
+        <source>TT Vitrified clay pipe</source>
+        <translation>TT Vitrified clay pipe</translation>
+    </message>
+    <message>
+        <source>ZS Masonry ditch</source>
+        <translation>ZS Masonry ditch</translation>
+    </message>
+    <message>
+        <source>ZT Cast-iron pipe</source>
+        <translation>ZT Cast-iron pipe</translation>
+    </message>
+    <message>
+        <source>Downcurrent</source>
+        <translation>Downcurrent</translation>
+    </message>
+    <message>
+        <source>Countercurrent</source>
+        <translation>Countercurrent</translation>
+    </message>
+    <message>
+        <source>YS雨水管道</source>
+        <translation>YS Rainwater pipe</translation>
+    </message>
+    <message>
+        <source>WS污水管道</source>
+        <translation>WS Sewage pipe</translation>
+    </message>
+    <message>
+        <source>HS雨污合流管道</source>
+        <translation>HS Combined sewer pipe</translation>
+    </message>
+    <message>
+        <source>CCTV Pipeline robot</source>
+        <translation>CCTV Pipeline robot</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Central business district and the area where there is Class-A civil building engineering nearby(K=10)</source>
+        <translation>Central business district and the area where there is Class-A civil building engineering nearby(K=10)</translation>
+    </message>
+    <message>
+        <source>The area where there are main traffic roads and there are Class-B civil building engineering nearby(K=6)</source>
+        <translation>The area where there are main traffic roads and there are Class-B civil building engineering nearby(K=6)</translation>
+    </message>
+    <message>
+        <source>The area where there are other roads and there are Class-C civil building engineering nearby(K=3)</source>
+        <translation>The area where there are other roads and there are Class-C civil building engineering nearby(K=3)</translation>
+    </message>
+    <message>
+        <source>All other regions or F &lt; 4(K=0)</source>
+        <translation>All other regions or F &lt; 4(K=0)</translation>
+    </message>
+    <message>
+        <source>General soil layer or F=0(T0)</source>
+        <translation>General soil layer or F=0(T0)</translation>
+    </message>
+    <message>
+        <source>1 Collapsible loess, 2 Collapsible loess,weak Expansive soil(T=6)</source>
+        <translation>1 Collapsible loess, 2 Collapsible loess,weak Expansive soil(T=6)</translation>
+    </message>
+    <message>
+        <source>Muddy soil(T=8)</source>
+        <translation>Muddy soil(T=8)</translation>
+    </message>
+    <message>
+        <source>Silt layer,Sludge(T=10)</source>
+        <translation>Silt layer,Sludge(T=10)</translation>
+    </message>
+    <message>
+        <source>Unnormal path:</source>
+        <translation>Unnormal path:</translation>
+    </message>
+    <message>
+        <source>%1 sections/%2m</source>
+        <translation>%1 sections/%2m</translation>
+    </message>
+    <message>
+        <source>From </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Routine test</source>
+        <translation>Routine test</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are tested and evaluated this time</source>
+        <translation>Totally %1 sections of pipelines are tested and evaluated this time</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</source>
+        <translation>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</translation>
+    </message>
+    <message>
+        <source>%1 section</source>
+        <translation>%1 section</translation>
+    </message>
+    <message>
+        <source>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</source>
+        <translation>Grade %4 %5 at %1 m along the pipe, circumferential position %2%3</translation>
+    </message>
+    <message>
+        <source>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</source>
+        <translation>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</translation>
+    </message>
+    <message>
+        <source>%1 section have structural defect </source>
+        <translation>%1 section have structural defect </translation>
+    </message>
+    <message>
+        <source>%1 section functional defect </source>
+        <translation>%1 section functional defect </translation>
+    </message>
+    <message>
+        <source> then </source>
+        <translation> then </translation>
+    </message>
+    <message>
+        <source>%1 section exist structural and functional defects  at the same time</source>
+        <translation>%1 section exist structural and functional defects  at the same time</translation>
+    </message>
+    <message>
+        <source>,%1 section don&apos;t exist defect .</source>
+        <translation>,%1 section don&apos;t exist defect .</translation>
+    </message>
+    <message>
+        <source>%1 section functional defect</source>
+        <translation>%1 section functional defect</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2.</source>
+        <translation>%1, circumferential position %2.</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m.</translation>
+    </message>
+    <message>
+        <source>%1mm</source>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>image %1</translation>
+    </message>
+    <message>
+        <source>The report template %1 is missing.</source>
+        <translation>The report template %1 is missing.</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>Structural defect</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>Functional defect</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>(%1)%2.%3</source>
+        <translation>(%1) %2. %3</translation>
+    </message>
+    <message>
+        <source>彩虹,灰色,红色,绿色,蓝色,灰度负片</source>
+        <translation>Rainbow,Grey,Red,Green,Blue,Grey negative</translation>
+    </message>
+    <message>
+        <source>正常：未发现缺陷，管道状态良好。</source>
+        <translation>Normal: no defect found, the pipe is in good condition.</translation>
+    </message>
+    <message>
+        <source>破裂：管道的外部压力超过自身的承受力致使管子发生破裂。</source>
+        <translation>Rupture: the external pressure on the pipe exceeds its strength and breaks the pipe.</translation>
+    </message>
+    <message>
+        <source>级</source>
+        <translation>grade</translation>
+    </message>
+    <message>
+        <source>雨水管道</source>
+        <translation>Rainwater pipe</translation>
+    </message>
+    <message>
+        <source>混凝土管</source>
+        <translation>Concrete pipe</translation>
+    </message>
+    <message>
+        <source>示例市政工程有限公司</source>
+        <translation>Example Municipal Engineering Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>雨水井,检查井,连接暗井,溢流井,跌水井,水封井,冲洗井,沉泥井,闸门井,潮门井,倒虹管,其它</source>
+        <translation>Rainwater well,Inspection well,Concealed junction well,Overflow well,Drop well,Water-seal well,Flushing well,Silt well,Gate well,Tide gate well,Inverted siphon,Other</translation>
+    </message>
+    <message>
+        <source>砖砌,塑料,钢筋混凝土</source>
+        <translation>Brick,Plastic,Reinforced concrete</translation>
+    </message>
+    <message>
+        <source>铸铁,钢筋混凝土,塑料</source>
+        <translation>Cast iron,Reinforced concrete,Plastic</translation>
+    </message>
+    <message>
+        <source>雨水管道,污水管道,雨污合流管道</source>
+        <translation>Rainwater pipe,Sewage pipe,Combined sewer pipe</translation>
+    </message>
+    <message>
+        <source>玻璃钢管,钢管,钢筋混凝土管,双壁波纹管,混凝土管,塑料管,石棉水泥管,陶瓷管,陶土管,砖石沟,铸铁管,PVCU加筋管</source>
+        <translation>Glass-fibre reinforced plastic pipe,Steel pipe,Reinforced concrete pipe,Double-wall corrugated pipe,Concrete pipe,Plastic pipe,Asbestos cement pipe,Ceramic pipe,Vitrified clay pipe,Masonry channel,Cast iron pipe,Ribbed PVC-U pipe</translation>
+    </message>
+    <message>
+        <source>井盖埋没,井盖丢失,井盖破损,井框破损,盖框间隙,盖框高差,盖框突出或凹陷,跳动和声响,周边路面破损、沉降,井盖标示错误,重型井盖(道路上)</source>
+        <translation>Cover buried,Cover missing,Cover broken,Frame broken,Cover-frame gap,Cover-frame height difference,Cover-frame raised or sunken,Rocking and noise,Surrounding road damaged or settled,Wrong cover marking,Heavy-duty cover (on road)</translation>
+    </message>
+    <message>
+        <source>链条或锁具,爬梯松锈蚀或缺损,井壁泥垢,井壁裂缝,井壁渗漏,抹面脱落,管口孔洞,流槽破损,井底积泥、杂物,水流不畅,浮渣</source>
+        <translation>Chain or lock,Ladder loose rusted or missing,Silt on well wall,Crack in well wall,Leak in well wall,Plaster fallen off,Hole at pipe opening,Flow channel damaged,Silt or debris at well bottom,Poor flow,Scum</translation>
+    </message>
+    <message>
+        <source>雨水箅丢失,雨水箅破损,雨水口框破损,盖框间隙,盖框高差,孔眼堵塞,雨水口框突出,异臭,路面沉降或积水</source>
+        <translation>Grate missing,Grate broken,Inlet frame broken,Cover-frame gap,Cover-frame height difference,Openings blocked,Inlet frame raised,Odour,Road settled or ponding</translation>
+    </message>
+    <message>
+        <source>铰或链条损坏,裂缝或渗漏,抹面剥落,积泥或杂物,水流受阻,私接连管,井体倾斜,连管异常,防坠网</source>
+        <translation>Hinge or chain damaged,Crack or leakage,Plaster peeling,Silt or debris,Flow obstructed,Illegal connection,Inlet body tilted,Connecting pipe abnormal,Anti-fall net</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1, circumferential position %2</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m</translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: %2.</source>
+        <translation>The report template %1 cannot be read: %2.</translation>
     </message>
 </context>
 <context>
@@ -879,448 +2639,418 @@ They are kept in the recovery file %4</translation>
     </message>
 </context>
 <context>
-    <name>GenerateReportDlg</name>
+    <name>QSystemInfo</name>
     <message>
-        <source>生成报告</source>
-        <translation>Generate report</translation>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
     </message>
     <message>
-        <source>添加</source>
-        <translation>Add</translation>
+        <source>TestType</source>
+        <translation>TestType</translation>
     </message>
     <message>
-        <source>添加hqv文件后，点击生成报告即可</source>
-        <translation>After adding hqv files, press Generate report</translation>
+        <source>RoutineWitnessTest</source>
+        <translation>RoutineWitnessTest</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Delete</translation>
+        <source>RoutineInspection</source>
+        <translation>RoutineInspection</translation>
     </message>
     <message>
-        <source>清空</source>
-        <translation>Clear</translation>
+        <source>SampleInspection</source>
+        <translation>SampleInspection</translation>
     </message>
     <message>
-        <source>共选择了%1个文件，将按评估标准生成%2份检测报告</source>
-        <translation>%1 files were selected; %2 inspection reports will be generated according to the evaluation criteria</translation>
+        <source>DelegateInspection</source>
+        <translation>DelegateInspection</translation>
     </message>
     <message>
-        <source>文件路径</source>
-        <translation>File path</translation>
+        <source>Others</source>
+        <translation>Others</translation>
     </message>
     <message>
-        <source>检测人员</source>
-        <translation>Inspector</translation>
+        <source>MoveMode</source>
+        <translation>MoveMode</translation>
     </message>
     <message>
-        <source>检测日期</source>
-        <translation>Inspection date</translation>
+        <source>ArtificialTraction</source>
+        <translation>ArtificialTraction</translation>
     </message>
     <message>
-        <source>检测地点</source>
-        <translation>Inspection site</translation>
+        <source>FloatingRaft</source>
+        <translation>FloatingRaft</translation>
     </message>
     <message>
-        <source>缺陷总数</source>
-        <translation>Defect count</translation>
+        <source>CrawlerWalk</source>
+        <translation>CrawlerWalk</translation>
     </message>
     <message>
-        <source>请先添加HQV文件</source>
-        <translation>Please add HQV files first</translation>
+        <source>BlockingWay</source>
+        <translation>BlockingWay</translation>
     </message>
     <message>
-        <source>保存报告</source>
-        <translation>Save report</translation>
+        <source>None</source>
+        <translation>None</translation>
     </message>
     <message>
-        <source>检测报告</source>
-        <translation>Inspection report</translation>
+        <source>AirSeal</source>
+        <translation>AirSeal</translation>
+    </message>
+    <message>
+        <source>BrickPlug</source>
+        <translation>BrickPlug</translation>
+    </message>
+    <message>
+        <source>AirBagBrickPlug</source>
+        <translation>AirBagBrickPlug</translation>
+    </message>
+    <message>
+        <source>CatchmentWay</source>
+        <translation>CatchmentWay</translation>
+    </message>
+    <message>
+        <source>TempDrainPipe</source>
+        <translation>TempDrainPipe</translation>
+    </message>
+    <message>
+        <source>TemporaryPumping</source>
+        <translation>TemporaryPumping</translation>
+    </message>
+    <message>
+        <source>HydrophobicWay</source>
+        <translation>HydrophobicWay</translation>
+    </message>
+    <message>
+        <source>WaterCannon</source>
+        <translation>WaterCannon</translation>
+    </message>
+    <message>
+        <source>HighPressureDredge</source>
+        <translation>HighPressureDredge</translation>
+    </message>
+    <message>
+        <source>InspectionWellMaterial</source>
+        <translation>InspectionWellMaterial</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>Plastics</source>
+        <translation>Plastics</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcrete</source>
+        <translation>ReinforcedConcrete</translation>
+    </message>
+    <message>
+        <source>UnKnow</source>
+        <translation>UnKnow</translation>
+    </message>
+    <message>
+        <source>ManholeCoversMaterial</source>
+        <translation>ManholeCoversMaterial</translation>
+    </message>
+    <message>
+        <source>CastIron</source>
+        <translation>CastIron</translation>
+    </message>
+    <message>
+        <source>PipeType</source>
+        <translation>Pipe type</translation>
+    </message>
+    <message>
+        <source>RainwaterPipeline</source>
+        <translation>RainwaterPipeline</translation>
+    </message>
+    <message>
+        <source>SeweragePipes</source>
+        <translation>SeweragePipes</translation>
+    </message>
+    <message>
+        <source>RainPollutionConfluencePipes</source>
+        <translation>RainPollutionConfluencePipes</translation>
+    </message>
+    <message>
+        <source>PipeMaterial</source>
+        <translation>PipeMaterial</translation>
+    </message>
+    <message>
+        <source>GlassSteelPipe</source>
+        <translation>GlassSteelPipe</translation>
+    </message>
+    <message>
+        <source>SteelPipe</source>
+        <translation>SteelPipe</translation>
+    </message>
+    <message>
+        <source>ReinforcedConcretePipe</source>
+        <translation>ReinforcedConcretePipe</translation>
+    </message>
+    <message>
+        <source>HDPE Double-WallCorrugatedPipe</source>
+        <translation>HDPE Double-WallCorrugatedPipe</translation>
+    </message>
+    <message>
+        <source>ConcretePipe</source>
+        <translation>ConcretePipe</translation>
+    </message>
+    <message>
+        <source>PlasticsPipe</source>
+        <translation>PlasticsPipe</translation>
+    </message>
+    <message>
+        <source>AsbestosCementPipe</source>
+        <translation>AsbestosCementPipe</translation>
+    </message>
+    <message>
+        <source>CeramicPipe</source>
+        <translation>CeramicPipe</translation>
+    </message>
+    <message>
+        <source>ClayPipe</source>
+        <translation>ClayPipe</translation>
+    </message>
+    <message>
+        <source>MasonryDitch</source>
+        <translation>MasonryDitch</translation>
+    </message>
+    <message>
+        <source>CastIconPipe</source>
+        <translation>CastIconPipe</translation>
+    </message>
+    <message>
+        <source>Reinforced-PVCU-Pipe</source>
+        <translation>Reinforced-PVCU-Pipe</translation>
+    </message>
+    <message>
+        <source>Steel-PlasticCompositePipe</source>
+        <translation>Steel-PlasticCompositePipe</translation>
+    </message>
+    <message>
+        <source>SandPipe</source>
+        <translation>SandPipe</translation>
+    </message>
+    <message>
+        <source>InterfaceShape</source>
+        <translation>InterfaceShape</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Egg-Shaped</source>
+        <translation>Egg-Shaped</translation>
+    </message>
+    <message>
+        <source>Y-Shaped</source>
+        <translation>Y-Shaped</translation>
+    </message>
+    <message>
+        <source>InerfaceForm</source>
+        <translation>InerfaceForm</translation>
+    </message>
+    <message>
+        <source>RubberRingJoint</source>
+        <translation>RubberRingJoint</translation>
+    </message>
+    <message>
+        <source>SocketRubberRingJoint</source>
+        <translation>SocketRubberRingJoint</translation>
+    </message>
+    <message>
+        <source>SleeveRubberRingJoint</source>
+        <translation>SleeveRubberRingJoint</translation>
+    </message>
+    <message>
+        <source>ElectricalHotMeltTapeJoint</source>
+        <translation>ElectricalHotMeltTapeJoint</translation>
+    </message>
+    <message>
+        <source>HeatShrinkableBeltJoint</source>
+        <translation>HeatShrinkableBeltJoint</translation>
+    </message>
+    <message>
+        <source>Cast-in-placeConcreteRingJoint</source>
+        <translation>Cast-in-placeConcreteRingJoint</translation>
+    </message>
+    <message>
+        <source>Cast-in-placeConcreteRingFlexibilityJoint</source>
+        <translation>Cast-in-placeConcreteRingFlexibilityJoint</translation>
+    </message>
+    <message>
+        <source>SteelMeshCementMortarJoint</source>
+        <translation>SteelMeshCementMortarJoint</translation>
+    </message>
+    <message>
+        <source>InstitutionCode</source>
+        <translation>InstitutionCode</translation>
+    </message>
+    <message>
+        <source>UnitName</source>
+        <translation>UnitName</translation>
+    </message>
+    <message>
+        <source>UnitSite</source>
+        <translation>UnitSite</translation>
+    </message>
+    <message>
+        <source>ContactNumber</source>
+        <translation>ContactNumber</translation>
+    </message>
+    <message>
+        <source>PostCode</source>
+        <translation>PostCode</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Reporters</source>
+        <translation>Reporters</translation>
+    </message>
+    <message>
+        <source>OriginPosition</source>
+        <translation>OriginPosition</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ReportTemplate</source>
+        <translation>ReportTemplate</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>KVT_QX420_Settings.xml</source>
+        <translation>KVT_QX420_Settings.xml</translation>
+    </message>
+    <message>
+        <source>KVT_QX420_Settings_En.xml</source>
+        <translation>KVT_QX420_Settings_En.xml</translation>
+    </message>
+    <message>
+        <source>Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)</source>
+        <translation>Technical Specification for Inspection and Evaluation of Urban Sewer (CJJ 181-2012)</translation>
+    </message>
+    <message>
+        <source>Velmark Province</source>
+        <translation>Velmark Province</translation>
+    </message>
+    <message>
+        <source>Tarvick</source>
+        <translation>Tarvick</translation>
+    </message>
+    <message>
+        <source>Quarrow district</source>
+        <translation>Quarrow district</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
+    </message>
+</context>
+<context>
+    <name>QWordEngine</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWrittenPrompt</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Info</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
-        <source>以下文件无法读取，未加入报告：</source>
-        <translation>These files cannot be read and were left out:</translation>
-    </message>
-    <message>
-        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
-        <translation>These defect pictures could not be written and are missing from the report:</translation>
-    </message>
-    <message>
-        <source>报告未生成：%1</source>
-        <translation>The report was not written: %1</translation>
-    </message>
-    <message>
-        <source>未指定报告文件。</source>
-        <translation>no report file was named.</translation>
-    </message>
-    <message>
-        <source>无法打开报告模板。</source>
-        <translation>the report template cannot be opened.</translation>
-    </message>
-    <message>
-        <source>无法保存为%1。</source>
-        <translation>it cannot be saved as %1.</translation>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
     </message>
 </context>
 <context>
-    <name>ProjectParamConfigDlg</name>
+    <name>SaveFileNameConfig</name>
     <message>
-        <source>工程属性设置</source>
-        <translation>Project property settings</translation>
+        <source>命名方式</source>
+        <translation>File naming</translation>
     </message>
     <message>
-        <source>工程信息</source>
-        <translation>Project information</translation>
+        <source>-</source>
+        <translation>-</translation>
     </message>
     <message>
-        <source>管道信息</source>
-        <translation>Pipeline information</translation>
+        <source>.HQV</source>
+        <translation>.HQV</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>CANCEL</translation>
+        <source>退出</source>
+        <translation>Exit</translation>
     </message>
     <message>
-        <source>检测人员:</source>
-        <translation>Inspector:</translation>
+        <source>检测日期</source>
+        <translation>Test date</translation>
     </message>
     <message>
-        <source>检测设备:</source>
-        <translation>Test device:</translation>
+        <source>检测地点</source>
+        <translation>Location</translation>
     </message>
     <message>
-        <source>检测单位:</source>
-        <translation>Unit of test:</translation>
+        <source>井号</source>
+        <translation>Well No.</translation>
     </message>
     <message>
-        <source>检测地点:</source>
-        <translation>Location:</translation>
-    </message>
-    <message>
-        <source>工程名称:</source>
-        <translation>Project name:</translation>
-    </message>
-    <message>
-        <source>井号:</source>
-        <translation>Well number:</translation>
-    </message>
-    <message>
-        <source>连接井号:</source>
-        <translation>Connected well:</translation>
-    </message>
-    <message>
-        <source>井口高程:</source>
-        <translation>Elevation:</translation>
-    </message>
-    <message>
-        <source>井口经度:</source>
-        <translation>Longitude:</translation>
-    </message>
-    <message>
-        <source>井口纬度:</source>
-        <translation>Latitude:</translation>
-    </message>
-    <message>
-        <source>管段类型:</source>
-        <translation>Pipe type:</translation>
-    </message>
-    <message>
-        <source>管段材质:</source>
-        <translation>Pipe material:</translation>
-    </message>
-    <message>
-        <source>埋设深度(m):</source>
-        <translation>Buried depth(m):</translation>
-    </message>
-    <message>
-        <source>管段直径mm</source>
-        <translation>Pipe Dia.(mm):</translation>
-    </message>
-    <message>
-        <source>管支长度m:</source>
-        <translation>Tube length(m):</translation>
-    </message>
-    <message>
-        <source>管段长度m:</source>
-        <translation>Pipe length(m):</translation>
-    </message>
-    <message>
-        <source>检视方向:</source>
-        <translation>Direction:</translation>
-    </message>
-    <message>
-        <source>权属单位:</source>
-        <translation>Ownership unit:</translation>
-    </message>
-    <message>
-        <source>建设日期:</source>
-        <translation>Construction:</translation>
-    </message>
-    <message>
-        <source>设计坡度%:</source>
-        <translation>Design slope %:</translation>
-    </message>
-    <message>
-        <source>评估标准:</source>
-        <translation>Evaluation:</translation>
-    </message>
-    <message>
-        <source>负荷状况:</source>
-        <translation>Load status   :</translation>
-    </message>
-    <message>
-        <source>土质影响:</source>
-        <translation>Soil quality:</translation>
-    </message>
-    <message>
-        <source>地区重要性:</source>
-        <translation>Regional      :</translation>
-    </message>
-    <message>
-        <source>YS雨水管道</source>
-        <translation>Rainwater pipeline</translation>
-    </message>
-    <message>
-        <source>WS污水管道</source>
-        <translation>Sewage pipeline</translation>
-    </message>
-    <message>
-        <source>HS雨污合流管道</source>
-        <translation>Rainwater and sewage pipeline</translation>
-    </message>
-    <message>
-        <source>BL玻璃钢管</source>
-        <translation>Glass steel pipe</translation>
-    </message>
-    <message>
-        <source>GG钢管</source>
-        <translation>Steel pipe</translation>
-    </message>
-    <message>
-        <source>GH钢筋混凝土管</source>
-        <translation>Reinforced concrete pipe</translation>
-    </message>
-    <message>
-        <source>HDPE双壁波纹管</source>
-        <translation>Double wall corrugated pipe</translation>
-    </message>
-    <message>
-        <source>HN混凝土管</source>
-        <translation>Concrete pipe</translation>
-    </message>
-    <message>
-        <source>SL塑料管</source>
-        <translation>Plastic pipe</translation>
-    </message>
-    <message>
-        <source>SM石棉水泥管</source>
-        <translation>Asbestos cement pipe</translation>
-    </message>
-    <message>
-        <source>TC陶瓷管</source>
-        <translation>Ceramic pipe</translation>
-    </message>
-    <message>
-        <source>TT陶土管</source>
-        <translation>Clay pipe</translation>
-    </message>
-    <message>
-        <source>ZS砖石沟</source>
-        <translation>Brick gravel</translation>
-    </message>
-    <message>
-        <source>ZT铸铁管</source>
-        <translation>Cast iron pipe</translation>
-    </message>
-    <message>
-        <source>国家建设部标准</source>
-        <translation>National Ministry of Construction Standard</translation>
-    </message>
-    <message>
-        <source>上海市地方标准</source>
-        <translation>Shanghai local standards</translation>
-    </message>
-    <message>
-        <source>广东省地方标准</source>
-        <translation>Guangdong local standards</translation>
-    </message>
-    <message>
-        <source>北京排水集团企业标准</source>
-        <translation>Beijing Drainage Group Enterprise Standard</translation>
-    </message>
-    <message>
-        <source>中心商业区、附近具有甲类民用建筑工程的区域(K=10)</source>
-        <translation>Area with a Class A civil construction project in the central business district and nearby (K=10)</translation>
-    </message>
-    <message>
-        <source>交通干道、附近具有乙类民用建筑工程的区域(K=6)</source>
-        <translation>Traffic trunk road, area with Class B civil construction works nearby (K=6)</translation>
-    </message>
-    <message>
-        <source>其它行车道路、附近具有丙类民用建筑工程的区域(K=3)</source>
-        <translation>Other driving roads, areas with Class C civil construction projects nearby (K=3)</translation>
-    </message>
-    <message>
-        <source>所有其它区域或F&lt;4时(K=0)</source>
-        <translation>All other areas or F&lt;4 (K=0)</translation>
-    </message>
-    <message>
-        <source>一般土层或F=0(T=0)</source>
-        <translation>General soil layer or F=0 (T=0)</translation>
-    </message>
-    <message>
-        <source>弱膨胀土(T=6)</source>
-        <translation>Weak expansive soil (T=6)</translation>
-    </message>
-    <message>
-        <source>中膨胀土、淤泥质土、红黏土(T=8)</source>
-        <translation>Medium expansive soil, silt soil, red clay (T=8)</translation>
-    </message>
-    <message>
-        <source>粉砂层、强膨胀土、淤泥(T=10)</source>
-        <translation>Silt layer, strong expansive soil, silt (T=10)</translation>
-    </message>
-    <message>
-        <source>雨污合流管渠保证降雨重现期&gt;=5年(F=0.0)</source>
-        <translation>Rain and sewage confluence pipe to ensure rainfall return period&gt;=5 years (F=0.0)</translation>
-    </message>
-    <message>
-        <source>重现期&gt;=3且&lt;5年(F=0.3)</source>
-        <translation>Recurrence period &gt;=3 and &lt;5 years (F=0.3)</translation>
-    </message>
-    <message>
-        <source>重现期&gt;=2且&lt;3年(F=0.6)</source>
-        <translation>Recurrence period &gt;=2 and &lt;3 years (F=0.6)</translation>
-    </message>
-    <message>
-        <source>重现期&lt;2年(F=1.0)</source>
-        <translation>Recurrence period &lt;2 years (F=1.0)</translation>
-    </message>
-    <message>
-        <source>顺向</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>逆向</source>
-        <translation>Reverse</translation>
+        <source>命名项有重复，请重新选择</source>
+        <translation>A naming item is chosen twice, please choose again</translation>
     </message>
 </context>
 <context>
-    <name>VideoParamConfigDlg</name>
+    <name>SonarDefectsFoundDlg</name>
     <message>
-        <source>前视频参数配置</source>
-        <translation>Main Video Param Config</translation>
-    </message>
-    <message>
-        <source>视频模式   :</source>
-        <translation>Video Mode:</translation>
-    </message>
-    <message>
-        <source>视频清晰度:</source>
-        <translation>Video Resolution:</translation>
-    </message>
-    <message>
-        <source>室内</source>
-        <translation>Indoor</translation>
-    </message>
-    <message>
-        <source>室外</source>
-        <translation>Outdoor</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>CANCEL</translation>
-    </message>
-</context>
-<context>
-    <name>CGradeGraphView</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>距离(m)</source>
-        <translation>Distance(m)</translation>
-    </message>
-    <message>
-        <source>高度(m)</source>
-        <translation>Height(m)</translation>
-    </message>
-    <message>
-        <source>坡度角(°)</source>
-        <translation>Slope angle(°)</translation>
-    </message>
-    <message>
-        <source>测量坡面</source>
-        <translation>Measuring slope</translation>
-    </message>
-    <message>
-        <source>设计坡面</source>
-        <translation>Design slope</translation>
-    </message>
-    <message>
-        <source>坡度角</source>
-        <translation>Slope angle</translation>
-    </message>
-</context>
-<context>
-    <name>CMapGraphView</name>
-    <message>
-        <source>北</source>
-        <translation>N</translation>
-    </message>
-</context>
-<context>
-    <name>TraceMapDlg</name>
-    <message>
-        <source>示踪</source>
-        <translation>Tracer</translation>
-    </message>
-    <message>
-        <source>坡度示意图</source>
-        <translation>Slope diagram</translation>
-    </message>
-    <message>
-        <source>管线路径示意图</source>
-        <translation>Pipeline path diagram</translation>
-    </message>
-</context>
-<context>
-    <name>DefectsFoundDlg</name>
-    <message>
-        <source>缺陷评估</source>
-        <translation>Defect assessment</translation>
+        <source>缺陷判读</source>
+        <translation>Judge defect</translation>
     </message>
     <message>
         <source>缺陷名称:</source>
         <translation>Defect name:</translation>
     </message>
     <message>
-        <source>缺陷性质:</source>
-        <translation>Defect Property:</translation>
-    </message>
-    <message>
         <source>缺陷等级:</source>
         <translation>Defect level:</translation>
-    </message>
-    <message>
-        <source>距离(m):</source>
-        <translation>Distance(m):</translation>
-    </message>
-    <message>
-        <source>长度(m):</source>
-        <translation>Length(m):</translation>
     </message>
     <message>
         <source>环向起点:</source>
@@ -1335,20 +3065,222 @@ They are kept in the recovery file %4</translation>
         <translation>Remarks:</translation>
     </message>
     <message>
-        <source>上一项</source>
-        <translation>Previous</translation>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>下一项</source>
-        <translation>Next</translation>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>SonarModulMainDlg</name>
+    <message>
+        <source>声纳检测配置</source>
+        <translation>Sonar inspection settings</translation>
     </message>
     <message>
-        <source>修改</source>
+        <source>检测信息</source>
+        <translation>Inspection information</translation>
+    </message>
+    <message>
+        <source>扫描控制</source>
+        <translation>Scan control</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>扫描半径</source>
+        <translation>Scan radius</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>脉冲宽度</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>信号增益</source>
+        <translation>Signal gain</translation>
+    </message>
+    <message>
+        <source>声波速度(m/s)</source>
+        <translation>Sound speed (m/s)</translation>
+    </message>
+    <message>
+        <source>起始距离(m)  </source>
+        <translation>Start distance (m)  </translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>清零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>管壁轮廓</source>
+        <translation>Wall contour</translation>
+    </message>
+    <message>
+        <source>图像设置</source>
+        <translation>Image settings</translation>
+    </message>
+    <message>
+        <source>在图像中显示探头状态信息</source>
+        <translation>Show the probe status in the image</translation>
+    </message>
+    <message>
+        <source>色谱图表</source>
+        <translation>Colour map</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>Data acquisition</translation>
+    </message>
+    <message>
+        <source>打开数据</source>
+        <translation>Open data</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>生成视频</source>
+        <translation>Make video</translation>
+    </message>
+    <message>
+        <source>三维显示</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>系统配置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>请先停止扫描或录制,再停止采集</source>
+        <translation>Please stop scanning or recording before you stop the acquisition</translation>
+    </message>
+    <message>
+        <source>开始采集</source>
+        <translation>Start acquisition</translation>
+    </message>
+    <message>
+        <source>停止采集</source>
+        <translation>Stop acquisition</translation>
+    </message>
+    <message>
+        <source>正在录像,不能修改</source>
+        <translation>Recording, cannot be changed</translation>
+    </message>
+    <message>
+        <source>管道声纳检测系统</source>
+        <translation>Pipe Sonar Inspection System</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>SonarSysParamConfigDlg</name>
+    <message>
+        <source>系统设置</source>
+        <translation>System setting</translation>
+    </message>
+    <message>
+        <source>选项维护</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>选项列表名称：</source>
+        <translation>Option list name:</translation>
+    </message>
+    <message>
+        <source>选项列表内容：</source>
+        <translation>Option list content:</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>del</source>
+        <translation>del</translation>
+    </message>
+    <message>
+        <source>编辑选项内容：</source>
+        <translation>Edit option:</translation>
+    </message>
+    <message>
+        <source>  ok  </source>
+        <translation>  ok  </translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>数据存储设置 </source>
+        <translation>Data storage settings</translation>
+    </message>
+    <message>
+        <source>数据保存路径:</source>
+        <translation>Data folder:</translation>
+    </message>
+    <message>
+        <source>更改</source>
         <translation>Modify</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Delete</translation>
+        <source>截图保存路径:</source>
+        <translation>Screenshot save path:</translation>
+    </message>
+    <message>
+        <source>采集相关设置 </source>
+        <translation>Acquisition settings </translation>
+    </message>
+    <message>
+        <source>声纳录制间距(mm):</source>
+        <translation>Sonar recording interval (mm):</translation>
+    </message>
+    <message>
+        <source>报警相关设置 </source>
+        <translation>Alarm settings </translation>
+    </message>
+    <message>
+        <source>角度报警值(度)  :</source>
+        <translation>Angle alarm (degrees)  :</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1359,60 +3291,246 @@ They are kept in the recovery file %4</translation>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <source>缺陷查看</source>
-        <translation>Check defect</translation>
+        <source>检查井类型</source>
+        <translation>Inspection well type</translation>
     </message>
     <message>
-        <source>缺陷判读</source>
-        <translation>Judge defect</translation>
+        <source>检查井材质</source>
+        <translation>Inspection well material</translation>
     </message>
     <message>
-        <source>结构性缺陷</source>
-        <translation>Structural defect</translation>
+        <source>井盖材质</source>
+        <translation>Well cover material</translation>
     </message>
     <message>
-        <source>功能性缺陷</source>
-        <translation>Functional defect</translation>
+        <source>管道类型</source>
+        <translation>Pipe type</translation>
     </message>
     <message>
-        <source>正常</source>
-        <translation>Normal</translation>
+        <source>管道材质</source>
+        <translation>Pipe material</translation>
     </message>
     <message>
-        <source>没有上一项了</source>
-        <translation>No previous item</translation>
+        <source>视频保存路径</source>
+        <translation>Video save path</translation>
     </message>
     <message>
-        <source>没有下一项了</source>
-        <translation>No next item</translation>
+        <source>截图保存路径</source>
+        <translation>Screenshot save path</translation>
+    </message>
+</context>
+<context>
+    <name>SonarVideoPlayerDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>确定要修改当前项吗?</source>
-        <translation>Are you sure to modify the current item?</translation>
+        <source>当前影像：kvt-pipetmp.dat</source>
+        <translation>Current image: kvt-pipetmp.dat</translation>
     </message>
     <message>
-        <source>已经保存修改操作</source>
-        <translation>Modify operation saved</translation>
+        <source>状态：</source>
+        <translation>State:</translation>
     </message>
     <message>
-        <source>修改未能写入检测文件,停止录像时再试</source>
-        <translation>The change could not be written to the inspection file; it is tried again when the recording stops</translation>
+        <source>1/1帧</source>
+        <translation>Frame 1/1</translation>
     </message>
     <message>
-        <source>删除未能写入检测文件,该项保留</source>
-        <translation>The deletion could not be written to the inspection file; the defect stays</translation>
+        <source>打开</source>
+        <translation>Open</translation>
     </message>
     <message>
-        <source>只判缺了一项，删除后就自动退出了，确定吗?</source>
-        <translation>Only one defect was judged, after deletion will automatically quit, sure?</translation>
+        <source>播放</source>
+        <translation>Play</translation>
     </message>
     <message>
-        <source>确定要删除当前项吗?</source>
-        <translation>Are you sure to delete the current item?</translation>
+        <source>停止</source>
+        <translation>Stop</translation>
     </message>
     <message>
-        <source>请选择要删除的项</source>
-        <translation>Please select the item to delete</translation>
+        <source>前一帧</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>下一帧</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>减慢</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>快进</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>启动预览</source>
+        <translation>Start preview</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>圆环</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>标尺</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>当前文件保存路径不存在,请重设</source>
+        <translation>The current save folder does not exist, please set it again</translation>
+    </message>
+    <message>
+        <source>创建ZLQ文件失败</source>
+        <translation>Could not create the ZLQ file</translation>
+    </message>
+    <message>
+        <source>正处于【扫描录制】状态，停止扫描将同时终止录制？</source>
+        <translation>Scanning and recording: stopping the scan also ends the recording. Stop?</translation>
+    </message>
+    <message>
+        <source>设备当前正处于【扫描录制】状态，确认要停止录制吗？</source>
+        <translation>The device is scanning and recording. Do you want to stop the recording?</translation>
+    </message>
+    <message>
+        <source>当前影像:</source>
+        <translation>Current image:</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>Stop playback</translation>
+    </message>
+    <message>
+        <source>正在播放</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>暂停播放</source>
+        <translation>Pause playback</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Stop preview</translation>
+    </message>
+    <message>
+        <source>扫描预览</source>
+        <translation>Scan preview</translation>
+    </message>
+    <message>
+        <source>扫描录制</source>
+        <translation>Scan and record</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>  播放速度:%1倍</source>
+        <translation>  Playback speed: %1x</translation>
+    </message>
+    <message>
+        <source>已检测长度:%1m 录制总帧数:%2</source>
+        <translation>Inspected length: %1 m  Frames recorded: %2</translation>
+    </message>
+    <message>
+        <source>帧</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>停止扫描</source>
+        <translation>Stop scanning</translation>
+    </message>
+    <message>
+        <source>开始扫描</source>
+        <translation>Start scanning</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>声纳文件写入失败，已有%1帧未能保存到文件中，录制仅保留在内存中</source>
+        <translation>Writing the sonar file failed: %1 frames could not be saved to the file, the recording is kept in memory only</translation>
+    </message>
+    <message>
+        <source>保存截图文件</source>
+        <translation>Save snapshot</translation>
+    </message>
+    <message>
+        <source>Images (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleConfigDlg</name>
+    <message>
+        <source>视频叠加字幕配置</source>
+        <translation>Video overlay subtitle settings</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>字体边框颜色</source>
+        <translation>Font outline colour</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>字幕示例</source>
+        <translation>Subtitle sample</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>选择字幕背景色</source>
+        <translation>Choose the subtitle background colour</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +3683,284 @@ They are kept in the recovery file %4</translation>
         <source>截图保存路径</source>
         <translation>Screenshot save path</translation>
     </message>
+    <message>
+        <source>字幕配置</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>V:0</source>
+        <translation>V:0</translation>
+    </message>
+    <message>
+        <source>挂载声纳:</source>
+        <translation>Sonar fitted:</translation>
+    </message>
+    <message>
+        <source>表头设置</source>
+        <translation>Title block</translation>
+    </message>
+    <message>
+        <source>视频画面比例:</source>
+        <translation>Video aspect ratio:</translation>
+    </message>
+    <message>
+        <source>线缆校准</source>
+        <translation>Cable calibration</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>File naming</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>罗盘</source>
+        <translation>Compass</translation>
+    </message>
+</context>
+<context>
+    <name>TestConfigDlg</name>
+    <message>
+        <source>测试配置</source>
+        <translation>Test settings</translation>
+    </message>
+    <message>
+        <source>老化测试配置</source>
+        <translation>Burn-in test settings</translation>
+    </message>
+    <message>
+        <source>云台自动升降：</source>
+        <translation>Automatic lift:</translation>
+    </message>
+    <message>
+        <source>云台升降范围：</source>
+        <translation>Lift range:</translation>
+    </message>
+    <message>
+        <source>镜头水平旋转：</source>
+        <translation>Camera horizontal rotation:</translation>
+    </message>
+    <message>
+        <source>镜头垂直旋转：</source>
+        <translation>Camera vertical rotation:</translation>
+    </message>
+    <message>
+        <source>镜头垂直范围：</source>
+        <translation>Camera vertical range:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>升降范围和垂直范围须填整数</source>
+        <translation>The lift range and the vertical range must be whole numbers</translation>
+    </message>
+    <message>
+        <source>云台升降范围须在0到%1之间，且上限大于下限</source>
+        <translation>The lift range must lie between 0 and %1, with the upper limit above the lower one</translation>
+    </message>
+    <message>
+        <source>镜头垂直范围须在%1到%2之间，且上限大于下限</source>
+        <translation>The camera vertical range must lie between %1 and %2, with the upper limit above the lower one</translation>
+    </message>
+</context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>Input text</source>
+        <translation>Input text</translation>
+    </message>
+    <message>
+        <source>Select font...</source>
+        <translation>Select font...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TitlesConfigDlg</name>
+    <message>
+        <source>版头设置</source>
+        <translation>Title block</translation>
+    </message>
+    <message>
+        <source>版头设置 </source>
+        <translation>Title block </translation>
+    </message>
+    <message>
+        <source>项目名称:</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>检测地点:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>管道类型:</source>
+        <translation>Pipe type:</translation>
+    </message>
+    <message>
+        <source>管径/断面尺寸:</source>
+        <translation>Diameter/section size:</translation>
+    </message>
+    <message>
+        <source>材质:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>检测方向:</source>
+        <translation>Inspection direction:</translation>
+    </message>
+    <message>
+        <source>管道编号:</source>
+        <translation>Pipe No.:</translation>
+    </message>
+    <message>
+        <source>埋深:</source>
+        <translation>Buried depth:</translation>
+    </message>
+    <message>
+        <source>检测日期:</source>
+        <translation>Inspection date:</translation>
+    </message>
+    <message>
+        <source>检测单位:</source>
+        <translation>Unit of test:</translation>
+    </message>
+    <message>
+        <source>检测人员:</source>
+        <translation>Inspector:</translation>
+    </message>
+    <message>
+        <source>显示时长:</source>
+        <translation>Show for:</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 255, 255);</source>
+        <translation>color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>总是显示</source>
+        <translation>Always shown</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>插入直线</source>
+        <translation>Insert straight line</translation>
+    </message>
+    <message>
+        <source>插入矩形区域</source>
+        <translation>Insert rectangular area</translation>
+    </message>
+    <message>
+        <source>插入椭圆区域</source>
+        <translation>Insert ellipse area</translation>
+    </message>
+    <message>
+        <source>标定尺寸:连接图中两个激光点</source>
+        <translation>Calibration size: two laser points in the connection diagram</translation>
+    </message>
+    <message>
+        <source>测量角度</source>
+        <translation>Measuring angle</translation>
+    </message>
+    <message>
+        <source>插入箭头</source>
+        <translation>Insert arrow</translation>
+    </message>
+    <message>
+        <source>测试长度(提示:请先标定尺寸)</source>
+        <translation>Test length (Hint: please calibrate first)</translation>
+    </message>
+    <message>
+        <source>插入文本</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TraceMapDlg</name>
+    <message>
+        <source>示踪</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>坡度示意图</source>
+        <translation>Slope diagram</translation>
+    </message>
+    <message>
+        <source>管线路径示意图</source>
+        <translation>Pipeline path diagram</translation>
+    </message>
+</context>
+<context>
+    <name>VideoParamConfigDlg</name>
+    <message>
+        <source>前视频参数配置</source>
+        <translation>Main Video Param Config</translation>
+    </message>
+    <message>
+        <source>视频模式   :</source>
+        <translation>Video Mode:</translation>
+    </message>
+    <message>
+        <source>视频清晰度:</source>
+        <translation>Video Resolution:</translation>
+    </message>
+    <message>
+        <source>室内</source>
+        <translation>Indoor</translation>
+    </message>
+    <message>
+        <source>室外</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
 </context>
 <context>
     <name>VideoTextConfigDlg</name>
@@ -1580,32 +3976,229 @@ They are kept in the recovery file %4</translation>
         <source>取消</source>
         <translation>CANCEL</translation>
     </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
 </context>
 <context>
-    <name>CTraceGraphView</name>
+    <name>WallContourAnlyseDlg</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <source>南-距离(m)</source>
-        <translation>South-distance(m)</translation>
+        <source>排除</source>
+        <translation>Exclude</translation>
     </message>
     <message>
-        <source>北-距离(m)</source>
-        <translation>North-distance(m)</translation>
+        <source>70</source>
+        <translation>70</translation>
     </message>
     <message>
-        <source>西-距离(m)</source>
-        <translation>West-distance(m)</translation>
+        <source>显示管壁轮廓</source>
+        <translation>Show wall contour</translation>
     </message>
     <message>
-        <source>东-距离(m)</source>
-        <translation>East-distance(m)</translation>
+        <source>抓取管壁轮廓</source>
+        <translation>Capture wall contour</translation>
     </message>
     <message>
-        <source>路径示意图</source>
-        <translation>Path schematic</translation>
+        <source>启用轮廓编辑</source>
+        <translation>Edit contour</translation>
+    </message>
+    <message>
+        <source>保存管壁轮廓</source>
+        <translation>Save wall contour</translation>
+    </message>
+    <message>
+        <source>应用到所有帧</source>
+        <translation>Apply to all frames</translation>
+    </message>
+    <message>
+        <source>自动设置管道中心</source>
+        <translation>Set the pipe centre automatically</translation>
+    </message>
+    <message>
+        <source>采集转角纠正图像</source>
+        <translation>Capture roll-corrected image</translation>
+    </message>
+    <message>
+        <source>手动修正图像转角</source>
+        <translation>Correct the image roll by hand</translation>
+    </message>
+    <message>
+        <source>修正角度：</source>
+        <translation>Correction angle:</translation>
+    </message>
+    <message>
+        <source>角度旋转：</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>缺陷类型：</source>
+        <translation>Defect kind:</translation>
+    </message>
+    <message>
+        <source>变形</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>隐藏管壁轮廓</source>
+        <translation>Hide wall contour</translation>
+    </message>
+    <message>
+        <source>禁用管壁编辑</source>
+        <translation>Stop editing wall</translation>
+    </message>
+    <message>
+        <source>启用管壁编辑</source>
+        <translation>Edit wall</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>已成功保存管壁轮廓编辑</source>
+        <translation>The wall contour edits were saved</translation>
+    </message>
+    <message>
+        <source>管壁轮廓编辑保存失败</source>
+        <translation>Saving the wall contour edits failed</translation>
+    </message>
+    <message>
+        <source>已成功应用当前管壁轮廓到所有帧</source>
+        <translation>The current wall contour was applied to all frames</translation>
+    </message>
+    <message>
+        <source>管壁轮廓保存到文件失败</source>
+        <translation>Saving the wall contour to the file failed</translation>
+    </message>
+    <message>
+        <source>当前帧没有数据</source>
+        <translation>The current frame holds no data</translation>
+    </message>
+    <message>
+        <source>缺陷信息保存到文件失败</source>
+        <translation>Saving the defect to the file failed</translation>
+    </message>
+</context>
+<context>
+    <name>WallPlanDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>时钟12</source>
+        <translation>12 o&apos;clock</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>-10</source>
+        <translation>-10</translation>
+    </message>
+    <message>
+        <source>-20</source>
+        <translation>-20</translation>
+    </message>
+    <message>
+        <source>-30</source>
+        <translation>-30</translation>
+    </message>
+    <message>
+        <source>-40</source>
+        <translation>-40</translation>
+    </message>
+    <message>
+        <source>距离(m)</source>
+        <translation>Distance(m)</translation>
+    </message>
+</context>
+<context>
+    <name>WellDefectOptionsDlg</name>
+    <message>
+        <source>检查井缺陷</source>
+        <translation>Inspection well defects</translation>
+    </message>
+    <message>
+        <source>外部检查</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>内部检查</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>检查井</source>
+        <translation>Inspection well</translation>
+    </message>
+    <message>
+        <source>雨水口</source>
+        <translation>Rainwater inlet</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>确定要删除吗?</source>
+        <translation>Sure to delete?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,11 @@
     <name>CModelReport</name>
     <message>
         <source>there are %1 other defects</source>
-        <translation>there are %1 other defects</translation>
+        <translation>%1 other defects</translation>
+    </message>
+    <message>
+        <source>照片%1</source>
+        <translation>Photo %1</translation>
     </message>
 </context>
 <context>
@@ -492,6 +496,121 @@ index MI</translation>
         <source>HQV (*.HQV *.hqv)</source>
         <translation>HQV (*.HQV *.hqv)</translation>
     </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>添加hqv文件后，点击生成报告即可</source>
+        <translation>After adding hqv files, press Generate report</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>共选择了%1个文件，将按评估标准生成%2份检测报告</source>
+        <translation>%1 files were selected; %2 inspection reports will be generated according to the evaluation criteria</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>缺陷总数</source>
+        <translation>Defect count</translation>
+    </message>
+    <message>
+        <source>请先添加HQV文件</source>
+        <translation>Please add HQV files first</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>检测报告</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>以下文件无法读取，未加入报告：</source>
+        <translation>These files cannot be read and were left out:</translation>
+    </message>
+    <message>
+        <source>报告未生成：%1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <source>未指定报告文件。</source>
+        <translation>no report file was named.</translation>
+    </message>
+    <message>
+        <source>无法打开报告模板。</source>
+        <translation>the report template cannot be opened.</translation>
+    </message>
+    <message>
+        <source>无法保存为%1。</source>
+        <translation>it cannot be saved as %1.</translation>
+    </message>
+    <message>
+        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
+        <translation>These defect pictures could not be written and are missing from the report:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>topToolBar</source>
+        <translation>topToolBar</translation>
+    </message>
+    <message>
+        <source>KVT-QX420</source>
+        <translation>KVT-QX420</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>KVT-QX420 keeps the projects of the pipe inspection system: their imported inspection videos and defect records, the Word reports and the spreadsheets.</source>
+        <translation>KVT-QX420 keeps the projects of the pipe inspection system: their imported inspection videos and defect records, the Word reports and the spreadsheets.</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>After Switching language , the application will be restarted automatically, are you sure to switch language ?</source>
+        <translation>After Switching language , the application will be restarted automatically, are you sure to switch language ?</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -532,6 +651,275 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>QAddElementWidget</name>
+    <message>
+        <source>Equipment name:</source>
+        <translation>Equipment name:</translation>
+    </message>
+    <message>
+        <source>Equipment type:</source>
+        <translation>Equipment type:</translation>
+    </message>
+    <message>
+        <source>Manufacturing number:</source>
+        <translation>Manufacturing number:</translation>
+    </message>
+    <message>
+        <source>Authentication number:</source>
+        <translation>Authentication number:</translation>
+    </message>
+    <message>
+        <source>manufacturer:</source>
+        <translation>manufacturer:</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Identification card :</source>
+        <translation>Identification card :</translation>
+    </message>
+    <message>
+        <source>Duties on a project :</source>
+        <translation>Duties on a project :</translation>
+    </message>
+    <message>
+        <source>Telephone number:</source>
+        <translation>Telephone number:</translation>
+    </message>
+</context>
+<context>
+    <name>QDefectImgWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>no picture</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgAddElement</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Personnel information</source>
+        <translation>Personnel information</translation>
+    </message>
+    <message>
+        <source>Equipment information</source>
+        <translation>Equipment information</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDataExport</name>
+    <message>
+        <source>Detect information</source>
+        <translation>Detect information</translation>
+    </message>
+    <message>
+        <source>Interpretation information</source>
+        <translation>Interpretation information</translation>
+    </message>
+    <message>
+        <source>Segmet information</source>
+        <translation>Segmet information</translation>
+    </message>
+    <message>
+        <source>Detected video</source>
+        <translation>Detected video</translation>
+    </message>
+    <message>
+        <source>Detected image</source>
+        <translation>Detected image</translation>
+    </message>
+    <message>
+        <source>Segmet image</source>
+        <translation>Segmet image</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Road Name</source>
+        <translation>Road Name</translation>
+    </message>
+    <message>
+        <source>Pipeline type</source>
+        <translation>Pipeline type</translation>
+    </message>
+    <message>
+        <source>Pipeline No.</source>
+        <translation>Pipeline No.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Data export-KVT-QX420</source>
+        <translation>Data export-KVT-QX420</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select content exported</source>
+        <translation>Select content exported</translation>
+    </message>
+    <message>
+        <source>Set pigeonhole directory</source>
+        <translation>Set pigeonhole directory</translation>
+    </message>
+    <message>
+        <source>Rule of file named</source>
+        <translation>Rule of file named</translation>
+    </message>
+    <message>
+        <source>Road name\</source>
+        <translation>Road name\</translation>
+    </message>
+    <message>
+        <source>Pipeline tpye\</source>
+        <translation>Pipeline tpye\</translation>
+    </message>
+    <message>
+        <source>Directory of video saved : project name\</source>
+        <translation>Directory of video saved : project name\</translation>
+    </message>
+    <message>
+        <source>Video\</source>
+        <translation>Video\</translation>
+    </message>
+    <message>
+        <source>Directory of image saved : project name\</source>
+        <translation>Directory of image saved : project name\</translation>
+    </message>
+    <message>
+        <source>Image\</source>
+        <translation>Image\</translation>
+    </message>
+    <message>
+        <source>Pipeline No</source>
+        <translation>Pipeline No</translation>
+    </message>
+    <message>
+        <source>random file name</source>
+        <translation>random file name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>_progressive number.png</source>
+        <translation>_progressive number.png</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDetail</name>
+    <message>
+        <source>Defect details</source>
+        <translation>Defect details</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source> exists </source>
+        <translation> exists </translation>
+    </message>
+    <message>
+        <source> . 
+</source>
+        <translation> . 
+</translation>
+    </message>
+    <message>
+        <source> . </source>
+        <translation> . </translation>
+    </message>
+    <message>
+        <source>
+</source>
+        <translation>
+</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExportOutcome</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Not exported (%1):</source>
+        <translation>Not exported (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgPagingSetting</name>
+    <message>
+        <source>Paging settings</source>
+        <translation>Paging settings</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>One page</translation>
+    </message>
+    <message>
+        <source>lines , total * pages</source>
+        <translation>lines , total * pages</translation>
+    </message>
+    <message>
+        <source>Go to page</source>
+        <translation>Go to page</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>lines , %1 pages</source>
+        <translation>lines , %1 pages</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetLanguage</name>
     <message>
         <source>Language Settings</source>
@@ -557,6 +945,87 @@ index MI</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Each language keeps its own projects: after a switch you see the projects made in that language.</source>
+        <translation>Each language keeps its own projects: after a switch you see the projects made in that language.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSystemSettings</name>
+    <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Common settings</source>
+        <translation>Common settings</translation>
+    </message>
+    <message>
+        <source>Option settings</source>
+        <translation>Option settings</translation>
+    </message>
+    <message>
+        <source>Personal manager</source>
+        <translation>Personal manager</translation>
+    </message>
+    <message>
+        <source>Equipment manager</source>
+        <translation>Equipment manager</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The system settings could not be saved.</source>
+        <translation>The system settings could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>QImgTableView</name>
+    <message>
+        <source>Add Person</source>
+        <translation>Add Person</translation>
+    </message>
+    <message>
+        <source>Add Equipment</source>
+        <translation>Add Equipment</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>Job:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+</context>
+<context>
+    <name>QMyTableView</name>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>The date format must be &apos;YYYY-MM-DD&apos; ,please put in again  </source>
+        <translation>The date format must be &apos;YYYY-MM-DD&apos; ,please put in again  </translation>
+    </message>
+    <message>
+        <source>The string could&apos;t be empty .</source>
+        <translation>The string could&apos;t be empty .</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,11 +1039,11 @@ index MI</translation>
     </message>
     <message>
         <source>Pipeline defects are serious, and structural condition is affected.</source>
-        <translation>Pipeline defects are serious, and structural condition is affected.</translation>
+        <translation>Pipeline defects are serious, and the structural condition is affected</translation>
     </message>
     <message>
         <source>There are major pipeline defects, serious damage or impending damage.</source>
-        <translation>There are major pipeline defects, serious damage or impending damage.</translation>
+        <translation>There are major pipeline defects, serious damage or impending damage</translation>
     </message>
     <message>
         <source>The structural conditions are basically intact, no need to repair</source>
@@ -1026,11 +1495,11 @@ index MI</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are tested and evaluated this time</source>
-        <translation>Totally %1 sections of pipelines are tested and evaluated this time</translation>
+        <translation>%1 pipe sections were inspected and assessed this time</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</source>
-        <translation>Totally %1 sections of pipelines are tested and  %2 sections evaluated this time</translation>
+        <translation>%1 pipe sections were inspected and %2 assessed this time</translation>
     </message>
     <message>
         <source>%1 section</source>
@@ -1038,39 +1507,35 @@ index MI</translation>
     </message>
     <message>
         <source>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</source>
-        <translation>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</translation>
+        <translation>Grade %4 %5 at %1 m along the pipe, circumferential position %2%3</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</source>
-        <translation>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</translation>
+        <translation>%1 pipe sections were assessed, with defects at %2 positions</translation>
     </message>
     <message>
         <source>%1 section have structural defect </source>
-        <translation>%1 section have structural defect </translation>
+        <translation>%1 with structural defects</translation>
     </message>
     <message>
         <source>%1 section functional defect </source>
-        <translation>%1 section functional defect </translation>
+        <translation>%1 with functional defects</translation>
     </message>
     <message>
         <source> then </source>
-        <translation> then </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 section exist structural and functional defects  at the same time</source>
-        <translation>%1 section exist structural and functional defects  at the same time</translation>
+        <translation>%1 with both structural and functional defects</translation>
     </message>
     <message>
         <source>,%1 section don&apos;t exist defect .</source>
-        <translation>,%1 section don&apos;t exist defect .</translation>
+        <translation>, %1 without defects.</translation>
     </message>
     <message>
         <source>%1 section functional defect</source>
-        <translation>%1 section functional defect</translation>
-    </message>
-    <message>
-        <source>The report template %1 cannot be read.</source>
-        <translation>The report template %1 cannot be read.</translation>
+        <translation>%1 with functional defects</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
@@ -1268,6 +1733,950 @@ index MI</translation>
         <source>DefectLength</source>
         <translation>Defect length</translation>
     </message>
+    <message>
+        <source>level</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>无或有轻微缺陷，结构状况基本不受影响，但具有潜在变坏的可能</source>
+        <translation>No or slight defects, the structural condition is basically unaffected, but it may deteriorate</translation>
+    </message>
+    <message>
+        <source>管段缺陷明显超过一级，具有变坏的趋势</source>
+        <translation>Pipeline defects are clearly worse than grade 1 and tend to deteriorate</translation>
+    </message>
+    <message>
+        <source>管段缺陷严重，结构状况受到影响</source>
+        <translation>Pipeline defects are serious, and the structural condition is affected</translation>
+    </message>
+    <message>
+        <source>管段存在重大缺陷，损坏严重或即将导致破坏</source>
+        <translation>There are major pipeline defects, serious damage or impending failure</translation>
+    </message>
+    <message>
+        <source>结构条件基本完好，不修复</source>
+        <translation>The structure is basically intact, no repair needed</translation>
+    </message>
+    <message>
+        <source>结构在短期内不会发生破坏现象，但应做修复计划</source>
+        <translation>The structure will not fail in the short term, but a repair should be planned</translation>
+    </message>
+    <message>
+        <source>结构在短期内可能会发生破坏，应尽快修复</source>
+        <translation>The structure may fail in the short term and should be repaired as soon as possible</translation>
+    </message>
+    <message>
+        <source>结构已经发生或即将发生破坏，应立即修复</source>
+        <translation>The structure has failed or is about to fail and should be repaired immediately</translation>
+    </message>
+    <message>
+        <source>无或有轻微影响，管道运行基本不受影响</source>
+        <translation>No or slight impact, the pipeline operation is basically unaffected</translation>
+    </message>
+    <message>
+        <source>管道过流有一定的受阻，运行受影响不大</source>
+        <translation>The flow in the pipeline is blocked to some extent, but the operation is not much affected</translation>
+    </message>
+    <message>
+        <source>管道过流受阻比较严重，运行受到明显影响</source>
+        <translation>The flow in the pipeline is seriously blocked, the operation is clearly affected</translation>
+    </message>
+    <message>
+        <source>管道过流受阻很严重，即将或已经导致运行瘫痪</source>
+        <translation>The flow in the pipeline is very seriously blocked and the operation is or will soon be paralysed</translation>
+    </message>
+    <message>
+        <source>没有明显需要处理的缺陷</source>
+        <translation>No obvious defects to be handled</translation>
+    </message>
+    <message>
+        <source>没有立即进行处理的必要，但宜安排处理计划</source>
+        <translation>No need for immediate handling, but a treatment plan should be arranged</translation>
+    </message>
+    <message>
+        <source>根据基础数据进行全面的考虑，应尽快处理</source>
+        <translation>Should be handled as soon as possible after a comprehensive review of the underlying data</translation>
+    </message>
+    <message>
+        <source>输水功能受到严重影响，应立即进行处理</source>
+        <translation>The conveyance is seriously affected and should be handled immediately</translation>
+    </message>
+    <message>
+        <source>局部缺陷</source>
+        <translation>Local defect</translation>
+    </message>
+    <message>
+        <source>部分或整体缺陷</source>
+        <translation>Partial or whole defect</translation>
+    </message>
+    <message>
+        <source>整体缺陷</source>
+        <translation>Whole defect</translation>
+    </message>
+    <message>
+        <source>（PL）破裂</source>
+        <translation>Rupture</translation>
+    </message>
+    <message>
+        <source>破裂：管道的外部压力超过自身的承受力致使管子发生破裂。其形式有纵向、环向和复合3种。</source>
+        <translation>Rupture: The external pressure of the pipe exceeds its own tolerance, causing the pipe to rupture. There are three types of longitudinal, circumferential and composite forms.</translation>
+    </message>
+    <message>
+        <source>在管壁上由细裂缝处冒出少量沉积物</source>
+        <translation>A small amount of sediment emerges from the crack in the pipe wall</translation>
+    </message>
+    <message>
+        <source>破裂处形成明显间隙，但管道的形状未受影响且破裂无脱落</source>
+        <translation>A significant gap is formed at the rupture, but the shape of the pipe is unaffected and the rupture does not fall off.</translation>
+    </message>
+    <message>
+        <source>管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60 º</source>
+        <translation>The circumferential coverage of debris left or broken at the wall is not more than the arc length of 60°</translation>
+    </message>
+    <message>
+        <source>管壁材料发生脱落的环向范围大于弧长60º</source>
+        <translation>The circumferential extent of the wall material falling off is more than the arc length of 60°</translation>
+    </message>
+    <message>
+        <source>（BX）变形</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>变形：管道受外力挤压造成形状变异。</source>
+        <translation>Deformation: The pipe is deformed by external force to cause shape variation.</translation>
+    </message>
+    <message>
+        <source>变形不大于管道直径的5％ </source>
+        <translation>The deformation is not more than 5% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形为管道直径的5%~15% </source>
+        <translation>The deformation is to 5%~15% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形为管道直径的15%~25%</source>
+        <translation>The deformation is to 15%~25% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>变形大于管道直径的25％</source>
+        <translation>The deformation is more than 25% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>（FS）腐蚀</source>
+        <translation>Corrosion</translation>
+    </message>
+    <message>
+        <source>腐蚀：管道内壁受侵蚀而流失或剥落，出现麻面或露出钢筋。</source>
+        <translation>Corrosion: The inner wall of the pipe is eroded and lost or peeled off, and the surface is exposed or exposed.</translation>
+    </message>
+    <message>
+        <source>轻度腐蚀—表面轻微剥落，管壁出现凹凸面</source>
+        <translation>Slight corrosion - slight surface peeling, uneven surface on the pipe wall</translation>
+    </message>
+    <message>
+        <source>中度腐蚀—表面剥落显露粗骨料或钢筋</source>
+        <translation>Medium corrosion - surface flaking reveals coarse aggregate or steel</translation>
+    </message>
+    <message>
+        <source>重度腐蚀—粗骨料或钢筋完全显露</source>
+        <translation>Heavy corrosion - coarse aggregate or steel bars are fully exposed</translation>
+    </message>
+    <message>
+        <source>（CK）错口</source>
+        <translation>Misplaced</translation>
+    </message>
+    <message>
+        <source>错口：同一接口的两个管口产生横向偏差，未处于管道的正确位置。</source>
+        <translation>Misaligned: The two nozzles of the same interface produce lateral deviation and are not in the correct position of the pipe.</translation>
+    </message>
+    <message>
+        <source>轻度错口</source>
+        <translation>Slight misplaced</translation>
+    </message>
+    <message>
+        <source>中度错口</source>
+        <translation>Medium misplaced</translation>
+    </message>
+    <message>
+        <source>重度错口</source>
+        <translation>Heavy misplaced</translation>
+    </message>
+    <message>
+        <source>严重错口</source>
+        <translation>Serious misplaced</translation>
+    </message>
+    <message>
+        <source>（QF）起伏</source>
+        <translation>Undulation</translation>
+    </message>
+    <message>
+        <source>起伏：接口位置偏移，管道竖向位置发生变化，在低处形成洼水。</source>
+        <translation>Undulation: The interface is displaced and the vertical position of the pipe changes, forming standing water at the low point.</translation>
+    </message>
+    <message>
+        <source>起伏高/管径≤20% </source>
+        <translation>Undulation height/pipe diameter≤20%</translation>
+    </message>
+    <message>
+        <source>20%&lt;起伏高/管径≤35%</source>
+        <translation>20%&lt;undulation height/pipe diameter≤35%</translation>
+    </message>
+    <message>
+        <source>35%&lt;起伏高/管径≤50%</source>
+        <translation>35%&lt;undulation height/pipe diameter≤50%</translation>
+    </message>
+    <message>
+        <source>起伏高/管径&gt;50%</source>
+        <translation>Undulation height/pipe diameter&gt;50%</translation>
+    </message>
+    <message>
+        <source>（TJ）脱节</source>
+        <translation>Disjointed</translation>
+    </message>
+    <message>
+        <source>脱节：两根管道的端部未充分接合或接口脱离。</source>
+        <translation>Disjointed: The ends of the two pipes are not fully joined or the interface is detached.</translation>
+    </message>
+    <message>
+        <source>轻度脱节—管道端部有少量泥土挤入</source>
+        <translation>Slight disjointing - a little soil has been squeezed in at the pipe ends</translation>
+    </message>
+    <message>
+        <source>中度脱节—脱节距离不大于20mm</source>
+        <translation>Medium disjointing - the gap is not more than 20mm</translation>
+    </message>
+    <message>
+        <source>重度脱节—脱节距离为20mm~50mm</source>
+        <translation>Heavy disjointing - the gap is 20mm~50mm</translation>
+    </message>
+    <message>
+        <source>严重脱节—脱节距离为50mm以上</source>
+        <translation>Serious disjointing - the gap is more than 50mm</translation>
+    </message>
+    <message>
+        <source>（TL）接口材料脱落</source>
+        <translation>Interface material shedding</translation>
+    </message>
+    <message>
+        <source>接口材料脱落：橡胶圈、沥青、水泥等类似的接口材料进入管道。</source>
+        <translation>Interface material shedding: rubber ring, asphalt, cement and other similar interface materials enter the pipeline.</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线上部可见</source>
+        <translation>The interface material is visible in the upper part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线下部可见</source>
+        <translation>The interface material is visible in the lower part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>（AJ）支管暗接</source>
+        <translation>Branch pipe secretly connect</translation>
+    </message>
+    <message>
+        <source>支管暗接：支管未通过检查井直接侧向接入主管。</source>
+        <translation>The branch pipe is concealed: the branch pipe does not pass through the inspection well and is directly connected to the supervisor.</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度不大于主管直径10% </source>
+        <translation>The length of the branch pipe entering the main pipe is not more than 10% of the diameter of the main pipe</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度在主管直径10％~20%</source>
+        <translation>The length of the branch pipe entering the main pipe is 10%~20% of the diameter of the main pipe.</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度大于主管直径20%</source>
+        <translation>The length of the branch pipe entering the main pipe is greater than 20% of the diameter of the main pipe</translation>
+    </message>
+    <message>
+        <source>（CR）异物穿入</source>
+        <translation>Foreign matter penetration</translation>
+    </message>
+    <message>
+        <source>异物穿入：非管道系统附属设施的物体穿透管壁进入管内。</source>
+        <translation>Foreign matter penetration: Objects in the auxiliary equipment of the non-pipeline system penetrate the pipe wall into the pipe.</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积不大于10%</source>
+        <translation>The foreign matter is in the pipeline and the area of the occupied water cross section is not more than 10%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积为10％~30%</source>
+        <translation>The foreign matter is in the pipeline and the cross-sectional area of the occupied water is 10%~30%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积大于30％</source>
+        <translation>Foreign matter is in the pipeline and the cross-sectional area of the occupied water is more than 30%</translation>
+    </message>
+    <message>
+        <source>（SL）渗漏</source>
+        <translation>Leakage</translation>
+    </message>
+    <message>
+        <source>渗漏：管外的水流入管道。</source>
+        <translation>Leakage: Water outside the pipe flows into the pipe.</translation>
+    </message>
+    <message>
+        <source>滴漏—水持续从缺陷点滴出，沿管壁流动</source>
+        <translation>Drip - water continues to drip from the defect and flows along the pipe wall</translation>
+    </message>
+    <message>
+        <source>线漏—水持续从缺陷点流出，并脱离管壁流动</source>
+        <translation>Line leakage—water continues to flow out of the defect and out of the pipe wall</translation>
+    </message>
+    <message>
+        <source>涌漏—水从缺陷点涌出，涌漏水面的面积不大于管道断面的1/3</source>
+        <translation>Gushing - water rushes from the defect point, the area of the water leakage surface is not more than 1/3 of the pipeline</translation>
+    </message>
+    <message>
+        <source>喷漏—水从缺陷点大量涌出或喷出，涌漏水面的面积大于管道断面的1/3</source>
+        <translation>Leakage—The water rushes or ejects from the defect point, and the area of the leaking water surface is larger than 1/3 of the pipeline.</translation>
+    </message>
+    <message>
+        <source>（CJ）沉积</source>
+        <translation>Deposition</translation>
+    </message>
+    <message>
+        <source>沉积：杂质在管道底部沉淀淤积。</source>
+        <translation>Deposition: Impurities deposit on the bottom of the pipeline.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度为管径的20%~30%</source>
+        <translation>The thickness of the sediment is 20%~30% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的30%~40%</source>
+        <translation>The thickness of the sediment is 30%~40% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的40%~50%</source>
+        <translation>The thickness of the sediment is 40%~50% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>沉积物厚度大于管径的50% </source>
+        <translation>The thickness of the sediment is greater than 50% of the pipe diameter</translation>
+    </message>
+    <message>
+        <source>（JG）结垢</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>结垢：管道内壁上的附着物。</source>
+        <translation>Fouling: Attachment on the inner wall of the pipe.</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失不大于15％</source>
+        <translation>The cross section loss caused by hard scaling is not more than 15%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在15％~25％</source>
+        <translation>The cross section loss caused by hard scaling is 15％~25%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在25％~50%</source>
+        <translation>The cross section loss caused by hard scaling is 25％~50%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失大于50%</source>
+        <translation>The cross section loss caused by hard scaling is more than 50%</translation>
+    </message>
+    <message>
+        <source>（ZW）障碍物</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>障碍物：管道内影响过流的阻挡物。</source>
+        <translation>Obstacle: A barrier in the pipeline that affects overcurrent.</translation>
+    </message>
+    <message>
+        <source>过水断面损失不大于15%</source>
+        <translation>The cross section loss is not more than 15%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在15%~25%</source>
+        <translation>The cross section loss is 15%~25%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%</source>
+        <translation>The cross section loss is 25%~50%</translation>
+    </message>
+    <message>
+        <source>过水断面损失大于50%</source>
+        <translation>The cross section loss is more than 50%</translation>
+    </message>
+    <message>
+        <source>（CQ）残墙、坝根</source>
+        <translation>Residual wall, dam root</translation>
+    </message>
+    <message>
+        <source>残墙、坝根：管道闭水试验时砌筑的临时砖墙封堵，试验后未拆除或拆除不彻底的遗留物。</source>
+        <translation>Residual wall and dam root: The temporary brick wall built during the closed water test of the pipeline was blocked, and the incomplete remnants were not removed or removed after the test.</translation>
+    </message>
+    <message>
+        <source>过水断面损失为在15%~25%之间</source>
+        <translation>The cross section loss is between 15%~25%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%之间</source>
+        <translation>The cross section loss is between 25%~50%</translation>
+    </message>
+    <message>
+        <source>（SG）树根</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>树根：单根树根或是树根群自然生长进入管道。</source>
+        <translation>Roots: Single roots or roots grow naturally into the pipeline.</translation>
+    </message>
+    <message>
+        <source>（FZ）浮渣</source>
+        <translation>Scum</translation>
+    </message>
+    <message>
+        <source>浮渣：管道内水面上的漂浮物（该缺陷需记入检测记录表，不参与计算）。</source>
+        <translation>Scum: A floating object on the surface of the pipeline (this defect needs to be recorded in the test record table and is not involved in the calculation).</translation>
+    </message>
+    <message>
+        <source>零星的漂浮物，漂浮物占水面面积不大于30%</source>
+        <translation>Sporadic floating objects, floating objects occupy no more than 30% of the water surface area</translation>
+    </message>
+    <message>
+        <source>较多的漂浮物，漂浮物占水面面积为30%~60%</source>
+        <translation>More floating objects, floating objects account for 30% to 60% of the water surface area</translation>
+    </message>
+    <message>
+        <source>大量的漂浮物，漂浮物占水面面积大于60%</source>
+        <translation>A large number of floating objects, floating objects occupy more than 60% of the water surface area</translation>
+    </message>
+    <message>
+        <source>GH钢筋混凝土管</source>
+        <translation>GH Reinforced concrete pipe</translation>
+    </message>
+    <message>
+        <source>BL玻璃钢管</source>
+        <translation>BL Fibreglass pipe</translation>
+    </message>
+    <message>
+        <source>GG钢管</source>
+        <translation>GG Steel pipe</translation>
+    </message>
+    <message>
+        <source>HDPE双壁波纹管</source>
+        <translation>HDPE Double-wall corrugated pipe</translation>
+    </message>
+    <message>
+        <source>HN混凝土管</source>
+        <translation>HN Concrete pipe</translation>
+    </message>
+    <message>
+        <source>SL塑料管</source>
+        <translation>SL Plastic pipe</translation>
+    </message>
+    <message>
+        <source>SM石棉水泥管</source>
+        <translation>SM Asbestos cement pipe</translation>
+    </message>
+    <message>
+        <source>TC陶瓷管</source>
+        <translation>TC Ceramic pipe</translation>
+    </message>
+    <message>
+        <source>TT陶土管</source>
+        <translation>TT Vitrified clay pipe</translation>
+    </message>
+    <message>
+        <source>ZS砖石沟</source>
+        <translation>ZS Masonry channel</translation>
+    </message>
+    <message>
+        <source>ZT铸铁管</source>
+        <translation>ZT Cast iron pipe</translation>
+    </message>
+    <message>
+        <source>钢塑料复合管</source>
+        <translation>Steel-plastic composite pipe</translation>
+    </message>
+    <message>
+        <source>砂管</source>
+        <translation>Sand pipe</translation>
+    </message>
+    <message>
+        <source>YS雨水管道</source>
+        <translation>YS Rainwater pipe</translation>
+    </message>
+    <message>
+        <source>WS污水管道</source>
+        <translation>WS Sewage pipe</translation>
+    </message>
+    <message>
+        <source>HS雨污合流管道</source>
+        <translation>HS Combined sewer pipe</translation>
+    </message>
+    <message>
+        <source>逆流</source>
+        <translation>Upstream</translation>
+    </message>
+    <message>
+        <source>顺流</source>
+        <translation>Downstream</translation>
+    </message>
+    <message>
+        <source>Central business district and the area where there is Class-A civil building engineering nearby(K=10)</source>
+        <translation>Central business district and the area where there is Class-A civil building engineering nearby(K=10)</translation>
+    </message>
+    <message>
+        <source>The area where there are main traffic roads and there are Class-B civil building engineering nearby(K=6)</source>
+        <translation>The area where there are main traffic roads and there are Class-B civil building engineering nearby(K=6)</translation>
+    </message>
+    <message>
+        <source>The area where there are other roads and there are Class-C civil building engineering nearby(K=3)</source>
+        <translation>The area where there are other roads and there are Class-C civil building engineering nearby(K=3)</translation>
+    </message>
+    <message>
+        <source>All other regions or F &lt; 4(K=0)</source>
+        <translation>All other regions or F &lt; 4(K=0)</translation>
+    </message>
+    <message>
+        <source>General soil layer or F=0(T0)</source>
+        <translation>General soil layer or F=0(T0)</translation>
+    </message>
+    <message>
+        <source>1 Collapsible loess, 2 Collapsible loess,weak Expansive soil(T=6)</source>
+        <translation>1 Collapsible loess, 2 Collapsible loess,weak Expansive soil(T=6)</translation>
+    </message>
+    <message>
+        <source>Muddy soil(T=8)</source>
+        <translation>Muddy soil(T=8)</translation>
+    </message>
+    <message>
+        <source>Silt layer,Sludge(T=10)</source>
+        <translation>Silt layer,Sludge(T=10)</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2.</source>
+        <translation>%1, circumferential position %2.</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m.</translation>
+    </message>
+    <message>
+        <source>%1mm</source>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>image %1</translation>
+    </message>
+    <message>
+        <source>分%1段</source>
+        <translation>%1 sections</translation>
+    </message>
+    <message>
+        <source>%1段/%2m</source>
+        <translation>%1 sections/%2m</translation>
+    </message>
+    <message>
+        <source>常规检验</source>
+        <translation>Routine inspection</translation>
+    </message>
+    <message>
+        <source>爬行器自走</source>
+        <translation>Self-propelled crawler</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>高压水枪</source>
+        <translation>High-pressure water jet</translation>
+    </message>
+    <message>
+        <source>本次共检测%1段管道，评估%2段管道</source>
+        <translation>%1 pipe sections were inspected and %2 sections assessed</translation>
+    </message>
+    <message>
+        <source>总计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>检查井</source>
+        <translation>Inspection well</translation>
+    </message>
+    <message>
+        <source>砖砌</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>铸铁</source>
+        <translation>Cast iron</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>Structural defect</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>Functional defect</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>(%1)%2.%3</source>
+        <translation>(%1) %2. %3</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>An illegal directory exists .</source>
+        <translation>An illegal directory exists .</translation>
+    </message>
+    <message>
+        <source>_sheet.xlsx</source>
+        <translation>_sheet.xlsx</translation>
+    </message>
+    <message>
+        <source>Interpretation information</source>
+        <translation>Interpretation information</translation>
+    </message>
+    <message>
+        <source>Detected and evaluated information</source>
+        <translation>Detected and evaluated information</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
+    </message>
+    <message>
+        <source>Crack when one or more of the following circumstances exist:
+1) The fine crack can be seen in the pipe wall;
+2) A small amount of sediment emerges from the crack in the pipe wall
+3) Slight peeling.</source>
+        <translation>Crack when one or more of the following circumstances exist:
+1) The fine crack can be seen in the pipe wall;
+2) A small amount of sediment emerges from the crack in the pipe wall
+3) Slight peeling.</translation>
+    </message>
+    <message>
+        <source>Gap a significant gap is formed at the rupture, but the shape of the pipe is unaffected and the rupture does not fall off.</source>
+        <translation>Gap a significant gap is formed at the rupture, but the shape of the pipe is unaffected and the rupture does not fall off.</translation>
+    </message>
+    <message>
+        <source>Breakage the circumferential coverage of debris left or broken at the wall of pipe is not more than the arc length of 60 degree. </source>
+        <translation>Breakage the circumferential coverage of debris left or broken at the wall of pipe is not more than the arc length of 60 degree. </translation>
+    </message>
+    <message>
+        <source>Collapse when one or more of the following circumstances exist:
+1) The circumferential coverage on the edge of crack, gap or breakage
+of pipe material is not more than the arc length of 60 degree.
+2) The circumferential extent of the wall material falling off
+is more than the arc length of 60 degree.</source>
+        <translation>Collapse when one or more of the following circumstances exist:
+1) The circumferential coverage on the edge of crack, gap or breakage
+of pipe material is not more than the arc length of 60 degree.
+2) The circumferential extent of the wall material falling off
+is more than the arc length of 60 degree.</translation>
+    </message>
+    <message>
+        <source>The deformation is not more than 5% of the pipe diameter.</source>
+        <translation>The deformation is not more than 5% of the pipe diameter.</translation>
+    </message>
+    <message>
+        <source>The deformation is 5%~15% of the pipe diameter.</source>
+        <translation>The deformation is 5%~15% of the pipe diameter.</translation>
+    </message>
+    <message>
+        <source>The deformation is 15%~25% of the pipe diameter.</source>
+        <translation>The deformation is 15%~25% of the pipe diameter.</translation>
+    </message>
+    <message>
+        <source>The deformation is more than 25% of the pipe diameter.</source>
+        <translation>The deformation is more than 25% of the pipe diameter.</translation>
+    </message>
+    <message>
+        <source>Slight corrosion slight surface peeling, uneven surface on the pipe wall </source>
+        <translation>Slight corrosion slight surface peeling, uneven surface on the pipe wall </translation>
+    </message>
+    <message>
+        <source>Medium corrosion surface flaking reveals coarse aggregate or steel bar.</source>
+        <translation>Medium corrosion surface flaking reveals coarse aggregate or steel bar.</translation>
+    </message>
+    <message>
+        <source>Heavy corrosion coarse aggregate or steel bars are fully exposed.</source>
+        <translation>Heavy corrosion coarse aggregate or steel bars are fully exposed.</translation>
+    </message>
+    <message>
+        <source>Slight misplaced the deviation between two connected 
+nozzles is not greater than 1/2 of the thickness of pipe wall. </source>
+        <translation>Slight misplaced the deviation between two connected 
+nozzles is not greater than 1/2 of the thickness of pipe wall. </translation>
+    </message>
+    <message>
+        <source>Medium misplaced the deviation between two connected 
+nozzles is 1/2~1 time of the thickness of pipe wall.</source>
+        <translation>Medium misplaced the deviation between two connected 
+nozzles is 1/2~1 time of the thickness of pipe wall.</translation>
+    </message>
+    <message>
+        <source>Heavy misplaced the deviation between two connected 
+nozzles is 1~2 times of the thickness of pipe wall.</source>
+        <translation>Heavy misplaced the deviation between two connected 
+nozzles is 1~2 times of the thickness of pipe wall.</translation>
+    </message>
+    <message>
+        <source>Serious misplaced the deviation between two connected 
+nozzles is more than twice the thickness of pipe wall</source>
+        <translation>Serious misplaced the deviation between two connected 
+nozzles is more than twice the thickness of pipe wall</translation>
+    </message>
+    <message>
+        <source>Undulation height / pipe diameter less than or equal 20%. </source>
+        <translation>Undulation height / pipe diameter less than or equal 20%. </translation>
+    </message>
+    <message>
+        <source>20%&lt;Undulation height / pipe diameter less than or equal35%.</source>
+        <translation>20%&lt;Undulation height / pipe diameter less than or equal35%.</translation>
+    </message>
+    <message>
+        <source>35%&lt;Undulation height / pipe diameter less than or equal50%.</source>
+        <translation>35%&lt;Undulation height / pipe diameter less than or equal50%.</translation>
+    </message>
+    <message>
+        <source>Undulation height / pipe diameter &gt; 50%.</source>
+        <translation>Undulation height / pipe diameter &gt; 50%.</translation>
+    </message>
+    <message>
+        <source>Slight disjointed a small amount of soil is squeezed on the end of pipe. </source>
+        <translation>Slight disjointed a small amount of soil is squeezed on the end of pipe. </translation>
+    </message>
+    <message>
+        <source>Medium disjointed the disjointing distance is not more than 2cm. </source>
+        <translation>Medium disjointed the disjointing distance is not more than 2cm. </translation>
+    </message>
+    <message>
+        <source>Heavy disjointed the disjointing distance is within 2cm ~5cm</source>
+        <translation>Heavy disjointed the disjointing distance is within 2cm ~5cm</translation>
+    </message>
+    <message>
+        <source>Serious disjointed the disjointing distance is more than 5cm.</source>
+        <translation>Serious disjointed the disjointing distance is more than 5cm.</translation>
+    </message>
+    <message>
+        <source>The interface material is visible in the upper 
+part of the horizontal centerline of the pipe</source>
+        <translation>The interface material is visible in the upper 
+part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>The interface material is visible in the lower 
+part of the horizontal centerline of the pipe</source>
+        <translation>The interface material is visible in the lower 
+part of the horizontal centerline of the pipe</translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is not 
+more than 10% of the diameter of the main pipe.  </source>
+        <translation>The length of the branch pipe entering the main pipe is not 
+more than 10% of the diameter of the main pipe.  </translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is 
+10%~20% of the diameter of the main pipe.</source>
+        <translation>The length of the branch pipe entering the main pipe is 
+10%~20% of the diameter of the main pipe.</translation>
+    </message>
+    <message>
+        <source>The length of the branch pipe entering the main pipe is 
+greater than 20% of the diameter of the main pipe.</source>
+        <translation>The length of the branch pipe entering the main pipe is 
+greater than 20% of the diameter of the main pipe.</translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is not more than 10%. </source>
+        <translation>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is not more than 10%. </translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is 10%~30%.</source>
+        <translation>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is 10%~30%.</translation>
+    </message>
+    <message>
+        <source>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is greater than 30%.</source>
+        <translation>The foreign matter is in the pipeline and the area of 
+the occupied water cross section is greater than 30%.</translation>
+    </message>
+    <message>
+        <source>Drip water continues to drip from the defect point 
+and flows along the pipe wall.</source>
+        <translation>Drip water continues to drip from the defect point 
+and flows along the pipe wall.</translation>
+    </message>
+    <message>
+        <source>Line leakage-water continues to flow out of the defect
+point and out of the pipe wall. </source>
+        <translation>Line leakage-water continues to flow out of the defect
+point and out of the pipe wall. </translation>
+    </message>
+    <message>
+        <source>Gushing water rushes from the defect point, the area 
+of the water leakage surface is not more than 1/3 of the pipeline</source>
+        <translation>Gushing water rushes from the defect point, the area 
+of the water leakage surface is not more than 1/3 of the pipeline</translation>
+    </message>
+    <message>
+        <source>Leakage the water rushes or ejects from the defect point,
+and the area of the leaking water surface is larger than 1/3 of the pipeline. </source>
+        <translation>Leakage the water rushes or ejects from the defect point,
+and the area of the leaking water surface is larger than 1/3 of the pipeline. </translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 20%~30% of the diameter of the pipe.</source>
+        <translation>The thickness of the sediment is 20%~30% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 30%~40% of the diameter of the pipe.</source>
+        <translation>The thickness of the sediment is 30%~40% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is 40%~50% of the diameter of the pipe.</source>
+        <translation>The thickness of the sediment is 40%~50% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>The thickness of the sediment is more than 50% of the diameter of the pipe.</source>
+        <translation>The thickness of the sediment is more than 50% of the diameter of the pipe.</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is not more than 15%;
+The cross section loss caused by soft scaling is 15%~25%.</source>
+        <translation>The cross section loss caused by hard scaling is not more than 15%;
+The cross section loss caused by soft scaling is 15%~25%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is 15%~25%.
+The cross section loss caused by soft scaling is 25%~50%.</source>
+        <translation>The cross section loss caused by hard scaling is 15%~25%.
+The cross section loss caused by soft scaling is 25%~50%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is 25%~50%.
+The cross section loss caused by soft scaling is 50%~80%.</source>
+        <translation>The cross section loss caused by hard scaling is 25%~50%.
+The cross section loss caused by soft scaling is 50%~80%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss caused by hard scaling is more than 50%;
+The cross section loss caused by soft scaling is more than 80%.</source>
+        <translation>The cross section loss caused by hard scaling is more than 50%;
+The cross section loss caused by soft scaling is more than 80%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss is not more than 15%. </source>
+        <translation>The cross section loss is not more than 15%. </translation>
+    </message>
+    <message>
+        <source>The cross section loss is 15%~25%.</source>
+        <translation>The cross section loss is 15%~25%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss is 25%~50%.</source>
+        <translation>The cross section loss is 25%~50%.</translation>
+    </message>
+    <message>
+        <source>The cross section loss is more than 50%. </source>
+        <translation>The cross section loss is more than 50%. </translation>
+    </message>
+    <message>
+        <source>The cross section loss is more than 50%.</source>
+        <translation>The cross section loss is more than 50%.</translation>
+    </message>
+    <message>
+        <source>Sporadic floating objects, floating objects occupy no more than 30% 
+of the water surface area</source>
+        <translation>Sporadic floating objects, floating objects occupy no more than 30% 
+of the water surface area</translation>
+    </message>
+    <message>
+        <source>More floating objects, floating objects account for 30% to 60% 
+of the water surface area</source>
+        <translation>More floating objects, floating objects account for 30% to 60% 
+of the water surface area</translation>
+    </message>
+    <message>
+        <source>A large number of floating objects, floating objects occupy more 
+than 60% of the wate</source>
+        <translation>A large number of floating objects, floating objects occupy more 
+than 60% of the wate</translation>
+    </message>
+    <message>
+        <source>Vertical %1~%2 meters, ring to %3%4</source>
+        <translation>Vertical %1~%2 meters, ring to %3%4</translation>
+    </message>
+    <message>
+        <source>Vertical meters, ring to </source>
+        <translation>Vertical meters, ring to </translation>
+    </message>
+    <message>
+        <source>level%1:</source>
+        <translation>level%1:</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1, circumferential position %2</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1, circumferential position %2, longitudinal length %3 m</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>outside the project&apos;s cache</source>
+        <translation>outside the project&apos;s cache</translation>
+    </message>
+    <message>
+        <source>no valid folder or file name</source>
+        <translation>no valid folder or file name</translation>
+    </message>
+    <message>
+        <source>could not be copied</source>
+        <translation>could not be copied</translation>
+    </message>
+    <message>
+        <source>sheet not written</source>
+        <translation>sheet not written</translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: %2.</source>
+        <translation>The report template %1 cannot be read: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -1279,6 +2688,199 @@ index MI</translation>
         <source>Export interpretion record sheet</source>
         <translation>Export interpretation record sheet</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Performing a delete operation ,are you sure to delete the row ?</source>
+        <translation>Performing a delete operation ,are you sure to delete the row ?</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Project ******</source>
+        <translation>Project ******</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Database Error:</source>
+        <translation>Database Error:</translation>
+    </message>
+    <message>
+        <source>Export acceptance video sheet</source>
+        <translation>Export acceptance video sheet</translation>
+    </message>
+    <message>
+        <source>_project details.xlsx</source>
+        <translation>_project details.xlsx</translation>
+    </message>
+    <message>
+        <source>__acceptance video.xlsx</source>
+        <translation>__acceptance video.xlsx</translation>
+    </message>
+    <message>
+        <source>__interpretion record.xlsx</source>
+        <translation>__interpretion record.xlsx</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The current sheet is empty !</source>
+        <translation>The current sheet is empty !</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1</source>
+        <translation>The sheet could not be written to %1</translation>
+    </message>
+    <message>
+        <source>The current sheet is empty</source>
+        <translation>The current sheet is empty</translation>
+    </message>
+    <message>
+        <source>the row could not be changed</source>
+        <translation>the row could not be changed</translation>
+    </message>
+</context>
+<context>
+    <name>QPageCommonSettings</name>
+    <message>
+        <source>Inspection unit</source>
+        <translation>Inspection unit</translation>
+    </message>
+    <message>
+        <source>Organization code:</source>
+        <translation>Organization code:</translation>
+    </message>
+    <message>
+        <source>Company name:</source>
+        <translation>Company name:</translation>
+    </message>
+    <message>
+        <source>Company address:</source>
+        <translation>Company address:</translation>
+    </message>
+    <message>
+        <source>Contact number:</source>
+        <translation>Contact number:</translation>
+    </message>
+    <message>
+        <source>Postcode:</source>
+        <translation>Postcode:</translation>
+    </message>
+    <message>
+        <source>Contact person:</source>
+        <translation>Contact person:</translation>
+    </message>
+    <message>
+        <source>Report writer:</source>
+        <translation>Report writer:</translation>
+    </message>
+    <message>
+        <source>Map center</source>
+        <translation>Map center</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>Starting position:</translation>
+    </message>
+    <message>
+        <source>Longitude and latitude:</source>
+        <translation>Longitude and latitude:</translation>
+    </message>
+    <message>
+        <source>Evaluation stardard:</source>
+        <translation>Evaluation stardard:</translation>
+    </message>
+    <message>
+        <source>Report Template:</source>
+        <translation>Report Template:</translation>
+    </message>
+</context>
+<context>
+    <name>QPageDefectInfo</name>
+    <message>
+        <source>RoadName,PipeNum,PipeType,PipeMeterial,DefectName,DefectLevel,DefectProperty,TestDate,InterpretateDate</source>
+        <translation>RoadName,PipeNum,PipeType,PipeMeterial,DefectName,DefectLevel,DefectProperty,TestDate,InterpretateDate</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>Custom Sort</translation>
+    </message>
+    <message>
+        <source>LastedInterpreted First</source>
+        <translation>LastedInterpreted First</translation>
+    </message>
+    <message>
+        <source>LastedTested First</source>
+        <translation>LastedTested First</translation>
+    </message>
+    <message>
+        <source>_%1 inspection .docx</source>
+        <translation>_%1 inspection .docx</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>Word (*.docx)</source>
+        <translation>Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>The exporting report operation in progress , please wait ... </source>
+        <translation>The exporting report operation in progress , please wait ... </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1</source>
+        <translation>The report could not be written to %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPageOptionSettings</name>
+    <message>
+        <source>Option list name</source>
+        <translation>Option list name</translation>
+    </message>
+    <message>
+        <source>Option list content</source>
+        <translation>Option list content</translation>
+    </message>
+    <message>
+        <source>Add option content:</source>
+        <translation>Add option content:</translation>
+    </message>
 </context>
 <context>
     <name>QPageProjectInfo</name>
@@ -1289,6 +2891,272 @@ index MI</translation>
     <message>
         <source>Vedio Manage</source>
         <translation>Video Manage</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generate</source>
+        <translation>&amp;Report Generate</translation>
+    </message>
+    <message>
+        <source>Report Generate</source>
+        <translation>Report Generate</translation>
+    </message>
+    <message>
+        <source>&amp;Defect Scatter</source>
+        <translation>&amp;Defect Scatter</translation>
+    </message>
+    <message>
+        <source>Defect Scatter</source>
+        <translation>Defect Scatter</translation>
+    </message>
+    <message>
+        <source>&amp;Export Data</source>
+        <translation>&amp;Export Data</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>ProjectNum,ProjectName,ProjectSite,Principal</source>
+        <translation>ProjectNum,ProjectName,ProjectSite,Principal</translation>
+    </message>
+    <message>
+        <source>Detail List</source>
+        <translation>Detail List</translation>
+    </message>
+    <message>
+        <source>Count List</source>
+        <translation>Count List</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>Please at least fill in the necessary information</source>
+        <translation>Please at least fill in the necessary information</translation>
+    </message>
+    <message>
+        <source>projectNum can&apos;t be same</source>
+        <translation>projectNum can&apos;t be same</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>One Month</source>
+        <translation>One Month</translation>
+    </message>
+    <message>
+        <source>Three Month</source>
+        <translation>Three Month</translation>
+    </message>
+    <message>
+        <source>Six Month</source>
+        <translation>Six Month</translation>
+    </message>
+    <message>
+        <source>Nine Month</source>
+        <translation>Nine Month</translation>
+    </message>
+    <message>
+        <source>One year</source>
+        <translation>One year</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Project details</source>
+        <translation>Project details</translation>
+    </message>
+    <message>
+        <source>Project statistics</source>
+        <translation>Project statistics</translation>
+    </message>
+    <message>
+        <source>Data export</source>
+        <translation>Data export</translation>
+    </message>
+    <message>
+        <source>The export directory is empty</source>
+        <translation>The export directory is empty</translation>
+    </message>
+    <message>
+        <source>Data export operation in progress, please wait ...</source>
+        <translation>Data export operation in progress, please wait ...</translation>
+    </message>
+    <message>
+        <source>Doing export project information , please waiting now ....</source>
+        <translation>Doing export project information , please waiting now ....</translation>
+    </message>
+    <message>
+        <source>Project Info</source>
+        <translation>Project Info</translation>
+    </message>
+    <message>
+        <source> Exporting the information of detection and evaluate operation in progress , please waiting </source>
+        <translation> Exporting the information of detection and evaluate operation in progress , please waiting </translation>
+    </message>
+    <message>
+        <source>Exporting the value of interpretation in progress , please wait</source>
+        <translation>Exporting the value of interpretation in progress , please wait</translation>
+    </message>
+    <message>
+        <source>Exporting the detected video in progress , please wait</source>
+        <translation>Exporting the detected video in progress , please wait</translation>
+    </message>
+    <message>
+        <source>Exporting the detected image in progress , please wait</source>
+        <translation>Exporting the detected image in progress , please wait</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The project folder could not be made in %1 , nothing was exported .</source>
+        <translation>The project folder could not be made in %1 , nothing was exported .</translation>
+    </message>
+    <message>
+        <source>Data export has finished , do you sure to open the directory ?</source>
+        <translation>Data export has finished , do you sure to open the directory ?</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>QPageVedioInfo</name>
+    <message>
+        <source>RoadName,PipeNum</source>
+        <translation>RoadName,PipeNum</translation>
+    </message>
+    <message>
+        <source>The switching pipeline operation in progress ,please wait ...</source>
+        <translation>The switching pipeline operation in progress ,please wait ...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Spike</source>
+        <translation>Spike</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>Custom Sort</translation>
+    </message>
+    <message>
+        <source>Export First</source>
+        <translation>Export First</translation>
+    </message>
+    <message>
+        <source>Record First</source>
+        <translation>Record First</translation>
+    </message>
+    <message>
+        <source>None Interpretate First</source>
+        <translation>None Interpretate First</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>Add video</translation>
+    </message>
+    <message>
+        <source>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</source>
+        <translation>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</translation>
+    </message>
+    <message>
+        <source>The adding video operation in progress , please wait ......</source>
+        <translation>The adding video operation in progress , please wait ......</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 chosen files could not be imported:</source>
+        <translation>%1 of the %2 chosen files could not be imported:</translation>
+    </message>
+</context>
+<context>
+    <name>QPagingWidget</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Page 0,of o</source>
+        <translation>Page 0,of o</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>End page</source>
+        <translation>End page</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages</source>
+        <translation>%1 of %2 pages</translation>
     </message>
 </context>
 <context>
@@ -1623,6 +3491,21 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>QTableShow</name>
+    <message>
+        <source>Project details list</source>
+        <translation>Project details list</translation>
+    </message>
+    <message>
+        <source>Video manager list</source>
+        <translation>Video manager list</translation>
+    </message>
+    <message>
+        <source>Report generator list</source>
+        <translation>Report generator list</translation>
+    </message>
+</context>
+<context>
     <name>QTopToolBar</name>
     <message>
         <source>&amp;Vedio Manage</source>
@@ -1632,12 +3515,91 @@ index MI</translation>
         <source>Vedio Manage</source>
         <translation>Video Manage</translation>
     </message>
+    <message>
+        <source>&amp;Project Manage</source>
+        <translation>&amp;Project Manage</translation>
+    </message>
+    <message>
+        <source>Project Manage</source>
+        <translation>Project Manage</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generate</source>
+        <translation>&amp;Report Generate</translation>
+    </message>
+    <message>
+        <source>Report Generate</source>
+        <translation>Report Generate</translation>
+    </message>
+    <message>
+        <source>&amp;Defect Scatter</source>
+        <translation>&amp;Defect Scatter</translation>
+    </message>
+    <message>
+        <source>Defect Scatter</source>
+        <translation>Defect Scatter</translation>
+    </message>
+    <message>
+        <source>&amp;System Setting</source>
+        <translation>&amp;System Setting</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>QWordEngine</name>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWrittenPrompt</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>The report was written to %1.
+Do you want to open it?</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
         <source>there are %1 other defects</source>
         <translation>另有%1处缺陷</translation>
     </message>
+    <message>
+        <source>照片%1</source>
+        <translation>照片%1</translation>
+    </message>
 </context>
 <context>
     <name>CModelSheet</name>
@@ -492,6 +496,90 @@ MI</translation>
         <source>HQV (*.HQV *.hqv)</source>
         <translation>HQV (*.HQV *.hqv)</translation>
     </message>
+    <message>
+        <source>生成报告</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>添加hqv文件后，点击生成报告即可</source>
+        <translation>添加hqv文件后，点击生成报告即可</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>共选择了%1个文件，将按评估标准生成%2份检测报告</source>
+        <translation>共选择了%1个文件，将按评估标准生成%2份检测报告</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>检测人员</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>检测日期</translation>
+    </message>
+    <message>
+        <source>检测地点</source>
+        <translation>检测地点</translation>
+    </message>
+    <message>
+        <source>缺陷总数</source>
+        <translation>缺陷总数</translation>
+    </message>
+    <message>
+        <source>请先添加HQV文件</source>
+        <translation>请先添加HQV文件</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>检测报告</source>
+        <translation>检测报告</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>以下文件无法读取，未加入报告：</source>
+        <translation>以下文件无法读取，未加入报告：</translation>
+    </message>
+    <message>
+        <source>报告未生成：%1</source>
+        <translation>报告未生成：%1</translation>
+    </message>
+    <message>
+        <source>未指定报告文件。</source>
+        <translation>未指定报告文件。</translation>
+    </message>
+    <message>
+        <source>无法打开报告模板。</source>
+        <translation>无法打开报告模板。</translation>
+    </message>
+    <message>
+        <source>无法保存为%1。</source>
+        <translation>无法保存为%1。</translation>
+    </message>
+    <message>
+        <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
+        <translation>以下缺陷图片无法写出，报告中将缺少这些图片：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -519,16 +607,20 @@ MI</translation>
         <source>After Switching language , the application will be restarted automatically, are you sure to switch language ?</source>
         <translation>切换语言后程序将自动重新启动，确定要切换语言吗？</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -559,6 +651,275 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>QAddElementWidget</name>
+    <message>
+        <source>Equipment name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Equipment type:</source>
+        <translation>设备型号：</translation>
+    </message>
+    <message>
+        <source>Manufacturing number:</source>
+        <translation>出厂编号：</translation>
+    </message>
+    <message>
+        <source>Authentication number:</source>
+        <translation>认证编号：</translation>
+    </message>
+    <message>
+        <source>manufacturer:</source>
+        <translation>生产厂家：</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Identification card :</source>
+        <translation>身份证号：</translation>
+    </message>
+    <message>
+        <source>Duties on a project :</source>
+        <translation>项目职务：</translation>
+    </message>
+    <message>
+        <source>Telephone number:</source>
+        <translation>电话号码：</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
+    </message>
+</context>
+<context>
+    <name>QDefectImgWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>无图片</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgAddElement</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Personnel information</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Equipment information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDataExport</name>
+    <message>
+        <source>Data export-KVT-QX420</source>
+        <translation>数据导出-KVT-QX420</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Detect information</source>
+        <translation>检测信息</translation>
+    </message>
+    <message>
+        <source>Interpretation information</source>
+        <translation>判读信息</translation>
+    </message>
+    <message>
+        <source>Segmet information</source>
+        <translation>管段信息</translation>
+    </message>
+    <message>
+        <source>Detected video</source>
+        <translation>检测视频</translation>
+    </message>
+    <message>
+        <source>Detected image</source>
+        <translation>检测图片</translation>
+    </message>
+    <message>
+        <source>Segmet image</source>
+        <translation>管段图片</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>Road Name</source>
+        <translation>道路名称</translation>
+    </message>
+    <message>
+        <source>Pipeline type</source>
+        <translation>管道类型</translation>
+    </message>
+    <message>
+        <source>Pipeline No.</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Select content exported</source>
+        <translation>选择导出内容</translation>
+    </message>
+    <message>
+        <source>Set pigeonhole directory</source>
+        <translation>设置归档目录</translation>
+    </message>
+    <message>
+        <source>Rule of file named</source>
+        <translation>文件命名规则</translation>
+    </message>
+    <message>
+        <source>Road name\</source>
+        <translation>道路名称\</translation>
+    </message>
+    <message>
+        <source>Pipeline tpye\</source>
+        <translation>管道类型\</translation>
+    </message>
+    <message>
+        <source>Directory of video saved : project name\</source>
+        <translation>视频保存目录：工程名称\</translation>
+    </message>
+    <message>
+        <source>Video\</source>
+        <translation>视频\</translation>
+    </message>
+    <message>
+        <source>Directory of image saved : project name\</source>
+        <translation>图片保存目录：工程名称\</translation>
+    </message>
+    <message>
+        <source>Image\</source>
+        <translation>图片\</translation>
+    </message>
+    <message>
+        <source>Pipeline No</source>
+        <translation>管段编号</translation>
+    </message>
+    <message>
+        <source>random file name</source>
+        <translation>随机文件名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>_progressive number.png</source>
+        <translation>_递增序号.png</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgDetail</name>
+    <message>
+        <source>Defect details</source>
+        <translation>缺陷详情</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source> exists </source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source> . 
+</source>
+        <translation>。
+</translation>
+    </message>
+    <message>
+        <source> . </source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>
+</source>
+        <translation>
+</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExportOutcome</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not exported (%1):</source>
+        <translation>未导出（%1）：</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgPagingSetting</name>
+    <message>
+        <source>Paging settings</source>
+        <translation>分页设置</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>lines , total * pages</source>
+        <translation>行，共 * 页</translation>
+    </message>
+    <message>
+        <source>Go to page</source>
+        <translation>转到页</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>lines , %1 pages</source>
+        <translation>行，共 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetLanguage</name>
     <message>
         <source>Language Settings</source>
@@ -584,6 +945,72 @@ MI</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Each language keeps its own projects: after a switch you see the projects made in that language.</source>
+        <translation>每种语言各有自己的工程：切换后显示的是在该语言下建立的工程。</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSystemSettings</name>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Common settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Option settings</source>
+        <translation>选项设置</translation>
+    </message>
+    <message>
+        <source>Personal manager</source>
+        <translation>人员管理</translation>
+    </message>
+    <message>
+        <source>Equipment manager</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The system settings could not be saved.</source>
+        <translation>系统设置无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>QImgTableView</name>
+    <message>
+        <source>Add Person</source>
+        <translation>添加人员</translation>
+    </message>
+    <message>
+        <source>Add Equipment</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>职务：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>型号：</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>编号：</translation>
+    </message>
 </context>
 <context>
     <name>QMyTableView</name>
@@ -592,11 +1019,11 @@ MI</translation>
         <translation>警告</translation>
     </message>
     <message>
-        <source>The date format must be 'YYYY-MM-DD' ,please put in again  </source>
+        <source>The date format must be &apos;YYYY-MM-DD&apos; ,please put in again  </source>
         <translation>日期格式必须为“YYYY-MM-DD”，请重新输入</translation>
     </message>
     <message>
-        <source>The string could't be empty .</source>
+        <source>The string could&apos;t be empty .</source>
         <translation>内容不能为空。</translation>
     </message>
 </context>
@@ -1111,10 +1538,6 @@ MI</translation>
         <translation>%1段存在功能性缺陷</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read.</source>
-        <translation>无法读取报告模板%1。</translation>
-    </message>
-    <message>
         <source>The report template %1 is missing.</source>
         <translation>报告模板%1不存在。</translation>
     </message>
@@ -1578,20 +2001,632 @@ than 60% of the wate</source>
         <translation>存在非法目录。</translation>
     </message>
     <message>
-        <source>... and %1 more</source>
-        <translation>……另有 %1 项</translation>
+        <source>level</source>
+        <translation>级</translation>
     </message>
     <message>
-        <source>Sheets not written: %1</source>
-        <translation>未写入的工作表：%1</translation>
+        <source>无或有轻微缺陷，结构状况基本不受影响，但具有潜在变坏的可能</source>
+        <translation>无或有轻微缺陷，结构状况基本不受影响，但具有潜在变坏的可能</translation>
     </message>
     <message>
-        <source>Files left out (no valid folder or file name, or outside the project's cache): %1</source>
-        <translation>未导出的文件（无有效的文件夹或文件名，或不在工程缓存中）：%1</translation>
+        <source>管段缺陷明显超过一级，具有变坏的趋势</source>
+        <translation>管段缺陷明显超过一级，具有变坏的趋势</translation>
     </message>
     <message>
-        <source>Files that could not be copied: %1</source>
-        <translation>无法复制的文件：%1</translation>
+        <source>管段缺陷严重，结构状况受到影响</source>
+        <translation>管段缺陷严重，结构状况受到影响</translation>
+    </message>
+    <message>
+        <source>管段存在重大缺陷，损坏严重或即将导致破坏</source>
+        <translation>管段存在重大缺陷，损坏严重或即将导致破坏</translation>
+    </message>
+    <message>
+        <source>结构条件基本完好，不修复</source>
+        <translation>结构条件基本完好，不修复</translation>
+    </message>
+    <message>
+        <source>结构在短期内不会发生破坏现象，但应做修复计划</source>
+        <translation>结构在短期内不会发生破坏现象，但应做修复计划</translation>
+    </message>
+    <message>
+        <source>结构在短期内可能会发生破坏，应尽快修复</source>
+        <translation>结构在短期内可能会发生破坏，应尽快修复</translation>
+    </message>
+    <message>
+        <source>结构已经发生或即将发生破坏，应立即修复</source>
+        <translation>结构已经发生或即将发生破坏，应立即修复</translation>
+    </message>
+    <message>
+        <source>无或有轻微影响，管道运行基本不受影响</source>
+        <translation>无或有轻微影响，管道运行基本不受影响</translation>
+    </message>
+    <message>
+        <source>管道过流有一定的受阻，运行受影响不大</source>
+        <translation>管道过流有一定的受阻，运行受影响不大</translation>
+    </message>
+    <message>
+        <source>管道过流受阻比较严重，运行受到明显影响</source>
+        <translation>管道过流受阻比较严重，运行受到明显影响</translation>
+    </message>
+    <message>
+        <source>管道过流受阻很严重，即将或已经导致运行瘫痪</source>
+        <translation>管道过流受阻很严重，即将或已经导致运行瘫痪</translation>
+    </message>
+    <message>
+        <source>没有明显需要处理的缺陷</source>
+        <translation>没有明显需要处理的缺陷</translation>
+    </message>
+    <message>
+        <source>没有立即进行处理的必要，但宜安排处理计划</source>
+        <translation>没有立即进行处理的必要，但宜安排处理计划</translation>
+    </message>
+    <message>
+        <source>根据基础数据进行全面的考虑，应尽快处理</source>
+        <translation>根据基础数据进行全面的考虑，应尽快处理</translation>
+    </message>
+    <message>
+        <source>输水功能受到严重影响，应立即进行处理</source>
+        <translation>输水功能受到严重影响，应立即进行处理</translation>
+    </message>
+    <message>
+        <source>局部缺陷</source>
+        <translation>局部缺陷</translation>
+    </message>
+    <message>
+        <source>部分或整体缺陷</source>
+        <translation>部分或整体缺陷</translation>
+    </message>
+    <message>
+        <source>整体缺陷</source>
+        <translation>整体缺陷</translation>
+    </message>
+    <message>
+        <source>（PL）破裂</source>
+        <translation>（PL）破裂</translation>
+    </message>
+    <message>
+        <source>破裂：管道的外部压力超过自身的承受力致使管子发生破裂。其形式有纵向、环向和复合3种。</source>
+        <translation>破裂：管道的外部压力超过自身的承受力致使管子发生破裂。其形式有纵向、环向和复合3种。</translation>
+    </message>
+    <message>
+        <source>在管壁上由细裂缝处冒出少量沉积物</source>
+        <translation>在管壁上由细裂缝处冒出少量沉积物</translation>
+    </message>
+    <message>
+        <source>破裂处形成明显间隙，但管道的形状未受影响且破裂无脱落</source>
+        <translation>破裂处形成明显间隙，但管道的形状未受影响且破裂无脱落</translation>
+    </message>
+    <message>
+        <source>管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60 º</source>
+        <translation>管壁破裂或脱落处所剩碎片的环向覆盖范围不大于弧长60 º</translation>
+    </message>
+    <message>
+        <source>管壁材料发生脱落的环向范围大于弧长60º</source>
+        <translation>管壁材料发生脱落的环向范围大于弧长60º</translation>
+    </message>
+    <message>
+        <source>（BX）变形</source>
+        <translation>（BX）变形</translation>
+    </message>
+    <message>
+        <source>变形：管道受外力挤压造成形状变异。</source>
+        <translation>变形：管道受外力挤压造成形状变异。</translation>
+    </message>
+    <message>
+        <source>变形不大于管道直径的5％ </source>
+        <translation>变形不大于管道直径的5％ </translation>
+    </message>
+    <message>
+        <source>变形为管道直径的5%~15% </source>
+        <translation>变形为管道直径的5%~15% </translation>
+    </message>
+    <message>
+        <source>变形为管道直径的15%~25%</source>
+        <translation>变形为管道直径的15%~25%</translation>
+    </message>
+    <message>
+        <source>变形大于管道直径的25％</source>
+        <translation>变形大于管道直径的25％</translation>
+    </message>
+    <message>
+        <source>（FS）腐蚀</source>
+        <translation>（FS）腐蚀</translation>
+    </message>
+    <message>
+        <source>腐蚀：管道内壁受侵蚀而流失或剥落，出现麻面或露出钢筋。</source>
+        <translation>腐蚀：管道内壁受侵蚀而流失或剥落，出现麻面或露出钢筋。</translation>
+    </message>
+    <message>
+        <source>轻度腐蚀—表面轻微剥落，管壁出现凹凸面</source>
+        <translation>轻度腐蚀—表面轻微剥落，管壁出现凹凸面</translation>
+    </message>
+    <message>
+        <source>中度腐蚀—表面剥落显露粗骨料或钢筋</source>
+        <translation>中度腐蚀—表面剥落显露粗骨料或钢筋</translation>
+    </message>
+    <message>
+        <source>重度腐蚀—粗骨料或钢筋完全显露</source>
+        <translation>重度腐蚀—粗骨料或钢筋完全显露</translation>
+    </message>
+    <message>
+        <source>（CK）错口</source>
+        <translation>（CK）错口</translation>
+    </message>
+    <message>
+        <source>错口：同一接口的两个管口产生横向偏差，未处于管道的正确位置。</source>
+        <translation>错口：同一接口的两个管口产生横向偏差，未处于管道的正确位置。</translation>
+    </message>
+    <message>
+        <source>轻度错口</source>
+        <translation>轻度错口</translation>
+    </message>
+    <message>
+        <source>中度错口</source>
+        <translation>中度错口</translation>
+    </message>
+    <message>
+        <source>重度错口</source>
+        <translation>重度错口</translation>
+    </message>
+    <message>
+        <source>严重错口</source>
+        <translation>严重错口</translation>
+    </message>
+    <message>
+        <source>（QF）起伏</source>
+        <translation>（QF）起伏</translation>
+    </message>
+    <message>
+        <source>起伏：接口位置偏移，管道竖向位置发生变化，在低处形成洼水。</source>
+        <translation>起伏：接口位置偏移，管道竖向位置发生变化，在低处形成洼水。</translation>
+    </message>
+    <message>
+        <source>起伏高/管径≤20% </source>
+        <translation>起伏高/管径≤20% </translation>
+    </message>
+    <message>
+        <source>20%&lt;起伏高/管径≤35%</source>
+        <translation>20%&lt;起伏高/管径≤35%</translation>
+    </message>
+    <message>
+        <source>35%&lt;起伏高/管径≤50%</source>
+        <translation>35%&lt;起伏高/管径≤50%</translation>
+    </message>
+    <message>
+        <source>起伏高/管径&gt;50%</source>
+        <translation>起伏高/管径&gt;50%</translation>
+    </message>
+    <message>
+        <source>（TJ）脱节</source>
+        <translation>（TJ）脱节</translation>
+    </message>
+    <message>
+        <source>脱节：两根管道的端部未充分接合或接口脱离。</source>
+        <translation>脱节：两根管道的端部未充分接合或接口脱离。</translation>
+    </message>
+    <message>
+        <source>轻度脱节—管道端部有少量泥土挤入</source>
+        <translation>轻度脱节—管道端部有少量泥土挤入</translation>
+    </message>
+    <message>
+        <source>中度脱节—脱节距离不大于20mm</source>
+        <translation>中度脱节—脱节距离不大于20mm</translation>
+    </message>
+    <message>
+        <source>重度脱节—脱节距离为20mm~50mm</source>
+        <translation>重度脱节—脱节距离为20mm~50mm</translation>
+    </message>
+    <message>
+        <source>严重脱节—脱节距离为50mm以上</source>
+        <translation>严重脱节—脱节距离为50mm以上</translation>
+    </message>
+    <message>
+        <source>（TL）接口材料脱落</source>
+        <translation>（TL）接口材料脱落</translation>
+    </message>
+    <message>
+        <source>接口材料脱落：橡胶圈、沥青、水泥等类似的接口材料进入管道。</source>
+        <translation>接口材料脱落：橡胶圈、沥青、水泥等类似的接口材料进入管道。</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线上部可见</source>
+        <translation>接口材料在管道内水平方向中心线上部可见</translation>
+    </message>
+    <message>
+        <source>接口材料在管道内水平方向中心线下部可见</source>
+        <translation>接口材料在管道内水平方向中心线下部可见</translation>
+    </message>
+    <message>
+        <source>（AJ）支管暗接</source>
+        <translation>（AJ）支管暗接</translation>
+    </message>
+    <message>
+        <source>支管暗接：支管未通过检查井直接侧向接入主管。</source>
+        <translation>支管暗接：支管未通过检查井直接侧向接入主管。</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度不大于主管直径10% </source>
+        <translation>支管进入主管内的长度不大于主管直径10% </translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度在主管直径10％~20%</source>
+        <translation>支管进入主管内的长度在主管直径10％~20%</translation>
+    </message>
+    <message>
+        <source>支管进入主管内的长度大于主管直径20%</source>
+        <translation>支管进入主管内的长度大于主管直径20%</translation>
+    </message>
+    <message>
+        <source>（CR）异物穿入</source>
+        <translation>（CR）异物穿入</translation>
+    </message>
+    <message>
+        <source>异物穿入：非管道系统附属设施的物体穿透管壁进入管内。</source>
+        <translation>异物穿入：非管道系统附属设施的物体穿透管壁进入管内。</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积不大于10%</source>
+        <translation>异物在管道内且占用过水断面面积不大于10%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积为10％~30%</source>
+        <translation>异物在管道内且占用过水断面面积为10％~30%</translation>
+    </message>
+    <message>
+        <source>异物在管道内且占用过水断面面积大于30％</source>
+        <translation>异物在管道内且占用过水断面面积大于30％</translation>
+    </message>
+    <message>
+        <source>（SL）渗漏</source>
+        <translation>（SL）渗漏</translation>
+    </message>
+    <message>
+        <source>渗漏：管外的水流入管道。</source>
+        <translation>渗漏：管外的水流入管道。</translation>
+    </message>
+    <message>
+        <source>滴漏—水持续从缺陷点滴出，沿管壁流动</source>
+        <translation>滴漏—水持续从缺陷点滴出，沿管壁流动</translation>
+    </message>
+    <message>
+        <source>线漏—水持续从缺陷点流出，并脱离管壁流动</source>
+        <translation>线漏—水持续从缺陷点流出，并脱离管壁流动</translation>
+    </message>
+    <message>
+        <source>涌漏—水从缺陷点涌出，涌漏水面的面积不大于管道断面的1/3</source>
+        <translation>涌漏—水从缺陷点涌出，涌漏水面的面积不大于管道断面的1/3</translation>
+    </message>
+    <message>
+        <source>喷漏—水从缺陷点大量涌出或喷出，涌漏水面的面积大于管道断面的1/3</source>
+        <translation>喷漏—水从缺陷点大量涌出或喷出，涌漏水面的面积大于管道断面的1/3</translation>
+    </message>
+    <message>
+        <source>（CJ）沉积</source>
+        <translation>（CJ）沉积</translation>
+    </message>
+    <message>
+        <source>沉积：杂质在管道底部沉淀淤积。</source>
+        <translation>沉积：杂质在管道底部沉淀淤积。</translation>
+    </message>
+    <message>
+        <source>沉积物厚度为管径的20%~30%</source>
+        <translation>沉积物厚度为管径的20%~30%</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的30%~40%</source>
+        <translation>沉积物厚度在管径的30%~40%</translation>
+    </message>
+    <message>
+        <source>沉积物厚度在管径的40%~50%</source>
+        <translation>沉积物厚度在管径的40%~50%</translation>
+    </message>
+    <message>
+        <source>沉积物厚度大于管径的50% </source>
+        <translation>沉积物厚度大于管径的50% </translation>
+    </message>
+    <message>
+        <source>（JG）结垢</source>
+        <translation>（JG）结垢</translation>
+    </message>
+    <message>
+        <source>结垢：管道内壁上的附着物。</source>
+        <translation>结垢：管道内壁上的附着物。</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失不大于15％</source>
+        <translation>硬质结垢造成的过水断面损失不大于15％</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在15％~25％</source>
+        <translation>硬质结垢造成的过水断面损失在15％~25％</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失在25％~50%</source>
+        <translation>硬质结垢造成的过水断面损失在25％~50%</translation>
+    </message>
+    <message>
+        <source>硬质结垢造成的过水断面损失大于50%</source>
+        <translation>硬质结垢造成的过水断面损失大于50%</translation>
+    </message>
+    <message>
+        <source>（ZW）障碍物</source>
+        <translation>（ZW）障碍物</translation>
+    </message>
+    <message>
+        <source>障碍物：管道内影响过流的阻挡物。</source>
+        <translation>障碍物：管道内影响过流的阻挡物。</translation>
+    </message>
+    <message>
+        <source>过水断面损失不大于15%</source>
+        <translation>过水断面损失不大于15%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在15%~25%</source>
+        <translation>过水断面损失在15%~25%</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%</source>
+        <translation>过水断面损失在25%~50%</translation>
+    </message>
+    <message>
+        <source>过水断面损失大于50%</source>
+        <translation>过水断面损失大于50%</translation>
+    </message>
+    <message>
+        <source>（CQ）残墙、坝根</source>
+        <translation>（CQ）残墙、坝根</translation>
+    </message>
+    <message>
+        <source>残墙、坝根：管道闭水试验时砌筑的临时砖墙封堵，试验后未拆除或拆除不彻底的遗留物。</source>
+        <translation>残墙、坝根：管道闭水试验时砌筑的临时砖墙封堵，试验后未拆除或拆除不彻底的遗留物。</translation>
+    </message>
+    <message>
+        <source>过水断面损失为在15%~25%之间</source>
+        <translation>过水断面损失为在15%~25%之间</translation>
+    </message>
+    <message>
+        <source>过水断面损失在25%~50%之间</source>
+        <translation>过水断面损失在25%~50%之间</translation>
+    </message>
+    <message>
+        <source>（SG）树根</source>
+        <translation>（SG）树根</translation>
+    </message>
+    <message>
+        <source>树根：单根树根或是树根群自然生长进入管道。</source>
+        <translation>树根：单根树根或是树根群自然生长进入管道。</translation>
+    </message>
+    <message>
+        <source>（FZ）浮渣</source>
+        <translation>（FZ）浮渣</translation>
+    </message>
+    <message>
+        <source>浮渣：管道内水面上的漂浮物（该缺陷需记入检测记录表，不参与计算）。</source>
+        <translation>浮渣：管道内水面上的漂浮物（该缺陷需记入检测记录表，不参与计算）。</translation>
+    </message>
+    <message>
+        <source>零星的漂浮物，漂浮物占水面面积不大于30%</source>
+        <translation>零星的漂浮物，漂浮物占水面面积不大于30%</translation>
+    </message>
+    <message>
+        <source>较多的漂浮物，漂浮物占水面面积为30%~60%</source>
+        <translation>较多的漂浮物，漂浮物占水面面积为30%~60%</translation>
+    </message>
+    <message>
+        <source>大量的漂浮物，漂浮物占水面面积大于60%</source>
+        <translation>大量的漂浮物，漂浮物占水面面积大于60%</translation>
+    </message>
+    <message>
+        <source>GH钢筋混凝土管</source>
+        <translation>GH钢筋混凝土管</translation>
+    </message>
+    <message>
+        <source>BL玻璃钢管</source>
+        <translation>BL玻璃钢管</translation>
+    </message>
+    <message>
+        <source>GG钢管</source>
+        <translation>GG钢管</translation>
+    </message>
+    <message>
+        <source>HDPE双壁波纹管</source>
+        <translation>HDPE双壁波纹管</translation>
+    </message>
+    <message>
+        <source>HN混凝土管</source>
+        <translation>HN混凝土管</translation>
+    </message>
+    <message>
+        <source>SL塑料管</source>
+        <translation>SL塑料管</translation>
+    </message>
+    <message>
+        <source>SM石棉水泥管</source>
+        <translation>SM石棉水泥管</translation>
+    </message>
+    <message>
+        <source>TC陶瓷管</source>
+        <translation>TC陶瓷管</translation>
+    </message>
+    <message>
+        <source>TT陶土管</source>
+        <translation>TT陶土管</translation>
+    </message>
+    <message>
+        <source>ZS砖石沟</source>
+        <translation>ZS砖石沟</translation>
+    </message>
+    <message>
+        <source>ZT铸铁管</source>
+        <translation>ZT铸铁管</translation>
+    </message>
+    <message>
+        <source>钢塑料复合管</source>
+        <translation>钢塑料复合管</translation>
+    </message>
+    <message>
+        <source>砂管</source>
+        <translation>砂管</translation>
+    </message>
+    <message>
+        <source>YS雨水管道</source>
+        <translation>YS雨水管道</translation>
+    </message>
+    <message>
+        <source>WS污水管道</source>
+        <translation>WS污水管道</translation>
+    </message>
+    <message>
+        <source>HS雨污合流管道</source>
+        <translation>HS雨污合流管道</translation>
+    </message>
+    <message>
+        <source>逆流</source>
+        <translation>逆流</translation>
+    </message>
+    <message>
+        <source>顺流</source>
+        <translation>顺流</translation>
+    </message>
+    <message>
+        <source>Central business district and the area where there is Class-A civil building engineering nearby(K=10)</source>
+        <translation>中心商业区及附近有甲类民用建筑工程的区域(K=10)</translation>
+    </message>
+    <message>
+        <source>The area where there are main traffic roads and there are Class-B civil building engineering nearby(K=6)</source>
+        <translation>交通干道及附近有乙类民用建筑工程的区域(K=6)</translation>
+    </message>
+    <message>
+        <source>The area where there are other roads and there are Class-C civil building engineering nearby(K=3)</source>
+        <translation>其他道路及附近有丙类民用建筑工程的区域(K=3)</translation>
+    </message>
+    <message>
+        <source>All other regions or F &lt; 4(K=0)</source>
+        <translation>所有其他区域或F&lt;4(K=0)</translation>
+    </message>
+    <message>
+        <source>General soil layer or F=0(T0)</source>
+        <translation>一般土层或F=0(T=0)</translation>
+    </message>
+    <message>
+        <source>1 Collapsible loess, 2 Collapsible loess,weak Expansive soil(T=6)</source>
+        <translation>Ⅰ级湿陷性黄土、Ⅱ级湿陷性黄土、弱膨胀土(T=6)</translation>
+    </message>
+    <message>
+        <source>Muddy soil(T=8)</source>
+        <translation>淤泥质土(T=8)</translation>
+    </message>
+    <message>
+        <source>Silt layer,Sludge(T=10)</source>
+        <translation>粉砂层、淤泥(T=10)</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2.</source>
+        <translation>%1，环向%2位置。</translation>
+    </message>
+    <message>
+        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
+        <translation>%1，环向%2位置，纵向长度%3m。</translation>
+    </message>
+    <message>
+        <source>%1mm</source>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>图片%1</translation>
+    </message>
+    <message>
+        <source>分%1段</source>
+        <translation>分%1段</translation>
+    </message>
+    <message>
+        <source>%1段/%2m</source>
+        <translation>%1段/%2m</translation>
+    </message>
+    <message>
+        <source>常规检验</source>
+        <translation>常规检验</translation>
+    </message>
+    <message>
+        <source>爬行器自走</source>
+        <translation>爬行器自走</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>高压水枪</source>
+        <translation>高压水枪</translation>
+    </message>
+    <message>
+        <source>本次共检测%1段管道，评估%2段管道</source>
+        <translation>本次共检测%1段管道，评估%2段管道</translation>
+    </message>
+    <message>
+        <source>总计</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>检查井</source>
+        <translation>检查井</translation>
+    </message>
+    <message>
+        <source>砖砌</source>
+        <translation>砖砌</translation>
+    </message>
+    <message>
+        <source>铸铁</source>
+        <translation>铸铁</translation>
+    </message>
+    <message>
+        <source>结构性缺陷</source>
+        <translation>结构性缺陷</translation>
+    </message>
+    <message>
+        <source>功能性缺陷</source>
+        <translation>功能性缺陷</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>(%1)%2.%3</source>
+        <translation>（%1）%2。%3</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>_sheet.xlsx</source>
+        <translation>_sheet.xlsx</translation>
+    </message>
+    <message>
+        <source>Kestrova</source>
+        <translation>Kestrova</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置</source>
+        <translation>%1,环向%2位置</translation>
+    </message>
+    <message>
+        <source>%1,环向%2位置，纵向长度%3m</source>
+        <translation>%1,环向%2位置，纵向长度%3m</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -1602,7 +2637,7 @@ than 60% of the wate</source>
         <translation>文件不存在</translation>
     </message>
     <message>
-        <source>outside the project's cache</source>
+        <source>outside the project&apos;s cache</source>
         <translation>不在工程缓存中</translation>
     </message>
     <message>
@@ -1616,6 +2651,10 @@ than 60% of the wate</source>
     <message>
         <source>sheet not written</source>
         <translation>工作表未写入</translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: %2.</source>
+        <translation>无法读取报告模板%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1643,10 +2682,6 @@ than 60% of the wate</source>
     <message>
         <source>Database Error:</source>
         <translation>数据库错误：</translation>
-    </message>
-    <message>
-        <source>the row could not be changed</source>
-        <translation>无法修改该行</translation>
     </message>
     <message>
         <source>Export project detais sheet</source>
@@ -1691,6 +2726,139 @@ than 60% of the wate</source>
     <message>
         <source>The sheet could not be written to %1</source>
         <translation>无法将表格写入%1</translation>
+    </message>
+    <message>
+        <source>the row could not be changed</source>
+        <translation>无法修改该行</translation>
+    </message>
+</context>
+<context>
+    <name>QPageCommonSettings</name>
+    <message>
+        <source>Inspection unit</source>
+        <translation>检测单位</translation>
+    </message>
+    <message>
+        <source>Organization code:</source>
+        <translation>组织机构代码：</translation>
+    </message>
+    <message>
+        <source>Company name:</source>
+        <translation>单位名称：</translation>
+    </message>
+    <message>
+        <source>Company address:</source>
+        <translation>单位地址：</translation>
+    </message>
+    <message>
+        <source>Contact number:</source>
+        <translation>联系电话：</translation>
+    </message>
+    <message>
+        <source>Postcode:</source>
+        <translation>邮政编码：</translation>
+    </message>
+    <message>
+        <source>Contact person:</source>
+        <translation>联系人：</translation>
+    </message>
+    <message>
+        <source>Report writer:</source>
+        <translation>报告编写人：</translation>
+    </message>
+    <message>
+        <source>Map center</source>
+        <translation>地图中心</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>起始位置：</translation>
+    </message>
+    <message>
+        <source>Longitude and latitude:</source>
+        <translation>经纬度：</translation>
+    </message>
+    <message>
+        <source>Evaluation stardard:</source>
+        <translation>评估标准：</translation>
+    </message>
+    <message>
+        <source>Report Template:</source>
+        <translation>报告模板：</translation>
+    </message>
+</context>
+<context>
+    <name>QPageDefectInfo</name>
+    <message>
+        <source>RoadName,PipeNum,PipeType,PipeMeterial,DefectName,DefectLevel,DefectProperty,TestDate,InterpretateDate</source>
+        <translation>道路名称,管道编号,管道类型,管道材质,缺陷名称,缺陷等级,缺陷性质,检测日期,判读日期</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>LastedInterpreted First</source>
+        <translation>最近判读优先</translation>
+    </message>
+    <message>
+        <source>LastedTested First</source>
+        <translation>最近检测优先</translation>
+    </message>
+    <message>
+        <source>_%1 inspection .docx</source>
+        <translation>_%1检测报告.docx</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>Word (*.docx)</source>
+        <translation>Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>The exporting report operation in progress , please wait ... </source>
+        <translation>正在导出报告，请稍候……</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1</source>
+        <translation>报告无法写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPageOptionSettings</name>
+    <message>
+        <source>Option list name</source>
+        <translation>选项列表名称</translation>
+    </message>
+    <message>
+        <source>Option list content</source>
+        <translation>选项列表内容</translation>
+    </message>
+    <message>
+        <source>Add option content:</source>
+        <translation>添加选项内容：</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +2932,7 @@ than 60% of the wate</source>
         <translation>请至少填写必要的信息</translation>
     </message>
     <message>
-        <source>projectNum can't be same</source>
+        <source>projectNum can&apos;t be same</source>
         <translation>工程编号不能重复</translation>
     </message>
     <message>
@@ -1870,6 +3038,104 @@ than 60% of the wate</source>
     <message>
         <source>Data export has finished , do you sure to open the directory ?</source>
         <translation>数据导出已完成，是否打开该目录？</translation>
+    </message>
+</context>
+<context>
+    <name>QPageVedioInfo</name>
+    <message>
+        <source>RoadName,PipeNum</source>
+        <translation>道路名称,管段编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>判读</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Spike</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>Export First</source>
+        <translation>导入优先</translation>
+    </message>
+    <message>
+        <source>Record First</source>
+        <translation>录制优先</translation>
+    </message>
+    <message>
+        <source>None Interpretate First</source>
+        <translation>未判读优先</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</source>
+        <translation>视频文件(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</translation>
+    </message>
+    <message>
+        <source>The adding video operation in progress , please wait ......</source>
+        <translation>正在添加视频,请稍候......</translation>
+    </message>
+    <message>
+        <source>The switching pipeline operation in progress ,please wait ...</source>
+        <translation>正在切换管段,请稍候...</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 chosen files could not be imported:</source>
+        <translation>所选 %2 个文件中有 %1 个未能导入:</translation>
+    </message>
+</context>
+<context>
+    <name>QPagingWidget</name>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Page 0,of o</source>
+        <translation>第0页，共0页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>End page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages</source>
+        <translation>第%1页，共%2页</translation>
     </message>
 </context>
 <context>
@@ -2188,19 +3454,19 @@ than 60% of the wate</source>
     </message>
     <message>
         <source>Velmark Province</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmark Province</translation>
     </message>
     <message>
         <source>Tarvick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvick</translation>
     </message>
     <message>
         <source>Quarrow district</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarrow district</translation>
     </message>
     <message>
         <source>Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova</translation>
     </message>
 </context>
 <context>
@@ -2293,440 +3559,26 @@ than 60% of the wate</source>
     </message>
 </context>
 <context>
-    <name>QAddElementWidget</name>
-    <message>
-        <source>Equipment name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Equipment type:</source>
-        <translation>设备型号：</translation>
-    </message>
-    <message>
-        <source>Manufacturing number:</source>
-        <translation>出厂编号：</translation>
-    </message>
-    <message>
-        <source>Authentication number:</source>
-        <translation>认证编号：</translation>
-    </message>
-    <message>
-        <source>manufacturer:</source>
-        <translation>生产厂家：</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>姓名：</translation>
-    </message>
-    <message>
-        <source>Identification card :</source>
-        <translation>身份证号：</translation>
-    </message>
-    <message>
-        <source>Duties on a project :</source>
-        <translation>项目职务：</translation>
-    </message>
-    <message>
-        <source>Telephone number:</source>
-        <translation>电话号码：</translation>
-    </message>
-</context>
-<context>
-    <name>QDlgAddElement</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Personnel information</source>
-        <translation>人员信息</translation>
-    </message>
-    <message>
-        <source>Equipment information</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>查看</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-</context>
-<context>
-    <name>QDlgSystemSettings</name>
-    <message>
-        <source>System settings</source>
-        <translation>系统设置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Common settings</source>
-        <translation>常规设置</translation>
-    </message>
-    <message>
-        <source>Option settings</source>
-        <translation>选项设置</translation>
-    </message>
-    <message>
-        <source>Personal manager</source>
-        <translation>人员管理</translation>
-    </message>
-    <message>
-        <source>Equipment manager</source>
-        <translation>设备管理</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>The system settings could not be saved.</source>
-        <translation>系统设置无法保存。</translation>
-    </message>
-</context>
-<context>
-    <name>QImgTableView</name>
-    <message>
-        <source>Add Person</source>
-        <translation>添加人员</translation>
-    </message>
-    <message>
-        <source>Add Equipment</source>
-        <translation>添加设备</translation>
-    </message>
-    <message>
-        <source>Job:</source>
-        <translation>职务：</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>型号：</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>编号：</translation>
-    </message>
-</context>
-<context>
-    <name>QPageCommonSettings</name>
-    <message>
-        <source>Inspection unit</source>
-        <translation>检测单位</translation>
-    </message>
-    <message>
-        <source>Organization code:</source>
-        <translation>组织机构代码：</translation>
-    </message>
-    <message>
-        <source>Company name:</source>
-        <translation>单位名称：</translation>
-    </message>
-    <message>
-        <source>Company address:</source>
-        <translation>单位地址：</translation>
-    </message>
-    <message>
-        <source>Contact number:</source>
-        <translation>联系电话：</translation>
-    </message>
-    <message>
-        <source>Postcode:</source>
-        <translation>邮政编码：</translation>
-    </message>
-    <message>
-        <source>Contact person:</source>
-        <translation>联系人：</translation>
-    </message>
-    <message>
-        <source>Report writer:</source>
-        <translation>报告编写人：</translation>
-    </message>
-    <message>
-        <source>Map center</source>
-        <translation>地图中心</translation>
-    </message>
-    <message>
-        <source>Starting position:</source>
-        <translation>起始位置：</translation>
-    </message>
-    <message>
-        <source>Longitude and latitude:</source>
-        <translation>经纬度：</translation>
-    </message>
-    <message>
-        <source>Evaluation stardard:</source>
-        <translation>评估标准：</translation>
-    </message>
-    <message>
-        <source>Report Template:</source>
-        <translation>报告模板：</translation>
-    </message>
-</context>
-<context>
-    <name>QPageOptionSettings</name>
-    <message>
-        <source>Option list name</source>
-        <translation>选项列表名称</translation>
-    </message>
-    <message>
-        <source>Option list content</source>
-        <translation>选项列表内容</translation>
-    </message>
-    <message>
-        <source>Add option content:</source>
-        <translation>添加选项内容：</translation>
-    </message>
-</context>
-<context>
-    <name>QPageVedioInfo</name>
-    <message>
-        <source>RoadName,PipeNum</source>
-        <translation>道路名称,管段编号</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Interpretation</source>
-        <translation>判读</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Spike</source>
-        <translation>标记</translation>
-    </message>
-    <message>
-        <source>Custom Sort</source>
-        <translation>自定义排序</translation>
-    </message>
-    <message>
-        <source>Export First</source>
-        <translation>导入优先</translation>
-    </message>
-    <message>
-        <source>Record First</source>
-        <translation>录制优先</translation>
-    </message>
-    <message>
-        <source>None Interpretate First</source>
-        <translation>未判读优先</translation>
-    </message>
-    <message>
-        <source>Add video</source>
-        <translation>添加视频</translation>
-    </message>
-    <message>
-        <source>Vedio Files(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</source>
-        <translation>视频文件(*.AVI *.ASF *.MP4 *.MPG *.WMV *.MKV *.RMVB *.VOB *.3GP *.avi *.asf *.mp4 *.mpg *.wmv *.mkv *.rmvb *.vob *.3gp)</translation>
-    </message>
-    <message>
-        <source>The adding video operation in progress , please wait ......</source>
-        <translation>正在添加视频,请稍候......</translation>
-    </message>
-    <message>
-        <source>The switching pipeline operation in progress ,please wait ...</source>
-        <translation>正在切换管段,请稍候...</translation>
-    </message>
-    <message>
-        <source>Warn</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 chosen files could not be imported:</source>
-        <translation>所选 %2 个文件中有 %1 个未能导入:</translation>
-    </message>
-</context>
-<context>
-    <name>QDlgDetail</name>
-    <message>
-        <source>Defect details</source>
-        <translation>缺陷详情</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source> exists </source>
-        <translation>存在</translation>
-    </message>
-    <message>
-        <source> . 
-</source>
-        <translation>。
-</translation>
-    </message>
-    <message>
-        <source> . </source>
-        <translation>。</translation>
-    </message>
-    <message>
-        <source>
-</source>
-        <translation>
-</translation>
-    </message>
-</context>
-<context>
-    <name>QDlgDataExport</name>
-    <message>
-        <source>Data export-KVT-QX420</source>
-        <translation>数据导出-KVT-QX420</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Detect information</source>
-        <translation>检测信息</translation>
-    </message>
-    <message>
-        <source>Interpretation information</source>
-        <translation>判读信息</translation>
-    </message>
-    <message>
-        <source>Segmet information</source>
-        <translation>管段信息</translation>
-    </message>
-    <message>
-        <source>Detected video</source>
-        <translation>检测视频</translation>
-    </message>
-    <message>
-        <source>Detected image</source>
-        <translation>检测图片</translation>
-    </message>
-    <message>
-        <source>Segmet image</source>
-        <translation>管段图片</translation>
-    </message>
-    <message>
-        <source>Project name</source>
-        <translation>工程名称</translation>
-    </message>
-    <message>
-        <source>Road Name</source>
-        <translation>道路名称</translation>
-    </message>
-    <message>
-        <source>Pipeline type</source>
-        <translation>管道类型</translation>
-    </message>
-    <message>
-        <source>Pipeline No.</source>
-        <translation>管段编号</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>日期时间</translation>
-    </message>
-    <message>
-        <source>Select content exported</source>
-        <translation>选择导出内容</translation>
-    </message>
-    <message>
-        <source>Set pigeonhole directory</source>
-        <translation>设置归档目录</translation>
-    </message>
-    <message>
-        <source>Rule of file named</source>
-        <translation>文件命名规则</translation>
-    </message>
-    <message>
-        <source>Road name\</source>
-        <translation>道路名称\</translation>
-    </message>
-    <message>
-        <source>Pipeline tpye\</source>
-        <translation>管道类型\</translation>
-    </message>
-    <message>
-        <source>Directory of video saved : project name\</source>
-        <translation>视频保存目录：工程名称\</translation>
-    </message>
-    <message>
-        <source>Video\</source>
-        <translation>视频\</translation>
-    </message>
-    <message>
-        <source>Directory of image saved : project name\</source>
-        <translation>图片保存目录：工程名称\</translation>
-    </message>
-    <message>
-        <source>Image\</source>
-        <translation>图片\</translation>
-    </message>
-    <message>
-        <source>Pipeline No</source>
-        <translation>管段编号</translation>
-    </message>
-    <message>
-        <source>random file name</source>
-        <translation>随机文件名</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>_progressive number.png</source>
-        <translation>_递增序号.png</translation>
-    </message>
-</context>
-<context>
-    <name>QDefectImgWidget</name>
-    <message>
-        <source>no picture</source>
-        <translation>无图片</translation>
-    </message>
-</context>
-<context>
-    <name>QDlgExportOutcome</name>
+    <name>ReportWrittenPrompt</name>
     <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Not exported (%1):</source>
-        <translation>未导出（%1）：</translation>
+        <source>The report was written to %1.
+Do you want to open it?</source>
+        <translation>报告已保存到 %1。
+是否打开？</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+是否打开？</source>
+        <translation>报告已保存到 %1。
+是否打开？</translation>
     </message>
 </context>
 </TS>

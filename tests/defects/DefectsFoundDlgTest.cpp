@@ -1,5 +1,7 @@
+#include "EnglishTranslation.h"
 #include "JudgingFixture.h"
 #include "ModalAnswerer.h"
+#include "ReviewImages.h"
 #include "WhenShown.h"
 
 #include "defects/DefectDlgSettings.h"
@@ -61,22 +63,30 @@ TEST_F(JudgingDialog, AFunctionalKindSetsItsPropertyDefinitionAndMildestGrade)
     EXPECT_EQ(level->count(), DefectParam::GetDefectLevelTexts(12).size());
 }
 
-TEST_F(JudgingDialog, GradeTextsWrapEveryThirtyCharacters)
+// In English the remark is the English definition, and the grades are shown
+// whole, in lines broken between words.
+TEST_F(JudgingDialog, InEnglishTheRemarkAndGradesReadWhole)
 {
-    const QString a30(30, QLatin1Char('a'));
-    const QString b30(30, QLatin1Char('b'));
-    const struct
-    {
-        QString text;
-        QString shown;
-    } cases[] = {
-        {a30 + b30 + QStringLiteral("ccccc"), a30 + "\n" + b30 + "\nccccc"},
-        {a30, a30},
-        {a30 + "c", a30 + "\nc"},
-        {QString(), QString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DefectsFoundDlg::WrapText(c.text, 30), c.shown) << c.text.size();
+    const EnglishTranslation english;
+    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode);
+    Child<QComboBox>(dialog, "DefectName")->setCurrentIndex(9);
+    EXPECT_EQ(Remark(dialog), QStringLiteral("Leakage: Water outside the pipe flows into the pipe."));
+    auto* level = Child<QComboBox>(dialog, "DefectLevel");
+    const QStringList grades = DefectParam::GetDefectLevelTexts(9);
+    ASSERT_EQ(level->count(), grades.size());
+    int nMostLines = 1;
+    for (int i = 0; i < level->count(); ++i) {
+        const QStringList lines = level->itemText(i).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), grades.at(i));
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), 30) << line.toStdString();
+        nMostLines = std::max(nMostLines, int(lines.size()));
+    }
+    EXPECT_GT(nMostLines, 1);
+    EXPECT_GE(level->minimumHeight(), nMostLines * level->fontMetrics().lineSpacing());
+    dialog.show();
+    level->setCurrentIndex(level->count() - 1);
+    dialog.grab().save(ReviewPath("judging-dialog-en.png"));
 }
 
 TEST_F(JudgingDialog, BrowsingShowsEachDefectsOwnGradeAndModifyKeepsIt)

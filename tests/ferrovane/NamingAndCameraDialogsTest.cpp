@@ -136,9 +136,9 @@ TEST(VideoParamConfigDlg, EveryOpeningShowsTheSecondEntries)
     }
 }
 
-// The English build translates the camera dialog; the naming, title block
-// and overlay style dialogs stay Chinese.
-TEST(EnglishDialogs, OnlyTheCameraDialogTurnsEnglish)
+// The English build translates the camera, naming, title block and overlay
+// style dialogs.
+TEST(EnglishDialogs, EveryDialogTurnsEnglish)
 {
     const EnglishTranslation english;
     VideoParamConfigDlg camera;
@@ -151,17 +151,17 @@ TEST(EnglishDialogs, OnlyTheCameraDialogTurnsEnglish)
     camera.grab().save(ReviewPath("main-camera-dialog-en.png"));
 
     SaveFileNameConfig naming({});
-    EXPECT_EQ(naming.windowTitle(), QStringLiteral("命名方式"));
-    EXPECT_EQ(Shown(naming), (QStringList {kDate, kSite, kWell}));
-    EXPECT_EQ(naming.findChild<QPushButton*>("CANCELBtn")->text(), QStringLiteral("退出"));
+    EXPECT_EQ(naming.windowTitle(), QStringLiteral("File naming"));
+    EXPECT_EQ(Shown(naming), (QStringList {"Test date", "Location", "Well No."}));
+    EXPECT_EQ(naming.findChild<QPushButton*>("CANCELBtn")->text(), QStringLiteral("Exit"));
 
     TitlesConfigDlg titles(TitlesParam {});
-    EXPECT_EQ(titles.windowTitle(), QStringLiteral("版头设置"));
-    EXPECT_EQ(titles.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("确定"));
+    EXPECT_EQ(titles.windowTitle(), QStringLiteral("Title block"));
+    EXPECT_EQ(titles.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("OK"));
     const SubtitleStyle style;
     SubtitleConfigDlg subtitle(&style);
-    EXPECT_EQ(subtitle.windowTitle(), QStringLiteral("视频叠加字幕配置"));
-    EXPECT_EQ(subtitle.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("确定"));
+    EXPECT_EQ(subtitle.windowTitle(), QStringLiteral("Video overlay subtitle settings"));
+    EXPECT_EQ(subtitle.findChild<QPushButton*>("OKBtn")->text(), QStringLiteral("OK"));
 }
 
 } // namespace

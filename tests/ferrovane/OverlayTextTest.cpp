@@ -374,21 +374,24 @@ TEST_F(OverlayDocTest, LabelsComeInEnglishWithTheTranslation)
     pipe.fBuriedDepth = 2.25f;
 
     const QString titles = doc->GetTitlesText();
+    // A material chosen from the list is named in English too.
+    pipe.nPipeSectionMaterial = 2;
+    const QString listedMaterial = doc->GetTitlesText();
     QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(listedMaterial.contains("Pipe Material(GC):GH Reinforced concrete pipe\n"))
+        << listedMaterial.toStdString();
 
     EXPECT_EQ(titles, QStringLiteral("Project/ID(RWMC/XX):P1\n"
                                      "Location(JCDD):East Road\n"
                                      "Test date(JCRQ):2024-03-01\n"
                                      "Well From - To:Y1-Y2\n"
                                      "Direction(JCFX):Downstream\n"
-                                     "Pipe type(GDLX):") +
-                          pipe.GetPipeTypeName() +
-                          QStringLiteral("\n"
-                                         "Pipe Material(GC):Clay\n"
-                                         "Pipe Dia.(GJ/mm):800\n"
-                                         "Unit of test:Unit\n"
-                                         "Inspector:Li Wei\n"
-                                         "埋深(m):2.25"));
+                                     "Pipe type(GDLX):YS Rainwater pipe\n"
+                                     "Pipe Material(GC):Clay\n"
+                                     "Pipe Dia.(GJ/mm):800\n"
+                                     "Unit of test:Unit\n"
+                                     "Inspector:Li Wei\n"
+                                     "Buried depth(m):2.25"));
 }
 
 // The document's own writers refresh the frames' copy themselves.

@@ -254,7 +254,8 @@ TEST_F(ProjectParamConfigDlgTest, FormPicture)
 }
 
 // The English build: the dialog's own texts translate, the record's material
-// list does not, so an English pick is stored as a name of its own.
+// list holds the names as written, so an English pick is stored as a name of
+// its own.
 class ProjectParamConfigDlgEnglish : public ProjectParamConfigDlgTest
 {
 protected:
@@ -269,9 +270,9 @@ TEST_F(ProjectParamConfigDlgEnglish, ShowsTheEnglishTexts)
     EXPECT_EQ(dialog.findChild<QLabel*>("label_PipeSectionDiameter")->text(), QStringLiteral("Pipe Dia.(mm):"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("CANCELBtn")->text(), QStringLiteral("CANCEL"));
     const QStringList materials = Items(Combo(dialog, "PipeSectionMaterial"));
-    EXPECT_EQ(materials.at(1), QStringLiteral("Steel pipe"));
-    EXPECT_EQ(materials.at(11), QStringLiteral("钢塑料复合管"));
-    EXPECT_EQ(materials.at(12), QStringLiteral("砂管"));
+    EXPECT_EQ(materials.at(1), QStringLiteral("GG Steel pipe"));
+    EXPECT_EQ(materials.at(11), QStringLiteral("Steel-plastic composite pipe"));
+    EXPECT_EQ(materials.at(12), QStringLiteral("Sand pipe"));
     EXPECT_EQ(Items(Combo(dialog, "EvaluationCriteria")).at(0),
               QStringLiteral("National Ministry of Construction Standard"));
     EXPECT_EQ(Items(Combo(dialog, "AreaProperty")).at(3), QStringLiteral("All other areas or F<4 (K=0)"));
@@ -288,7 +289,7 @@ TEST_F(ProjectParamConfigDlgEnglish, EnglishMaterialIsStoredWithoutIndex)
         int entry;
         QString name;
         int index;
-    } cases[] = {{1, QStringLiteral("Steel pipe"), -1}, {12, QStringLiteral("砂管"), 12}};
+    } cases[] = {{1, QStringLiteral("GG Steel pipe"), -1}, {12, QStringLiteral("Sand pipe"), -1}};
     for (const auto& c : cases) {
         const Outcome outcome = RunWithOk(
             [&](ProjectParamConfigDlg& dialog) { Combo(dialog, "PipeSectionMaterial")->setCurrentIndex(c.entry); });

@@ -339,7 +339,7 @@ TEST(SysParamConfigDlg, EnglishBuildShowsTheEnglishTexts)
     EXPECT_EQ(dialog.findChild<QLabel*>("label_bShowProInfo")->text(), QStringLiteral("Project info:"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("VideoPathChangeBtn")->text(), QStringLiteral("Modify"));
     EXPECT_EQ(dialog.findChild<QComboBox*>("nWheelSize")->itemText(3), QStringLiteral("S(4 inches)"));
-    EXPECT_EQ(dialog.findChild<QComboBox*>("nLengthWidthRatio")->itemText(0), QStringLiteral("自适应"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("nLengthWidthRatio")->itemText(0), QStringLiteral("Fit"));
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(ReviewPath("system-settings-dialog-en.png"));

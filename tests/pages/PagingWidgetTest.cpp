@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -249,5 +250,46 @@ TEST(PagingDialog, AppliesThePageSizeItShows)
 
     EXPECT_EQ(dialog.GetRowsPerPage(), 999);
 }
+
+struct PagerTextCase
+{
+    const char* name;
+    const char* catalogue;
+    QStringList buttons; // first, previous, next, last
+    const char* label; // page 2 of 3
+};
+
+class PagerTexts : public testing::TestWithParam<PagerTextCase>
+{
+};
+
+// The pager speaks the language of the catalogue installed at start.
+TEST_P(PagerTexts, FollowTheCatalogue)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(GetParam().catalogue, QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&catalogue);
+    QPagingWidget pager;
+    pager.SetPageStep(10);
+    pager.SetMaximum(25);
+    Click(pager, "btnNextPage");
+    QStringList buttons;
+    for (const char* name : {"btnFirstPage", "btnPrePage", "btnNextPage", "btnLastPage"})
+        buttons << pager.findChild<QPushButton*>(name)->text();
+    EXPECT_EQ(buttons, GetParam().buttons);
+    EXPECT_EQ(PageLabel(pager), QString::fromUtf8(GetParam().label));
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PagerTexts,
+    testing::Values(PagerTextCase {"Chinese",
+                                   "KVT_QX420_zh_CN",
+                                   {QStringLiteral("首页"), QStringLiteral("上一页"), QStringLiteral("下一页"),
+                                    QStringLiteral("尾页")},
+                                   "第2页，共3页"},
+                    PagerTextCase {
+                        "English", "KVT_QX420_en_US", {"Home", "Previous", "Next", "End page"}, "2 of 3 pages"}),
+    [](const testing::TestParamInfo<PagerTextCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "report/CReportItem.h"
 #include "report/SectionPictures.h"
 #include "settings/CKVT_QX420Setting.h"
+#include "settings/CLanguageSettings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,19 @@ protected:
     ProjectSectionTablesTest()
         : SectionTablesBase(ProgramProfile::Report)
     {
+    }
+
+    // Writes the report with the language's catalogue installed, as the
+    // program started in that language does, and puts the language back.
+    void writeIn(bool bChinese, CModelReport& model)
+    {
+        CLanguageSettings* language = CLanguageSettings::getInstance();
+        const bool bWasChinese = language->IsChinese();
+        language->SetLanguage(bChinese);
+        language->ApplyLanguage();
+        write(model);
+        language->SetLanguage(bWasChinese);
+        language->RemoveTranslators();
     }
 };
 
@@ -138,7 +153,8 @@ TEST_F(ProjectSectionTablesTest, LengthsThatAreNoNumberLeaveEmptyCellsAndAreLogg
     const int t = kFirstSectionTable;
     EXPECT_EQ(m_report.cellText(t, 8, 1), "");
     EXPECT_TRUE(m_report.cellText(t, 9, 1).endsWith("m"));
-    EXPECT_TRUE(m_report.cellText(t, 12, 5).endsWith(" . ")) << m_report.cellText(t, 12, 5).toStdString();
+    EXPECT_TRUE(m_report.cellText(t, 12, 5).contains(QRegularExpression(", circumferential position \\d{4}\\.$")))
+        << m_report.cellText(t, 12, 5).toStdString();
     EXPECT_EQ(m_report.cellText(t, 2, 4), "");
     EXPECT_TRUE(log.contains("The section \"" + file.m_PipelineParam.GetWellSectionText() +
                              "\" holds a length that is no number"))
@@ -153,8 +169,9 @@ TEST_F(ProjectSectionTablesTest, FiveDefectsWithPicturesFillThreePictureRows)
     write(model);
     const int t = kFirstSectionTable;
     EXPECT_EQ(m_report.rowCount(t), kTemplateSectionRows + 3 + 4);
-    EXPECT_TRUE(m_report.cellText(t, 8, 5).endsWith(" . ")) << m_report.cellText(t, 8, 5).toStdString();
-    EXPECT_TRUE(m_report.cellText(t, 12, 5).endsWith(" , longitudinal length of 0.50m ."));
+    EXPECT_TRUE(m_report.cellText(t, 8, 5).contains(QRegularExpression(", circumferential position \\d{4}\\.$")))
+        << m_report.cellText(t, 8, 5).toStdString();
+    EXPECT_TRUE(m_report.cellText(t, 12, 5).endsWith(", longitudinal length 0.50 m."));
     EXPECT_EQ(m_report.cellText(t, 12, 6), "5");
     const QList<QPair<int, int>> cells = {{14, 1}, {14, 2}, {16, 1}, {16, 2}, {18, 1}};
     for (int i = 0; i < cells.size(); ++i) {
@@ -267,6 +284,42 @@ TEST_F(RecordsSectionTablesTest, AMissingPictureKeepsItsCaptionSlot)
     EXPECT_EQ(m_report.pictureCount(t, 14, 2), 0);
     EXPECT_EQ(m_report.cellText(t, 15, 2), "照片2");
     EXPECT_EQ(m_report.cellText(t, 19, 1), "照片5");
+}
+
+// The acquisition program asks for its reports in Chinese: the report
+// program runs on the Chinese catalogue, and the defect descriptions and
+// picture captions are Chinese sentences.
+TEST_F(ProjectSectionTablesTest, TheChineseReportHasChineseDescriptionsAndCaptions)
+{
+    CModelReport model;
+    insert(model, {"five.hqv"});
+    writeIn(true, model);
+
+    const int t = kFirstSectionTable;
+    const QRegularExpression description(
+        QStringLiteral("^(结构性|功能性)缺陷，环向\\d{4}位置，纵向长度\\d+\\.\\d\\dm。$"));
+    for (int nRow = 8; nRow <= 12; ++nRow)
+        EXPECT_TRUE(description.match(m_report.cellText(t, nRow, 5)).hasMatch())
+            << m_report.cellText(t, nRow, 5).toStdString();
+    EXPECT_EQ(m_report.cellText(t, 15, 1), QStringLiteral("图片1"));
+    EXPECT_EQ(m_report.cellText(t, 15, 2), QStringLiteral("图片2"));
+}
+
+// In English the catalogue gives whole sentences: no kind called a
+// deformation, no double stop between a grade and its advice.
+TEST_F(ProjectSectionTablesTest, TheEnglishReportReadsAsSentences)
+{
+    CModelReport model;
+    insert(model, {"five.hqv", "one.hqv"});
+    writeIn(false, model);
+
+    const QString strAssessment = m_report.cellText(kAssessmentTable, 3, 12);
+    EXPECT_FALSE(strAssessment.contains("..")) << strAssessment.toStdString();
+    EXPECT_TRUE(strAssessment.contains(QRegularExpression("[a-z]\\. [A-Z]"))) << strAssessment.toStdString();
+    const QString strDefects = m_report.cellText(5, 2, 7) + m_report.cellText(5, 3, 7);
+    EXPECT_TRUE(strDefects.contains("Grade 2 Rupture at 5.50 m along the pipe, circumferential position 0309"))
+        << strDefects.toStdString();
+    EXPECT_FALSE(strDefects.contains("deformation"));
 }
 
 } // namespace

@@ -119,6 +119,37 @@ protected:
         return texts;
     }
 
+    // Opens the language dialog from the tool bar, chooses `nChoice` (-1:
+    // the other language) and presses the button; the code the event loop
+    // ended with, or -1 when the window went on running.
+    int SwitchLanguageThroughToolBar(int nChoice, const char* button)
+    {
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDlgSetLanguage*>(QApplication::activeModalWidget())) {
+                auto* languages = dialog->findChild<QComboBox*>("cmbLanguage");
+                languages->setCurrentIndex(nChoice >= 0 ? nChoice : 1 - languages->currentIndex());
+                dialog->findChild<QPushButton*>(button)->click();
+            }
+        });
+        answerer.start(10);
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            Window().GetTopToolBar()->GetAction(QTopToolBar::ActionLanguage)->trigger();
+            if (loop.isRunning())
+                loop.exit(-1);
+        });
+        const int nCode = loop.exec();
+        if (nCode == 888) {
+            // The restart's QCoreApplication::exit makes every later nested
+            // loop (a dialog's exec in the next test) end at once, until the
+            // application's own loop has run: it runs once here.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        return nCode;
+    }
+
     bool SettingsSaved() const { return QFile::exists(CKVT_QX420Setting::getInstance()->getSettingsPath()); }
     bool DatabaseOpen() const { return CKVT_QX420DataBase::getInstance()->GetDatabase().isOpen(); }
 
@@ -357,23 +388,7 @@ TEST_P(LanguageSwitch, RestartsOnlyAfterTheClosingSteps)
     LeaveTemporaryFiles();
     const bool bChinese = CLanguageSettings::getInstance()->IsChinese();
 
-    // Answers the language dialog: the other language, then the button.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDlgSetLanguage*>(QApplication::activeModalWidget())) {
-            auto* languages = dialog->findChild<QComboBox*>("cmbLanguage");
-            languages->setCurrentIndex(1 - languages->currentIndex());
-            dialog->findChild<QPushButton*>(c.dialogButton)->click();
-        }
-    });
-    answerer.start(10);
-    QEventLoop loop;
-    QTimer::singleShot(0, [&] {
-        window.GetTopToolBar()->GetAction(QTopToolBar::ActionLanguage)->trigger();
-        if (loop.isRunning())
-            loop.exit(-1);
-    });
-    const int nCode = loop.exec();
+    const int nCode = SwitchLanguageThroughToolBar(-1, c.dialogButton);
 
     EXPECT_EQ(nCode, c.bRestart ? 888 : -1);
     EXPECT_EQ(CLanguageSettings::getInstance()->IsChinese(), c.bRestart ? !bChinese : bChinese);
@@ -390,5 +405,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageSwitch,
                                          LanguageCase {"PageRefuses", "btn_OK", 0, false, false},
                                          LanguageCase {"Ok", "btn_OK", 0, true, true}),
                          [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
+// A code of another locale ("C", stored by an older first start) is no
+// language chosen: OK on the preselected English switches to it.
+TEST_F(ReportWindow, EnglishOnAnotherLocaleCodeSwitchesToEnglish)
+{
+    WriteAppSetting("Language", "C");
+    CLanguageSettings::getInstance()->ReadStoredLanguage("C");
+    SelectProject();
+    Window().show();
+    EXPECT_EQ(SwitchLanguageThroughToolBar(1, "btn_OK"), 888);
+    EXPECT_EQ(ReadAppSetting("Language", QString()).toString(), "en_US");
+}
 
 } // namespace

@@ -172,21 +172,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstStart,
                          testing::Values(FirstStartCase {"ChineseOkKeeps", "zh_CN", {-1, "btn_OK"}, 0, "zh_CN"},
                                          FirstStartCase {"ChineseChoosesEnglish", "zh_CN", {1, "btn_OK"}, 0, "en_US"},
                                          FirstStartCase {"ChineseCancel", "zh_CN", {1, "btn_Cancel"}, 0, "zh_CN"},
-                                         FirstStartCase {"OtherOkKeepsTheLocale", "de_DE", {-1, "btn_OK"}, 1, "de_DE"},
+                                         FirstStartCase {"OtherOkStoresEnglish", "de_DE", {-1, "btn_OK"}, 1, "en_US"},
+                                         FirstStartCase {"CLocaleChoosesEnglish", "C", {1, "btn_OK"}, 1, "en_US"},
                                          FirstStartCase {"OtherChoosesChinese", "de_DE", {0, "btn_OK"}, 1, "zh_CN"},
                                          FirstStartCase {"OtherCancel", "de_DE", {-1, "btn_Cancel"}, 1, "de_DE"}),
                          [](const testing::TestParamInfo<FirstStartCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST_F(ProgramStart, AnotherLocaleRunsInEnglishFiles)
+// A code of another locale, stored before the first-start choice counted,
+// runs in English with the English catalogue: no raw field names.
+TEST_F(ProgramStart, AnotherLocaleRunsInEnglishWithTheEnglishCatalogue)
 {
-    StartWith("de_DE", "de_DE");
+    StartWith("C", "C");
     StartWatcher watcher(0, {-1, "btn_OK"});
     StandardOutputCapture output;
     EXPECT_EQ(m_start.Run({"KVT-QX420"}), 0);
-    EXPECT_TRUE(output.text().contains("LoadAppLanguage failded !!!"));
-    EXPECT_EQ(QCoreApplication::translate("CKVT_QX420Setting", "Prompt"), "Prompt");
+    EXPECT_FALSE(watcher.bDialogShown);
+    EXPECT_TRUE(output.text().contains("current language:C\r\n"));
+    EXPECT_EQ(QCoreApplication::translate("QObject", "VedioFileName"), "Video file");
     EXPECT_TRUE(CKVT_QX420Setting::getInstance()->getSettingsPath().endsWith("/KVT_QX420_Config_En.xml"));
 }
 
@@ -237,15 +241,15 @@ TEST_F(ProgramStart, TheChineseCatalogueTranslatesTheProgramAndQt)
     EXPECT_EQ(QCoreApplication::translate("CKVT_QX420Setting", "Prompt"), "Prompt");
 }
 
-TEST_F(ProgramStart, SwitchingStoresTheOtherLanguage)
+TEST_F(ProgramStart, SwitchingStoresTheChosenLanguage)
 {
     StartWith("zh_CN", "zh_CN");
     CLanguageSettings* language = CLanguageSettings::getInstance();
-    language->SwitchLanguage();
+    language->SwitchLanguage(false);
     EXPECT_FALSE(language->IsChinese());
     EXPECT_EQ(StoredCode(), "en_US");
     EXPECT_EQ(QLocale().language(), QLocale::English);
-    language->SwitchLanguage();
+    language->SwitchLanguage(true);
     EXPECT_TRUE(language->IsChinese());
     EXPECT_EQ(StoredCode(), "zh_CN");
     EXPECT_EQ(QLocale().language(), QLocale::Chinese);

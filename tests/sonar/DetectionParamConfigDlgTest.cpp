@@ -103,7 +103,7 @@ TEST_F(DetectionEditor, ShowsTheRecordDefaultsUntilTheWindowPushesItsOwn)
     EXPECT_FALSE(editor.findChild<QPushButton*>(QStringLiteral("SaveAsTemplateBtn"))->isVisibleTo(&editor));
 }
 
-TEST(DetectionEditorInEnglish, TranslatesOnlyTheSharedTexts)
+TEST(DetectionEditorInEnglish, ShowsEveryTextInEnglish)
 {
     CSonarModelDoc doc {SonarEndpoints()};
     EnglishTranslation english;
@@ -113,10 +113,10 @@ TEST(DetectionEditorInEnglish, TranslatesOnlyTheSharedTexts)
     const QAbstractItemModel* keys =
         editor.findChild<QCustomTableView*>(QStringLiteral("PipelineParamTableView_Key"))->model();
     ASSERT_EQ(keys->rowCount(), 24);
-    EXPECT_EQ(keys->index(Row::kAreaShape, 0).data().toString(), QStringLiteral("截面形状"));
+    EXPECT_EQ(keys->index(Row::kAreaShape, 0).data().toString(), QStringLiteral("Section shape"));
     EXPECT_EQ(values->index(Row::kAreaShape, 0).data().toString(), QStringLiteral("Circle"));
     EXPECT_EQ(values->index(Row::kTestDirection, 0).data().toString(), QCoreApplication::translate("QObject", "顺流"));
-    EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("SaveChangesBtn"))->text(), QStringLiteral("保存修改"));
+    EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("SaveChangesBtn"))->text(), QStringLiteral("Save changes"));
 
     // The translated texts read back into the same values.
     editor.GetPipelineParamTableView();

@@ -144,14 +144,14 @@ protected:
     QTranslator m_translator;
 };
 
-TEST_F(EnglishSonarDefects, NamesAreEnglishAndTheNormalStateStaysChinese)
+TEST_F(EnglishSonarDefects, NamesAndTheNormalStateAreEnglish)
 {
     const SonarDefectParam param;
     ASSERT_EQ(param.strListDefectName.size(), 16);
     EXPECT_EQ(param.strListDefectName[0], QStringLiteral("Rupture"));
     EXPECT_EQ(param.strListDefectName[10], QStringLiteral("Deposition"));
     EXPECT_EQ(param.strListDefectName[15], QStringLiteral("Scum"));
-    EXPECT_EQ(param.strRemark, kNormalState);
+    EXPECT_EQ(param.strRemark, QStringLiteral("Normal: no defect found, the pipe is in good condition."));
 }
 
 } // namespace

@@ -188,18 +188,8 @@ TEST_F(DefectEntry, CancelRejects)
     EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
 }
 
-TEST(DefectEntryGradeLines, BreakEveryThirtyCharacters)
-{
-    const QString text = QString(30, QLatin1Char('a')) + QString(30, QLatin1Char('b')) + QString(10, QLatin1Char('c'));
-    EXPECT_EQ(
-        SonarDefectsFoundDlg::BreakIntoLines(text, 30).split(QLatin1Char('\n')),
-        (QStringList {QString(30, QLatin1Char('a')), QString(30, QLatin1Char('b')), QString(10, QLatin1Char('c'))}));
-    const QString thirty(30, QLatin1Char('x'));
-    EXPECT_EQ(SonarDefectsFoundDlg::BreakIntoLines(thirty, 30), thirty);
-    EXPECT_EQ(SonarDefectsFoundDlg::BreakIntoLines(QString(60, QLatin1Char('y')), 30).count(QLatin1Char('\n')), 1);
-}
-
-// The English grade texts are long: the selector shows them in lines.
+// The English grade texts are long: the selector shows them in lines that
+// break between words.
 TEST(DefectEntryInEnglish, ShowsLongGradesInLinesOfThirty)
 {
     EnglishTranslation english;
@@ -210,10 +200,11 @@ TEST(DefectEntryInEnglish, ShowsLongGradesInLinesOfThirty)
     ASSERT_EQ(grades->count(), texts.size());
     bool broken = false;
     for (int i = 0; i < texts.size(); ++i) {
+        // Lines of at most thirty characters, broken between words.
         const QStringList lines = grades->itemText(i).split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.join(QString()), texts[i]);
-        for (int l = 0; l < lines.size(); ++l)
-            EXPECT_EQ(lines[l].size(), l + 1 < lines.size() ? 30 : (texts[i].size() - 1) % 30 + 1);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), texts[i]);
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), 30) << line.toStdString();
         broken = broken || lines.size() > 1;
     }
     EXPECT_TRUE(broken);

@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, DefectButtonText,
                                            DefectTextCase {"unknown_kind", 99, false, "NULL", true},
                                            DefectTextCase {"no_defect", -1, false, "正常", false},
                                            DefectTextCase {"no_frame", std::nullopt, false, "正常", false},
-                                           DefectTextCase {"no_defect_english", -1, true, "正常", false},
-                                           DefectTextCase {"no_frame_english", std::nullopt, true, "正常", false}),
+                                           DefectTextCase {"no_defect_english", -1, true, "Normal", false},
+                                           DefectTextCase {"no_frame_english", std::nullopt, true, "Normal", false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A write to the sonar file, with the file there or gone: a tip tells of

@@ -2,6 +2,7 @@
 
 #include "records/PipelineParam.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 QString PipeSectionTexts::DirectionText(int nTestDirction)
@@ -16,5 +17,6 @@ QString PipeSectionTexts::MaterialText(const PipelineParam& pipe)
     const int index = pipe.nPipeSectionMaterial;
     if (index < 0 || index >= pipe.m_listPipeMaterial.size())
         return pipe.strPipeSectionMaterial;
-    return pipe.m_listPipeMaterial.at(index);
+    // The list holds the names as written; they are translated when shown.
+    return QCoreApplication::translate("QObject", pipe.m_listPipeMaterial.at(index).toUtf8().constData());
 }

@@ -13,7 +13,7 @@ class PipeSectionTexts
 public:
     // Against the flow for any value but 0, with the flow for 0.
     static QString DirectionText(int nTestDirction);
-    // The chosen entry of the section's material list; the typed material when
-    // none is chosen (-1) or the chosen index is not in the list.
+    // The chosen entry of the section's material list, translated; the typed
+    // material when none is chosen (-1) or the chosen index is not in the list.
     static QString MaterialText(const PipelineParam& pipe);
 };

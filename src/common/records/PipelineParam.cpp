@@ -131,19 +131,25 @@ void PipelineParam::InitDefault()
 
 QStringList PipelineParam::PipeMaterialNames()
 {
-    return {QObject::tr("BL玻璃钢管"),
-            QObject::tr("GG钢管"),
-            QObject::tr("GH钢筋混凝土管"),
-            QObject::tr("HDPE双壁波纹管"),
-            QObject::tr("HN混凝土管"),
-            QObject::tr("SL塑料管"),
-            QObject::tr("SM石棉水泥管"),
-            QObject::tr("TC陶瓷管"),
-            QObject::tr("TT陶土管"),
-            QObject::tr("ZS砖石沟"),
-            QObject::tr("ZT铸铁管"),
-            QObject::tr("钢塑料复合管"),
-            QObject::tr("砂管")};
+    // The names as written, whatever translation is installed: they are
+    // translated where they are shown.
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("QObject", "BL玻璃钢管"),
+                                         QT_TRANSLATE_NOOP("QObject", "GG钢管"),
+                                         QT_TRANSLATE_NOOP("QObject", "GH钢筋混凝土管"),
+                                         QT_TRANSLATE_NOOP("QObject", "HDPE双壁波纹管"),
+                                         QT_TRANSLATE_NOOP("QObject", "HN混凝土管"),
+                                         QT_TRANSLATE_NOOP("QObject", "SL塑料管"),
+                                         QT_TRANSLATE_NOOP("QObject", "SM石棉水泥管"),
+                                         QT_TRANSLATE_NOOP("QObject", "TC陶瓷管"),
+                                         QT_TRANSLATE_NOOP("QObject", "TT陶土管"),
+                                         QT_TRANSLATE_NOOP("QObject", "ZS砖石沟"),
+                                         QT_TRANSLATE_NOOP("QObject", "ZT铸铁管"),
+                                         QT_TRANSLATE_NOOP("QObject", "钢塑料复合管"),
+                                         QT_TRANSLATE_NOOP("QObject", "砂管")};
+    QStringList names;
+    for (const char* szName : kNames)
+        names << QString::fromUtf8(szName);
+    return names;
 }
 
 void PipelineParam::ResetWells(const QString& strStart, const QString& strEnd)

@@ -99,8 +99,8 @@ public:
     float fstartBuriedDepth; // report program only
     float fendBuriedDepth; // report program only
     QString strBuildDate;
-    // Acquisition program: the pipe material names, index =
-    // nPipeSectionMaterial. Not stored.
+    // Acquisition program: the pipe material names as written (untranslated),
+    // index = nPipeSectionMaterial. Not stored.
     QStringList m_listPipeMaterial;
 
 private:

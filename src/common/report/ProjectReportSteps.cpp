@@ -46,6 +46,12 @@ QString MetresText(float fValue, const QString& section, char format = 'f', int 
     return strNumber.isEmpty() ? QString() : QObject::tr("%1m").arg(strNumber);
 }
 
+// A ring position as the two digits of its clock hour.
+QString TwoDigits(int nRing)
+{
+    return QStringLiteral("%1").arg(nRing, 2, 10, QLatin1Char('0'));
+}
+
 // Appends a sentence to a cell's text, one per line.
 void AppendLine(QString& strText, const QString& strLine)
 {
@@ -197,10 +203,9 @@ QString ProjectReportSteps::DefectSentence(const DefectParam& defect, const QStr
 {
     if (defect.DefectName < 0 || defect.DefectName >= kKindCount)
         return QString();
-    const auto twoDigits = [](int nRing) { return QStringLiteral("%1").arg(nRing, 2, 10, QLatin1Char('0')); };
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
-        .arg(LengthText(defect.fDistance, section), twoDigits(defect.nRingStart), twoDigits(defect.nRingEnd),
-             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()));
+        .arg(LengthText(defect.fDistance, section), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
+             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()).trimmed());
 }
 
 void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTable) const
@@ -331,18 +336,19 @@ QStringList DefectRow(const CDefectItem& item, int nPosition, const QString& sec
                 QStringLiteral("/"), QStringLiteral("/"),
                 QStringLiteral("/"), QString::number(nPosition + 1)};
     }
-    const QString strPosition = QObject::tr(", the position of circumferential %1%2 ")
-                                    .arg(QStringLiteral("%1").arg(defect.nRingStart, 2, 10, QLatin1Char('0')),
-                                         QStringLiteral("%1").arg(defect.nRingEnd, 2, 10, QLatin1Char('0')));
-    const QString strLengthNumber = LengthText(defect.fLength, section);
-    const QString strLength = std::fabs(defect.fLength) < kZeroTolerance || strLengthNumber.isEmpty()
-                                  ? QObject::tr(" . ")
-                                  : QObject::tr(" , longitudinal length of %1m .").arg(strLengthNumber);
+    // One whole sentence per form, so that each language orders its parts.
+    const QString strRing = TwoDigits(defect.nRingStart) + TwoDigits(defect.nRingEnd);
+    const QString strLength = LengthText(defect.fLength, section);
+    const QString strDescription =
+        std::fabs(defect.fLength) < kZeroTolerance || strLength.isEmpty()
+            ? QObject::tr("%1, circumferential position %2.").arg(defect.GetDefectPropertyText(), strRing)
+            : QObject::tr("%1, circumferential position %2, longitudinal length %3 m.")
+                  .arg(defect.GetDefectPropertyText(), strRing, strLength);
     return {strDistance,
             strName,
             QString::number(defect.GetDefectScore(), 'f', 1),
             QString::number(defect.DefectLevel + 1),
-            defect.GetDefectPropertyText() + strPosition + strLength,
+            strDescription,
             QString::number(nPosition + 1)};
 }
 

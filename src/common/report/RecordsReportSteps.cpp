@@ -228,16 +228,17 @@ QStringList DefectRow(const CDefectItem& item, int nPosition)
 {
     const DefectParam& defect = item.m_DefectParam;
     const QString strRing = QStringLiteral("%1").arg(defect.nRingStart, 4, 10, QLatin1Char('0'));
-    const QString strPlace =
-        defect.fLength < 0.01f
-            ? QObject::tr(",环向%1位置").arg(strRing)
-            : QObject::tr(",环向%1位置，纵向长度%2m").arg(strRing, QString::number(defect.fLength, 'f', 2));
     const QString strProperty = defect.DefectProperty == 0 ? QObject::tr("结构性缺陷") : QObject::tr("功能性缺陷");
+    // One whole sentence per form, so that each language orders its parts.
+    const QString strDescription = defect.fLength < 0.01f
+                                       ? QObject::tr("%1,环向%2位置").arg(strProperty, strRing)
+                                       : QObject::tr("%1,环向%2位置，纵向长度%3m")
+                                             .arg(strProperty, strRing, QString::number(defect.fLength, 'f', 2));
     return {QStringLiteral("%1m").arg(QString::number(defect.fDistance, 'f', 2)),
             CatalogueKindName(defect.DefectName),
             QString::number(defect.GetDefectScore(), 'f', 1),
             QString::number(defect.DefectLevel + 1),
-            strProperty + strPlace,
+            strDescription,
             QString::number(nPosition + 1)};
 }
 

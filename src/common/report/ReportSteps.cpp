@@ -5,6 +5,8 @@
 #include "report/CModelReport.h"
 #include "report/RecordsReportSteps.h"
 
+#include <QObject>
+
 const ReportSteps& ReportSteps::ForCurrentProfile()
 {
     static const ProjectReportSteps project;
@@ -60,6 +62,8 @@ void ReportSteps::WriteDefectRows(CModelReport& model, int nTable, const QList<Q
 
 QString ReportSteps::AssessmentText(const QString& strDensity, const QString& strGrade, const QString& strAdvice)
 {
-    const QString strDensityPart = strDensity.isEmpty() ? QString() : QStringLiteral("(%1)").arg(strDensity);
-    return strDensityPart + strGrade + QLatin1Char('.') + strAdvice;
+    // Whole patterns, so that each language sets its own stops and blanks.
+    if (strDensity.isEmpty())
+        return QObject::tr("%1.%2").arg(strGrade, strAdvice);
+    return QObject::tr("(%1)%2.%3").arg(strDensity, strGrade, strAdvice);
 }

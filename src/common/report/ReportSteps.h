@@ -45,8 +45,9 @@ protected:
     static QString ChineseDateRange(const QDate& from, const QDate& to);
     // A cell without a value holds "/".
     static QString SlashIfEmpty(const QString& strText);
-    // "(" density ")" when there is one, the grade's description, "." and
-    // the advice, joined without blanks.
+    // The density in brackets when there is one, the grade's description and
+    // the advice, in the translated pattern of the language ("(%1)%2.%3" as
+    // written).
     static QString AssessmentText(const QString& strDensity, const QString& strGrade, const QString& strAdvice);
     // Copies the section table for every further section and fills one
     // table per item that IncludesSection, breaking the page between them

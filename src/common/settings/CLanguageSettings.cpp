@@ -55,6 +55,11 @@ bool CLanguageSettings::IsChinese() const
     return m_strLanguage == kChinese;
 }
 
+bool CLanguageSettings::IsCodeOf(bool bChinese) const
+{
+    return m_strLanguage == (bChinese ? kChinese : kEnglish);
+}
+
 void CLanguageSettings::ApplyLanguage()
 {
     RemoveTranslators();
@@ -63,15 +68,10 @@ void CLanguageSettings::ApplyLanguage()
     WriteAppSetting(kLanguageKey, m_strLanguage);
 }
 
-void CLanguageSettings::SwitchLanguage()
+void CLanguageSettings::SwitchLanguage(bool bChinese)
 {
-    if (IsChinese()) {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::AnyCountry));
-        m_strLanguage = kEnglish;
-    } else {
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::AnyCountry));
-        m_strLanguage = kChinese;
-    }
+    QLocale::setDefault(QLocale(bChinese ? QLocale::Chinese : QLocale::English, QLocale::AnyCountry));
+    m_strLanguage = bChinese ? kChinese : kEnglish;
     WriteAppSetting(kLanguageKey, m_strLanguage);
 }
 
@@ -109,7 +109,11 @@ bool CLanguageSettings::LoadAppLanguage()
     m_pAppTranslator = new QTranslator;
     const QString strDir = AppPaths::installDir();
     qDebug() << "AppDir:" << strDir;
-    if (m_pAppTranslator->load(QStringLiteral("KVT_QX420_") + m_strLanguage, strDir)) {
+    // A code of another locale, stored at a first start before the choice
+    // counted, runs in English: it takes the English catalogue too, or the
+    // tables would show their field names.
+    const QString strCatalogue = QStringLiteral("KVT_QX420_") + (IsChinese() ? kChinese : kEnglish);
+    if (m_pAppTranslator->load(strCatalogue, strDir)) {
         PrintLine("current language:" + m_strLanguage.toLocal8Bit());
         QCoreApplication::installTranslator(m_pAppTranslator);
         return true;

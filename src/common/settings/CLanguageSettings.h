@@ -22,12 +22,16 @@ public:
     // "zh_CN" or "en_US"; applied and stored by ApplyLanguage.
     void SetLanguage(bool bChinese);
     bool IsChinese() const;
-    // Installs the translations of the code from the program's folder and
-    // stores the code. A missing catalogue leaves the source texts.
+    // True when the code is exactly the one of that language: a code taken
+    // from the system's locale is neither.
+    bool IsCodeOf(bool bChinese) const;
+    // Installs the translations of the language from the program's folder
+    // (any code but Chinese takes the English catalogue) and stores the code.
+    // A missing catalogue leaves the source texts.
     void ApplyLanguage();
-    // Changes to the other language and stores it; the installed
+    // Changes to the chosen language and stores its code; the installed
     // translations stay until the program starts again.
-    void SwitchLanguage();
+    void SwitchLanguage(bool bChinese);
     void RemoveTranslators();
 
 private:

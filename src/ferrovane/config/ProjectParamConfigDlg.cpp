@@ -37,11 +37,9 @@ void ProjectParamConfigDlg::InitUI()
     // Filling the lists must not reach the working copies.
     const QSignalBlocker blockCriteria(ui->EvaluationCriteria);
     ui->PipeSectionType->addItems({tr("YS雨水管道"), tr("WS污水管道"), tr("HS雨污合流管道")});
-    // The last two names have no translation: they read the same in English.
     ui->PipeSectionMaterial->addItems({tr("BL玻璃钢管"), tr("GG钢管"), tr("GH钢筋混凝土管"), tr("HDPE双壁波纹管"),
                                        tr("HN混凝土管"), tr("SL塑料管"), tr("SM石棉水泥管"), tr("TC陶瓷管"),
-                                       tr("TT陶土管"), tr("ZS砖石沟"), tr("ZT铸铁管"), QStringLiteral("钢塑料复合管"),
-                                       QStringLiteral("砂管")});
+                                       tr("TT陶土管"), tr("ZS砖石沟"), tr("ZT铸铁管"), tr("钢塑料复合管"), tr("砂管")});
     ui->EvaluationCriteria->addItems(
         {tr("国家建设部标准"), tr("上海市地方标准"), tr("广东省地方标准"), tr("北京排水集团企业标准")});
     ui->AreaProperty->addItems(

@@ -13,6 +13,7 @@
 #include "ui_DefectsFoundDlg.h"
 #include "widgets/FitComboBoxToItems.h"
 #include "widgets/FitWidgetToScreen.h"
+#include "widgets/GradeChoiceBox.h"
 
 #include <QAbstractSpinBox>
 #include <QDebug>
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kTipMs = 800;
-constexpr int kLevelTextWidth = 30;
 constexpr int kNoDefect = -1;
 constexpr int kLastStructuralKind = 9;
 constexpr int kKindNameTop = 20;
@@ -156,18 +156,8 @@ void DefectsFoundDlg::InitCombos()
 
 void DefectsFoundDlg::FillLevels()
 {
-    ui->DefectLevel->clear();
     const int kind = m_DefectItem.m_DefectParam.DefectName;
-    for (const QString& text : DefectParam::GetDefectLevelTexts(unsigned(kind)))
-        ui->DefectLevel->addItem(WrapText(text, kLevelTextWidth));
-    FitComboBoxToItems(ui->DefectLevel);
-}
-
-QString DefectsFoundDlg::WrapText(QString text, int nWidth)
-{
-    for (int position = nWidth; nWidth > 0 && text.length() > position; position += nWidth + 1)
-        text.insert(position, QLatin1Char('\n'));
-    return text;
+    GradeChoiceBox::Fill(ui->DefectLevel, DefectParam::GetDefectLevelTexts(unsigned(kind)));
 }
 
 QString DefectsFoundDlg::KindNameText() const

@@ -48,9 +48,6 @@ public:
     // the working defect keeps its pictures.
     void OpenPicture(const QString& path);
 
-    // `text` with a line break after every `nWidth` characters.
-    static QString WrapText(QString text, int nWidth);
-
     CDefectItem m_DefectItem;
 
 public slots:

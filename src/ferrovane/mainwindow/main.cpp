@@ -44,7 +44,10 @@ int main(int argc, char* argv[])
     sonarDoc.OpenINIFile();
     if (doc.m_SysConfigParam.nLanguage == kEnglish)
         myHelper::SetLanguage(QStringLiteral(":/translations/Ferrovane_en.qm"));
-    // The overlay's copy holds translated labels.
+    // The working defect description was made with the document, before the
+    // translation: its remark, the kind's definition, is made again in the
+    // language now installed. The overlay's copy holds translated labels.
+    doc.m_DefectParam = DefectParam();
     doc.RefreshOverlayState();
 
     // The report-only start shows the batch report dialog on the document's

@@ -223,7 +223,7 @@ void MainWindow::HandleSwitchLanguage()
     if (!SubmitPages())
         return;
     ReleaseRun();
-    CLanguageSettings::getInstance()->SwitchLanguage();
+    CLanguageSettings::getInstance()->SwitchLanguage(dialog.IsChineseChosen());
     QCoreApplication::exit(ReportProgramStart::RestartCode);
 }
 

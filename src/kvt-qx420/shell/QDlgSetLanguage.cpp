@@ -13,13 +13,15 @@ const int kEnglishIndex = 1;
 QDlgSetLanguage::QDlgSetLanguage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui::QDlgSetLanguage)
-    , m_nInitialIndex(CLanguageSettings::getInstance()->IsChinese() ? kChineseIndex : kEnglishIndex)
 {
     ui->setupUi(this);
     LoadStyleSheet(this, QStringLiteral(":/css/Theme/QSS/QWidget.css"));
     LoadStyleSheet(ui->btn_OK, QStringLiteral(":/css/Theme/QSS/QPushButton_OK.css"));
     LoadStyleSheet(ui->btn_Cancel, QStringLiteral(":/css/Theme/QSS/QPushButton_Cancel.css"));
-    ui->cmbLanguage->setCurrentIndex(m_nInitialIndex);
+    ui->cmbLanguage->setCurrentIndex(CLanguageSettings::getInstance()->IsChinese() ? kChineseIndex : kEnglishIndex);
+    // The projects note wraps: the dialog is as tall as its lines need at
+    // the dialog's width.
+    setMinimumHeight(heightForWidth(width()));
 }
 
 QDlgSetLanguage::~QDlgSetLanguage()
@@ -27,9 +29,14 @@ QDlgSetLanguage::~QDlgSetLanguage()
     delete ui;
 }
 
+bool QDlgSetLanguage::IsChineseChosen() const
+{
+    return ui->cmbLanguage->currentIndex() == kChineseIndex;
+}
+
 void QDlgSetLanguage::on_btn_OK_clicked()
 {
-    if (ui->cmbLanguage->currentIndex() != m_nInitialIndex)
+    if (!CLanguageSettings::getInstance()->IsCodeOf(IsChineseChosen()))
         accept();
     else
         reject();

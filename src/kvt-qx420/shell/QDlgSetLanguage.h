@@ -6,8 +6,9 @@ namespace Ui {
 class QDlgSetLanguage;
 }
 
-// Asks for the program's language. It changes no setting itself: accepted
-// means "change to the other language", which the caller carries out.
+// Asks for the program's language, and tells that each language keeps its
+// own projects. It changes no setting itself: accepted means "change to the
+// chosen language" (IsChineseChosen), which the caller carries out.
 class QDlgSetLanguage : public QDialog
 {
     Q_OBJECT
@@ -16,12 +17,14 @@ public:
     explicit QDlgSetLanguage(QWidget* parent = nullptr);
     ~QDlgSetLanguage() override;
 
+    bool IsChineseChosen() const;
+
 private slots:
-    // Accepts only when another language than the current one is chosen.
+    // Accepts when the chosen language is not the code in use, so that a
+    // first start on a system of another locale stores the choice.
     void on_btn_OK_clicked();
     void on_btn_Cancel_clicked();
 
 private:
     Ui::QDlgSetLanguage* ui;
-    int m_nInitialIndex;
 };

@@ -23,21 +23,22 @@ struct ActionLook
 
 // In the order of ActionIndex; the page actions come first.
 const ActionLook kActions[QTopToolBar::ActionCount] = {
-    {QT_TR_NOOP("&Project Manage"), QT_TR_NOOP("Project Manage"), "ProjectManager.png",
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &QTopToolBar::signalProjetManage},
-    {QT_TR_NOOP("&Vedio Manage"), QT_TR_NOOP("Vedio Manage"), "VedioManager.png",
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &QTopToolBar::signalVedioMange},
-    {QT_TR_NOOP("&Report Generate"), QT_TR_NOOP("Report Generate"), "Report.png",
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &QTopToolBar::signalReportGenerate},
-    {QT_TR_NOOP("&Defect Scatter"), QT_TR_NOOP("Defect Scatter"), "DefectScatter.png",
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &QTopToolBar::signalDefectScatter},
-    {QT_TR_NOOP("&System Setting"), QT_TR_NOOP("System Setting"), "SystemSetting.png",
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &QTopToolBar::signalSystemSetting},
-    {QT_TR_NOOP("&Help"), QT_TR_NOOP("Help"), "Help.png", QKeySequence(Qt::CTRL | Qt::Key_H), &QTopToolBar::signalHelp},
-    {QT_TR_NOOP("&About"), QT_TR_NOOP("About"), "About.png", QKeySequence(Qt::CTRL | Qt::Key_P),
-     &QTopToolBar::signalAbout},
-    {QT_TR_NOOP("&Language"), QT_TR_NOOP("Language"), "language.png", QKeySequence(Qt::CTRL | Qt::Key_L),
-     &QTopToolBar::signalSwitchLanguage},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Project Manage"), QT_TRANSLATE_NOOP("QTopToolBar", "Project Manage"),
+     "ProjectManager.png", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &QTopToolBar::signalProjetManage},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Vedio Manage"), QT_TRANSLATE_NOOP("QTopToolBar", "Vedio Manage"),
+     "VedioManager.png", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &QTopToolBar::signalVedioMange},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Report Generate"), QT_TRANSLATE_NOOP("QTopToolBar", "Report Generate"),
+     "Report.png", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &QTopToolBar::signalReportGenerate},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Defect Scatter"), QT_TRANSLATE_NOOP("QTopToolBar", "Defect Scatter"),
+     "DefectScatter.png", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &QTopToolBar::signalDefectScatter},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&System Setting"), QT_TRANSLATE_NOOP("QTopToolBar", "System Setting"),
+     "SystemSetting.png", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &QTopToolBar::signalSystemSetting},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Help"), QT_TRANSLATE_NOOP("QTopToolBar", "Help"), "Help.png",
+     QKeySequence(Qt::CTRL | Qt::Key_H), &QTopToolBar::signalHelp},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&About"), QT_TRANSLATE_NOOP("QTopToolBar", "About"), "About.png",
+     QKeySequence(Qt::CTRL | Qt::Key_P), &QTopToolBar::signalAbout},
+    {QT_TRANSLATE_NOOP("QTopToolBar", "&Language"), QT_TRANSLATE_NOOP("QTopToolBar", "Language"), "language.png",
+     QKeySequence(Qt::CTRL | Qt::Key_L), &QTopToolBar::signalSwitchLanguage},
 };
 
 const int kPageActionCount = QTopToolBar::ActionSystemSetting;

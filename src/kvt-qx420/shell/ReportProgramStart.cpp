@@ -77,7 +77,7 @@ int ReportProgramStart::RunNormalRoad()
     if (strStored.isEmpty()) {
         QDlgSetLanguage dialog;
         if (dialog.exec() == QDialog::Accepted)
-            CLanguageSettings::getInstance()->SwitchLanguage();
+            CLanguageSettings::getInstance()->SwitchLanguage(dialog.IsChineseChosen());
     }
     CLanguageSettings::getInstance()->ApplyLanguage();
     // Plug-ins shipped beside the program, whatever folder it was started in.

@@ -2,18 +2,13 @@
 
 #include "ui_SonarDefectsFoundDlg.h"
 #include "widgets/FitComboBoxToItems.h"
-
-#include <QStyledItemDelegate>
+#include "widgets/GradeChoiceBox.h"
 
 namespace {
 constexpr int kNoDefect = -1;
 constexpr int kNormalEntry = 0;
 // Kinds above this are functional defects, deposition onwards.
 constexpr int kLastStructuralKind = 9;
-// Grade texts are long; the selector shows them in lines of this many
-// characters.
-constexpr int kGradeLineWidth = 30;
-constexpr int kGradeBoxMargin = 10; // px around the lines of a grade
 } // namespace
 
 SonarDefectsFoundDlg::SonarDefectsFoundDlg(QWidget* parent)
@@ -21,9 +16,6 @@ SonarDefectsFoundDlg::SonarDefectsFoundDlg(QWidget* parent)
     , ui(std::make_unique<Ui::SonarDefectsFoundDlg>())
 {
     ui->setupUi(this);
-    // The toolkit's own item drawing keeps the lines of a grade apart in the
-    // popup and sizes each entry to them.
-    ui->DefectLevel->setItemDelegate(new QStyledItemDelegate(ui->DefectLevel));
     // The first entry becomes current as it is added, which shows the
     // normal state's (empty) grades and remark.
     ui->DefectName->addItem(SonarDefectParam::GetDefectDefinition(kNoDefect));
@@ -34,14 +26,6 @@ SonarDefectsFoundDlg::SonarDefectsFoundDlg(QWidget* parent)
 
 SonarDefectsFoundDlg::~SonarDefectsFoundDlg() = default;
 
-QString SonarDefectsFoundDlg::BreakIntoLines(const QString& text, int width)
-{
-    QStringList lines;
-    for (int at = 0; at < text.size(); at += width)
-        lines << text.mid(at, width);
-    return lines.join(QLatin1Char('\n'));
-}
-
 int SonarDefectsFoundDlg::EntryOfKind(int kind) const
 {
     return m_DefectParam.listDetectableDefect.indexOf(kind) + 1;
@@ -49,15 +33,7 @@ int SonarDefectsFoundDlg::EntryOfKind(int kind) const
 
 void SonarDefectsFoundDlg::FillGrades()
 {
-    ui->DefectLevel->clear();
-    int lines = 1;
-    for (const QString& grade : SonarDefectParam::GetDefectLevelTexts(m_DefectParam.DefectName)) {
-        const QString shown = BreakIntoLines(grade, kGradeLineWidth);
-        ui->DefectLevel->addItem(shown);
-        lines = qMax(lines, shown.count(QLatin1Char('\n')) + 1);
-    }
-    // The chosen grade is shown whole, however many lines it takes.
-    ui->DefectLevel->setMinimumHeight(lines * ui->DefectLevel->fontMetrics().lineSpacing() + kGradeBoxMargin);
+    GradeChoiceBox::Fill(ui->DefectLevel, SonarDefectParam::GetDefectLevelTexts(m_DefectParam.DefectName));
 }
 
 void SonarDefectsFoundDlg::SetDefectParam(const SonarDefectParam& param)

@@ -25,9 +25,6 @@ public:
     // Takes every field of `param` and shows the record.
     void SetDefectParam(const SonarDefectParam& param);
 
-    // A grade text broken into lines of `width` characters.
-    static QString BreakIntoLines(const QString& text, int width);
-
     SonarDefectParam m_DefectParam;
 
 private slots:
