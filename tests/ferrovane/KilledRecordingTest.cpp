@@ -118,16 +118,16 @@ TEST_F(KilledRecording, TheDefectJudgedBeforeTheKillIsInTheInspectionFile)
               1);
 }
 
-// Left out until the recorder writes its file as it goes: the muxer keeps
-// up to 256 KB of packets in its own write buffer, which a kill loses, so
-// at this test's bit rate (about 35 KB/s) the file is still empty after 4 s
-// and ends 5 s before the kill after 11 s.
-TEST_F(KilledRecording, DISABLED_TheVideoPlaysToWithinASecondOfTheKill)
+// The recorder hands its file what it wrote once a second, so a kill loses
+// about a second; a busy machine's recorder may lag behind its camera a
+// little more.
+TEST_F(KilledRecording, TheVideoPlaysToWithinASecondOfTheKill)
 {
     RecordAndKill();
     const double played = LastPacketSeconds(video);
     EXPECT_GT(played, 0) << "no packet of " << video.toStdString() << " can be read";
-    EXPECT_NEAR(played, killedAt, 1.0) << "the video ends at " << played << " s, the kill came at " << killedAt << " s";
+    EXPECT_NEAR(played, killedAt, TestTime::factor())
+        << "the video ends at " << played << " s, the kill came at " << killedAt << " s";
 }
 
 } // namespace

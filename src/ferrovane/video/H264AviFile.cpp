@@ -12,6 +12,8 @@ extern "C" {
 }
 
 namespace {
+constexpr qint64 kFlushPeriodMs = 1000;
+
 QString ffmpegError(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -114,6 +116,7 @@ bool H264AviFile::OpenFile(const QString& path)
         QFile::remove(path);
         return false;
     }
+    m_sinceFlush.start();
     return true;
 }
 
@@ -164,6 +167,18 @@ bool H264AviFile::WritePackets()
             written = false;
         }
         av_packet_unref(m_Packet);
+    }
+    // A kill or a power cut loses at most about a second of the recording:
+    // what the muxer holds in its buffer goes to the file once a second.
+    if (written && m_sinceFlush.hasExpired(kFlushPeriodMs)) {
+        avio_flush(m_pFormatCtx->pb);
+        if (m_pFormatCtx->pb->error < 0) {
+            m_lastError = ffmpegError(m_pFormatCtx->pb->error);
+            qWarning() << "Packet not written:" << m_lastError;
+            m_writeFailed = true;
+            written = false;
+        }
+        m_sinceFlush.restart();
     }
     return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 
@@ -61,4 +62,6 @@ private:
     AVPacket* m_Packet = nullptr;
     QString m_lastError;
     bool m_writeFailed = false;
+    // Since the muxer's buffer last went to the file.
+    QElapsedTimer m_sinceFlush;
 };
