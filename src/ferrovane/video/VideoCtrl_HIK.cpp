@@ -453,13 +453,15 @@ QSize VideoCtrl_HIK::OutputSizeFor(int maxOutWidth, int width, int height)
 
 void VideoCtrl_HIK::TimeOut()
 {
-    if (m_nRecvBytes > 0) {
+    if (m_nRecvBytes.exchange(0) > 0) {
         m_bDataArrived = true;
-    } else {
-        Reconnect();
-        m_bDataArrived = false;
+        return;
     }
-    m_nRecvBytes = 0;
+    // Cleared before the new login: the stream it starts marks its first
+    // bytes as they come, and they count for the next check too, so a camera
+    // that plays is never taken for a silent one until then.
+    m_bDataArrived = false;
+    Reconnect();
 }
 
 void VideoCtrl_HIK::CheckLinkAfter(int periodMs)
