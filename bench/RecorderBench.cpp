@@ -195,7 +195,11 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("recording path: %.1f fps, tool: %.1f fps, ratio: %.2f\n", g_ours, g_tool,
-                g_ours > 0 ? g_tool / g_ours : 0.0);
+    // Without both figures there is no ratio to give.
+    if (g_ours <= 0 || g_tool <= 0) {
+        std::fprintf(stderr, "no ratio: the recording path gave %.1f fps, the tool %.1f fps\n", g_ours, g_tool);
+        return 1;
+    }
+    std::printf("recording path: %.1f fps, tool: %.1f fps, ratio: %.2f\n", g_ours, g_tool, g_tool / g_ours);
     return 0;
 }

@@ -32,6 +32,10 @@ elseif(KVT_SANITIZE)
 endif()
 
 set(KVT_TEST_CASES_PER_SHARD 20)
+# A test process that hangs fails under its own name after this many seconds
+# instead of holding the whole run: a shard takes well under a minute even
+# sanitized on a busy two-processor machine.
+set(KVT_TEST_PROCESS_TIMEOUT 900)
 
 # Counts the program's test cases after each build of it and lets ctest read
 # its shards from there.

@@ -246,8 +246,9 @@ TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
     EXPECT_TRUE(
         TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); }, 6000));
     ConfirmedStop();
-    emit camera.RecordingFinished(120, 110, 7);
-    EXPECT_TRUE(OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7")));
+    emit camera.RecordingFinished(120, 110, 7, 3);
+    EXPECT_TRUE(
+        OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7,skipped:3")));
 }
 
 // The simulated main camera with pictures that change, made before the

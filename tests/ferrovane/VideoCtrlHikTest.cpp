@@ -161,15 +161,16 @@ TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
     // it queued.
     QObject receiver;
     QList<quint64> reported;
-    QObject::connect(
-        ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
-        [&](quint64 received, quint64 encoded, quint64 dropped) { reported << received << encoded << dropped; });
+    QObject::connect(ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
+                     [&](quint64 received, quint64 encoded, quint64 dropped, quint64 skipped) {
+                         reported << received << encoded << dropped << skipped;
+                     });
     ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));
     ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 10; }));
     ASSERT_TRUE(ctrl->StopRecord());
     ASSERT_TRUE(waitFor([&] { return !reported.isEmpty() && !ctrl->m_bRecording; }));
     const VideoRecorder::Counts counts = ctrl->RecordingCounts();
-    EXPECT_EQ(reported, (QList<quint64> {counts.received, counts.encoded, counts.dropped}));
+    EXPECT_EQ(reported, (QList<quint64> {counts.received, counts.encoded, counts.dropped, counts.skipped}));
     EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
     EXPECT_EQ(ctrl->QueuedFrameCount(), 0);
     // Pictures after the stop go nowhere.

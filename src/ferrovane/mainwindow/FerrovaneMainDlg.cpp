@@ -625,9 +625,13 @@ void FerrovaneMainDlg::RecordingWriteFailed(const QString& error)
     box->open();
 }
 
-void FerrovaneMainDlg::LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped)
+void FerrovaneMainDlg::LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped)
 {
-    WriteLog(QStringLiteral("RecordFrames,received:%1,encoded:%2,dropped:%3").arg(received).arg(encoded).arg(dropped));
+    WriteLog(QStringLiteral("RecordFrames,received:%1,encoded:%2,dropped:%3,skipped:%4")
+                 .arg(received)
+                 .arg(encoded)
+                 .arg(dropped)
+                 .arg(skipped));
 }
 
 QString FerrovaneMainDlg::SubtitleTitles() const

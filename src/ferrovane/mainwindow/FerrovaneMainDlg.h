@@ -135,7 +135,7 @@ private:
     // whose file is whole into the operation log.
     void ShowDroppedFrames(quint64 dropped);
     void RecordingWriteFailed(const QString& error);
-    void LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped);
+    void LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
     QString SubtitleTitles() const;
     // Where every defect picture of demonstration mode goes; its folder is
     // made when missing.

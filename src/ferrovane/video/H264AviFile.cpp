@@ -168,8 +168,9 @@ bool H264AviFile::WritePackets()
         }
         av_packet_unref(m_Packet);
     }
-    // A kill or a power cut loses at most about a second of the recording:
-    // what the muxer holds in its buffer goes to the file once a second.
+    // A killed program loses at most about a second of the recording: what
+    // the muxer holds in its buffer goes to the file once a second. (No sync:
+    // after a power cut the system's own write-back decides what is kept.)
     if (written && m_sinceFlush.hasExpired(kFlushPeriodMs)) {
         avio_flush(m_pFormatCtx->pb);
         if (m_pFormatCtx->pb->error < 0) {

@@ -72,7 +72,7 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
     events.writeFailed = [this](const QString& error) { emit RecordingWriteFailed(error); };
     events.finished = [this](const VideoRecorder::Counts& counts) {
         m_bRecording = false;
-        emit RecordingFinished(counts.received, counts.encoded, counts.dropped);
+        emit RecordingFinished(counts.received, counts.encoded, counts.dropped, counts.skipped);
     };
     m_recorder.SetEvents(events);
 }

@@ -166,8 +166,10 @@ signals:
     void FramesDropped(quint64 dropped);
     // Once per recording: the file took no more frames (a full disk).
     void RecordingWriteFailed(const QString& error);
-    // The recording's file is whole, with the counts of its pictures.
-    void RecordingFinished(quint64 received, quint64 encoded, quint64 dropped);
+    // The recording's file is whole, with the counts of its pictures:
+    // received = encoded + dropped + skipped (a camera faster than the
+    // recording's rate).
+    void RecordingFinished(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
 
 public slots:
     // One link check.
