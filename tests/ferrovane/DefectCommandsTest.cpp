@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ReadOnlyFolder.h"
@@ -13,6 +14,7 @@
 #include "defects/GraphicsRectItem.h"
 #include "defects/GraphicsTextItem.h"
 #include "helpers/QFileManager.h"
+#include "model/OperationLog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -419,6 +421,25 @@ TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
     EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
     EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("5:at 5")});
     EXPECT_TRUE(StoredDefects(first).isEmpty());
+}
+
+// A track row the file does not take is said once a recording, in the
+// program's log and the operation log, not every second.
+TEST_F(DefectsWhileRecording, ATrackRowTheFileRefusesIsSaidOnceARecording)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    const QString inspection = StartRecording();
+    ASSERT_TRUE(SideStatement(inspection, QStringLiteral("DROP TABLE RobotTrackLog")));
+    LogCapture log;
+    for (int second = 0; second < 3; ++second)
+        (*doc)->RecordTrackLog();
+    const auto refusals = [&] { return log.messages().filter(QStringLiteral("refused a track row")).size(); };
+    EXPECT_EQ(refusals(), 1) << qPrintable(log.messages().join('\n'));
+    QFile operations(OperationLog::FilePath(QDateTime::currentDateTime()));
+    ASSERT_TRUE(operations.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(operations.readAll()).count(QStringLiteral("TrackRowNotWritten,")), 1);
+    ModalAnswerer yes(true);
+    StopRecording();
 }
 
 struct RefusingFileCase

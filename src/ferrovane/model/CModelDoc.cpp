@@ -489,6 +489,7 @@ QString CModelDoc::InspectionFilePath() const
 bool CModelDoc::CreateHQVFile()
 {
     const QString path = InspectionFilePath();
+    m_bTrackRowRefused = false;
     if (!m_FileHQV.OpenFile(path)) {
         auto* box = new frmMessageBox();
         box->SetMessage(m_FileHQV.m_strLastError, frmMessageBox::kQuestion);
@@ -539,7 +540,11 @@ void CModelDoc::RecordTrackLog()
     sample.m_CurTime = now.time();
     m_recordedSecond = now;
     m_ModelData.AddRobotState(sample);
-    m_FileHQV.InsertTrackLog(sample);
+    if (!m_FileHQV.InsertTrackLog(sample) && !m_bTrackRowRefused) {
+        m_bTrackRowRefused = true;
+        qWarning() << "The inspection file refused a track row:" << m_FileHQV.m_strLastError;
+        WriteLog(QStringLiteral("TrackRowNotWritten,") + m_FileHQV.m_strLastError);
+    }
     m_SubtitleFile.WriteStateText(TrackStatusText(sample, now), sample.nTimeIndex, sample.nTimeIndex + 1);
     RefreshOverlayState();
 }

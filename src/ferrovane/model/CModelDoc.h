@@ -192,6 +192,9 @@ private:
     int m_nBurnInCycle = 0;
     // The clock reading of the last recorded second.
     QDateTime m_recordedSecond;
+    // Whether this recording's inspection file refused a track row: said once
+    // a recording, not every second.
+    bool m_bTrackRowRefused = false;
 
     QDateTime CurrentDateTime() const;
     // The subtitle track's status line of a recorded sample.
