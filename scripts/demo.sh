@@ -43,13 +43,13 @@ stop_all() {
 trap stop_all EXIT INT TERM
 
 # The simulated devices listen where the programs look for them: the fixed
-# device ports, on 127.0.0.1 only. The cameras send a size and rate that a
-# 2-core machine encodes beside both programs; the cable pays out slowly on its
-# own, so that a sonar recording moves along the pipe. What they receive goes
-# to a log.
+# device ports, on 127.0.0.1 only. The main camera sends the real camera's
+# size and rate (a loop encoded once at the start, replayed), the auxiliary one
+# a small picture; the cable pays out slowly on its own, so that a sonar
+# recording moves along the pipe. What they receive goes to a log.
 simlog="$KVT_HOME/devsim.log"
 "$build/bin/ferrovane-devsim" --robot-port 2020 --winch-port 2000 --camera-port 8000 --aux-camera-port 34567 \
-    --camera-size 640x360 --camera-rate 10 --sonar-port 2040 --pay-out-speed 0.05 </dev/null >"$simlog" 2>&1 & pids+=($!)
+    --camera-size 2592x1520 --camera-rate 20 --aux-camera-size 640x360 --sonar-port 2040 --pay-out-speed 0.05 </dev/null >"$simlog" 2>&1 & pids+=($!)
 for _ in $(seq 50); do
     grep -q "sonar: listening" "$simlog" 2>/dev/null && break
     kill -0 "${pids[0]}" 2>/dev/null || { cat "$simlog" >&2; echo "demo: the device simulator did not start" >&2; exit 1; }
