@@ -2677,6 +2677,10 @@ than 60% of the wate</translation>
         <source>The report template %1 cannot be read: %2.</source>
         <translation>The report template %1 cannot be read: %2.</translation>
     </message>
+    <message>
+        <source>%1 %2, defect at %3</source>
+        <translation>%1 %2, defect at %3</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -3130,6 +3134,10 @@ than 60% of the wate</translation>
     <message>
         <source>%1 of the %2 chosen files could not be imported:</source>
         <translation>%1 of the %2 chosen files could not be imported:</translation>
+    </message>
+    <message>
+        <source>%1 was imported, but %2 of its defect pictures could not be written to the cache.</source>
+        <translation>%1 was imported, but %2 of its defect pictures could not be written to the cache.</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ than 60% of the wate</source>
         <source>The report template %1 cannot be read: %2.</source>
         <translation>无法读取报告模板%1：%2。</translation>
     </message>
+    <message>
+        <source>%1 %2, defect at %3</source>
+        <translation>%1 %2，%3 处的缺陷</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -3109,6 +3113,10 @@ than 60% of the wate</source>
     <message>
         <source>%1 of the %2 chosen files could not be imported:</source>
         <translation>所选 %2 个文件中有 %1 个未能导入:</translation>
+    </message>
+    <message>
+        <source>%1 was imported, but %2 of its defect pictures could not be written to the cache.</source>
+        <translation>%1 已导入，但其中 %2 张缺陷图片未能写入缓存。</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,10 @@ TEST_F(ProjectDataBase, RecountWritesNumbersOfTheProjectsVideos)
     EXPECT_EQ(Sqlite3("SELECT Mileages FROM ProjectDetail WHERE HashCode = '" + kProject + "';"), "123487.2");
 }
 
-TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoAreDroppedWhenTheFileOpens)
+// A file written by another program may hold defect rows whose video row is
+// missing: the defect page lists them, so opening the file keeps them, and
+// copying the videos' texts into their defects leaves them as they are.
+TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoStayWhenTheFileOpens)
 {
     Open();
     AddProject(kProject);
@@ -147,14 +150,19 @@ TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoAreDroppedWhenTheFileOpens)
     AddDefect(kVideoA, 1);
     AddDefect(kVideoB, 2);
     AddDefect(kVideoB, 3);
+    Sqlite3("UPDATE VedioCount SET RoadName = 'New Road', PipeNum = 'C~D';");
     CKVT_QX420DataBase::releaseInstance();
-    LogCapture log;
 
-    Open();
+    CKVT_QX420DataBase* db = Open();
+    ASSERT_TRUE(db->UpdatePipelineInfoInDefectInfo());
 
-    EXPECT_EQ(Sqlite3("SELECT group_concat(HashCode) FROM DefectInfo;"), kVideoA + "D_1");
-    EXPECT_TRUE(log.contains("Deleted 2 defect rows whose video row is missing"))
-        << log.messages().join("|").toStdString();
+    EXPECT_EQ(Sqlite3("SELECT group_concat(HashCode || ':' || RoadName || ':' || PipeNum, ' ') FROM "
+                      "(SELECT * FROM DefectInfo ORDER BY TimeIndex);"),
+              kVideoA + "D_1:New Road:C~D " + kVideoB + "D_2:Road:A~B " + kVideoB + "D_3:Road:A~B");
+    int nRows = 0, nColumns = 0;
+    EXPECT_EQ(db->GetDefectContents(kProject, nRows, nColumns).size(), 3);
+    EXPECT_EQ(db->GetDefectKeys(kProject).size(), 3);
+    EXPECT_EQ(db->GetRecordNums("DefectInfo", "ProHashCode = '" + kProject + "'"), 3);
 }
 
 TEST_F(ProjectDataBase, AnImportedVideoIsStoredWithItsDefectsOrNotAtAll)
@@ -279,7 +287,7 @@ TEST_F(ProjectDataBase, VideoQueriesOfAProject)
     Sqlite3("UPDATE DefectInfo SET ImagePath = 'p' || TimeIndex;");
     const QList<QVariantList> pictures = db->GetDefectKeys(kProject);
     ASSERT_EQ(pictures.size(), 3);
-    EXPECT_EQ(pictures[0], QVariantList({"Road", "A~B", "T", "p10"}));
+    EXPECT_EQ(pictures[0], QVariantList({"Road", "A~B", "T", "p10", 10}));
     EXPECT_EQ(pictures[2].value(3), "p30");
     EXPECT_TRUE(db->GetVideoKeys("NOPROJECT0").isEmpty());
 }

@@ -53,9 +53,6 @@ struct LayoutCase
     const char* name;
     Writer writer;
     int columns;
-    // What the caller passes: the interpretation sheet takes the defect
-    // table's 11 and inserts five columns itself.
-    int reportedColumns;
     QString sheetName;
     int firstHeaderRow;
     int lastHeaderRow;
@@ -65,19 +62,19 @@ struct LayoutCase
 TEST_F(CModelSheetTest, LayoutOfEachKind)
 {
     const LayoutCase cases[] = {
-        {"projects untitled", &CModelSheet::ExportProjectDetailSheet, 16, 16, "Sheet1", 0, 0, 0},
-        {"videos untitled", &CModelSheet::ExportAcceptanceVideoSheet, 9, 9, "Sheet1", 0, 0, 0},
-        {"interpretations untitled", &CModelSheet::ExportInterpretationSheet, 16, 11, "Sheet1", 0, 0, 0},
-        {"projects titled", &CModelSheet::ExportProjectDetailSheet, 16, 16, "Project details", 1, 1, 2},
-        {"videos titled", &CModelSheet::ExportAcceptanceVideoSheet, 9, 9, "Videos", 1, 1, 2},
-        {"interpretations titled", &CModelSheet::ExportInterpretationSheet, 16, 11, "Interpretation", 1, 1, 2},
-        {"evaluations", &CModelSheet::ExportEvaluationSheet, 57, 57, "Detected and evaluated information", 1, 2, 3},
+        {"projects untitled", &CModelSheet::ExportProjectDetailSheet, 16, "Sheet1", 0, 0, 0},
+        {"videos untitled", &CModelSheet::ExportAcceptanceVideoSheet, 9, "Sheet1", 0, 0, 0},
+        {"interpretations untitled", &CModelSheet::ExportInterpretationSheet, 16, "Sheet1", 0, 0, 0},
+        {"projects titled", &CModelSheet::ExportProjectDetailSheet, 16, "Project details", 1, 1, 2},
+        {"videos titled", &CModelSheet::ExportAcceptanceVideoSheet, 9, "Videos", 1, 1, 2},
+        {"interpretations titled", &CModelSheet::ExportInterpretationSheet, 16, "Interpretation", 1, 1, 2},
+        {"evaluations", &CModelSheet::ExportEvaluationSheet, 57, "Detected and evaluated information", 1, 2, 3},
     };
     for (const LayoutCase& layout : cases) {
         SCOPED_TRACE(layout.name);
         const QString file = path(QStringLiteral("%1.xlsx").arg(layout.name));
         CModelSheet builder(1, layout.sheetName);
-        ASSERT_TRUE((builder.*layout.writer)(file, tableOf(3, layout.columns), 3, layout.reportedColumns));
+        ASSERT_TRUE((builder.*layout.writer)(file, tableOf(3, layout.columns), 3, layout.columns));
         const QList<WorksheetModel> sheets = readBack(QStringLiteral("%1.xlsx").arg(layout.name));
         ASSERT_EQ(sheets.size(), 1);
         const WorksheetModel& sheet = sheets.first();
@@ -187,11 +184,12 @@ TEST_F(CModelSheetTest, WrongColumnCountWritesNothing)
     }
     CModelSheet videos(1, "Sheet1");
     EXPECT_FALSE(videos.ExportAcceptanceVideoSheet(path("projects.xlsx"), tableOf(2, 16), 2, 16));
-    // The interpretation sheet refuses a count other than the table's 11 and
+    // The interpretation sheet refuses a count other than its 16 columns and
     // rows that do not hold all 16 values.
     CModelSheet interpretations(1, "Sheet1");
-    EXPECT_FALSE(interpretations.ExportInterpretationSheet(path("projects.xlsx"), tableOf(2, 16), 2, 16));
+    EXPECT_FALSE(interpretations.ExportInterpretationSheet(path("projects.xlsx"), tableOf(2, 16), 2, 11));
     EXPECT_FALSE(interpretations.ExportInterpretationSheet(path("projects.xlsx"), tableOf(2, 11), 2, 11));
+    EXPECT_FALSE(interpretations.ExportInterpretationSheet(path("projects.xlsx"), tableOf(2, 11), 2, 16));
     EXPECT_FALSE(QFile::exists(path("projects.xlsx")));
 }
 
@@ -216,7 +214,7 @@ TEST_F(CModelSheetTest, OnlyTheFirstSheetReplacesAForeignFile)
 TEST_F(CModelSheetTest, SecondSheetWithoutFileLeavesAnEmptyFirstSheet)
 {
     CModelSheet builder(2, "Interpretation");
-    ASSERT_TRUE(builder.ExportInterpretationSheet(path("book.xlsx"), tableOf(1, 16), 1, 11));
+    ASSERT_TRUE(builder.ExportInterpretationSheet(path("book.xlsx"), tableOf(1, 16), 1, 16));
     const QList<WorksheetModel> sheets = readBack("book.xlsx");
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(sheets.at(0).name(), QStringLiteral("Sheet1"));
@@ -233,13 +231,13 @@ TEST_F(CModelSheetTest, ReExportLeavesNoStaleRowsAndNoExtraSheet)
         CModelSheet interpretations(2, "Interpretation");
         CModelSheet evaluations(3, "Detected and evaluated information");
         return projects.ExportProjectDetailSheet(file, tableOf(rows, 16), rows, 16) &&
-               interpretations.ExportInterpretationSheet(file, tableOf(rows, 16), rows, 11) &&
+               interpretations.ExportInterpretationSheet(file, tableOf(rows, 16), rows, 16) &&
                evaluations.ExportEvaluationSheet(file, tableOf(rows, 57), rows, 57);
     };
     ASSERT_TRUE(exportAll(6));
     ASSERT_EQ(readBack("export.xlsx").size(), 3);
     CModelSheet again(2, "Interpretation");
-    ASSERT_TRUE(again.ExportInterpretationSheet(file, tableOf(2, 16), 2, 11));
+    ASSERT_TRUE(again.ExportInterpretationSheet(file, tableOf(2, 16), 2, 16));
     CModelSheet evaluationsAgain(3, "Detected and evaluated information");
     ASSERT_TRUE(evaluationsAgain.ExportEvaluationSheet(file, tableOf(1, 57), 1, 57));
 
@@ -269,7 +267,6 @@ struct ThreadCase
     const char* name;
     int kind;
     int columns;
-    int reportedColumns;
     QString file;
     bool succeeds;
 };
@@ -277,17 +274,17 @@ struct ThreadCase
 TEST_F(CModelSheetTest, ThreadReportsTheOutcome)
 {
     const ThreadCase cases[] = {
-        {"projects", 0, 16, 16, path("projects.xlsx"), true},
-        {"videos", 1, 9, 9, path("videos.xlsx"), true},
-        {"interpretations", 7, 16, 11, path("interpretations.xlsx"), true},
-        {"wrong columns", 1, 16, 16, path("wrong.xlsx"), false},
-        {"missing folder", 0, 16, 16, path("missing/projects.xlsx"), false},
+        {"projects", 0, 16, path("projects.xlsx"), true},
+        {"videos", 1, 9, path("videos.xlsx"), true},
+        {"interpretations", 7, 16, path("interpretations.xlsx"), true},
+        {"wrong columns", 1, 16, path("wrong.xlsx"), false},
+        {"missing folder", 0, 16, path("missing/projects.xlsx"), false},
     };
     for (const ThreadCase& job : cases) {
         SCOPED_TRACE(job.name);
         QExportSheetThread thread;
         QSignalSpy finished(&thread, &QExportSheetThread::export_finished);
-        thread.StartExport(job.file, tableOf(4, job.columns), 4, job.reportedColumns, job.kind);
+        thread.StartExport(job.file, tableOf(4, job.columns), 4, job.columns, job.kind);
         EXPECT_TRUE(TestTime::waitFor([&finished] { return finished.count() == 1; }, 20000));
         ASSERT_TRUE(thread.wait(TestTime::scaled(20000)));
         ASSERT_EQ(finished.count(), 1);

@@ -213,8 +213,10 @@ TEST_F(DataExportFixture, APictureFromOutsideTheCacheIsNotCopied)
     exporter.ExportImages(ProjectList(), &options, ExportFolder());
 
     EXPECT_EQ(ExportedFiles(), QStringList());
-    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::OutsideCache), QStringList({outside, climbing}));
-    EXPECT_EQ(exporter.Outcome().Lines().first(), outside + " : outside the project's cache");
+    // Each by its section and time, not by the path it names.
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::OutsideCache),
+              QStringList({"Road A W1~W2, defect at 00:00:03", "Road A W1~W2, defect at 00:00:12"}));
+    EXPECT_EQ(exporter.Outcome().Lines().first(), "Road A W1~W2, defect at 00:00:03 : outside the project's cache");
 }
 
 TEST_F(DataExportFixture, MissingFilesAreNamedAsMissing)
@@ -231,7 +233,8 @@ TEST_F(DataExportFixture, MissingFilesAreNamedAsMissing)
     exporter.ExportVideos(ProjectList(), &options, ExportFolder());
     exporter.ExportImages(ProjectList(), &options, ExportFolder());
 
-    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::Missing), QStringList({"first.mp4", gone}));
+    EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::Missing),
+              QStringList({"first.mp4", "Road A W1~W2, defect at 00:00:03"}));
     EXPECT_EQ(exporter.Outcome().Items(CDataExportOutcome::OutsideCache), QStringList());
     EXPECT_EQ(exporter.Outcome().Lines().first(), "first.mp4 : the file does not exist");
     EXPECT_FALSE(exporter.Outcome().IsComplete());

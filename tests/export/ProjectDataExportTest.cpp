@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -167,6 +168,50 @@ TEST_F(ProjectDataExport, ASecondExportWithoutTheProjectSheetReplacesSheetsTwoAn
     EXPECT_FALSE(sheets.at(2).value(4, 0).isValid());
 }
 
+// A defect without a picture, first (an odd place) in one section and last
+// (an even place) in the other: the sheet names no picture for it, and
+// names only pictures the export wrote.
+TEST_F(ProjectDataExport, ADefectWithoutAPictureHasNoPictureNameOnTheSheet)
+{
+    AddProject("Proj");
+    const QString type = FixturePipeType();
+    for (const auto& [name, time] : {std::pair<QString, int>("first-bare.hqv", 3), {"last-bare.hqv", 12}}) {
+        ASSERT_TRUE(QFile::copy(m_inspection.Path("layout1.hqv"), m_inspection.Path(name)));
+        ASSERT_TRUE(InspectionFixtures::Exec(
+            m_inspection.Path(name),
+            QString("UPDATE DefectsFound SET imgDataOrg = NULL, imgDataDefect = NULL WHERE nTimeIndex = %1")
+                .arg(time)));
+    }
+    AddVideo({"one.mp4", "Road A", "W1~W2", type, "first-bare.hqv", nullptr});
+    AddVideo({"two.mp4", "Road A", "W3~W4", type, "last-bare.hqv", nullptr});
+    OpenPage();
+    QStringList lines;
+    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
+        for (int i = 0; i < dialog->GetList()->count(); ++i)
+            lines << dialog->GetList()->item(i)->text();
+        dialog->accept();
+    });
+
+    m_page->handleDataExport();
+
+    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
+    // No picture was copied for them: the closing list says which defects.
+    EXPECT_EQ(lines, QStringList({"Road A W1~W2, defect at 00:00:03 : the file does not exist",
+                                  "Road A W1~W2, defect at 00:00:12 : the file does not exist"}));
+
+    QList<WorksheetModel> sheets;
+    ASSERT_TRUE(WorkbookReader::read(Workbook(), &sheets));
+    ASSERT_EQ(sheets.size(), 3);
+    // Rows by time: one's defect at 3 s, two's at 3 s, one's at 12 s, two's
+    // at 12 s.
+    QStringList pictures;
+    for (int nRow = 2; nRow <= 5; ++nRow)
+        pictures << sheets.at(2).value(nRow, 13).toString();
+    EXPECT_EQ(pictures, QStringList({"", "W1~W2_2.png", "W1~W2_3.png", ""}));
+    const QString images = "Proj/Road A/" + type + "/image/";
+    EXPECT_EQ(ExportedFiles().filter("/image/"), QStringList({images + "W1~W2_2.png", images + "W1~W2_3.png"}));
+}
+
 TEST_F(ProjectDataExport, AFileWhereTheProjectFolderShouldBeIsAFailure)
 {
     AddTwoVideos();
@@ -209,26 +254,40 @@ TEST_F(ProjectDataExport, TheClosingListGivesEachItemLeftOutWithItsReason)
     m_page->handleDataExport();
 
     EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
-    const QString outsideLine = outside + " : outside the project's cache";
-    const QString goneLine = gone + " : the file does not exist";
+    // Each picture by its section and the time of its defect, not by the
+    // file in the cache. (The fixture's defects all name section W1~W2.)
+    const QString goneLine = "Road A W1~W2, defect at 00:00:03 : the file does not exist";
+    const QString outsideLine = "Road A W1~W2, defect at 00:00:12 : outside the project's cache";
     EXPECT_EQ(lines, QStringList({goneLine, goneLine, outsideLine, outsideLine}));
     EXPECT_TRUE(question.endsWith("do you sure to open the directory ?")) << question.toStdString();
     EXPECT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join("|").toStdString();
 }
 
-TEST(DataExportOutcomeDialog, AListLongerThanTheBoxScrolls)
+TEST(DataExportOutcomeDialog, AListLongerThanTheBoxScrollsDownAndWrapsALongLine)
 {
     QStringList lines;
     for (int i = 1; i <= 40; ++i)
-        lines << QString("/cache/project/video/%1_defect.png : the file does not exist").arg(i);
+        lines << QString("Main Road W1~W2, defect at 00:00:%1 : the file does not exist").arg(i, 2, 10, QChar('0'));
+    const QString longLine = "Ring road between the north bridge and the old harbour gate, beside the market square "
+                             "W12~W13, defect at 01:02:03 : no valid folder or file name";
+    lines[1] = longLine;
     QDlgExportOutcome dialog(lines, "Data export has finished , do you sure to open the directory ?");
     dialog.show();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(dialog.GetList()->count(), 40);
-    EXPECT_GT(dialog.GetList()->verticalScrollBar()->maximum(), 0);
-    EXPECT_TRUE(dialog.GetList()->verticalScrollBar()->isVisible());
+    QListWidget* list = dialog.GetList();
+    EXPECT_EQ(list->count(), 40);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    // Nothing is read by scrolling sideways: the long line takes two rows
+    // within the list's width.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    const QRect longRect = list->visualItemRect(list->item(1));
+    EXPECT_GE(longRect.height(), 2 * list->fontMetrics().height());
+    EXPECT_LE(longRect.right(), list->viewport()->width());
+    EXPECT_LT(list->visualItemRect(list->item(0)).height(), 2 * list->fontMetrics().height());
     // For review: the closing list as the user sees it.
     dialog.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("data-export-left-out.png"));
 }

@@ -2,6 +2,7 @@
 #include "PageFixture.h"
 #include "TestTime.h"
 #include "WhenShown.h"
+#include "database/CKVT_QX420DataBase.h"
 #include "pages/FileNameByDialog.h"
 #include "pages/QDefectImgWidget.h"
 #include "pages/QDlgDetail.h"
@@ -213,6 +214,23 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
     EXPECT_TRUE(m_answer->messages().first().text.contains(path));
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+}
+
+// A file written by another program may hold defect rows whose video row is
+// missing: opened again, it still lists them, steps through them and reports
+// on the project.
+TEST_F(DefectPageTest, DefectsWithoutTheirVideoStayListedWhenTheFileIsOpenedAgain)
+{
+    AddDefects(1, 2, "Main Road");
+    CKVT_QX420DataBase::releaseInstance();
+    Page& page = OpenPage();
+
+    EXPECT_EQ(page.GetRowCount(), 2);
+    page.on_slot_itemchanged(0, 0);
+    EXPECT_TRUE(page.on_slot_getNextDefectImg());
+    const QString path = Report();
+    EXPECT_TRUE(Content(path).startsWith("PK"));
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 2);
 }
 
 TEST_F(DefectPageTest, TheReportIsSignedByTheReportWriterOfTheSystemSettings)

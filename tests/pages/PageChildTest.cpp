@@ -319,7 +319,8 @@ TEST_F(PageChildTest, TheDefectSheetWritesTheGradeNumber)
     const QList<QVariant> rows = page.CollectSheetRows(nRows, nCols, false);
 
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(nCols, 11);
+    EXPECT_EQ(nCols, 16);
+    EXPECT_EQ(rows.at(0).toList().size(), 16);
     EXPECT_EQ(rows.at(0).toList().at(6), QVariant(3));
     EXPECT_EQ(rows.at(1).toList().at(6), QVariant("/"));
 }

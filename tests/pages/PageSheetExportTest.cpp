@@ -34,8 +34,17 @@ protected:
         Run(QString("insert into VedioCount(RoadName, PipeNum, PipeType, PipeMeterial, VedioFileName, HashCode, "
                     "ProHashCode) values('Main Road', 'P1~P2', 'Sewer', 'Concrete', 'one.mp4', '%1ABCDE', '%1')")
                 .arg(ProjectKey(1)));
-        // Two defects of the video, the first with a picture; a length
-        // stored from single precision, as the import stores it.
+        // Three defects of the video: the first with a picture in the
+        // project's cache, the second without a picture path, the third
+        // naming a picture that was never written (a defect without a
+        // picture, as the import stores it); a length stored from single
+        // precision, as the import stores it.
+        const QString strPictures = CacheFolder(ProjectKey(1)) + "/" + ProjectKey(1) + "ABCDE/Images";
+        EXPECT_TRUE(QDir().mkpath(strPictures));
+        QFile picture(strPictures + "/3_defect.png");
+        EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        const QStringList pictures = {picture.fileName(), QString(), strPictures + "/5_defect.png"};
         QSqlQuery insert(CKVT_QX420DataBase::getInstance()->GetDatabase());
         EXPECT_TRUE(insert.prepare(
             "insert into DefectInfo(RoadName, PipeNum, PipeType, PipeMeterial, PipeDiameter, DefectName, "
@@ -44,12 +53,12 @@ protected:
             "'(PL) Rupture', 'level2', 'Structural defects', ?, '20200526', '2020-05-27 10:00:00', ?, ?, ?, ?, ?, ?, "
             "?)"));
         const QString strVideo = ProjectKey(1) + "ABCDE";
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < pictures.size(); ++i) {
             insert.addBindValue(QString("%1m").arg(i + 1));
             insert.addBindValue(strVideo + QString("D_%1").arg(3 + i));
             insert.addBindValue(strVideo);
             insert.addBindValue(QString("remark %1").arg(i + 1));
-            insert.addBindValue(i == 0 ? m_home.filePath("3_defect.png") : QString());
+            insert.addBindValue(pictures.at(i));
             insert.addBindValue(ProjectKey(1));
             insert.addBindValue(3 + i);
             insert.addBindValue(double(0.2f));
@@ -138,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](QWidget* parent) { return new QPageVedioInfo(parent); }, 9, "Interpretion count", 1},
                     SheetCase {"Defects", CKVT_QX420Setting::PageDefectInfo,
                                [](QWidget* parent) { return new QPageDefectInfo(parent); }, 16, "Interpretation date",
-                               2}),
+                               3}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(PageSheetExport, TheDefectSheetHoldsWhatTheDataExportWrites)
@@ -147,20 +156,27 @@ TEST_F(PageSheetExport, TheDefectSheetHoldsWhatTheDataExportWrites)
         Export(CKVT_QX420Setting::PageDefectInfo, [](QWidget* parent) { return new QPageDefectInfo(parent); });
 
     const QHash<QString, QString> cells = workbook.cellTexts(1);
-    // The page's default order puts the latest test first; both share it,
-    // so the columns are read by the remark.
-    const int nFirst = cells.value("M2") == "remark 1" ? 2 : 3;
-    const auto cell = [&cells](char column, int nRow) { return cells.value(QString(column) + QString::number(nRow)); };
-    EXPECT_EQ(cell('G', nFirst), "2");
+    // The page's default order puts the latest test first; all share it, so
+    // the rows are found by their remarks.
+    QHash<QString, int> rowOf;
+    for (int nRow = 2; nRow <= 4; ++nRow)
+        rowOf.insert(cells.value(QString("M%1").arg(nRow)), nRow);
+    ASSERT_EQ(rowOf.size(), 3);
+    const auto cell = [&cells, &rowOf](char column, const char* remark) {
+        return cells.value(QString(column) + QString::number(rowOf.value(remark)));
+    };
+    EXPECT_EQ(cell('G', "remark 1"), "2");
     // The length as the page shows it, not as single precision widened.
-    EXPECT_EQ(cell('J', nFirst), "0.2");
-    EXPECT_TRUE(cell('K', nFirst).startsWith("level2:")) << cell('K', nFirst).toStdString();
-    EXPECT_EQ(cell('L', nFirst), "2");
-    // The picture under the name a data export gives its file; none for the
-    // defect without a picture.
-    EXPECT_EQ(cell('N', nFirst), "P1~P2_1.png");
-    EXPECT_EQ(cell('N', 5 - nFirst), "");
-    EXPECT_EQ(cell('O', nFirst), "2020-05-26 00:00:00");
+    EXPECT_EQ(cell('J', "remark 1"), "0.2");
+    EXPECT_TRUE(cell('K', "remark 1").startsWith("level2:")) << cell('K', "remark 1").toStdString();
+    EXPECT_EQ(cell('L', "remark 1"), "2");
+    // The picture under the name a data export gives its file; none for a
+    // defect without a picture, whether it names no file or one that is
+    // not there.
+    EXPECT_EQ(cell('N', "remark 1"), "P1~P2_1.png");
+    EXPECT_EQ(cell('N', "remark 2"), "");
+    EXPECT_EQ(cell('N', "remark 3"), "");
+    EXPECT_EQ(cell('O', "remark 1"), "2020-05-26 00:00:00");
 }
 
 TEST_F(PageSheetExport, TheSaveDialogStartsInTheLastFolderElseTheDocuments)

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "PageFixture.h"
 #include "TestTime.h"
 #include "VideoSources.h"
@@ -299,9 +298,7 @@ TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
     };
     expectWhole();
     CKVT_QX420DataBase::releaseInstance();
-    LogCapture log;
     expectWhole();
-    EXPECT_FALSE(log.contains("whose video row is missing"));
 }
 
 } // namespace

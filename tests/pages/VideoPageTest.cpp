@@ -1,6 +1,7 @@
 #include "PageFixture.h"
 #include "TestTime.h"
 #include "VideoSources.h"
+#include "../inspection/InspectionFixtures.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
 #include "helpers/QFileManager.h"
@@ -159,6 +160,34 @@ TEST_F(VideoPageTest, FilesThatCouldNotBeImportedAreNamedAtTheEnd)
     EXPECT_EQ(m_answer->messages().first().title, "Warn");
     EXPECT_TRUE(MessageTexts().first().contains("1 of the 2")) << MessageTexts().first().toStdString();
     EXPECT_TRUE(MessageTexts().first().contains("missing.mp4"));
+}
+
+// The video whose inspection file holds pictures the cache cannot take is
+// imported, and the user is told which video and how many pictures; a
+// defect stored without a picture is no such picture.
+TEST_F(VideoPageTest, PicturesThatCouldNotBeWrittenAreNamedWithTheirVideoAtTheEnd)
+{
+    const QString damaged = m_sources.Video("damaged.mp4");
+    ASSERT_TRUE(m_sources.InspectionSideCar("damaged.hqv"));
+    ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("damaged.hqv"),
+                                         "UPDATE DefectsFound SET imgDataOrg = X'0102', imgDataDefect = X'0304' "
+                                         "WHERE nTimeIndex = 3"));
+    ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("damaged.hqv"),
+                                         "UPDATE DefectsFound SET imgDataDefect = NULL WHERE nTimeIndex = 12"));
+    const QString withoutPicture = m_sources.Video("without.mp4");
+    ASSERT_TRUE(m_sources.InspectionSideCar("without.hqv"));
+    ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("without.hqv"),
+                                         "UPDATE DefectsFound SET imgDataOrg = NULL, imgDataDefect = NULL"));
+    OpenPage();
+
+    AddThroughPage({damaged, withoutPicture, m_sources.Video("good.mp4")});
+
+    EXPECT_EQ(m_page->GetRowCount(), 3);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 4);
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(m_answer->messages().first().title, "Warn");
+    EXPECT_EQ(MessageTexts().first(),
+              "damaged.mp4 was imported, but 2 of its defect pictures could not be written to the cache.");
 }
 
 TEST_F(VideoPageTest, AVideoRowThatCannotBeStoredLeavesNoDefectRows)

@@ -609,7 +609,8 @@ bool CFileHQV::queryDefectItem()
 
     m_listUnwrittenPictures.clear();
     const auto writePicture = [this](const QByteArray& stored, const QString& strPath) {
-        if (!WritePicture(stored, strPath))
+        // A defect without a picture has nothing to write, and nothing failed.
+        if (!stored.isEmpty() && !WritePicture(stored, strPath))
             m_listUnwrittenPictures.append(strPath);
     };
     int nRows = 0;

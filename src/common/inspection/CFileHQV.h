@@ -102,7 +102,9 @@ public:
     static bool DefectDistanceLessThan(const CDefectItem& a, const CDefectItem& b);
 
     // The picture files the last defect read could not write (a full disk,
-    // a read-only folder): their defects are listed without them.
+    // a read-only folder, stored bytes that are no picture): their defects
+    // are listed without them. A defect stored without a picture has none
+    // to write and is not named here.
     const QStringList& UnwrittenPictures() const { return m_listUnwrittenPictures; }
 
     // The folder the defect pictures of this file are written to: one folder

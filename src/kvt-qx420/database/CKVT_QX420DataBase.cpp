@@ -107,8 +107,9 @@ CKVT_QX420DataBase* CKVT_QX420DataBase::getInstance()
                                                            : QStringLiteral("/KVT_QX420_DataBase_En.prj"));
     if (QFileInfo::exists(strPath)) {
         s_pInstance->setDatabasePath(strPath);
+        // Defect rows whose video row is missing stay: the defect page lists
+        // them, and the file may come from another program.
         s_pInstance->CheckDefectInfo();
-        s_pInstance->DeleteOrphanDefects();
     } else {
         s_pInstance->CreateDataBase(strPath);
     }
@@ -357,7 +358,7 @@ QVariantList CKVT_QX420DataBase::DefectContentRow(const QSqlRecord& defect)
 
 QList<QVariantList> CKVT_QX420DataBase::GetDefectKeys(const QString& proHash)
 {
-    return SelectRows(Sql::kSelectDefectPictures, proHash, 4);
+    return SelectRows(Sql::kSelectDefectPictures, proHash, 5);
 }
 
 QStringList CKVT_QX420DataBase::GetVedioHashCodeFromDefectInfo(const QString& proHash)
@@ -445,17 +446,6 @@ bool CKVT_QX420DataBase::InsertImportedVideo(const QVedioInfo& video, const QStr
     }
     query.finish();
     return transaction.Commit();
-}
-
-int CKVT_QX420DataBase::DeleteOrphanDefects()
-{
-    QSqlQuery query(Connection());
-    if (!Run(query, Sql::kDeleteOrphanDefects))
-        return -1;
-    const int nDeleted = query.numRowsAffected();
-    if (nDeleted > 0)
-        qWarning() << "Deleted" << nDeleted << "defect rows whose video row is missing";
-    return nDeleted;
 }
 
 bool CKVT_QX420DataBase::UpdateDefectItem(const QString& videoHash, const CDefectItem& item)

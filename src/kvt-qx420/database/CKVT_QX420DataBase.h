@@ -47,7 +47,9 @@ public:
     // from its key, in one transaction that a failed row rolls back.
     void CheckDefectInfo();
 
-    // Copies every video's pipe-section texts into its defect rows.
+    // Copies every video's pipe-section texts into its defect rows; a defect
+    // row whose video row is missing (a file written by another program may
+    // hold some) is left as it is.
     bool UpdatePipelineInfoInDefectInfo();
     // Recounts one project's videos, pipes, metres and interpretations into
     // its ProjectDetail row; the outputs are 0 until the count succeeded.
@@ -64,7 +66,7 @@ public:
     // Per video of the project: road, pipe number, pipe type, file name, key.
     QList<QVariantList> GetVideoKeys(const QString& proHash);
     // Per defect of the project, by time index (then key, so that two reads
-    // agree): road, pipe number, pipe type, picture path.
+    // agree): road, pipe number, pipe type, picture path, time index.
     QList<QVariantList> GetDefectKeys(const QString& proHash);
     // Per video of the project: its key, ";" and its file name.
     QStringList GetVedioHashCodeFromDefectInfo(const QString& proHash);
@@ -84,9 +86,6 @@ public:
     // when the video's row or the commit fails.
     bool InsertImportedVideo(const QVedioInfo& video, const QString& testDate, const PipelineParam& pipe,
                              const QList<CDefectItem>& items);
-    // Deletes the defect rows whose video row is missing; the number deleted,
-    // -1 when the delete fails. Logged when any were found.
-    int DeleteOrphanDefects();
     // Rewrites the interpretation of a defect row; road, pipe, picture and
     // inspection dates stay as inserted.
     bool UpdateDefectItem(const QString& videoHash, const CDefectItem& item);

@@ -50,13 +50,15 @@ constexpr const char kColumnNames[] = "SELECT * FROM pragma_table_info(:TableNam
 constexpr const char kSelectDefectKeys[] = "Select HashCode FROM DefectInfo";
 constexpr const char kUpdateTimeIndex[] = "UPDATE DefectInfo SET TimeIndex = :TimeIndex WHERE HashCode = :HashCode;";
 
+// A defect row whose video row is missing keeps its texts: it has no video
+// to copy them from, and its road and pipe number must not become NULL.
 constexpr const char kUpdatePipelineInfo[] =
     "UPDATE DefectInfo SET  RoadName = (SELECT RoadName FROM VedioCount WHERE VedioCount.HashCode = "
     "DefectInfo.VedioHashCode), PipeNum = (SELECT PipeNum FROM VedioCount WHERE VedioCount.HashCode = "
     "DefectInfo.VedioHashCode) ,PipeType = (SELECT PipeType FROM VedioCount WHERE VedioCount.HashCode = "
     "DefectInfo.VedioHashCode) ,PipeMeterial = (SELECT PipeMeterial FROM VedioCount WHERE VedioCount.HashCode = "
     "DefectInfo.VedioHashCode) ,PipeDiameter = (SELECT PipeSectionDiameter FROM VedioCount WHERE "
-    "VedioCount.HashCode = DefectInfo.VedioHashCode) ;";
+    "VedioCount.HashCode = DefectInfo.VedioHashCode) WHERE VedioHashCode IN (SELECT HashCode FROM VedioCount) ;";
 
 constexpr const char kCountProject[] = "SELECT COUNT(*),SUM(iDefectNums) SUM_DefectNum ,SUM(PipeSectionLen) "
                                        "SUM_SectionLen FROM VedioCount WHERE ProHashCode =  :ProHashCode";
@@ -66,18 +68,15 @@ constexpr const char kUpdateProjectCounts[] =
     "HashCode = :HashCode";
 
 constexpr const char kDeleteDefect[] = "DELETE FROM DefectInfo WHERE HashCode == :HashCode ;";
-// Defect rows whose video row is gone: an import cut off between the two
-// by an older build.
-constexpr const char kDeleteOrphanDefects[] =
-    "DELETE FROM DefectInfo WHERE VedioHashCode NOT IN (SELECT HashCode FROM VedioCount) ;";
 constexpr const char kDeleteVideoDefects[] = "DELETE FROM DefectInfo WHERE VedioHashCode = :VedioHashCode ;";
 constexpr const char kUpdateVideoDefectCount[] =
     "UPDATE VedioCount SET iDefectNums = :iDefectNums WHERE HashCode = :HashCode ;";
 
 constexpr const char kSelectVideoKeys[] =
     "SELECT RoadName , PipeNum , PipeType , VedioFileName , HashCode FROM VedioCount WHERE ProHashCode = :ProHashCode";
+// The time index names a defect to the user when its picture is left out.
 constexpr const char kSelectDefectPictures[] =
-    "SELECT RoadName , PipeNum , PipeType , ImagePath  FROM DefectInfo "
+    "SELECT RoadName , PipeNum , PipeType , ImagePath , TimeIndex FROM DefectInfo "
     "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
 constexpr const char kSelectVideoFileNames[] =
     "SELECT HashCode , VedioFileName FROM VedioCount WHERE ProHashCode = :ProHashCode ;";

@@ -40,6 +40,7 @@ void QAddVedioThread::StartAddVedio(CFileHQV* file, QStringList files, QString p
     {
         QMutexLocker locker(&m_resultLock);
         m_lstFailed.clear();
+        m_lstUnwrittenPictures.clear();
     }
     start();
 }
@@ -53,6 +54,12 @@ QStringList QAddVedioThread::GetFailedFiles() const
 {
     QMutexLocker locker(&m_resultLock);
     return m_lstFailed;
+}
+
+QList<QPair<QString, int>> QAddVedioThread::GetUnwrittenPictures() const
+{
+    QMutexLocker locker(&m_resultLock);
+    return m_lstUnwrittenPictures;
 }
 
 QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString& strSuffix)
@@ -75,8 +82,13 @@ void QAddVedioThread::run()
             break;
         m_strVedioPath = strPath;
         m_strVedioHash.clear();
-        if (!doAddVedio() || !FinishVideo())
+        m_nUnwrittenPictures = 0;
+        if (!doAddVedio() || !FinishVideo()) {
             NoteFailure();
+        } else if (m_nUnwrittenPictures > 0) {
+            QMutexLocker locker(&m_resultLock);
+            m_lstUnwrittenPictures.append({m_strVedioPath, m_nUnwrittenPictures});
+        }
     }
     emit signal_mysuccess();
 }
@@ -131,6 +143,9 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
         m_pFile->CloseFile();
         return false;
     }
+    // The file was read whole; a picture that could not be written is told
+    // at the end of the run.
+    m_nUnwrittenPictures = m_pFile->UnwrittenPictures().size();
     m_pFile->CloseFile();
     // A material the file names and the list lacks is offered from now on.
     m_pFile->ReconcilePipeMaterial();

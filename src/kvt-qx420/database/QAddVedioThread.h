@@ -2,7 +2,9 @@
 
 #include "database/QVedioInfo.h"
 
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -35,6 +37,10 @@ public:
 
     // The chosen files the last run did not import, for its end.
     QStringList GetFailedFiles() const;
+    // Each video the last run imported whose inspection file holds defect
+    // pictures that could not be written into the cache: its path and how
+    // many pictures. The video and its defects are stored all the same.
+    QList<QPair<QString, int>> GetUnwrittenPictures() const;
 
     // The side-car of a video with the suffix (".hqv", ".xml"): the name as
     // written first, then in capitals, as copies made on other systems may
@@ -68,6 +74,9 @@ private:
     QString m_strVedioHash;
     QStringList m_lstFiles;
     std::atomic_bool m_bStop {false};
+    // Pictures of the current video's inspection file not written.
+    int m_nUnwrittenPictures = 0;
     mutable QMutex m_resultLock;
     QStringList m_lstFailed;
+    QList<QPair<QString, int>> m_lstUnwrittenPictures;
 };

@@ -36,14 +36,15 @@ public:
     // complete export.
     QStringList Lines() const;
 
+    // The reason as the user reads it.
+    static QString ReasonText(Reason reason);
+
 private:
     struct Item
     {
         Reason reason;
         QString name;
     };
-
-    static QString ReasonText(Reason reason);
 
     bool m_bProjectFolderMade = true;
     QList<Item> m_items;

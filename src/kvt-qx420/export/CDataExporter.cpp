@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QTime>
 
 namespace {
 enum MessageIcon { IconQuestion = 1 };
@@ -168,16 +169,24 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
         return items;
     }
     for (const QVariantList& defect : DataBase()->GetDefectKeys(projectHash)) {
-        const QString strPicture = defect.value(3).toString();
-        items << MediaItem {defect.value(0).toString(),
-                            defect.value(1).toString(),
+        const QString strRoad = defect.value(0).toString();
+        const QString strPipeNumber = defect.value(1).toString();
+        items << MediaItem {strRoad,
+                            strPipeNumber,
                             defect.value(2).toString(),
-                            strPicture,
+                            defect.value(3).toString(),
                             QStringLiteral(".png"),
-                            strPicture,
+                            DefectLabel(strRoad, strPipeNumber, defect.value(4).toInt()),
                             files->GetCacheSubPath(projectHash)};
     }
     return items;
+}
+
+QString CDataExporter::DefectLabel(const QString& road, const QString& pipeNumber, int timeIndex)
+{
+    // The time index counts seconds of the recording.
+    const QString strTime = QTime(0, 0).addSecs(timeIndex).toString(QStringLiteral("hh:mm:ss"));
+    return QObject::tr("%1 %2, defect at %3").arg(road, pipeNumber, strTime);
 }
 
 QString CDataExporter::MediaFileName(const CDataExportParam& options, const QString& pipeNumber, const QString& suffix,
@@ -203,7 +212,9 @@ QHash<QString, QString> CDataExporter::PictureNames(const CDataExportParam& opti
     const QList<MediaItem> pictures = ListMedia(projectHash, false);
     for (int i = 0; i < pictures.size(); ++i) {
         const MediaItem& picture = pictures.at(i);
-        if (picture.source.isEmpty())
+        // Only a picture the export can copy is named: a defect without a
+        // picture has no file of that name.
+        if (UnreadableReason(picture))
             continue;
         const QString strName = MediaFileName(options, picture.pipeNumber, picture.suffix, stamp, i + 1);
         if (!strName.isEmpty())
@@ -230,19 +241,23 @@ void CDataExporter::CompleteInterpretationRow(QVariantList& values, const QHash<
     values[kPictureValue] = pictureNames.value(values.value(kPictureValue).toString());
 }
 
+std::optional<CDataExportOutcome::Reason> CDataExporter::UnreadableReason(const MediaItem& item)
+{
+    if (!QFileInfo::exists(item.source))
+        return CDataExportOutcome::Missing;
+    if (!item.requiredFolder.isEmpty() && !LiesInside(item.source, item.requiredFolder))
+        return CDataExportOutcome::OutsideCache;
+    return std::nullopt;
+}
+
 bool CDataExporter::SkipUnreadable(const MediaItem& item)
 {
-    if (!QFileInfo::exists(item.source)) {
-        qWarning() << "not exported, missing:" << item.source;
-        m_outcome.Add(CDataExportOutcome::Missing, item.label);
-        return true;
-    }
-    if (!item.requiredFolder.isEmpty() && !LiesInside(item.source, item.requiredFolder)) {
-        qWarning() << "not exported, outside the project's cache:" << item.source;
-        m_outcome.Add(CDataExportOutcome::OutsideCache, item.label);
-        return true;
-    }
-    return false;
+    const std::optional<CDataExportOutcome::Reason> reason = UnreadableReason(item);
+    if (!reason)
+        return false;
+    qWarning() << "not exported:" << item.source << CDataExportOutcome::ReasonText(*reason);
+    m_outcome.Add(*reason, item.label);
+    return true;
 }
 
 bool CDataExporter::LiesInside(const QString& file, const QString& folder)
@@ -332,6 +347,9 @@ void CDataExporter::ExportInterpretationInfo(const Projects& projects, const CDa
             CompleteInterpretationRow(values, pictureNames);
             row = values;
         }
+        // The database gives the table's columns; each row also carries the
+        // length, description, score, remark and picture.
+        nColumns += CModelSheet::kInsertedInterpretationColumns;
         CModelSheet sheet(3, strSheetName);
         const QString strPath = WorkbookPath(folder, project.value(0), date);
         if (strPath.isEmpty() || !sheet.ExportInterpretationSheet(strPath, rows, nRows, nColumns))

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CDataExportParam;
 
@@ -71,7 +72,9 @@ public:
     // path: the pipe number (or five random characters without the pipe
     // number option), the stamp with the date option, and the picture's
     // place among the project's defects in time order. Defects without a
-    // picture, and pictures whose pipe number is no usable name, get none.
+    // picture, pictures the export cannot copy (the file is not there, or
+    // lies outside the project's cache) and pictures whose pipe number is
+    // no usable name get none.
     static QHash<QString, QString> PictureNames(const CDataExportParam& options, const QString& projectHash,
                                                 const QString& stamp);
     // Fills in what the sheet adds to a row of DefectContentRow: the
@@ -98,6 +101,8 @@ private:
         QString pipeType;
         QString source;
         QString suffix;
+        // What the user is told the item is: a video's file name, a
+        // defect's section and time.
         QString label;
         // A picture is copied only from inside this folder.
         QString requiredFolder;
@@ -112,9 +117,14 @@ private:
     // The names PictureNames gives, made once per project and job so that
     // the sheet and the files agree, random prefixes included.
     const QHash<QString, QString>& ProjectPictureNames(const CDataExportParam& options, const QString& projectHash);
-    // Whether an item is left out, and why: its source is missing, or is a
-    // picture from outside the project's cache.
+    // Why an item cannot be copied from where it is: its source is missing,
+    // or is a picture from outside the project's cache; nothing when it can.
+    static std::optional<CDataExportOutcome::Reason> UnreadableReason(const MediaItem& item);
+    // Whether an item is left out; the reason goes into the outcome.
     bool SkipUnreadable(const MediaItem& item);
+    // A defect as the user finds it: road, pipe number and the time into the
+    // video.
+    static QString DefectLabel(const QString& road, const QString& pipeNumber, int timeIndex);
     static bool LiesInside(const QString& file, const QString& folder);
     void ShowIllegalDirectoryWarning();
 

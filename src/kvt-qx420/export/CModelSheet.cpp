@@ -184,8 +184,7 @@ bool CModelSheet::ExportInterpretationSheet(const QString& file, const QVariant&
         qWarning() << "Interpretation rows need" << titles.size() << "values each";
         return false;
     }
-    return ExportCheckedSheet(file, titles, rows, rowCount, columnCount + kInsertedInterpretationColumns,
-                              Interpretations);
+    return ExportCheckedSheet(file, titles, rows, rowCount, columnCount, Interpretations);
 }
 
 bool CModelSheet::ExportEvaluationSheet(const QString& file, const QVariant& rows, const int& rowCount,

@@ -42,10 +42,9 @@ public:
                        const int& columnCount, int kind);
 
     // Each checks the column count its titles need (none for the
-    // evaluation sheet, which takes 57) and writes nothing on a mismatch.
-    // The interpretation sheet is given the eleven columns the defect table
-    // reports and adds its five inserted ones itself: each row holds all 16
-    // values (CKVT_QX420DataBase::DefectContentRow).
+    // evaluation sheet, which takes 57) and writes nothing on a mismatch;
+    // the interpretation sheet also needs each row to hold all 16 values
+    // (CKVT_QX420DataBase::DefectContentRow).
     bool ExportProjectDetailSheet(const QString& file, const QVariant& rows, const int& rowCount,
                                   const int& columnCount);
     bool ExportAcceptanceVideoSheet(const QString& file, const QVariant& rows, const int& rowCount,

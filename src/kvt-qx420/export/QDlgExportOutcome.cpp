@@ -19,13 +19,20 @@ QDlgExportOutcome::QDlgExportOutcome(const QStringList& lines, const QString& qu
     m_pList = new QListWidget(this);
     m_pList->addItems(lines);
     m_pList->setSelectionMode(QAbstractItemView::NoSelection);
-    // Wide enough for the longest line, within reason; the list scrolls for
-    // the rest.
+    // Wide enough for the longest line, within reason; a longer line wraps,
+    // so that nothing is read by scrolling sideways. The list scrolls down
+    // however many lines there are.
+    m_pList->setWordWrap(true);
+    m_pList->setTextElideMode(Qt::ElideNone);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pList->setResizeMode(QListView::Adjust);
+    // A wrapped entry is told from the next by its shade.
+    m_pList->setAlternatingRowColors(true);
     int nWidest = 0;
     for (const QString& line : lines)
         nWidest = std::max(nWidest, m_pList->fontMetrics().horizontalAdvance(line));
     const int nFrame = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width() + ScaleSize(12);
-    m_pList->setMinimumSize(std::clamp(nWidest + nFrame, ScaleSize(480), ScaleSize(960)), ScaleSize(240));
+    m_pList->setMinimumSize(std::clamp(nWidest + nFrame, ScaleSize(480), ScaleSize(720)), ScaleSize(240));
     auto* questionLabel = new QLabel(question, this);
     questionLabel->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

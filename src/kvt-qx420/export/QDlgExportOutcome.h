@@ -7,9 +7,9 @@
 class QListWidget;
 
 // The closing question of a data export that left something out: what was
-// left out and why, one line per item in a list that scrolls however long
-// it grows, then the question with OK and Cancel. Made and shown on the GUI
-// thread.
+// left out and why, one entry per item in a list that scrolls down however
+// long it grows and wraps an entry too long for its width, then the
+// question with OK and Cancel. Made and shown on the GUI thread.
 class QDlgExportOutcome : public QDialog
 {
     Q_OBJECT

@@ -49,7 +49,8 @@ CKVT_QX420Setting* Settings()
     return CKVT_QX420Setting::getInstance();
 }
 
-// Sheet columns of each page kind: projects, videos, defects.
+// Sheet columns of each page kind: projects, videos, defects. A defect's
+// row is the interpretation sheet's whole row, not the table's columns.
 int SheetColumns(int nPageType)
 {
     switch (nPageType) {
@@ -58,7 +59,7 @@ int SheetColumns(int nPageType)
     case CKVT_QX420Setting::PageVideoInfo:
         return 9;
     default:
-        return 11;
+        return CModelSheet::InterpretationTitles().size();
     }
 }
 

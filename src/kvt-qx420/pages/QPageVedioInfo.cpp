@@ -388,21 +388,26 @@ void QPageVedioInfo::on_slot_AddVedioThread_finished()
     LoadCurrentRow();
     UpdatePaths();
     UpdateTotalRows();
-    ReportFailedImports();
+    ReportImportProblems();
 }
 
-void QPageVedioInfo::ReportFailedImports()
+void QPageVedioInfo::ReportImportProblems()
 {
     QStringList failed;
     for (const QString& strPath : m_pAddThread->GetFailedFiles())
         failed << QFileInfo(strPath).fileName();
-    if (failed.isEmpty())
+    QStringList lines;
+    if (!failed.isEmpty())
+        lines << tr("%1 of the %2 chosen files could not be imported:").arg(failed.size()).arg(m_nChosenFiles)
+              << failed;
+    for (const QPair<QString, int>& video : m_pAddThread->GetUnwrittenPictures()) {
+        lines << tr("%1 was imported, but %2 of its defect pictures could not be written to the cache.")
+                     .arg(QFileInfo(video.first).fileName())
+                     .arg(video.second);
+    }
+    if (lines.isEmpty())
         return;
-    MyMessageBox::ShowMessage(
-        this, tr("Warn"),
-        tr("%1 of the %2 chosen files could not be imported:").arg(failed.size()).arg(m_nChosenFiles) +
-            QLatin1Char('\n') + failed.join(QLatin1Char('\n')),
-        IconQuestion, ButtonOk, true);
+    MyMessageBox::ShowMessage(this, tr("Warn"), lines.join(QLatin1Char('\n')), IconQuestion, ButtonOk, true);
 }
 
 void QPageVedioInfo::on_slot_SwitchFileThread_finished()

@@ -99,7 +99,9 @@ private:
     void MoveFlags(bool& bPreBtnEnable, bool& bNextBtnEnable) const;
     void RecountProject();
     void SetSortOrder(int nOrder);
-    void ReportFailedImports();
+    // One message at the end of an import: the files not imported, and the
+    // imported videos whose defect pictures could not be written.
+    void ReportImportProblems();
 
     QString m_strVedioSuffix;
     QString m_strVedioFolder;
