@@ -580,6 +580,14 @@ MI</translation>
         <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
         <translation>以下缺陷图片无法写出，报告中将缺少这些图片：</translation>
     </message>
+    <message>
+        <source>The report is being written, please wait ...</source>
+        <translation>正在生成报告，请稍候……</translation>
+    </message>
+    <message>
+        <source>正在生成报告，请稍候……</source>
+        <translation>正在生成报告，请稍候……</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2525,14 +2533,6 @@ than 60% of the wate</source>
         <translation>%1m</translation>
     </message>
     <message>
-        <source>%1, circumferential position %2.</source>
-        <translation>%1，环向%2位置。</translation>
-    </message>
-    <message>
-        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
-        <translation>%1，环向%2位置，纵向长度%3m。</translation>
-    </message>
-    <message>
         <source>%1mm</source>
         <translation>%1mm</translation>
     </message>
@@ -2655,6 +2655,14 @@ than 60% of the wate</source>
     <message>
         <source>The report template %1 cannot be read: %2.</source>
         <translation>无法读取报告模板%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  . </source>
+        <translation>%1，环向%2位置。</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
+        <translation>%1，环向%2位置，纵向长度%3m。</translation>
     </message>
 </context>
 <context>

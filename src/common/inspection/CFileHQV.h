@@ -101,8 +101,9 @@ public:
     QString GetRecordDate() const;
     static bool DefectDistanceLessThan(const CDefectItem& a, const CDefectItem& b);
 
-    // The picture files the last defect read could not write (a full disk,
-    // a read-only folder): their defects are listed without them.
+    // The stored pictures the last defect read could not write to their
+    // files (a full disk, a read-only folder): their defects are listed
+    // without them. A defect stored without a picture is not among them.
     const QStringList& UnwrittenPictures() const { return m_listUnwrittenPictures; }
 
     // The folder the defect pictures of this file are written to: one folder
