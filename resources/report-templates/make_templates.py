@@ -310,13 +310,17 @@ def section_break(**kwargs):
 
 # --- the report's content ---------------------------------------------------
 
+# Code, Chinese name and the English name exactly as the report program
+# writes it in its cells and chart (the blanks after "(TJ)" included), so
+# that a kind reads the same in the fixed tables as in the filled ones.
 DEFECT_KINDS = [
-    ("PL", "破裂", "Rupture"), ("BX", "变形", "Deformation"), ("FS", "腐蚀", "Corrosion"),
-    ("CK", "错口", "Staggered joint"), ("QF", "起伏", "Undulation"), ("TJ", "脱节", "Disjointed"),
-    ("TL", "接口材料脱落", "Joint material shedding"), ("AJ", "支管暗接", "Concealed branch connection"),
-    ("CR", "异物穿入", "Foreign object intrusion"), ("SL", "渗漏", "Leakage"),
-    ("CJ", "沉积", "Deposition"), ("JG", "结垢", "Scaling"), ("ZW", "障碍物", "Obstacle"),
-    ("CQ", "残墙、坝根", "Residual wall"), ("SG", "树根", "Tree root"), ("FZ", "浮渣", "Scum"),
+    ("PL", "破裂", "(PL) Rupture"), ("BX", "变形", "(BX) Deformation"), ("FS", "腐蚀", "(FS) Corrosion"),
+    ("CK", "错口", "(CK) Misplaced"), ("QF", "起伏", "(QF) Undulation"), ("TJ", "脱节", "(TJ)  Disjointed"),
+    ("TL", "接口材料脱落", "(TL) Interface material shedding"),
+    ("AJ", "支管暗接", "(AJ) Secret connection of branch pipe"),
+    ("CR", "异物穿入", "(CR) Foreign matter penetration"), ("SL", "渗漏", "(SL) Leakage"),
+    ("CJ", "沉积", "(CJ) Deposition"), ("JG", "结垢", "(JG) Scaling"), ("ZW", "障碍物", "(ZW) Obstacle"),
+    ("CQ", "残墙、坝根", "(CQ) Residual wall, dam root"), ("SG", "树根", "(SG) Root"), ("FZ", "浮渣", "(FZ) Scum"),
 ]
 STRUCTURAL_KINDS = 10
 # Scores of grades 1 to 4 by kind, as the assessment uses them; None where a
@@ -338,7 +342,7 @@ REPORT_TITLE = t("排水管道CCTV检测与评估报告", "Drain Pipe CCTV Inspe
 
 def kind_name(index, lang):
     code, zh, en = DEFECT_KINDS[index]
-    return "（%s）%s" % (code, zh) if lang == 0 else "(%s) %s" % (code, en)
+    return "（%s）%s" % (code, zh) if lang == 0 else en
 
 
 def number(value):

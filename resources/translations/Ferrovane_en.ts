@@ -1013,6 +1013,14 @@ They were saved to the recovery file %4</translation>
         <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
         <translation>These defect pictures could not be written and are missing from the report:</translation>
     </message>
+    <message>
+        <source>The report is being written, please wait ...</source>
+        <translation>The report is being written, please wait ...</translation>
+    </message>
+    <message>
+        <source>正在生成报告，请稍候……</source>
+        <translation>The report is being written, please wait ...</translation>
+    </message>
 </context>
 <context>
     <name>MotorConfigDlg</name>
@@ -2519,14 +2527,6 @@ They were saved to the recovery file %4</translation>
         <translation>%1m</translation>
     </message>
     <message>
-        <source>%1, circumferential position %2.</source>
-        <translation>%1, circumferential position %2.</translation>
-    </message>
-    <message>
-        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
-        <translation>%1, circumferential position %2, longitudinal length %3 m.</translation>
-    </message>
-    <message>
         <source>%1mm</source>
         <translation>%1mm</translation>
     </message>
@@ -2629,6 +2629,14 @@ They were saved to the recovery file %4</translation>
     <message>
         <source>The report template %1 cannot be read: %2.</source>
         <translation>The report template %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  . </source>
+        <translation>%1, the position of circumferential %2  . </translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
+        <translation>%1, the position of circumferential %2  , longitudinal length of %3m .</translation>
     </message>
 </context>
 <context>

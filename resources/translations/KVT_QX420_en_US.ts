@@ -580,6 +580,14 @@ index MI</translation>
         <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
         <translation>These defect pictures could not be written and are missing from the report:</translation>
     </message>
+    <message>
+        <source>The report is being written, please wait ...</source>
+        <translation>The report is being written, please wait ...</translation>
+    </message>
+    <message>
+        <source>正在生成报告，请稍候……</source>
+        <translation>The report is being written, please wait ...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1039,11 +1047,11 @@ index MI</translation>
     </message>
     <message>
         <source>Pipeline defects are serious, and structural condition is affected.</source>
-        <translation>Pipeline defects are serious, and the structural condition is affected</translation>
+        <translation>Pipeline defects are serious, and structural condition is affected.</translation>
     </message>
     <message>
         <source>There are major pipeline defects, serious damage or impending damage.</source>
-        <translation>There are major pipeline defects, serious damage or impending damage</translation>
+        <translation>There are major pipeline defects, serious damage or impending damage.</translation>
     </message>
     <message>
         <source>The structural conditions are basically intact, no need to repair</source>
@@ -1507,35 +1515,35 @@ index MI</translation>
     </message>
     <message>
         <source>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</source>
-        <translation>Grade %4 %5 at %1 m along the pipe, circumferential position %2%3</translation>
+        <translation>There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3</translation>
     </message>
     <message>
         <source>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</source>
-        <translation>%1 pipe sections were assessed, with defects at %2 positions</translation>
+        <translation>Totally %1 sections of pipelines are evaluated, and there are defects in %2 positions</translation>
     </message>
     <message>
         <source>%1 section have structural defect </source>
-        <translation>%1 with structural defects</translation>
+        <translation>%1 section have structural defect </translation>
     </message>
     <message>
         <source>%1 section functional defect </source>
-        <translation>%1 with functional defects</translation>
+        <translation>%1 section functional defect </translation>
     </message>
     <message>
         <source> then </source>
-        <translation>, </translation>
+        <translation> then </translation>
     </message>
     <message>
         <source>%1 section exist structural and functional defects  at the same time</source>
-        <translation>%1 with both structural and functional defects</translation>
+        <translation>%1 section exist structural and functional defects  at the same time</translation>
     </message>
     <message>
         <source>,%1 section don&apos;t exist defect .</source>
-        <translation>, %1 without defects.</translation>
+        <translation>,%1 section don&apos;t exist defect .</translation>
     </message>
     <message>
         <source>%1 section functional defect</source>
-        <translation>%1 with functional defects</translation>
+        <translation>%1 section functional defect</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
@@ -2258,14 +2266,6 @@ index MI</translation>
         <translation>%1m</translation>
     </message>
     <message>
-        <source>%1, circumferential position %2.</source>
-        <translation>%1, circumferential position %2.</translation>
-    </message>
-    <message>
-        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
-        <translation>%1, circumferential position %2, longitudinal length %3 m.</translation>
-    </message>
-    <message>
         <source>%1mm</source>
         <translation>%1mm</translation>
     </message>
@@ -2327,11 +2327,11 @@ index MI</translation>
     </message>
     <message>
         <source>%1.%2</source>
-        <translation>%1. %2</translation>
+        <translation>%1.%2</translation>
     </message>
     <message>
         <source>(%1)%2.%3</source>
-        <translation>(%1) %2. %3</translation>
+        <translation>(%1)%2.%3</translation>
     </message>
     <message>
         <source>video</source>
@@ -2680,6 +2680,14 @@ than 60% of the wate</translation>
     <message>
         <source>%1 %2, defect at %3</source>
         <translation>%1 %2, defect at %3</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  . </source>
+        <translation>%1, the position of circumferential %2  . </translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
+        <translation>%1, the position of circumferential %2  , longitudinal length of %3m .</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,14 @@ MI</translation>
         <source>以下缺陷图片无法写出，报告中将缺少这些图片：</source>
         <translation>以下缺陷图片无法写出，报告中将缺少这些图片：</translation>
     </message>
+    <message>
+        <source>The report is being written, please wait ...</source>
+        <translation>正在生成报告，请稍候……</translation>
+    </message>
+    <message>
+        <source>正在生成报告，请稍候……</source>
+        <translation>正在生成报告，请稍候……</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2525,14 +2533,6 @@ than 60% of the wate</source>
         <translation>%1m</translation>
     </message>
     <message>
-        <source>%1, circumferential position %2.</source>
-        <translation>%1，环向%2位置。</translation>
-    </message>
-    <message>
-        <source>%1, circumferential position %2, longitudinal length %3 m.</source>
-        <translation>%1，环向%2位置，纵向长度%3m。</translation>
-    </message>
-    <message>
         <source>%1mm</source>
         <translation>%1mm</translation>
     </message>
@@ -2659,6 +2659,14 @@ than 60% of the wate</source>
     <message>
         <source>%1 %2, defect at %3</source>
         <translation>%1 %2，%3 处的缺陷</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  . </source>
+        <translation>%1，环向%2位置。</translation>
+    </message>
+    <message>
+        <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
+        <translation>%1，环向%2位置，纵向长度%3m。</translation>
     </message>
 </context>
 <context>

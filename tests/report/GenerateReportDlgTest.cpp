@@ -4,6 +4,8 @@
 #include "OoxmlCheck.h"
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
+#include "ReportDocument.h"
+#include "TestTime.h"
 #include "inspection/CFileHQV.h"
 #include "office/OfficePackage.h"
 #include "report/CModelReport.h"
@@ -13,6 +15,7 @@
 #include "system/DesktopOpener.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/TipView.h"
+#include "widgets/WaitView.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -134,6 +137,14 @@ protected:
             m_chooser->m_files << m_files.Path(strName);
         Click("AddBtn");
     }
+    QPushButton* Button(const char* szButton) const { return m_dialog->findChild<QPushButton*>(szButton); }
+    // Asks for the report and waits, answering what it shows, until the
+    // dialog takes commands again.
+    bool Report()
+    {
+        Click("ReportBtn");
+        return TestTime::waitFor([this] { return Button("ReportBtn")->isEnabled(); });
+    }
     QAbstractItemModel* Table() const { return m_dialog->findChild<QTableView*>("FileTableView")->model(); }
     QString Info() const { return m_dialog->findChild<QLabel*>("label_Info")->text(); }
     QString InfoFor(int nFiles, int nReports) const
@@ -225,7 +236,7 @@ TEST_P(GenerateReportDlgTest, ReportIsWrittenWhereChosenNamedAndOpenedWhenAsked)
         m_opener->m_urls.clear();
         m_chooser->m_strReportPath = m_out.filePath("report");
         const MessageBoxAnswer answer(a.answer);
-        Click("ReportBtn");
+        ASSERT_TRUE(Report());
         const QString strReport = m_out.filePath("report.docx");
         EXPECT_EQ(m_chooser->m_strSaveFilter, "Word (*.docx)");
         EXPECT_TRUE(m_chooser->m_strSaveStart.endsWith(".docx"));
@@ -262,7 +273,7 @@ TEST_P(GenerateReportDlgTest, FailedSaveIsShownAndKeepsTheEarlierFile)
         ReadOnlyFolder readOnly(strFolder);
         if (readOnly.isWritable())
             GTEST_SKIP() << "the folder cannot be made read-only here";
-        Click("ReportBtn");
+        ASSERT_TRUE(Report());
     }
     ASSERT_EQ(shown.m_boxes.size(), 1);
     EXPECT_TRUE(shown.m_boxes.first().contains(QDir::toNativeSeparators(strReport)));
@@ -271,6 +282,155 @@ TEST_P(GenerateReportDlgTest, FailedSaveIsShownAndKeepsTheEarlierFile)
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "an earlier report");
 }
+
+// The report is written off the GUI thread: the click returns at once to a
+// dialog under a busy view that takes no command and does not close, and
+// the report and its prompt follow.
+TEST_P(GenerateReportDlgTest, TheWindowAnswersWhileTheReportIsWritten)
+{
+    m_dialog->show();
+    Add({"five.hqv", "one.hqv"});
+    const QString strReport = m_out.filePath("report.docx");
+    m_chooser->m_strReportPath = strReport;
+    const MessageBoxAnswer answer(MyMessageBox::ChoiceCancel);
+    Click("ReportBtn");
+
+    const auto* waitView = m_dialog->findChild<WaitView*>();
+    ASSERT_NE(waitView, nullptr);
+    EXPECT_TRUE(waitView->isVisible());
+    EXPECT_EQ(waitView->geometry(), m_dialog->rect());
+    for (const char* szButton : {"AddBtn", "ClearBtn", "ReportBtn"})
+        EXPECT_FALSE(Button(szButton)->isEnabled()) << szButton;
+    EXPECT_FALSE(m_dialog->close());
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(m_dialog->isVisible());
+
+    ASSERT_TRUE(TestTime::waitFor([this] { return Button("ReportBtn")->isEnabled(); }));
+    EXPECT_EQ(OoxmlCheck::problems(strReport, OoxmlCheck::kWordDocument), QStringList());
+    ASSERT_EQ(answer.messages().size(), 1);
+    EXPECT_TRUE(answer.messages().first().text.contains(QDir::toNativeSeparators(strReport)));
+    EXPECT_TRUE(TestTime::waitFor([this] { return m_dialog->findChild<WaitView*>() == nullptr; }));
+    for (const char* szButton : {"AddBtn", "ClearBtn"})
+        EXPECT_TRUE(Button(szButton)->isEnabled()) << szButton;
+    EXPECT_EQ(Table()->rowCount(), 2);
+}
+
+// A defect stored without pictures has nothing to write: only pictures that
+// exist and could not be written are named, here those whose file names a
+// folder stands on.
+TEST_P(GenerateReportDlgTest, OnlyPicturesThatExistAndCannotBeWrittenAreNamed)
+{
+    for (const char* szFile : {"gap2.hqv", "gap3.hqv"}) {
+        SCOPED_TRACE(szFile);
+        const QString strPictures = CFileHQV::PictureFolderFor(path(szFile));
+        const QStringList blocked = {strPictures + "/1_defect.png", strPictures + "/4_org.png"};
+        for (const QString& strBlocked : blocked)
+            ASSERT_TRUE(QDir().mkpath(strBlocked));
+        {
+            ShownMessages shown;
+            Add({szFile});
+            ASSERT_EQ(shown.m_boxes.size(), 1);
+            const QString strBox = shown.m_boxes.first();
+            EXPECT_EQ(strBox.count(QDir::toNativeSeparators(strPictures)), 2) << qPrintable(strBox);
+            for (const QString& strBlocked : blocked)
+                EXPECT_TRUE(strBox.contains(QDir::toNativeSeparators(strBlocked))) << qPrintable(strBox);
+        }
+        Click("ClearBtn");
+        for (const QString& strBlocked : blocked)
+            ASSERT_TRUE(QDir(strBlocked).removeRecursively());
+        ShownMessages shown;
+        Add({szFile});
+        EXPECT_EQ(Table()->rowCount(), 1);
+        EXPECT_EQ(shown.m_boxes, QStringList());
+        Click("ClearBtn");
+    }
+}
+
+// A section whose defect at an odd or an even place has no picture: each
+// defect row names the caption under its own picture, and the report
+// program places the other pictures one after another.
+struct PictureGapCase
+{
+    const char* szFile;
+    ProgramProfile::Program program;
+    QStringList numbers;
+};
+
+class PictureGapTest : public testing::TestWithParam<PictureGapCase>
+{
+};
+
+TEST_P(PictureGapTest, DefectRowsNameTheCaptionsOfTheirOwnPictures)
+{
+    const PictureGapCase& c = GetParam();
+    ScopedProgramProfile profile(c.program);
+    InspectionFixtures files(QStringLiteral("make-report-fixtures.sh"));
+    ASSERT_TRUE(files.IsReady());
+    QTemporaryDir out;
+    CModelReport model;
+    auto dialog = c.program == ProgramProfile::Report
+                      ? std::make_unique<GenerateReportDlg>()
+                      : std::make_unique<GenerateReportDlg>(&model, out.path(), QString());
+    auto chooser = std::make_unique<FakeFileChooser>();
+    chooser->m_files = QStringList {files.Path(c.szFile)};
+    chooser->m_strReportPath = out.filePath("report.docx");
+    dialog->SetFileChooser(std::move(chooser));
+    dialog->SetOpener(std::make_unique<FakeOpener>());
+    const MessageBoxAnswer answer(MyMessageBox::ChoiceCancel);
+    dialog->findChild<QPushButton*>("AddBtn")->click();
+    QPushButton* reportButton = dialog->findChild<QPushButton*>("ReportBtn");
+    reportButton->click();
+    ASSERT_TRUE(TestTime::waitFor([reportButton] { return reportButton->isEnabled(); }));
+
+    ReportDocument report;
+    ASSERT_TRUE(report.open(out.filePath("report.docx")));
+    const int t = 20;
+    const int nFirstPictureRow = 13;
+    const QString strCaption = c.program == ProgramProfile::Report ? "image %1" : "照片%1";
+    int nPictures = 0;
+    for (int j = 0; j < c.numbers.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(report.cellText(t, 8 + j, 6), c.numbers.at(j));
+        const QByteArray picture =
+            InspectionFixtures::Value(
+                files.Path(c.szFile),
+                QString("select imgDataDefect from DefectsFound where nTimeIndex = %1").arg(j + 1))
+                .toByteArray();
+        if (c.numbers.at(j) == "/") {
+            EXPECT_TRUE(picture.isEmpty());
+            continue;
+        }
+        const int nSlot = c.numbers.at(j).toInt() - 1;
+        const int nRow = nFirstPictureRow + 2 * (nSlot / 2);
+        const int nColumn = 1 + nSlot % 2;
+        EXPECT_EQ(report.cellText(t, nRow + 1, nColumn), strCaption.arg(nSlot + 1));
+        EXPECT_EQ(report.cellPictures(t, nRow, nColumn),
+                  picture.isEmpty() ? QList<QByteArray>() : QList<QByteArray> {picture});
+        nPictures += picture.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(nPictures, 3);
+    // No caption is left that no defect row names.
+    const int nSlots = c.numbers.size() - c.numbers.count("/");
+    for (int nRow = nFirstPictureRow + 1; nRow <= report.rowCount(t); nRow += 2) {
+        for (int nColumn = 1; nColumn <= 2; ++nColumn) {
+            const int nSlot = 2 * ((nRow - nFirstPictureRow - 1) / 2) + nColumn - 1;
+            if (nSlot >= nSlots) {
+                EXPECT_EQ(report.cellText(t, nRow, nColumn), "") << nRow << "," << nColumn;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, PictureGapTest,
+                         testing::Values(PictureGapCase {"gap2.hqv", ProgramProfile::Report, {"1", "/", "2", "3"}},
+                                         PictureGapCase {"gap3.hqv", ProgramProfile::Report, {"1", "2", "/", "3"}},
+                                         PictureGapCase {"gap2.hqv", ProgramProfile::Acquisition, {"1", "2", "3", "4"}},
+                                         PictureGapCase {
+                                             "gap3.hqv", ProgramProfile::Acquisition, {"1", "2", "3", "4"}}),
+                         [](const testing::TestParamInfo<PictureGapCase>& info) {
+                             return QString(info.param.szFile).section('.', 0, 0).toStdString() +
+                                    (info.param.program == ProgramProfile::Report ? "Report" : "Acquisition");
+                         });
 
 // The report program's dialog reads the templates beside the program; only
 // the caller's model can be pointed elsewhere.
@@ -282,7 +442,7 @@ TEST_P(CallerModelReportDlgTest, MissingTemplateIsShownAndNothingOpened)
     Add({"five.hqv"});
     m_chooser->m_strReportPath = m_out.filePath("report.docx");
     ShownMessages shown;
-    Click("ReportBtn");
+    ASSERT_TRUE(Report());
     ASSERT_EQ(shown.m_boxes.size(), 1);
     EXPECT_TRUE(shown.m_boxes.first().contains("无法打开报告模板"));
     EXPECT_FALSE(QFile::exists(m_out.filePath("report.docx")));
@@ -348,7 +508,7 @@ TEST_P(CallerModelReportDlgTest, HostileTemplatesAreRefusedAndTheFaultNamed)
         ASSERT_TRUE(WriteHostileTemplate(hostile, strFolder + "/" + CModelReport::TemplateFileName(true)))
             << hostile.szName;
         ShownMessages shown;
-        Click("ReportBtn");
+        ASSERT_TRUE(Report()) << hostile.szName;
         ASSERT_EQ(shown.m_boxes.size(), 1) << hostile.szName;
         EXPECT_TRUE(shown.m_boxes.first().contains(hostile.szNamed)) << shown.m_boxes.first().toStdString();
         EXPECT_FALSE(QFile::exists(strReport)) << hostile.szName;

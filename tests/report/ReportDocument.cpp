@@ -89,6 +89,16 @@ int ReportDocument::pictureCount(int table, int row, int column)
     return m_story.cell(table, row, column).elementsByTagName(QStringLiteral("wp:inline")).size();
 }
 
+QList<QByteArray> ReportDocument::cellPictures(int table, int row, int column)
+{
+    QList<QByteArray> pictures;
+    const QDomNodeList blips = m_story.cell(table, row, column).elementsByTagName(QStringLiteral("a:blip"));
+    for (int i = 0; i < blips.size(); ++i)
+        pictures << m_package.part(
+            m_package.mainRelatedPart(blips.at(i).toElement().attribute(QStringLiteral("r:embed"))));
+    return pictures;
+}
+
 double ReportDocument::rowHeight(int table, int row)
 {
     const QDomElement height = m_story.row(table, row)

@@ -3,6 +3,8 @@
 #include "office/WordPackage.h"
 #include "office/WordStory.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ public:
     int cellCount(int table, int row);
     // Pictures placed in the cell.
     int pictureCount(int table, int row, int column);
+    // The bytes of the pictures placed in the cell, in their order.
+    QList<QByteArray> cellPictures(int table, int row, int column);
     // The row's height in points; 0 without a height of its own.
     double rowHeight(int table, int row);
     // The paragraph before the table starts a new page.

@@ -5,6 +5,7 @@
 #include "ProgramProfile.h"
 #include "ReportDocument.h"
 #include "report/CModelReport.h"
+#include "settings/CLanguageSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,6 +35,19 @@ protected:
         ASSERT_TRUE(model.GenerateReport(strPath));
         EXPECT_EQ(OoxmlCheck::problems(strPath, OoxmlCheck::kWordDocument), QStringList());
         ASSERT_TRUE(m_report.open(strPath));
+    }
+
+    // Writes the report with the language's catalogue installed, as the
+    // program started in that language does, and puts the language back.
+    void writeIn(bool bChinese, CModelReport& model)
+    {
+        CLanguageSettings* language = CLanguageSettings::getInstance();
+        const bool bWasChinese = language->IsChinese();
+        language->SetLanguage(bChinese);
+        language->ApplyLanguage();
+        write(model);
+        language->SetLanguage(bWasChinese);
+        language->RemoveTranslators();
     }
 
     ScopedProgramProfile m_profile;

@@ -204,7 +204,7 @@ TEST_F(ProjectReportStepsTest, OneSectionFillsTheTemplateRow)
     EXPECT_EQ(m_report.cellText(5, 2, 2), "Y%1~Y3");
     EXPECT_EQ(m_report.cellText(5, 2, 5), "12.50");
     EXPECT_EQ(m_report.cellText(5, 2, 7),
-              "There is Level-2 Rupture deformation in the position of longitudinal 5.50m and circumferential 0309");
+              "There is Level-2  Rupture deformation in the position of longitudinal 5.50m and circumferential 0309");
     EXPECT_EQ(m_report.cellText(5, 2, 8), "");
 }
 

@@ -608,8 +608,9 @@ bool CFileHQV::queryDefectItem()
         return false;
 
     m_listUnwrittenPictures.clear();
+    // A defect may have been stored without a picture: there is nothing to
+    // write then, and nothing missing.
     const auto writePicture = [this](const QByteArray& stored, const QString& strPath) {
-        // A defect without a picture has nothing to write, and nothing failed.
         if (!stored.isEmpty() && !WritePicture(stored, strPath))
             m_listUnwrittenPictures.append(strPath);
     };

@@ -33,7 +33,10 @@ struct WorkAmountGroup
 // work-amount groups; the acquisition program's report stands on the files
 // alone and totals lengths in whole metres.
 //
-// A model is used by one thread, which also reads its items' files.
+// A model is used by one thread at a time. Its items' files are read,
+// through connections of their own, by the thread that adds them and closed
+// again; GenerateReport opens none, so a model filled on the GUI thread may
+// be written on another while the GUI thread leaves it alone.
 class CModelReport : public QObject
 {
     Q_OBJECT

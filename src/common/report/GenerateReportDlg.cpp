@@ -5,11 +5,13 @@
 #include "report/CModelReport.h"
 #include "report/CReportItem.h"
 #include "report/ReportFileChooser.h"
+#include "report/ReportWriterThread.h"
 #include "report/ReportWrittenPrompt.h"
 #include "system/AppPaths.h"
 #include "system/DesktopOpener.h"
 #include "ui_GenerateReportDlg.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/WaitView.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -49,6 +51,7 @@ struct DialogTexts
     const char* szNoOutputPath;
     const char* szTemplateUnreadable;
     const char* szSaveFailed;
+    const char* szWriting;
 };
 
 const DialogTexts kEnglishTexts = {
@@ -75,6 +78,7 @@ const DialogTexts kEnglishTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "no report file was named."),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "the report template cannot be opened."),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "it cannot be saved as %1."),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "The report is being written, please wait ..."),
 };
 
 const DialogTexts kChineseTexts = {
@@ -98,6 +102,7 @@ const DialogTexts kChineseTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "未指定报告文件。"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "无法打开报告模板。"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "无法保存为%1。"),
+    QT_TRANSLATE_NOOP("GenerateReportDlg", "正在生成报告，请稍候……"),
 };
 
 const DialogTexts& Texts()
@@ -281,11 +286,40 @@ void GenerateReportDlg::on_ReportBtn_clicked()
         return;
     if (!strPath.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         strPath += QLatin1String(".docx");
-    if (!m_pModel->GenerateReport(strPath)) {
-        ShowReportFailure(strPath);
+    StartWriting(strPath);
+}
+
+void GenerateReportDlg::StartWriting(const QString& strPath)
+{
+    m_strReportPath = strPath;
+    for (QPushButton* button : {ui->AddBtn, ui->ClearBtn, ui->ReportBtn})
+        button->setEnabled(false);
+    m_pWaitView = new WaitView(this, false, 0);
+    m_pWaitView->setTitle(Translated(Texts().szWriting));
+    if (!m_pWriter) {
+        m_pWriter = std::make_unique<ReportWriterThread>();
+        connect(m_pWriter.get(), &QThread::finished, this, &GenerateReportDlg::ReportWritten);
+    }
+    m_pWriter->Start(m_pModel, strPath);
+}
+
+bool GenerateReportDlg::IsWriting() const
+{
+    return m_pWaitView != nullptr;
+}
+
+void GenerateReportDlg::ReportWritten()
+{
+    m_pWaitView->Close();
+    m_pWaitView->deleteLater();
+    m_pWaitView = nullptr;
+    for (QPushButton* button : {ui->AddBtn, ui->ClearBtn, ui->ReportBtn})
+        button->setEnabled(true);
+    if (!m_pWriter->IsReportWritten()) {
+        ShowReportFailure(m_strReportPath);
         return;
     }
-    ReportWrittenPrompt::Offer(this, strPath, *m_pOpener);
+    ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
 }
 
 void GenerateReportDlg::ShowReportFailure(const QString& strPath)
@@ -314,8 +348,19 @@ void GenerateReportDlg::on_ClearBtn_clicked()
     RefreshFileTable();
 }
 
+void GenerateReportDlg::reject()
+{
+    // The report's model must stay while it is written.
+    if (!IsWriting())
+        QDialog::reject();
+}
+
 void GenerateReportDlg::closeEvent(QCloseEvent* event)
 {
+    if (IsWriting()) {
+        event->ignore();
+        return;
+    }
     if (!ProgramProfile::current().reportDialogEndsProgram()) {
         QDialog::closeEvent(event);
         return;

@@ -8,6 +8,8 @@
 class CModelReport;
 class DesktopOpener;
 class ReportFileChooser;
+class ReportWriterThread;
+class WaitView;
 
 namespace Ui {
 class GenerateReportDlg;
@@ -16,6 +18,10 @@ class GenerateReportDlg;
 // The batch report dialog: inspection files are picked, listed with their
 // tester, date, site and defect count, and written as one Word report that
 // then opens in the desktop's word processor.
+//
+// The dialog lives on the GUI thread and reads the files there; the report
+// is written on a thread of its own while the dialog, under a busy view,
+// keeps answering, takes no other command and cannot be closed.
 //
 // The report program's dialog owns its model and is the whole program in
 // its report-only start: closing it ends the program. The acquisition
@@ -45,6 +51,9 @@ private slots:
     void on_ReportBtn_clicked();
     void on_ClearBtn_clicked();
 
+public slots:
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -58,6 +67,9 @@ private:
     // The message of the text given, followed by one file a line.
     void ShowFileList(const char* szText, const QStringList& files);
     void ShowReportFailure(const QString& strPath);
+    void StartWriting(const QString& strPath);
+    void ReportWritten();
+    bool IsWriting() const;
 
     std::unique_ptr<CModelReport> m_pOwnModel;
     CModelReport* m_pModel;
@@ -69,4 +81,8 @@ private:
     QString m_strRecordFolder;
     QString m_strRecordingPath;
     bool m_bUsesCallerFolders = false;
+    // Declared after the model it writes: destroyed, and so joined, first.
+    std::unique_ptr<ReportWriterThread> m_pWriter;
+    WaitView* m_pWaitView = nullptr;
+    QString m_strReportPath;
 };

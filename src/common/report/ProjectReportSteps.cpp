@@ -205,7 +205,7 @@ QString ProjectReportSteps::DefectSentence(const DefectParam& defect, const QStr
         return QString();
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
         .arg(LengthText(defect.fDistance, section), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),
-             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()).trimmed());
+             QString::number(defect.DefectLevel + 1), StripCodePrefix(defect.GetDefectNameText()));
 }
 
 void ProjectReportSteps::WritePipelineDefectTable(CModelReport& model, int nTable) const
@@ -325,31 +325,35 @@ QString IndexOrSlash(const CFileHQV& file, float fIndex)
     return QString::number(fIndex, 'f', 2);
 }
 
-QStringList DefectRow(const CDefectItem& item, int nPosition, const QString& section)
+// The defect's description: its property, its ring positions and, when it
+// has one, its length. Each form is one pattern, so that the Chinese report
+// reads as one sentence; the English patterns are the fragments the English
+// report has always joined, blanks included.
+QString DefectDescription(const DefectParam& defect, const QString& section)
+{
+    const QString strRing = TwoDigits(defect.nRingStart) + TwoDigits(defect.nRingEnd);
+    const QString strLength = LengthText(defect.fLength, section);
+    if (std::fabs(defect.fLength) < kZeroTolerance || strLength.isEmpty())
+        return QObject::tr("%1, the position of circumferential %2  . ").arg(defect.GetDefectPropertyText(), strRing);
+    return QObject::tr("%1, the position of circumferential %2  , longitudinal length of %3m .")
+        .arg(defect.GetDefectPropertyText(), strRing, strLength);
+}
+
+QStringList DefectRow(const CDefectItem& item, const QString& strCaption, const QString& section)
 {
     const DefectParam& defect = item.m_DefectParam;
     const float fDistance = std::fabs(defect.fDistance) < kZeroTolerance ? 0.0f : defect.fDistance;
     const QString strDistance = MetresText(fDistance, section);
     const QString strName = defect.GetDefectNameText();
     if (strName == QObject::tr("(ZC)Normal")) {
-        return {strDistance,         strName,
-                QStringLiteral("/"), QStringLiteral("/"),
-                QStringLiteral("/"), QString::number(nPosition + 1)};
+        return {strDistance, strName, QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/"), strCaption};
     }
-    // One whole sentence per form, so that each language orders its parts.
-    const QString strRing = TwoDigits(defect.nRingStart) + TwoDigits(defect.nRingEnd);
-    const QString strLength = LengthText(defect.fLength, section);
-    const QString strDescription =
-        std::fabs(defect.fLength) < kZeroTolerance || strLength.isEmpty()
-            ? QObject::tr("%1, circumferential position %2.").arg(defect.GetDefectPropertyText(), strRing)
-            : QObject::tr("%1, circumferential position %2, longitudinal length %3 m.")
-                  .arg(defect.GetDefectPropertyText(), strRing, strLength);
     return {strDistance,
             strName,
             QString::number(defect.GetDefectScore(), 'f', 1),
             QString::number(defect.DefectLevel + 1),
-            strDescription,
-            QString::number(nPosition + 1)};
+            DefectDescription(defect, section),
+            strCaption};
 }
 
 } // namespace
@@ -435,11 +439,12 @@ void ProjectReportSteps::WriteSectionTable(CModelReport& model, int nTable, cons
     }
     word.SetTableBlockTexts(nTable, 1, 2, facts, 2, 1);
 
+    const SectionPictures pictures(item, {265, 187, false, true, QObject::tr("image %1")});
     QList<QStringList> defectRows;
     const QList<CDefectItem>& defects = item.m_FileHQV.m_listDefects;
     for (int j = 0; j < defects.size(); ++j)
-        defectRows << DefectRow(defects.at(j), j, item.m_FileHQV.m_PipelineParam.GetWellSectionText());
+        defectRows << DefectRow(defects.at(j), pictures.CaptionNumber(j),
+                                item.m_FileHQV.m_PipelineParam.GetWellSectionText());
     WriteDefectRows(model, nTable, defectRows);
-
-    SectionPictures::Write(model, nTable, item, {265, 187, false, true, QObject::tr("image %1")});
+    pictures.Write(model, nTable);
 }

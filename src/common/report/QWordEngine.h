@@ -11,8 +11,8 @@
 // Fills a Word document made from a report template: texts at bookmarks and
 // in table cells, rows, copies of tables, pictures, cell colour and font,
 // page breaks and fields. It edits the document's package directly; the
-// package stays in memory from Open to close. An engine stays on the thread
-// that made it.
+// package stays in memory from Open to close. An engine is used by one
+// thread at a time, and shows nothing off the GUI thread.
 //
 // Tables are the top-level tables of the main story, counted from 1 in
 // document order; rows and cells are counted from 1. Every operation does

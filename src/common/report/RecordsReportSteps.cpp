@@ -224,7 +224,7 @@ QStringList AssessmentCells(int nDefects, float fMean, float fLargest, int nGrad
             GeneralNumber(fDensity), GeneralNumber(fIndex),   strText};
 }
 
-QStringList DefectRow(const CDefectItem& item, int nPosition)
+QStringList DefectRow(const CDefectItem& item, const QString& strCaption)
 {
     const DefectParam& defect = item.m_DefectParam;
     const QString strRing = QStringLiteral("%1").arg(defect.nRingStart, 4, 10, QLatin1Char('0'));
@@ -239,7 +239,7 @@ QStringList DefectRow(const CDefectItem& item, int nPosition)
             QString::number(defect.GetDefectScore(), 'f', 1),
             QString::number(defect.DefectLevel + 1),
             strDescription,
-            QString::number(nPosition + 1)};
+            strCaption};
 }
 
 } // namespace
@@ -309,12 +309,12 @@ void RecordsReportSteps::WriteSectionTable(CModelReport& model, int nTable, cons
     // The block's rows take the height their texts need.
     model.m_WordEngine.SetTableBlockTexts(nTable, 1, 2, facts, 2, 1);
 
+    const SectionPictures pictures(item,
+                                   {240, 160, true, false, QCoreApplication::translate("CModelReport", "照片%1")});
     QList<QStringList> defectRows;
     const QList<CDefectItem>& defects = item.m_FileHQV.m_listDefects;
     for (int j = 0; j < defects.size(); ++j)
-        defectRows << DefectRow(defects.at(j), j);
+        defectRows << DefectRow(defects.at(j), pictures.CaptionNumber(j));
     WriteDefectRows(model, nTable, defectRows);
-
-    SectionPictures::Write(model, nTable, item,
-                           {240, 160, true, false, QCoreApplication::translate("CModelReport", "照片%1")});
+    pictures.Write(model, nTable);
 }
