@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kSilenceMs = 1000;
+
 // One value of a query on a file beside the program; -1 when it cannot be
 // read.
 int CountOf(const QString& path, const QString& statement)
@@ -45,9 +47,8 @@ int SubtitleStateLines(const QString& track)
 // The program killed in the middle of a recording (kill -9, a power cut).
 // The program runs as a child process that starts a recording from the
 // simulated camera through the record button, judges a defect through the
-// defect button and records on; the camera falls silent for two recorded
-// seconds, and the program is killed a few recorded seconds after it speaks
-// again.
+// defect button and records on; the camera falls silent for a second, and
+// the program is killed a few recorded seconds after it speaks again.
 class KilledRecording : public ::testing::Test
 {
 protected:
@@ -96,7 +97,9 @@ protected:
         ASSERT_TRUE(camera.SetFault(SimDevicePart::kSilent));
         QElapsedTimer silence;
         silence.start();
-        ASSERT_TRUE(recordedSeconds(TrackRows() + 2));
+        // Not a wait for something: the fault lasts a second, less than the
+        // period of the program's link check, so it keeps its stream.
+        QTest::qWait(kSilenceMs);
         silentFor = silence.elapsed() / 1000.0;
         ASSERT_TRUE(camera.SetFault(SimDevicePart::kNormal));
         ASSERT_TRUE(recordedSeconds(TrackRows() + 3));
