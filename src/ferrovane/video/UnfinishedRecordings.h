@@ -9,9 +9,10 @@
 // marker left at the next start names a recording that a crash, a kill or a
 // power cut ended.
 //
-// Marking and clearing run on the thread that opens and closes the recording
-// (the recorder's); List on the thread that repairs at start. Each marker
-// belongs to one recording, so the two never touch the same file.
+// Mark runs where a recording's file is opened (the recorder's owner, at its
+// start; two small syncs), Clear where it is closed (the recorder's encoder
+// thread), List on the GUI thread at start. Each marker belongs to one
+// recording, so no two threads touch the same file.
 class UnfinishedRecordings
 {
 public:
