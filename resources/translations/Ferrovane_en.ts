@@ -279,6 +279,21 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
     </message>
 </context>
 <context>
+    <name>CutRecordings</name>
+    <message>
+        <source>录像%1未正常结束(程序中断或断电),已重建索引:保留视频%2秒(%3帧)</source>
+        <translation>The recording %1 did not end (the program stopped or the power failed). Its index was rebuilt: %2 s of video kept (%3 frames).</translation>
+    </message>
+    <message>
+        <source>录像%1未正常结束,无法修复:%2。原文件未改动</source>
+        <translation>The recording %1 did not end and cannot be repaired: %2. The file is left as it was.</translation>
+    </message>
+    <message>
+        <source>录像%1未正常结束,修复的文件无法写入:%2。原文件未改动,下次启动时再试</source>
+        <translation>The recording %1 did not end, and its repaired file could not be written: %2. The file is left as it was; the next start tries again.</translation>
+    </message>
+</context>
+<context>
     <name>DebugLoginDlg</name>
     <message>
         <source>登录密码</source>

@@ -1,8 +1,13 @@
+#include "ProbedVideo.h"
+#include "ScopedEnvironmentVariable.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
 #include "TestTime.h"
+#include "mainwindow/CutRecordings.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kSilenceMs = 1000;
 
 // One value of a query on a file beside the program; -1 when it cannot be
 // read.
@@ -27,32 +34,21 @@ int CountOf(const QString& path, const QString& statement)
     return count;
 }
 
-// The time of the last video packet that ffprobe reads; -1 when it reads
-// none. A file cut off by a kill has no index, so packets carry their
-// decoding time only.
-double LastPacketSeconds(const QString& video)
+// The state lines of a subtitle track (every line but the title); -1 when
+// it cannot be read.
+int SubtitleStateLines(const QString& track)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                 QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=dts_time"),
-                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), video});
-    if (!probe.waitForFinished(TestTime::scaled(60000)))
+    QFile file(track);
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    double last = -1;
-    for (const QByteArray& line : probe.readAllStandardOutput().split('\n')) {
-        bool number = false;
-        const double seconds = line.trimmed().toDouble(&number);
-        if (number)
-            last = qMax(last, seconds);
-    }
-    return last;
+    return int(file.readAll().count("Dialogue:")) - 1;
 }
 
 // The program killed in the middle of a recording (kill -9, a power cut).
 // The program runs as a child process that starts a recording from the
 // simulated camera through the record button, judges a defect through the
-// defect button and records on; it is killed a few recorded seconds later.
+// defect button and records on; the camera falls silent for a second, and
+// the program is killed a few recorded seconds after it speaks again.
 class KilledRecording : public ::testing::Test
 {
 protected:
@@ -92,14 +88,28 @@ protected:
         ASSERT_FALSE(video.isEmpty());
         ASSERT_FALSE(inspection.isEmpty());
 
-        // A few recorded seconds after the defect, then the kill.
-        ASSERT_TRUE(TestTime::waitFor(
-            [&] { return CountOf(inspection, QStringLiteral("SELECT count(*) FROM RobotTrackLog")) >= 4; }, 30000));
+        // A few recorded seconds after the defect, two of them without a
+        // picture, then the kill.
+        const auto recordedSeconds = [&](int seconds) {
+            return TestTime::waitFor([&] { return TrackRows() >= seconds; }, 30000);
+        };
+        ASSERT_TRUE(recordedSeconds(2));
+        ASSERT_TRUE(camera.SetFault(SimDevicePart::kSilent));
+        QElapsedTimer silence;
+        silence.start();
+        // Not a wait for something: the fault lasts a second, less than the
+        // period of the program's link check, so it keeps its stream.
+        QTest::qWait(kSilenceMs);
+        silentFor = silence.elapsed() / 1000.0;
+        ASSERT_TRUE(camera.SetFault(SimDevicePart::kNormal));
+        ASSERT_TRUE(recordedSeconds(TrackRows() + 3));
         killedAt = sinceStart.elapsed() / 1000.0;
         child.kill();
         ASSERT_TRUE(child.waitForFinished(TestTime::scaled(10000)));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     }
+
+    int TrackRows() const { return CountOf(inspection, QStringLiteral("SELECT count(*) FROM RobotTrackLog")); }
 
     QTemporaryDir records;
     QTemporaryDir home;
@@ -108,6 +118,7 @@ protected:
     QString video;
     QString inspection;
     double killedAt = 0;
+    double silentFor = 0;
 };
 
 TEST_F(KilledRecording, TheDefectJudgedBeforeTheKillIsInTheInspectionFile)
@@ -120,14 +131,37 @@ TEST_F(KilledRecording, TheDefectJudgedBeforeTheKillIsInTheInspectionFile)
 
 // The recorder hands its file what it wrote once a second, so a kill loses
 // about a second; a busy machine's recorder may lag behind its camera a
-// little more.
-TEST_F(KilledRecording, TheVideoPlaysToWithinASecondOfTheKill)
+// little more. The next start rebuilds the file's index: it states its
+// duration, and the seconds without a picture keep their place.
+TEST_F(KilledRecording, AfterTheRestartTheVideoPlaysAtItsRealSpeedToWithinASecondOfTheKill)
 {
     RecordAndKill();
-    const double played = LastPacketSeconds(video);
-    EXPECT_GT(played, 0) << "no packet of " << video.toStdString() << " can be read";
-    EXPECT_NEAR(played, killedAt, TestTime::factor())
-        << "the video ends at " << played << " s, the kill came at " << killedAt << " s";
+    const ScopedEnvironmentVariable programFolder("KVT_HOME", home.path());
+    const QVector<RecordingRepair::Result> repaired = CutRecordings::RepairAll();
+    ASSERT_EQ(repaired.size(), 1);
+    EXPECT_EQ(QFileInfo(repaired.first().path).canonicalFilePath(), QFileInfo(video).canonicalFilePath());
+    EXPECT_EQ(repaired.first().outcome, RecordingRepair::Outcome::Repaired) << repaired.first().error.toStdString();
+    EXPECT_TRUE(CutRecordings::Notice(repaired).contains(QFileInfo(video).fileName()));
+
+    const ProbedVideo played = probeVideo(video);
+    ASSERT_FALSE(played.frameTimes.isEmpty()) << "no picture of " << video.toStdString() << " can be read";
+    EXPECT_NEAR(played.duration, killedAt, TestTime::factor())
+        << "the video lasts " << played.duration << " s, the kill came at " << killedAt << " s";
+    EXPECT_NEAR(played.frameTimes.last(), killedAt, TestTime::factor());
+    EXPECT_DOUBLE_EQ(played.duration, repaired.first().seconds);
+    EXPECT_EQ(played.frameTimes.size(), repaired.first().frames);
+    EXPECT_GT(played.LongestGap(), silentFor - 0.5) << "the camera was silent for " << silentFor << " s";
+}
+
+// Every recorded second before the kill has its subtitle line beside its
+// track row (the kill may fall between the two).
+TEST_F(KilledRecording, TheSubtitleTrackKeepsEveryRecordedSecond)
+{
+    RecordAndKill();
+    const int rows = TrackRows();
+    const int lines = SubtitleStateLines(video.left(video.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ssa-log"));
+    EXPECT_GE(lines, rows - 1);
+    EXPECT_LE(lines, rows);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ProgramProfile.h"
 #include "helpers/myHelper.h"
+#include "mainwindow/CutRecordings.h"
 #include "mainwindow/FerrovaneMainDlg.h"
+#include "mainwindow/frmMessageBox.h"
 #include "mainwindow/ProgramLook.h"
 #include "mainwindow/StartMode.h"
 #include "model/CModelDoc.h"
@@ -49,6 +51,17 @@ int main(int argc, char* argv[])
     // language now installed. The overlay's copy holds translated labels.
     doc.m_DefectParam = DefectParam();
     doc.RefreshOverlayState();
+
+    // A recording that a crash or power cut ended is repaired before anything
+    // else is recorded, and the operator hears of it in either mode.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString cutOff = CutRecordings::Notice(CutRecordings::RepairAll());
+    QApplication::restoreOverrideCursor();
+    if (!cutOff.isEmpty()) {
+        frmMessageBox notice;
+        notice.SetMessage(cutOff, frmMessageBox::kError);
+        notice.exec();
+    }
 
     // The report-only start shows the batch report dialog on the document's
     // model; either mode ends through the same stops.

@@ -106,4 +106,8 @@ void CFileSSA::WriteText(const QString& text)
     QTextStream out(this);
     out.setCodec("UTF-8");
     out << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    out.flush();
+    // Each line goes to the system as it is written: a program killed in
+    // the middle of a recording keeps every second of the track before it.
+    flush();
 }

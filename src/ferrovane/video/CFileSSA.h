@@ -7,6 +7,8 @@
 // one title line for the whole video, one state line per recorded second and
 // the operator's free text for the seconds it was shown. UTF-8 without a
 // byte-order mark; every line ends in CR LF, as players expect of the format.
+// Each line reaches the system as it is written, so a killed program keeps
+// the track of every second before the kill.
 //
 // Writing to a track that is not open writes nothing and reports nothing, so
 // a recording goes on without its track when the file cannot be opened.

@@ -1,5 +1,8 @@
 #include "H264AviFile.h"
 
+#include "FfmpegErrorText.h"
+#include "UnfinishedRecordings.h"
+
 #include <QDebug>
 #include <QFile>
 #include <cerrno>
@@ -13,13 +16,6 @@ extern "C" {
 
 namespace {
 constexpr qint64 kFlushPeriodMs = 1000;
-
-QString ffmpegError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return QString::fromLocal8Bit(text);
-}
 
 void printFailure(const char* text)
 {
@@ -90,7 +86,7 @@ bool H264AviFile::OpenFile(const QString& path)
     const QByteArray target = QByteArrayLiteral("file:") + path.toLocal8Bit();
     int result = avformat_alloc_output_context2(&m_pFormatCtx, nullptr, "avi", target.constData());
     if (result < 0 || !m_pFormatCtx) {
-        qWarning() << "Cannot make the AVI output for" << path << ffmpegError(result);
+        qWarning() << "Cannot make the AVI output for" << path << FfmpegErrorText(result);
         Release();
         return false;
     }
@@ -102,18 +98,25 @@ bool H264AviFile::OpenFile(const QString& path)
     }
     m_pStream->time_base = m_pCodecCtx->time_base;
     m_pStream->avg_frame_rate = m_pCodecCtx->framerate;
+    // Marked before its first byte: a recording that a crash or power cut
+    // ends is found and repaired at the next start. Without the mark it is
+    // recorded all the same.
+    UnfinishedRecordings::Mark(path);
+    m_path = path;
     result = avio_open(&m_pFormatCtx->pb, target.constData(), AVIO_FLAG_WRITE);
     if (result < 0) {
-        qWarning() << "Cannot open the recording file" << path << ffmpegError(result);
+        qWarning() << "Cannot open the recording file" << path << FfmpegErrorText(result);
         Release();
+        UnfinishedRecordings::Clear(path);
         return false;
     }
     result = avformat_write_header(m_pFormatCtx, nullptr);
     if (result < 0) {
-        qWarning() << "Cannot write the header of" << path << ffmpegError(result);
+        qWarning() << "Cannot write the header of" << path << FfmpegErrorText(result);
         Release();
         // No file that no player could open is left behind.
         QFile::remove(path);
+        UnfinishedRecordings::Clear(path);
         return false;
     }
     m_sinceFlush.start();
@@ -138,7 +141,7 @@ bool H264AviFile::WriteFrame(AVFrame* frame, qint64 stamp)
     frame->pts = stamp;
     const int result = avcodec_send_frame(m_pCodecCtx, frame);
     if (result < 0) {
-        m_lastError = ffmpegError(result);
+        m_lastError = FfmpegErrorText(result);
         qWarning() << "Frame not encoded:" << m_lastError;
         return false;
     }
@@ -161,7 +164,7 @@ bool H264AviFile::WritePackets()
         qDebug() << "avpkt  duration:" << m_Packet->duration << "  pos:" << m_Packet->pos << " size:" << m_Packet->size;
         const int result = av_write_frame(m_pFormatCtx, m_Packet);
         if (result < 0) {
-            m_lastError = ffmpegError(result);
+            m_lastError = FfmpegErrorText(result);
             qWarning() << "Packet not written:" << m_lastError;
             m_writeFailed = true;
             written = false;
@@ -174,7 +177,7 @@ bool H264AviFile::WritePackets()
     if (written && m_sinceFlush.hasExpired(kFlushPeriodMs)) {
         avio_flush(m_pFormatCtx->pb);
         if (m_pFormatCtx->pb->error < 0) {
-            m_lastError = ffmpegError(m_pFormatCtx->pb->error);
+            m_lastError = FfmpegErrorText(m_pFormatCtx->pb->error);
             qWarning() << "Packet not written:" << m_lastError;
             m_writeFailed = true;
             written = false;
@@ -186,15 +189,22 @@ bool H264AviFile::WritePackets()
 
 void H264AviFile::Close()
 {
+    bool whole = false;
     if (IsOpen()) {
         // Whatever the encoder still holds goes in before the trailer.
         if (avcodec_send_frame(m_pCodecCtx, nullptr) >= 0)
             WritePackets();
         const int result = av_write_trailer(m_pFormatCtx);
         if (result < 0)
-            qWarning() << "Cannot write the recording's trailer:" << ffmpegError(result);
+            qWarning() << "Cannot write the recording's trailer:" << FfmpegErrorText(result);
+        // A file that refused a write has no index either: it stays marked,
+        // and the next start repairs it.
+        whole = result >= 0 && !m_writeFailed;
     }
     Release();
+    if (whole)
+        UnfinishedRecordings::Clear(m_path);
+    m_path.clear();
 }
 
 void H264AviFile::Release()

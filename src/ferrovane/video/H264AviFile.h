@@ -47,7 +47,9 @@ public:
     // Why the last frame was not taken.
     const QString& LastError() const { return m_lastError; }
     // Drains the encoder, writes the trailer, closes the file and releases
-    // encoder and output. Nothing happens when nothing is open.
+    // encoder and output. Nothing happens when nothing is open. The file is
+    // marked unfinished (UnfinishedRecordings) from OpenFile until a Close
+    // that wrote its trailer.
     void Close();
 
 private:
@@ -60,6 +62,7 @@ private:
     AVFormatContext* m_pFormatCtx = nullptr;
     AVStream* m_pStream = nullptr;
     AVPacket* m_Packet = nullptr;
+    QString m_path;
     QString m_lastError;
     bool m_writeFailed = false;
     // Since the muxer's buffer last went to the file.

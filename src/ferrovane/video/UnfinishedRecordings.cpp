@@ -1,0 +1,84 @@
+#include "UnfinishedRecordings.h"
+
+#include "SyncToDisk.h"
+#include "system/AppPaths.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kMarkerEnding = QStringLiteral(".recording");
+} // namespace
+
+QString UnfinishedRecordings::Folder()
+{
+    const QString folder = AppPaths::programDir() + QStringLiteral("/unfinished-recordings");
+    if (!QDir().mkpath(folder))
+        qWarning() << "Cannot make the folder of unfinished recordings" << folder;
+    return folder;
+}
+
+QString UnfinishedRecordings::MarkerPath(const QString& path)
+{
+    const QByteArray name =
+        QCryptographicHash::hash(QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return Folder() + QLatin1Char('/') + QString::fromLatin1(name) + kMarkerEnding;
+}
+
+bool UnfinishedRecordings::Mark(const QString& path)
+{
+    const QString marker = MarkerPath(path);
+    const QByteArray text = QFileInfo(path).absoluteFilePath().toUtf8();
+    QFile file(marker);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError || !SyncToDisk(marker) ||
+        !SyncToDisk(QFileInfo(marker).path())) {
+        qWarning() << "The recording" << path << "is not marked as unfinished: cannot write" << marker
+                   << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool UnfinishedRecordings::Clear(const QString& path)
+{
+    const QString marker = MarkerPath(path);
+    if (!QFile::exists(marker))
+        return true;
+    if (!QFile::remove(marker) || !SyncToDisk(QFileInfo(marker).path())) {
+        qWarning() << "The marker of the finished recording" << path << "stays:" << marker;
+        return false;
+    }
+    return true;
+}
+
+QStringList UnfinishedRecordings::List()
+{
+    QStringList recordings;
+    const QFileInfoList markers =
+        QDir(Folder()).entryInfoList({QLatin1Char('*') + kMarkerEnding}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& marker : markers) {
+        if (recordings.size() >= kMaxMarkers) {
+            qWarning() << "Only the first" << kMaxMarkers << "unfinished recordings are read of" << markers.size();
+            break;
+        }
+        QFile file(marker.filePath());
+        const QString path = marker.size() <= kMaxMarkerBytes && file.open(QIODevice::ReadOnly)
+                                 ? QString::fromUtf8(file.read(kMaxMarkerBytes)).trimmed()
+                                 : QString();
+        file.close();
+        if (path.isEmpty()) {
+            // A marker cut short by a power cut names nothing to repair.
+            qWarning() << "The marker of an unfinished recording is empty, unreadable or over" << kMaxMarkerBytes
+                       << "bytes and is removed:" << marker.filePath();
+            QFile::remove(marker.filePath());
+            continue;
+        }
+        recordings << path;
+    }
+    return recordings;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The recordings whose file is open or was never closed: a small marker file
+// per recording in the program folder, written and synced to the disk before
+// the recording's first byte and removed once its file is closed whole. A
+// marker left at the next start names a recording that a crash, a kill or a
+// power cut ended.
+//
+// Mark runs where a recording's file is opened (the recorder's owner, at its
+// start; two small syncs), Clear where it is closed (the recorder's encoder
+// thread), List on the GUI thread at start. Each marker belongs to one
+// recording, so no two threads touch the same file.
+class UnfinishedRecordings
+{
+public:
+    // Most markers List reads; most bytes of a marker.
+    static constexpr int kMaxMarkers = 256;
+    static constexpr int kMaxMarkerBytes = 4096;
+
+    // The folder of the markers, made when missing.
+    static QString Folder();
+    // Marks the recording at `path` as open. False, logged, when the marker
+    // cannot be written and synced.
+    static bool Mark(const QString& path);
+    // The recording at `path` ended whole. False, logged, when its marker
+    // stays.
+    static bool Clear(const QString& path);
+    // The recordings marked, oldest marker first; an empty, unreadable or
+    // oversized marker is logged and removed.
+    static QStringList List();
+
+private:
+    static QString MarkerPath(const QString& path);
+};
