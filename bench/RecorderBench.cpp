@@ -1,4 +1,8 @@
+#include "BenchEnvironment.h"
 #include "BenchOverlay.h"
+#include "BenchProcessors.h"
+#include "ToolEncoding.h"
+#include "camera/PicturePool.h"
 #include "camera/Yv12Layout.h"
 #include "video/VideoRecorder.h"
 
@@ -11,7 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <sched.h>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -64,45 +68,24 @@ double toolFramesPerSecond(const std::vector<QByteArray>& frames, const QString&
             return 0;
     raw.close();
     const QString size = QStringLiteral("%1x%2").arg(kSource.width()).arg(kSource.height());
-    const QStringList arguments {
-        QStringLiteral("-v"),
-        QStringLiteral("error"),
-        QStringLiteral("-y"),
-        QStringLiteral("-stream_loop"),
-        QString::number(kFrames / kDistinctFrames + 1),
-        QStringLiteral("-f"),
-        QStringLiteral("rawvideo"),
-        QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p"),
-        QStringLiteral("-s"),
-        size,
-        QStringLiteral("-r"),
-        QString::number(kFps),
-        QStringLiteral("-i"),
-        raw.fileName(),
-        QStringLiteral("-frames:v"),
-        QString::number(kFrames),
-        QStringLiteral("-vf"),
-        QStringLiteral("scale=%1:%2:flags=fast_bilinear").arg(kOutput.width()).arg(kOutput.height()),
-        QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p"),
-        QStringLiteral("-c:v"),
-        QStringLiteral("libx264"),
-        QStringLiteral("-preset"),
-        QStringLiteral("superfast"),
-        QStringLiteral("-x264-params"),
-        QStringLiteral("sliced-threads=0:rc-lookahead=0:sync-lookahead=0"),
-        QStringLiteral("-b:v"),
-        QStringLiteral("2000000"),
-        QStringLiteral("-g"),
-        QStringLiteral("60"),
-        QStringLiteral("-bf"),
-        QStringLiteral("0"),
-        QStringLiteral("-threads"),
-        QStringLiteral("0"),
-        QStringLiteral("-f"),
-        QStringLiteral("avi"),
-        folder + QStringLiteral("/tool.avi")};
+    const QStringList arguments = QStringList {QStringLiteral("-v"),
+                                               QStringLiteral("error"),
+                                               QStringLiteral("-y"),
+                                               QStringLiteral("-stream_loop"),
+                                               QString::number(kFrames / kDistinctFrames + 1),
+                                               QStringLiteral("-f"),
+                                               QStringLiteral("rawvideo"),
+                                               QStringLiteral("-pix_fmt"),
+                                               QStringLiteral("yuv420p"),
+                                               QStringLiteral("-s"),
+                                               size,
+                                               QStringLiteral("-r"),
+                                               QString::number(kFps),
+                                               QStringLiteral("-i"),
+                                               raw.fileName(),
+                                               QStringLiteral("-frames:v"),
+                                               QString::number(kFrames)} +
+                                  ToolEncoding::Arguments(kOutput, folder + QStringLiteral("/tool.avi"));
     QProcess tool;
     const auto start = std::chrono::steady_clock::now();
     tool.start(QStringLiteral("ffmpeg"), arguments);
@@ -121,6 +104,7 @@ void BM_RecordingPath(benchmark::State& state)
     // The clock turns a second every twenty frames.
     std::atomic<qint64> frame {0};
     BenchOverlay overlay([&frame] { return frame.load() / kFps; });
+    PicturePool pictures;
     VideoRecorder recorder;
     recorder.SetOverlaySource(&overlay);
     H264AviFile::Settings settings;
@@ -141,9 +125,12 @@ void BM_RecordingPath(benchmark::State& state)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
             frame = i;
-            // The camera reader's one copy of each picture.
+            // The camera layer's one copy of each picture, into a buffer of
+            // its pool.
             const QByteArray& frame = frames[size_t(i % kDistinctFrames)];
-            recorder.Offer(QByteArray(frame.constData(), frame.size()), kSource, qint64(i) * 1000000 / kFps);
+            const std::shared_ptr<QByteArray> picture = pictures.Take(frame.size());
+            memcpy(picture->data(), frame.constData(), size_t(frame.size()));
+            recorder.Offer(picture, kSource, qint64(i) * 1000000 / kFps);
         }
         recorder.Finish();
         while (recorder.IsRecording())
@@ -160,34 +147,14 @@ void BM_RecordingPath(benchmark::State& state)
 }
 BENCHMARK(BM_RecordingPath)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Both paths get two processors; the tool inherits the mask.
-bool keepToTwoProcessors()
-{
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
-        return false;
-    cpu_set_t chosen;
-    CPU_ZERO(&chosen);
-    int taken = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE && taken < kProcessors; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &chosen);
-            ++taken;
-        }
-    return sched_setaffinity(0, sizeof(chosen), &chosen) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!keepToTwoProcessors())
+    // Both paths get two processors; the tool inherits the mask.
+    if (!BenchProcessors::KeepToFirst(kProcessors))
         std::fprintf(stderr, "cannot keep to two processors; the figures are of all of them\n");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Quiet per-frame debug lines: they are the log's, not the path's cost.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "*.debug=false");
+    BenchEnvironment::OffscreenAndQuiet();
     // Glyph outlines need the font database.
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -54,14 +56,27 @@ struct Seen
     std::atomic<int> pictures {0};
     std::atomic<int> disconnects {0};
     std::atomic<bool> wholeYv12 {true};
+    // The first pictures as handed on, and the bytes they had then.
+    static constexpr int kKept = 3;
+    std::mutex keptLock;
+    std::vector<std::shared_ptr<const QByteArray>> kept;
+    std::vector<QByteArray> keptBytes;
 
     CameraStream::Callbacks Callbacks()
     {
         CameraStream::Callbacks callbacks;
         callbacks.received = [this](int n) { bytes += n; };
-        callbacks.decoded = [this](const uchar*, int size, int width, int height, int type) {
+        callbacks.decoded = [this](const std::shared_ptr<const QByteArray>& picture, int width, int height, int type) {
+            const int size = picture ? picture->size() : 0;
             if (type != CameraStream::kYv12 || width != kWidth || height != kHeight || size != width * height * 3 / 2)
                 wholeYv12 = false;
+            {
+                std::lock_guard<std::mutex> guard(keptLock);
+                if (picture && int(kept.size()) < kKept) {
+                    kept.push_back(picture);
+                    keptBytes.emplace_back(picture->constData(), picture->size());
+                }
+            }
             ++pictures;
         };
         callbacks.disconnected = [this] { ++disconnects; };
@@ -100,6 +115,12 @@ TEST_F(CameraStreamTest, PlayDeliversWholeYv12PicturesAndCountsBytes)
     ASSERT_TRUE(LoginAndPlay());
     EXPECT_TRUE(waitFor([&] { return seen.pictures >= 3; }));
     EXPECT_TRUE(seen.wholeYv12);
+    // The buffers are reused, but never one somebody still holds.
+    EXPECT_TRUE(waitFor([&] { return seen.pictures >= 12; }));
+    std::lock_guard<std::mutex> guard(seen.keptLock);
+    ASSERT_EQ(seen.kept.size(), size_t(Seen::kKept));
+    for (size_t i = 0; i < seen.kept.size(); ++i)
+        EXPECT_TRUE(*seen.kept[i] == seen.keptBytes[i]) << "picture " << i << " was written over";
     EXPECT_GT(seen.bytes, 0);
     EXPECT_TRUE(stream.IsPlaying());
     EXPECT_EQ(seen.disconnects, 0);

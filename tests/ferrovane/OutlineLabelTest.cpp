@@ -6,7 +6,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +109,104 @@ TEST(QOutlineLabel, CentredTextSitsInTheMiddle)
     label.setAlignment(Qt::AlignCenter);
     const Ink ink = Paint(label);
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 150, 4);
+}
+
+// The outline as it was drawn straight on the panel at every paint before
+// it was cached: the reference the cached label is held to.
+QImage DrawnStraight(const QOutlineLabel& label, const SubtitleStyle& style, const QColor& background)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = style.subtitleFont;
+    font.setPixelSize(qMax(1, label.height() / 2));
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label.text());
+    int x = 0;
+    if (label.alignment() & Qt::AlignRight)
+        x = label.width() - 1 - textWidth;
+    else if (label.alignment() & Qt::AlignHCenter)
+        x = (label.width() - textWidth) / 2;
+    QPainterPath path;
+    path.addText(x, (label.height() - 1) / 2 + 3, font, label.text());
+    painter.strokePath(path, QPen(style.subtitleBorderClr, 3));
+    painter.setPen(label.palette().color(label.foregroundRole()));
+    painter.drawPath(path);
+    painter.fillPath(path, QBrush(style.subtitleForeClr));
+    return image;
+}
+
+TEST(QOutlineLabel, TheCachedOutlineLooksAsTheOutlineDrawnStraightOnThePicture)
+{
+    struct Row
+    {
+        const char* text;
+        QSize size;
+        Qt::Alignment alignment;
+    };
+    const Row rows[] = {
+        {"M:1.25bar", QSize(180, 30), Qt::AlignLeft | Qt::AlignVCenter},
+        {"D:12.50m", QSize(240, 41), Qt::AlignCenter},
+        {"2026/12/15 20:15:41", QSize(300, 36), Qt::AlignRight | Qt::AlignVCenter},
+        {"\xe5\xb7\xa5\xe7\xa8\x8b:Harbour St", QSize(260, 33), Qt::AlignLeft | Qt::AlignVCenter},
+    };
+    SubtitleStyle style;
+    style.subtitleForeClr = QColor(255, 255, 0);
+    style.subtitleBorderClr = QColor(20, 20, 160);
+    const QColor background(90, 120, 60);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        QOutlineLabel label;
+        label.setStyleSheet(QStringLiteral("QLabel{color:#F0F0F0;background-color:transparent;}"));
+        label.ensurePolished();
+        label.resize(row.size);
+        label.setText(QString::fromUtf8(row.text));
+        label.setAlignment(row.alignment);
+        label.SetSubtitleStyle(style);
+        QImage shown(row.size, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(background);
+        label.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QImage expected = DrawnStraight(label, style, background);
+        int worst = 0, inked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+                inked += b != background.rgba() ? 1 : 0;
+            }
+        EXPECT_GT(inked, 50);
+        // Antialiased edges blended twice may round one or two steps apart.
+        EXPECT_LE(worst, 3);
+    }
+}
+
+TEST(QOutlineLabel, TheOutlineIsDrawnAgainOnlyWhenWhatItShowsChanges)
+{
+    QOutlineLabel label;
+    label.resize(200, 40);
+    label.setText(QStringLiteral("D:12.50m"));
+    SubtitleStyle yellow;
+    yellow.subtitleForeClr = QColor(255, 255, 0);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"text", [&] { label.setText(QStringLiteral("D:12.51m")); }},
+        {"width", [&] { label.resize(220, 40); }},
+        {"height", [&] { label.resize(220, 44); }},
+        {"alignment", [&] { label.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+        {"style", [&] { label.SetSubtitleStyle(yellow); }},
+        {"text colour", [&] { label.setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);")); }},
+    };
+    QImage target(300, 60, QImage::Format_ARGB32_Premultiplied);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const qint64 before = label.OutlineImage().cacheKey();
+        // Paints of an unchanged label copy the image they have.
+        label.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+        label.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(label.OutlineImage().cacheKey(), before);
+        change();
+        EXPECT_NE(label.OutlineImage().cacheKey(), before);
+    }
 }
 
 TEST(CEyeShotPosView, PositionsBeyondTheRangeSitOnTheRimAndABadRangeIsIgnored)

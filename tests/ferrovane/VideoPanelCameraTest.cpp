@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "QuietDocument.h"
 #include "ReviewImages.h"
 #include "SimCameraPart.h"
@@ -85,6 +86,19 @@ protected:
         return {QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("tcp://{host}:%1").arg(camera.Port())};
     }
 
+    // Shows the panels and plays the cameras into them.
+    void Play()
+    {
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        // The back ends find the panels by their native windows.
+        mainCtrl->SetParam(main->winId(), QStringLiteral("127.0.0.1"), true);
+        auxCtrl->SetParam(aux->winId(), QStringLiteral("127.0.0.1"));
+        // The main window's tick tries a failed auxiliary login again.
+        QObject::connect(&tick, &QTimer::timeout, [this] { auxCtrl->TimeOut(); });
+        tick.start(3000);
+    }
+
     void SetState()
     {
         ProjectParam& project = doc->m_ProjectParam;
@@ -112,6 +126,7 @@ protected:
     CVideoView* aux;
     std::unique_ptr<VideoCtrl_HIK> mainCtrl;
     std::unique_ptr<VideoCtrl> auxCtrl;
+    QTimer tick;
 };
 
 TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
@@ -123,15 +138,7 @@ TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
         panel->SetSubtitleStyle(style);
         panel->UpdateInfoText();
     }
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    // The back ends find the panels by their native windows.
-    mainCtrl->SetParam(main->winId(), QStringLiteral("127.0.0.1"), true);
-    auxCtrl->SetParam(aux->winId(), QStringLiteral("127.0.0.1"));
-    // The main window's tick tries a failed auxiliary login again.
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [this] { auxCtrl->TimeOut(); });
-    tick.start(3000);
+    Play();
 
     // The middle of each panel, clear of the rows.
     const QRect mainMiddle(200, 200, 400, 100);
@@ -169,6 +176,27 @@ TEST_F(PanelsWithCameras, ShowTheLivePictureUnderTheInformationRows)
     const QWidget* auxBottom = aux->findChild<QWidget*>(QStringLiteral("BottomInfoView"));
     ASSERT_NE(auxBottom, nullptr);
     EXPECT_FALSE(auxBottom->isVisibleTo(aux));
+}
+
+TEST_F(PanelsWithCameras, EachPicturePaintsThePanelsOnlyAndLeavesTheRowsOutlinesAsDrawn)
+{
+    SetState();
+    main->UpdateInfoText();
+    Play();
+    PaintCounter mainPaints(main), auxPaints(aux), areaPaints(&area);
+    auto* row = main->findChild<QOutlineLabel*>(QStringLiteral("BotInfoR1C5"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TestTime::waitFor([&] { return mainPaints.count > 0 && auxPaints.count > 0; }, kWaitMs));
+    QCoreApplication::processEvents();
+
+    const int areaBefore = areaPaints.count;
+    const int mainBefore = mainPaints.count;
+    const qint64 outline = row->OutlineImage().cacheKey();
+    ASSERT_TRUE(TestTime::waitFor([&] { return mainPaints.count >= mainBefore + 10; }, kWaitMs));
+    // The row's text stayed and so did its outline; the window around the
+    // panels is not painted for the pictures.
+    EXPECT_EQ(row->OutlineImage().cacheKey(), outline);
+    EXPECT_EQ(areaPaints.count, areaBefore);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ protected:
     void Offer(const QByteArray& picture, const QSize& size, int first, int count)
     {
         for (int i = first; i < first + count; ++i)
-            recorder.Offer(picture, size, qint64(i) * kFrameUs);
+            recorder.Offer(std::make_shared<const QByteArray>(picture), size, qint64(i) * kFrameUs);
     }
     bool Finished()
     {
@@ -164,7 +164,7 @@ TEST_F(Recording, PictureSizeChangesAndOddSizesKeepEveryFrameAtTheRecordingsSize
         for (int i = 0; i < 20; ++i) {
             const QSize size = i < 10 ? c.first : c.second;
             ASSERT_TRUE(TestTime::waitFor([&] { return recorder.CurrentCounts().encoded == quint64(i); }));
-            recorder.Offer(rampPicture(size, i), size, qint64(i) * kFrameUs);
+            recorder.Offer(std::make_shared<const QByteArray>(rampPicture(size, i)), size, qint64(i) * kFrameUs);
         }
         ASSERT_TRUE(Finished());
         ExpectEveryPictureAccountedFor(20);
@@ -188,7 +188,7 @@ TEST_F(Recording, AStalledEncoderDropsWhatDoesNotFitAndCountsIt)
     const QByteArray noise = noisePicture(size);
     const int offered = 200;
     for (int i = 0; i < offered; ++i) {
-        recorder.Offer(noise, size, qint64(i) * kFrameUs);
+        recorder.Offer(std::make_shared<const QByteArray>(noise), size, qint64(i) * kFrameUs);
         // Each picture is queued or dropped before the next comes; one frame
         // may be stuck in the write.
         ASSERT_TRUE(TestTime::waitFor([&] {
@@ -231,7 +231,7 @@ TEST_F(Recording, AFullDiskIsReportedOnceAndTheFileUpToThereStaysPlayable)
     int offered = 0;
     while (writeFailures == 0 && offered < 2000) {
         const int before = offered;
-        recorder.Offer(noise, size, qint64(offered++) * kFrameUs);
+        recorder.Offer(std::make_shared<const QByteArray>(noise), size, qint64(offered++) * kFrameUs);
         TestTime::waitFor([&] {
             const VideoRecorder::Counts counts = recorder.CurrentCounts();
             return writeFailures > 0 || counts.encoded + counts.dropped >= quint64(before + 1);

@@ -425,6 +425,9 @@ void CVideoView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_imgPicture.isNull())
         painter.fillRect(rect(), Qt::black);
+    else if (m_imgPicture.size() == size())
+        painter.drawImage(QPoint(0, 0), m_imgPicture);
     else
+        // A picture made for the size before a resize, until the next comes.
         painter.drawImage(rect(), m_imgPicture);
 }

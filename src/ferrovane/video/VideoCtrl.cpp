@@ -57,11 +57,11 @@ void VideoCtrl::SetPtz(std::unique_ptr<CameraPtz> ptz)
 int VideoCtrl::InitSDK()
 {
     CameraStream::Callbacks callbacks;
-    callbacks.decoded = [this](const uchar* buffer, int size, int width, int height, int type) {
+    callbacks.decoded = [this](const std::shared_ptr<const QByteArray>& picture, int width, int height, int type) {
         if (type != CameraStream::kYv12)
             return;
-        m_display.Offer(buffer, width, height);
-        KeepPicture(buffer, size, width, height);
+        m_display.Offer(reinterpret_cast<const uchar*>(picture->constData()), width, height);
+        KeepPicture(picture, width, height);
     };
     callbacks.disconnected = [this] { DisConnectCallBack(); };
     m_stream.SetCallbacks(callbacks);
@@ -162,10 +162,11 @@ void VideoCtrl::DisConnectCallBack()
     --m_nDisconnects;
 }
 
-void VideoCtrl::KeepPicture(const uchar* buffer, int size, int width, int height)
+void VideoCtrl::KeepPicture(std::shared_ptr<const QByteArray> picture, int width, int height)
 {
+    // Swapped in, so that the former picture goes back outside the lock.
     QMutexLocker locker(&m_pictureLock);
-    m_lastPicture = QByteArray(reinterpret_cast<const char*>(buffer), size);
+    m_lastPicture.swap(picture);
     m_nPictureWidth = width;
     m_nPictureHeight = height;
 }
@@ -190,7 +191,7 @@ bool VideoCtrl::GetConfigInfo()
 
 bool VideoCtrl::CatchPic(const QString& path)
 {
-    QByteArray picture;
+    std::shared_ptr<const QByteArray> picture;
     int width = 0, height = 0;
     {
         QMutexLocker locker(&m_pictureLock);
@@ -198,11 +199,11 @@ bool VideoCtrl::CatchPic(const QString& path)
         width = m_nPictureWidth;
         height = m_nPictureHeight;
     }
-    if (picture.isEmpty())
+    if (!picture)
         return false;
     Yv12Converter converter;
     const QImage image =
-        converter.Convert(reinterpret_cast<const uchar*>(picture.constData()), width, height, QSize(width, height));
+        converter.Convert(reinterpret_cast<const uchar*>(picture->constData()), width, height, QSize(width, height));
     if (image.isNull() || !image.save(path)) {
         qWarning() << "Cannot save the auxiliary camera's picture to" << path;
         return false;

@@ -77,7 +77,7 @@ public slots:
 private:
     // From the camera layer's reader thread when the stream is lost.
     void DisConnectCallBack();
-    void KeepPicture(const uchar* buffer, int size, int width, int height);
+    void KeepPicture(std::shared_ptr<const QByteArray> picture, int width, int height);
     void WaitForDisconnects() const;
 
     const CameraSettings m_settings;
@@ -95,7 +95,7 @@ private:
     std::atomic<int> m_nDisconnects {0};
 
     mutable QMutex m_pictureLock;
-    QByteArray m_lastPicture;
+    std::shared_ptr<const QByteArray> m_lastPicture;
     int m_nPictureWidth = 0;
     int m_nPictureHeight = 0;
 

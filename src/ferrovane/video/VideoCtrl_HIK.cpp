@@ -59,11 +59,11 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
         m_nRecvBytes += bytes;
         m_bDataArrived = true;
     };
-    callbacks.decoded = [this](const uchar* buffer, int size, int width, int height, int type) {
+    callbacks.decoded = [this](const std::shared_ptr<const QByteArray>& picture, int width, int height, int type) {
         if (type == CameraStream::kYv12)
-            m_display.Offer(buffer, width, height);
+            m_display.Offer(reinterpret_cast<const uchar*>(picture->constData()), width, height);
         if (g_pMainVideoCtrl == this)
-            DecodeFrame(buffer, size, width, height, type);
+            DecodeFrame(picture, width, height, type);
     };
     m_stream.SetCallbacks(callbacks);
 
@@ -384,10 +384,11 @@ void VideoCtrl_HIK::SetShowString(const QString& text)
 bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
 {
     QMutexLocker locker(&m_frameLock);
-    if (m_pLastFrame.isEmpty())
+    if (!m_pLastFrame)
         return false;
-    QByteArray newest(m_pLastFrame);
-    frame.swap(newest);
+    // Shares the bytes: the camera layer writes a buffer only when nobody,
+    // this copy included, holds it.
+    frame = *m_pLastFrame;
     width = m_nSrcWidth;
     height = m_nSrcHeight;
     return true;
@@ -403,17 +404,15 @@ VideoRecorder::Counts VideoCtrl_HIK::RecordingCounts() const
     return m_recorder.CurrentCounts();
 }
 
-void VideoCtrl_HIK::DecodeFrame(const uchar* buffer, int size, int width, int height, int type)
+void VideoCtrl_HIK::DecodeFrame(const std::shared_ptr<const QByteArray>& picture, int width, int height, int type)
 {
     const QSize pictureSize(width, height);
-    if (!buffer || type != CameraStream::kYv12 || pictureSize.isEmpty() || size < Yv12Layout(pictureSize).Bytes())
+    if (!picture || type != CameraStream::kYv12 || pictureSize.isEmpty() ||
+        picture->size() < Yv12Layout(pictureSize).Bytes())
         return;
     const qint64 arrivalUs = ArrivalStamps::NowUs();
-    // The one copy of the picture, shared by the newest picture and the
-    // recorder.
-    const QByteArray picture(reinterpret_cast<const char*>(buffer), Yv12Layout(pictureSize).Bytes());
     // Swapped in, so that the former picture is let go outside the lock.
-    QByteArray newest(picture);
+    std::shared_ptr<const QByteArray> newest(picture);
     {
         QMutexLocker locker(&m_frameLock);
         InitVideoSize(width, height);
@@ -527,14 +526,14 @@ void VideoCtrl_HIK::SetOverlaySource(VideoOverlaySource* source)
 QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
 {
     QMutexLocker locker(&m_frameLock);
-    if (!m_bDataArrived || m_pLastFrame.isEmpty())
+    if (!m_bDataArrived || !m_pLastFrame)
         return QImage();
     // The picture is shared, not copied: the decoding goes on meanwhile.
-    const QByteArray picture = m_pLastFrame;
+    const std::shared_ptr<const QByteArray> picture = m_pLastFrame;
     const QSize source(m_nSrcWidth, m_nSrcHeight);
     const QSize size = outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source;
     locker.unlock();
-    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(picture.constData()), source, size);
+    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(picture->constData()), source, size);
 }
 
 bool VideoCtrl_HIK::CatchPic(const QString& path)

@@ -180,7 +180,7 @@ protected:
 
 private:
     // From the layer's reader thread.
-    void DecodeFrame(const uchar* buffer, int size, int width, int height, int type);
+    void DecodeFrame(const std::shared_ptr<const QByteArray>& picture, int width, int height, int type);
     // The caller holds m_frameLock.
     void InitVideoSize(int width, int height);
     // A link check once more than periodMs passed since the last one.
@@ -208,8 +208,9 @@ private:
     int m_nOutHeight = 1124;
     int m_nSrcWidth = 2592;
     int m_nSrcHeight = 1520;
-    // The one copy of the newest picture; the recorder shares it.
-    QByteArray m_pLastFrame;
+    // The newest picture as the camera layer decoded it, shared with the
+    // recorder.
+    std::shared_ptr<const QByteArray> m_pLastFrame;
 
     VideoOverlaySource* m_pOverlaySource = nullptr;
     VideoRecorder m_recorder;

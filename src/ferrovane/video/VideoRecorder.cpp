@@ -60,17 +60,17 @@ bool VideoRecorder::Start(const QString& path, const QSize& output, const H264Av
     return true;
 }
 
-void VideoRecorder::Offer(const QByteArray& yv12, const QSize& size, qint64 arrivalUs)
+void VideoRecorder::Offer(std::shared_ptr<const QByteArray> yv12, const QSize& size, qint64 arrivalUs)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_accepting)
+    if (!m_accepting || !yv12)
         return;
     ++m_counts.received;
     if (int(m_pictures.size()) >= kMaxWaitingPictures) {
         NoteDropLocked(1);
         return;
     }
-    m_pictures.push_back({yv12, size, arrivalUs});
+    m_pictures.push_back({std::move(yv12), size, arrivalUs});
     m_changed.notify_all();
 }
 
@@ -158,7 +158,7 @@ void VideoRecorder::OverlayLoop()
         }
         AVFrame* frame = FreeFrame();
         if (!frame ||
-            ImageToAVFrame(reinterpret_cast<const uchar*>(picture.yv12.constData()), picture.size, frame) < 1) {
+            ImageToAVFrame(reinterpret_cast<const uchar*>(picture.yv12->constData()), picture.size, frame) < 1) {
             qWarning() << "Recorder: a picture of" << picture.size << "could not be converted";
             Recycle(frame);
             std::lock_guard<std::mutex> guard(m_lock);

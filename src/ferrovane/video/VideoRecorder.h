@@ -77,8 +77,9 @@ public:
     // nothing left open, when the encoder or file cannot be set up.
     bool Start(const QString& path, const QSize& output, const H264AviFile::Settings& settings);
     // One YV12 picture of `size` that arrived at `arrivalUs` (monotonic
-    // microseconds); nothing while no recording takes pictures.
-    void Offer(const QByteArray& yv12, const QSize& size, qint64 arrivalUs);
+    // microseconds); nothing while no recording takes pictures. The recorder
+    // holds the picture, never copies it, until it is scaled.
+    void Offer(std::shared_ptr<const QByteArray> yv12, const QSize& size, qint64 arrivalUs);
     // Takes no further picture; what is queued is written, then the file is
     // closed and the finished event comes. Returns at once.
     void Finish();
@@ -100,7 +101,7 @@ public:
 private:
     struct Picture
     {
-        QByteArray yv12;
+        std::shared_ptr<const QByteArray> yv12;
         QSize size;
         qint64 arrivalUs = 0;
     };

@@ -16,6 +16,7 @@ struct CameraDisplaySink::Target
     QMetaObject::Connection destroyed;
     bool attached = false;
     QSize size;
+    // A picture is being converted or is on its way to the widget.
     std::atomic<bool> painting {false};
     Yv12Converter converter;
 };
@@ -59,13 +60,22 @@ bool CameraDisplaySink::IsAttached() const
 void CameraDisplaySink::Offer(const uchar* yv12, int width, int height)
 {
     std::shared_ptr<Target> target = m_target;
-    QMutexLocker locker(&target->lock);
-    if (!target->attached || target->size.isEmpty() || target->painting)
+    QSize size;
+    {
+        QMutexLocker locker(&target->lock);
+        if (!target->attached || target->size.isEmpty() || target->painting)
+            return;
+        size = target->size;
+        // Taken for this picture's conversion and delivery: the converter
+        // is this offer's alone until the picture is shown or dropped.
+        target->painting = true;
+    }
+    // Outside the lock, which the GUI thread takes to show the last picture.
+    const QImage picture = target->converter.Convert(yv12, width, height, size);
+    if (picture.isNull()) {
+        target->painting = false;
         return;
-    const QImage picture = target->converter.Convert(yv12, width, height, target->size);
-    if (picture.isNull())
-        return;
-    target->painting = true;
+    }
     // The widget may go between the look above and the delivery, so the
     // delivery goes to the application and looks for the widget again on the
     // GUI thread, where widgets are deleted.

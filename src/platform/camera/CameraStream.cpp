@@ -1,5 +1,6 @@
 #include "CameraStream.h"
 
+#include "PicturePool.h"
 #include "Yv12Layout.h"
 
 #include <QDebug>
@@ -200,7 +201,7 @@ void CameraStream::ReadLoop(std::shared_ptr<Session> session, Callbacks callback
 {
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
-    QByteArray picture;
+    PicturePool pictures;
     QString reason;
     while (!session->stop && reason.isEmpty()) {
         // The silence limit runs from the last packet read.
@@ -214,9 +215,14 @@ void CameraStream::ReadLoop(std::shared_ptr<Session> session, Callbacks callback
             callbacks.received(packet->size);
         if (packet->stream_index == session->videoIndex && avcodec_send_packet(session->decoder, packet) >= 0) {
             while (avcodec_receive_frame(session->decoder, frame) >= 0) {
-                if (callbacks.decoded && PackYv12(frame, picture))
-                    callbacks.decoded(reinterpret_cast<const uchar*>(picture.constData()), picture.size(), frame->width,
-                                      frame->height, kYv12);
+                if (callbacks.decoded) {
+                    // The one copy of the picture: the decoder reuses its own
+                    // frame for the next.
+                    const std::shared_ptr<QByteArray> picture =
+                        pictures.Take(Yv12Layout(QSize(frame->width, frame->height)).Bytes());
+                    if (picture && PackYv12(frame, *picture))
+                        callbacks.decoded(picture, frame->width, frame->height, kYv12);
+                }
                 av_frame_unref(frame);
             }
         }

@@ -13,7 +13,8 @@ struct AVFormatContext;
 // One network camera's H.264 stream. Login opens and probes the stream
 // within the connect time; Play starts a reader thread that demuxes and
 // decodes it and hands every picture on as one contiguous YV12 buffer (Y,
-// then V, then U, no line padding). A read error or a silence longer than the
+// then V, then U, no line padding), taken from a pool of buffers that come
+// back once every holder of a picture let it go. A read error or a silence longer than the
 // silence limit ends the reader and raises the disconnect callback.
 //
 // The callbacks run on the reader thread. The disconnect callback may log
@@ -28,8 +29,9 @@ public:
     {
         // Stream bytes read, each time a packet arrives.
         std::function<void(int bytes)> received;
-        // One decoded picture: buffer, its size in bytes, width, height, type.
-        std::function<void(const uchar* buffer, int size, int width, int height, int type)> decoded;
+        // One decoded picture: its buffer, which the callee may keep, width,
+        // height, type. The buffer is not written while anyone holds it.
+        std::function<void(const std::shared_ptr<const QByteArray>& picture, int width, int height, int type)> decoded;
         std::function<void()> disconnected;
     };
 

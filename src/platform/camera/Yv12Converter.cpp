@@ -23,7 +23,12 @@ QImage Yv12Converter::Convert(const uchar* yv12, int width, int height, const QS
                                     size.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return QImage();
-    QImage picture(size, QImage::Format_RGB32);
+    QImage& picture = m_pictures[m_nNext];
+    m_nNext = 1 - m_nNext;
+    if (picture.size() != size)
+        picture = QImage(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return QImage();
     const uint8_t* planes[4];
     int strides[4];
     layout.Planes(yv12, planes, strides);

@@ -6,7 +6,11 @@
 struct SwsContext;
 
 // Turns YV12 camera pictures (Y, then V, then U, no line padding) into
-// RGB images of a given size, keeping its scaler between pictures.
+// RGB images of a given size, keeping its scaler between pictures. For a
+// live picture it writes into two images in turn, so that the one shown
+// stays whole while the next is made and no picture needs a new image: an
+// image still held when its turn comes again is left to its holder and
+// replaced. One thread at a time.
 class Yv12Converter
 {
 public:
@@ -20,4 +24,6 @@ public:
 
 private:
     SwsContext* m_scaler = nullptr;
+    QImage m_pictures[2];
+    int m_nNext = 0;
 };
