@@ -1,7 +1,9 @@
 #include "QuietDocument.h"
 #include "ReviewImages.h"
 #include "instruments/PressTiming.h"
+#include "records/PipeSectionTexts.h"
 #include "video/CVideoView.h"
+#include "video/PaintedInfoRow.h"
 #include "video/QOutlineLabel.h"
 
 #include <QLabel>
@@ -493,3 +495,89 @@ TEST_F(VideoPanels, SubtitleStyleReachesTheRowsAndTheVideoText)
 }
 
 } // namespace
+
+TEST(PaintedInfoRow, SharesTheWidthSoThatShortTextsStayWhole)
+{
+    const struct
+    {
+        const char* name;
+        QVector<int> needs;
+        int width;
+        QVector<int> shares;
+    } cases[] = {
+        {"all fit", {100, 0, 200}, 400, {100, 0, 200}},
+        {"exactly", {100, 300}, 400, {100, 300}},
+        {"the short one whole", {100, 0, 500}, 400, {100, 0, 300}},
+        {"the long one on the left", {500, 0, 80}, 400, {320, 0, 80}},
+        {"both long share evenly", {500, 0, 600}, 400, {200, 0, 200}},
+        {"five in a narrow row", {50, 60, 70, 80, 200}, 300, {50, 60, 63, 63, 64}},
+        {"no room", {50, 60}, 0, {0, 0}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(PaintedInfoRow::ShareWidth(row.needs, row.width), row.shares) << row.name;
+}
+
+// The rows as the operator sees them on a shown panel: each text in the font
+// it is painted with, inside its label.
+class ShownPanel : public ::testing::Test
+{
+protected:
+    ShownPanel()
+    {
+        style.subtitleFont = QFont(QStringLiteral("Microsoft YaHei"), 12, QFont::Bold);
+        doc->m_ProjectParam.strProjectName = QStringLiteral("Harbour Street Rehabilitation Phase Two");
+        doc->m_PipelineParam.strStartWellID = QStringLiteral("YS-0001");
+        doc->m_PipelineParam.strEndWellID = QStringLiteral("YS-0002");
+        doc->m_PipelineParam.nTestDirction = 0;
+        doc->m_PipelineParam.nPipeSectionMaterial = 2;
+        panel.SetSubtitleStyle(style);
+        panel.show();
+    }
+
+    // A label's painted text needs more than its width, or is shortened.
+    QStringList CutRows(int width)
+    {
+        panel.resize(width, width * 9 / 16);
+        panel.UpdateInfoText();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (const QOutlineLabel* label : panel.findChildren<QOutlineLabel*>()) {
+            const QFont font = PaintedInfoRow::PaintedFont(style.subtitleFont, label->height());
+            const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+            if (needed > label->width() || label->text().endsWith(QChar(0x2026)))
+                cut << label->objectName() + QStringLiteral(": ") + label->text();
+        }
+        return cut;
+    }
+
+    QuietDocument doc;
+    SubtitleStyle style;
+    CVideoView panel;
+};
+
+TEST_F(ShownPanel, RowsShowTheirTextsWholeWhereTheyFit)
+{
+    EXPECT_EQ(CutRows(1280), QStringList());
+    const QString direction = Text(panel, "TopInfoR2C3");
+    EXPECT_TRUE(direction.startsWith(PipeSectionTexts::DirectionText(0))) << direction.toStdString();
+    EXPECT_TRUE(panel.grab().save(ReviewPath("video-panel-rows-1280.png")));
+}
+
+TEST_F(ShownPanel, RowsTooNarrowForTheirTextsShortenThemVisiblyAndKeepThemInside)
+{
+    const QStringList cut = CutRows(420);
+    EXPECT_TRUE(panel.grab().save(ReviewPath("video-panel-rows-420.png")));
+    // The long project name gives way; the date and time stay whole.
+    EXPECT_TRUE(Text(panel, "TopInfoR1C1").endsWith(QChar(0x2026))) << Text(panel, "TopInfoR1C1").toStdString();
+    EXPECT_FALSE(Text(panel, "TopInfoR1C3").endsWith(QChar(0x2026)));
+    for (const QOutlineLabel* label : panel.findChildren<QOutlineLabel*>()) {
+        const QFont font = PaintedInfoRow::PaintedFont(style.subtitleFont, label->height());
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString();
+    }
+    EXPECT_FALSE(cut.isEmpty());
+
+    // Room again brings the whole texts back.
+    EXPECT_EQ(CutRows(1280), QStringList());
+}

@@ -26,6 +26,8 @@
 #include "sonar/dialogs/WellDefectOptionsDlg.h"
 #include "sonar/view/ColorMapDlg.h"
 #include "sonar/view/WallPlanDlg.h"
+#include "video/PaintedInfoRow.h"
+#include "video/QOutlineLabel.h"
 
 #include <QApplication>
 #include <functional>
@@ -108,7 +110,14 @@ TEST_P(AcquisitionLayout, EveryWindowShowsItsTextsWhole)
         {"sonar-colour-map", [] { return std::make_unique<ColorMapDlg>(); }},
         {"sonar-wall-plan", [] { return std::make_unique<WallPlanDlg>(); }},
     };
-    LayoutTour tour(QStringLiteral("ferrovane-%1").arg(QLatin1String(GetParam().name)));
+    // The video panel's information rows paint their texts in the overlay
+    // style's font at half their height.
+    const auto paintedFont = [&style](const QLabel& label) -> std::optional<QFont> {
+        if (!qobject_cast<const QOutlineLabel*>(&label))
+            return std::nullopt;
+        return PaintedInfoRow::PaintedFont(style.subtitleFont, label.height());
+    };
+    LayoutTour tour(QStringLiteral("ferrovane-%1").arg(QLatin1String(GetParam().name)), paintedFont);
     for (const auto& [name, make] : windows) {
         const std::unique_ptr<QWidget> window = make();
         const QStringList cut = tour.Visit(QLatin1String(name), *window);

@@ -20,9 +20,9 @@ QRect AvailableScreen()
 
 } // namespace
 
-LayoutTour::LayoutTour(const QString& run)
+LayoutTour::LayoutTour(const QString& run, TextFitCheck::PaintedFont paintedFont)
     : m_run(run)
-    , m_check(AvailableScreen())
+    , m_check(AvailableScreen(), std::move(paintedFont))
 {
 }
 

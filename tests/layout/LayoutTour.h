@@ -14,8 +14,9 @@ class QWidget;
 class LayoutTour
 {
 public:
-    // `run` names the program, language and edition in the pictures' names.
-    explicit LayoutTour(const QString& run);
+    // `run` names the program, language and edition in the pictures' names;
+    // `paintedFont` names the labels that paint their texts themselves.
+    explicit LayoutTour(const QString& run, TextFitCheck::PaintedFont paintedFont = {});
 
     // The cut texts of the window, which is shown and stays shown.
     QStringList Visit(const QString& name, QWidget& window);

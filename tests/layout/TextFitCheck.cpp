@@ -96,9 +96,10 @@ bool UnderAnotherFrame(const QWidget& widget)
 class Walk
 {
 public:
-    Walk(const QWidget& window, QStringList& cut)
+    Walk(const QWidget& window, QStringList& cut, const TextFitCheck::PaintedFont& paintedFont)
         : m_window(window)
         , m_cut(cut)
+        , m_paintedFont(paintedFont)
     {
     }
 
@@ -150,7 +151,10 @@ private:
         const QString text = label.text();
         if (text.isEmpty() || !label.pixmap(Qt::ReturnByValue).isNull())
             return;
-        const QFontMetrics metrics(label.font());
+        const std::optional<QFont> painted = m_paintedFont ? m_paintedFont(label) : std::nullopt;
+        if (painted && text.endsWith(QChar(0x2026)))
+            m_cut << QStringLiteral("%1 \"%2\" is shown shortened").arg(Where(label, m_window), text);
+        const QFontMetrics metrics(painted.value_or(label.font()));
         int indent = label.indent();
         if (indent < 0)
             indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
@@ -346,12 +350,14 @@ private:
 
     const QWidget& m_window;
     QStringList& m_cut;
+    const TextFitCheck::PaintedFont& m_paintedFont;
 };
 
 } // namespace
 
-TextFitCheck::TextFitCheck(const QRect& availableScreen)
+TextFitCheck::TextFitCheck(const QRect& availableScreen, PaintedFont paintedFont)
     : m_screen(availableScreen)
+    , m_paintedFont(std::move(paintedFont))
 {
 }
 
@@ -371,7 +377,7 @@ QStringList TextFitCheck::CutTexts(const QWidget& window) const
                    .arg(m_screen.width())
                    .arg(m_screen.height());
     }
-    Walk walk(window, cut);
+    Walk walk(window, cut, m_paintedFont);
     walk.Check(window);
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->window() == &window && widget->isVisibleTo(&window) && !UnderAnotherFrame(*widget))

@@ -459,15 +459,18 @@ bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
 {
     const QString bitmap = ReplaceFileEnding(path, QStringLiteral(".png"), QStringLiteral(".bmp"));
     const bool demonstration = m_SysConfigParam.bDEBUG;
-    if (!m_VideoCtrl_HIK.CatchBmp(bitmap)) {
+    // The picture stays in memory: a full-size bitmap written to the disk and
+    // read back held the defect dialog up for most of a second. Demonstration
+    // mode alone keeps the bitmap, to stand in when no camera sends.
+    QImage picture = m_VideoCtrl_HIK.CatchImage();
+    if (picture.isNull()) {
         qDebug() << "CatchPIc Failed:" << bitmap;
-        if (!demonstration)
+        if (!demonstration || !picture.load(bitmap, "BMP")) {
+            qDebug() << "load image failed ";
             return false;
-    }
-    QImage picture;
-    if (!picture.load(bitmap, "BMP")) {
-        qDebug() << "load image failed ";
-        return false;
+        }
+    } else if (demonstration && !PictureFile::Save(picture, bitmap, "BMP")) {
+        qWarning() << "CatchPicWithInfo: the demonstration bitmap was not saved" << bitmap;
     }
     if (size.width() >= 1 && size.height() >= 1)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -476,8 +479,6 @@ bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
     const bool saved = PictureFile::Save(picture, path, "PNG");
     if (!saved)
         qWarning() << "CatchPicWithInfo: the defect picture was not saved" << path;
-    if (!demonstration)
-        QFile::remove(bitmap);
     return saved;
 }
 

@@ -3,6 +3,7 @@
 #include "instruments/CJoystickCtrl.h"
 #include "instruments/PressTiming.h"
 #include "mainwindow/IconHelper.h"
+#include "video/PaintedInfoRow.h"
 #include "model/CModelDoc.h"
 #include "records/PipeSectionTexts.h"
 #include "ui_CVideoView.h"
@@ -92,6 +93,12 @@ CVideoView::CVideoView(QWidget* parent)
     , m_timeLastPress(QTime::currentTime())
 {
     ui->setupUi(this);
+    m_infoRows = {new PaintedInfoRow(*ui->TopInfoRow1, {ui->TopInfoR1C1, ui->TopInfoR1C2, ui->TopInfoR1C3}, this),
+                  new PaintedInfoRow(*ui->TopInfoRow2, {ui->TopInfoR2C1, ui->TopInfoR2C2, ui->TopInfoR2C3}, this),
+                  new PaintedInfoRow(*ui->TopInfoRow3, {ui->TopInfoR3C1}, this),
+                  new PaintedInfoRow(
+                      *ui->BottomInfoLayout,
+                      {ui->BotInfoR1C1, ui->BotInfoR1C2, ui->BotInfoR1C3, ui->BotInfoR1C4, ui->BotInfoR1C5}, this)};
     // The picture covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetMainView(true);
@@ -243,6 +250,8 @@ void CVideoView::SetSubtitleStyle(SubtitleStyle style)
          {ui->TopInfoR1C1, ui->TopInfoR1C2, ui->TopInfoR1C3, ui->TopInfoR2C1, ui->TopInfoR2C2, ui->TopInfoR2C3,
           ui->TopInfoR3C1, ui->BotInfoR1C1, ui->BotInfoR1C2, ui->BotInfoR1C3, ui->BotInfoR1C4, ui->BotInfoR1C5})
         label->SetSubtitleStyle(style);
+    for (PaintedInfoRow* row : m_infoRows)
+        row->SetStyleFont(style.subtitleFont);
     const QColor& fore = style.subtitleForeClr;
     ui->VideoText->setStyleSheet(QStringLiteral("color:") +
                                  QStringLiteral("rgb(%1, %2, %3)").arg(fore.red()).arg(fore.green()).arg(fore.blue()));
@@ -305,9 +314,9 @@ void CVideoView::UpdateInfoText()
     const SysConfigParam& settings = doc->m_SysConfigParam;
     const ControlParam& control = doc->m_ControlParam;
     UpdateProjectRows(*doc);
-    ui->TopInfoR1C3->setText(settings.bShowDateTime
-                                 ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
-                                 : QString());
+    ShowInfo(ui->TopInfoR1C3, settings.bShowDateTime
+                                  ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
+                                  : QString());
     QString videoText = control.strVideoText;
     if (control.bTitlesVisible)
         videoText += QLatin1Char('\n') + doc->GetTitlesText();
@@ -332,21 +341,28 @@ void CVideoView::ShowAlarmLine()
     ui->strAlarmInfo->setText(parts.join(QStringLiteral("  ")));
 }
 
+void CVideoView::ShowInfo(QOutlineLabel* label, const QString& text)
+{
+    for (PaintedInfoRow* row : m_infoRows)
+        row->SetText(label, text);
+}
+
 void CVideoView::UpdateProjectRows(const CModelDoc& doc)
 {
-    ui->TopInfoR1C2->clear();
-    ui->TopInfoR2C2->clear();
+    ShowInfo(ui->TopInfoR1C2, QString());
+    ShowInfo(ui->TopInfoR2C2, QString());
     if (!doc.m_SysConfigParam.bShowProInfo) {
         for (QOutlineLabel* label : {ui->TopInfoR1C1, ui->TopInfoR2C1, ui->TopInfoR2C3, ui->TopInfoR3C1})
-            label->clear();
+            ShowInfo(label, QString());
         return;
     }
     const PipelineParam& pipe = doc.m_PipelineParam;
-    ui->TopInfoR1C1->setText(tr("工程:") + doc.m_ProjectParam.strProjectName);
-    ui->TopInfoR2C1->setText(tr("井号:") + pipe.strStartWellID + QLatin1Char('-') + pipe.strEndWellID);
-    ui->TopInfoR3C1->setText(doc.m_ProjectParam.strTestSite + QStringLiteral(" DN%1mm").arg(pipe.nPipeSectionDiameter));
-    ui->TopInfoR2C3->setText(PipeSectionTexts::DirectionText(pipe.nTestDirction) + QLatin1Char(' ') +
-                             PipeSectionTexts::MaterialText(pipe));
+    ShowInfo(ui->TopInfoR1C1, tr("工程:") + doc.m_ProjectParam.strProjectName);
+    ShowInfo(ui->TopInfoR2C1, tr("井号:") + pipe.strStartWellID + QLatin1Char('-') + pipe.strEndWellID);
+    ShowInfo(ui->TopInfoR3C1,
+             doc.m_ProjectParam.strTestSite + QStringLiteral(" DN%1mm").arg(pipe.nPipeSectionDiameter));
+    ShowInfo(ui->TopInfoR2C3, PipeSectionTexts::DirectionText(pipe.nTestDirction) + QLatin1Char(' ') +
+                                  PipeSectionTexts::MaterialText(pipe));
 }
 
 void CVideoView::UpdateStateRow(CModelDoc& doc)
@@ -354,9 +370,7 @@ void CVideoView::UpdateStateRow(CModelDoc& doc)
     const SysConfigParam& settings = doc.m_SysConfigParam;
     ControlParam& control = doc.m_ControlParam;
     if (!settings.bShowState) {
-        for (QOutlineLabel* label :
-             {ui->BotInfoR1C1, ui->BotInfoR1C2, ui->BotInfoR1C3, ui->BotInfoR1C4, ui->BotInfoR1C5})
-            label->clear();
+        m_infoRows.last()->Clear();
         return;
     }
     // The raw reading after a pressure, when the operator asked for it.
@@ -366,10 +380,10 @@ void CVideoView::UpdateStateRow(CModelDoc& doc)
             text += QLatin1Char('-') + fixed(raw, 0);
         return text;
     };
-    ui->BotInfoR1C1->setText(pressure("M:", control.fQiYa1, control.fOrgQiYa1));
-    ui->BotInfoR1C2->setText(isAllTerrain() ? QStringLiteral("H:%1mm").arg(control.nLaserLightLen)
-                                            : pressure("C:", control.fQiYa2, control.fOrgQiYa2));
-    ui->BotInfoR1C3->setText(control.fQiYa3 > 0 ? pressure("U:", control.fQiYa3, control.fOrgQiYa3) : QString());
+    ShowInfo(ui->BotInfoR1C1, pressure("M:", control.fQiYa1, control.fOrgQiYa1));
+    ShowInfo(ui->BotInfoR1C2, isAllTerrain() ? QStringLiteral("H:%1mm").arg(control.nLaserLightLen)
+                                             : pressure("C:", control.fQiYa2, control.fOrgQiYa2));
+    ShowInfo(ui->BotInfoR1C3, control.fQiYa3 > 0 ? pressure("U:", control.fQiYa3, control.fOrgQiYa3) : QString());
 
     // Straight runs only: turning on the spot covers no distance.
     const bool straight = control.nRunningState == 1 || control.nRunningState == 2;
@@ -382,9 +396,9 @@ void CVideoView::UpdateStateRow(CModelDoc& doc)
             speed = (control.nSpeedLevel - kSpeedLevelStill) * kSpeedPerLevel;
         control.fRunningSpeed = speed;
     }
-    ui->BotInfoR1C4->setText(settings.nRunningSpeedUnit == 0 ? QStringLiteral("V:%1m/min").arg(fixed(speed * 60, 2))
-                                                             : QStringLiteral("V:%1m/s").arg(fixed(speed, 2)));
-    ui->BotInfoR1C5->setText(QStringLiteral("D:%1m").arg(fixed(control.fDistance, 2)));
+    ShowInfo(ui->BotInfoR1C4, settings.nRunningSpeedUnit == 0 ? QStringLiteral("V:%1m/min").arg(fixed(speed * 60, 2))
+                                                              : QStringLiteral("V:%1m/s").arg(fixed(speed, 2)));
+    ShowInfo(ui->BotInfoR1C5, QStringLiteral("D:%1m").arg(fixed(control.fDistance, 2)));
 }
 
 QSize CVideoView::PictureSize() const

@@ -5,11 +5,14 @@
 
 #include <QImage>
 #include <QTime>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 
 class CJoystickCtrl;
 class CModelDoc;
+class PaintedInfoRow;
+class QOutlineLabel;
 class Ui_CVideoView;
 
 // One camera's live picture with what the operator needs around it: a
@@ -94,6 +97,8 @@ private:
     // level.
     void UpdateStateRow(CModelDoc& doc);
     void ShowAlarmLine();
+    // Hands a whole text to the information row that paints `label`.
+    void ShowInfo(QOutlineLabel* label, const QString& text);
 
     Ui_CVideoView* ui;
     int m_nIconSize = 18;
@@ -105,4 +110,5 @@ private:
     QImage m_imgPicture;
     QString m_strAlarmText;
     QString m_strRecorderWarning;
+    QVector<PaintedInfoRow*> m_infoRows;
 };

@@ -548,6 +548,11 @@ bool VideoCtrl_HIK::CatchPic(const QString& path)
 
 bool VideoCtrl_HIK::CatchBmp(const QString& path)
 {
-    const QImage picture = NewestPicture(true);
+    const QImage picture = CatchImage();
     return !picture.isNull() && PictureFile::Save(picture, path, "BMP");
+}
+
+QImage VideoCtrl_HIK::CatchImage() const
+{
+    return NewestPicture(true);
 }

@@ -131,6 +131,8 @@ public:
     bool CatchPic(const QString& path);
     // The newest picture at the recording's size without overlay, as BMP.
     bool CatchBmp(const QString& path);
+    // The same picture in memory; null without camera data.
+    QImage CatchImage() const;
 
     int m_nFps = 20;
     int m_nBitRate = 2000000;
