@@ -1296,16 +1296,6 @@ void FerrovaneMainDlg::on_CloseBtn_clicked()
     close();
 }
 
-void FerrovaneMainDlg::reject()
-{
-    // Escape would end the modal run without a word; once the operator
-    // agreed to quit, the close ends it here.
-    if (m_bExiting)
-        QDialog::reject();
-    else
-        close();
-}
-
 void FerrovaneMainDlg::closeEvent(QCloseEvent* event)
 {
     if (!m_bExiting && !ConfirmExit()) {

@@ -80,9 +80,9 @@ public slots:
     void WinchConnectStateChanged();
     void GamePadConnectedChanged(bool connected);
     void GamePadStateChanged();
-    // Every way of closing the window comes here or through closeEvent and
-    // reject: one question, and while recording the same stop as the record
-    // button's.
+    // Every way of closing the window comes here or through closeEvent: one
+    // question, and while recording the same stop as the record button's.
+    // Escape closes nothing: the keyboard driving takes every key.
     void on_CloseBtn_clicked();
     void on_HelpBtn_clicked();
     void on_nMainLed_valueChanged(int value);
@@ -95,8 +95,6 @@ public slots:
     void on_SonarBtn_clicked();
     void on_nPanLed_valueChanged(int value);
     void on_nBackLed_valueChanged(int value);
-    // Escape, and the window manager's close through closeEvent.
-    void reject() override;
 
 protected:
     // Keyboard driving: every key press and release ends here.
@@ -105,7 +103,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The window manager's close (title bar, Alt+F4) and close().
+    // The window manager's close (title bar, Alt+F4) and close(): asks as
+    // the close button does and ignores the close when declined.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -14,8 +14,17 @@ constexpr int kRingMode = 0;
 
 bool RecordingTailWait::Run(VideoCtrl_HIK& camera, QWidget* window, int boundMs)
 {
-    if (camera.OpenRecordings() == 0)
-        return true;
+    bool whole = true;
+    if (camera.OpenRecordings() > 0)
+        whole = WaitFor(camera, window, boundMs);
+    // The counts of every recording that ended come queued, as any
+    // recording's do, and reach the operation log before the window goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return whole;
+}
+
+bool RecordingTailWait::WaitFor(VideoCtrl_HIK& camera, QWidget* window, int boundMs)
+{
     WaitView busy(window, false, kRingMode);
     busy.setTitle(tr("正在保存录像,请稍候..."));
     QEventLoop loop;
@@ -36,7 +45,5 @@ bool RecordingTailWait::Run(VideoCtrl_HIK& camera, QWidget* window, int boundMs)
         return true;
     qWarning() << left << "recordings were still being written" << boundMs << "ms after the close: ended now";
     camera.AbortRecordings();
-    // The counts of what was ended come queued, as any recording's do.
-    QCoreApplication::sendPostedEvents();
     return false;
 }

@@ -19,4 +19,7 @@ class RecordingTailWait
 public:
     // True when every file was finished within `boundMs`.
     static bool Run(VideoCtrl_HIK& camera, QWidget* window, int boundMs);
+
+private:
+    static bool WaitFor(VideoCtrl_HIK& camera, QWidget* window, int boundMs);
 };
