@@ -357,13 +357,15 @@ protected:
         (*doc)->m_SysConfigParam.bDEBUG = false;
     }
 
+    // Pictures arrive now, also after a link check logged in again.
     bool CameraSendsPictures() const
     {
         return TestTime::waitFor(
             [&] {
                 QByteArray frame;
                 int width = 0, height = 0;
-                return (*doc)->m_VideoCtrl_HIK.LastFrame(frame, width, height);
+                const VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+                return camera.m_bDataArrived && camera.LastFrame(frame, width, height);
             },
             15000);
     }
@@ -391,34 +393,39 @@ struct ClosingCase
     bool stoppedFirst;
 };
 
+class ClosingWhileRecording : public RecordingTheCamera, public ::testing::WithParamInterface<ClosingCase>
+{
+};
+
 // Closing the program right after a stop, or while recording, waits for the
 // recording's last frames: the video holds every frame its counts say, and
 // nothing queued at the close is dropped.
-TEST_F(RecordingTheCamera, ClosingTheWindowKeepsTheRecordingsTail)
+TEST_P(ClosingWhileRecording, ClosingTheWindowKeepsTheRecordingsTail)
 {
-    for (const ClosingCase& c : {ClosingCase {"while_recording", false}, ClosingCase {"right_after_a_stop", true}}) {
-        SCOPED_TRACE(c.name);
-        Build();
-        ASSERT_TRUE(CameraSendsPictures());
-        VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
-        ModalAnswerer yes(true, true);
+    ASSERT_TRUE(CameraSendsPictures());
+    VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
+    ModalAnswerer yes(true, true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString video = (*doc)->m_strVideoPathName;
+    ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 20; }));
+    const quint64 droppedBefore = ctrl.RecordingCounts().dropped;
+    if (GetParam().stoppedFirst)
         Click();
-        ASSERT_TRUE(IsRecording());
-        const QString video = (*doc)->m_strVideoPathName;
-        ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 20; }));
-        const quint64 droppedBefore = ctrl.RecordingCounts().dropped;
-        if (c.stoppedFirst)
-            Click();
-        window->findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(ctrl.OpenRecordings(), 0);
-        const QList<quint64> counts = LoggedCounts();
-        ASSERT_EQ(counts.size(), 4);
-        EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
-        EXPECT_LE(counts.at(2), droppedBefore + 1);
-        EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
-    }
+    window->findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ctrl.OpenRecordings(), 0);
+    const QList<quint64> counts = LoggedCounts();
+    ASSERT_EQ(counts.size(), 4);
+    EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
+    EXPECT_LE(counts.at(2), droppedBefore + 1);
+    EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingWhileRecording,
+                         ::testing::Values(ClosingCase {"while_recording", false},
+                                           ClosingCase {"right_after_a_stop", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
 {
