@@ -15,4 +15,8 @@ endif()
 # Suites stand at the start of a line, their cases indented below them.
 string(REGEX MATCHALL "(^|\n)  [^\n]+" cases "${listing}")
 list(LENGTH cases count)
+# A program that holds no case would pass every run of it unseen.
+if(count EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} holds no test case")
+endif()
 file(WRITE ${OUTPUT} "${count}\n")

@@ -762,10 +762,6 @@ Reset</translation>
         <translation>Disconnected from the robot, driving stopped</translation>
     </message>
     <message>
-        <source>请先停止录像,再退出!</source>
-        <translation>Please stop recording, then quit!</translation>
-    </message>
-    <message>
         <source>确定要退出程序吗?</source>
         <translation>Sure to quit the program?</translation>
     </message>
@@ -848,6 +844,10 @@ They were saved to the recovery file %4</translation>
     <message>
         <source>缺陷未能写入检测文件,停止录像时再试</source>
         <translation>The defect could not be written to the inspection file; it will be tried again when the recording stops</translation>
+    </message>
+    <message>
+        <source>正在录像,确定要停止录像并退出程序吗?</source>
+        <translation>Recording is running. Stop the recording and quit the program?</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +2997,13 @@ They were saved to the recovery file %4</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingTailWait</name>
+    <message>
+        <source>正在保存录像,请稍候...</source>
+        <translation>Saving the recording, please wait...</translation>
     </message>
 </context>
 <context>

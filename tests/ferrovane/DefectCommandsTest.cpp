@@ -15,6 +15,7 @@
 #include "defects/GraphicsTextItem.h"
 #include "helpers/QFileManager.h"
 #include "model/OperationLog.h"
+#include "system/AppPaths.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -442,23 +445,40 @@ TEST_F(DefectsWhileRecording, ATrackRowTheFileRefusesIsSaidOnceARecording)
     StopRecording();
 }
 
+// Where a refused defect is kept.
+enum class KeptIn {
+    besideTheRecording,
+    theProgramFolder,
+    // Nowhere but in memory, to be tried again at the next stop.
+    memory,
+};
+
 struct RefusingFileCase
 {
     const char* name;
     // Makes the recording's file refuse its rows for as long as `hold` is
     // kept; false where that cannot be done here.
     std::function<bool(const QString& inspection, std::shared_ptr<void>& hold)> refuse;
-    // Whether the refused defect could be kept in the recovery file.
-    bool recovered;
+    KeptIn kept;
 };
+
+// Holds `folder` read-only beside what `hold` holds already; false when it
+// stays writable here.
+bool HoldReadOnly(const QString& folder, std::shared_ptr<void>& hold)
+{
+    auto readOnly = std::make_shared<ReadOnlyFolder>(folder);
+    hold = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<ReadOnlyFolder>>>(hold, readOnly);
+    return !readOnly->isWritable();
+}
 
 class RefusingFile : public DefectsWhileRecording, public ::testing::WithParamInterface<RefusingFileCase>
 {
 };
 
 // A defect that its recording's file does not take stays that recording's:
-// kept in a recovery file beside it, or tried again in its own file at the
-// next stop; never written into the next recording's file.
+// kept in a recovery file beside it, or in the program's folder when the
+// recording's folder refuses that too, or tried again in its own file at
+// the next stop; never written into the next recording's file.
 TEST_P(RefusingFile, ADefectNeverLandsInTheNextRecordingsFile)
 {
     ASSERT_TRUE(CameraSendsPictures());
@@ -479,9 +499,14 @@ TEST_P(RefusingFile, ADefectNeverLandsInTheNextRecordingsFile)
     const QString recording = QFileInfo(first).completeBaseName() + QStringLiteral(".mp4");
     EXPECT_TRUE(told.startsWith(QStringLiteral("录像%1的1个缺陷未能保存").arg(recording))) << qPrintable(told);
     EXPECT_TRUE(told.contains(judged)) << qPrintable(told);
-    const QString recovery = first.chopped(4) + QStringLiteral(".unsaved-defects.xml");
-    EXPECT_EQ(QFile::exists(recovery), GetParam().recovered);
-    if (GetParam().recovered) {
+    const QString name = QFileInfo(first).completeBaseName() + QStringLiteral(".unsaved-defects.xml");
+    const QString beside = QFileInfo(first).dir().filePath(name);
+    const QString inProgramFolder = AppPaths::programDir() + QLatin1Char('/') + name;
+    const KeptIn kept = GetParam().kept;
+    EXPECT_EQ(QFile::exists(beside), kept == KeptIn::besideTheRecording);
+    EXPECT_EQ(QFile::exists(inProgramFolder), kept == KeptIn::theProgramFolder);
+    if (kept != KeptIn::memory) {
+        const QString recovery = kept == KeptIn::besideTheRecording ? beside : inProgramFolder;
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(recovery))) << qPrintable(told);
         QFile file(recovery);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -502,7 +527,8 @@ TEST_P(RefusingFile, ADefectNeverLandsInTheNextRecordingsFile)
     StopRecording();
     EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
     EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("2:at 2")});
-    EXPECT_EQ(StoredDefects(first), GetParam().recovered ? QStringList() : QStringList {QStringLiteral("7:at 7")});
+    EXPECT_EQ(StoredDefects(first),
+              GetParam().kept == KeptIn::memory ? QStringList {QStringLiteral("7:at 7")} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -511,17 +537,20 @@ INSTANTIATE_TEST_SUITE_P(
                                         [](const QString& inspection, std::shared_ptr<void>&) {
                                             return SideStatement(inspection, QStringLiteral("DROP TABLE DefectsFound"));
                                         },
-                                        true},
-                      // Neither the file's journal nor a recovery file can be made until
-                      // the folder is writable again.
+                                        KeptIn::besideTheRecording},
+                      // Neither the file's journal nor a recovery file can be made
+                      // beside the recording until its folder is writable again.
                       RefusingFileCase {"its_folder_is_read_only",
                                         [](const QString& inspection, std::shared_ptr<void>& hold) {
-                                            auto folder =
-                                                std::make_shared<ReadOnlyFolder>(QFileInfo(inspection).path());
-                                            hold = folder;
-                                            return !folder->isWritable();
+                                            return HoldReadOnly(QFileInfo(inspection).path(), hold);
                                         },
-                                        false}),
+                                        KeptIn::theProgramFolder},
+                      RefusingFileCase {"its_folder_and_the_program_folder_are_read_only",
+                                        [](const QString& inspection, std::shared_ptr<void>& hold) {
+                                            return HoldReadOnly(QFileInfo(inspection).path(), hold) &&
+                                                   HoldReadOnly(AppPaths::programDir(), hold);
+                                        },
+                                        KeptIn::memory}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -169,11 +169,11 @@ TEST_F(Tick, ClosingAsksAndOnlyAnAcceptedCloseIsLoggedAndStopsTheLinks)
 {
     Control().bRecording = true;
     {
-        ModalAnswerer answerer(true);
+        ModalAnswerer no(false);
         window->on_CloseBtn_clicked();
-        EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("请先停止录像,再退出!")});
-        EXPECT_TRUE(answerer.boxes.isEmpty());
+        EXPECT_EQ(no.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
     }
+    EXPECT_TRUE(Control().bRecording);
     Control().bRecording = false;
     window->show();
     {

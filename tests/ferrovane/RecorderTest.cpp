@@ -1,3 +1,4 @@
+#include "DecodedFrames.h"
 #include "QuietDocument.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int kWaitMs = 15000;
-// No new picture for this long: the camera has fallen silent.
+// No new picture for this long (scaled): the camera has fallen silent.
 constexpr int kQuietMs = 500;
 
 bool waitFor(const std::function<bool()>& done, int ms = kWaitMs)
@@ -153,9 +155,10 @@ protected:
     }
 
     // Records for about `ms` into `path`; the time from the start to the
-    // last picture that arrived. The camera falls silent first and the
-    // recording stops once the recorder has caught up, so that a slow machine
-    // still records every queued picture.
+    // last picture that arrived, at most. The camera falls silent first and
+    // the recording stops once the recorder has caught up, so that a slow
+    // machine still records every queued picture; a picture that came after
+    // the camera seemed quiet moves the end to the stop.
     qint64 Record(const QString& path, int ms)
     {
         QElapsedTimer clock;
@@ -175,11 +178,17 @@ protected:
                     newest.swap(frame);
                     lastArrival = clock.elapsed();
                 }
-                return clock.elapsed() - lastArrival >= kQuietMs;
+                return clock.elapsed() - lastArrival >= TestTime::scaled(kQuietMs);
             },
             4 * kWaitMs));
         EXPECT_TRUE(waitFor([&] { return ctrl->QueuedFrameCount() == 0; }, 4 * kWaitMs));
         EXPECT_TRUE(ctrl->StopRecord());
+        // Whatever the recorder took arrived before the stop.
+        QByteArray last;
+        int width = 0, height = 0;
+        ctrl->LastFrame(last, width, height);
+        if (last != newest)
+            lastArrival = clock.elapsed();
         EXPECT_TRUE(waitFor([&] { return !ctrl->m_bRecording; }));
         camera.SetFault(SimDevicePart::kNormal);
         return lastArrival;
@@ -293,24 +302,37 @@ TEST_F(Recorder, StartIsRefusedWithoutDataOrAWritablePathAndLeavesNothingOpen)
     EXPECT_FALSE(probe(dir.filePath(QStringLiteral("after.mp4")))[QStringLiteral("packets")].toArray().isEmpty());
 }
 
+// Stop and start at once: the first recording writes every picture it took
+// while the second one records, and each file holds the frames its counts
+// say, none dropped after the stop.
 TEST_F(Recorder, ARecordingStartedBeforeTheLastOneClosedLeavesBothFilesWhole)
 {
     ASSERT_TRUE(Serve(320, 180));
     ASSERT_TRUE(Playing(QSize(320, 180)));
-    const QString first = dir.filePath(QStringLiteral("first.mp4"));
-    const QString second = dir.filePath(QStringLiteral("second.mp4"));
-    ASSERT_TRUE(ctrl->StartRecord(first));
-    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 5; }));
-    ctrl->StopRecord();
-    ASSERT_TRUE(ctrl->StartRecord(second));
-    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().encoded >= 5; }));
-    ctrl->StopRecord();
-    ASSERT_TRUE(waitFor([&] { return !ctrl->m_bRecording; }));
-    for (const QString& path : {first, second}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_GE(probe(path)[QStringLiteral("packets")].toArray().size(), 5);
-        runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                           QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    QObject receiver;
+    QMap<QString, VideoRecorder::Counts> finished;
+    QObject::connect(ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
+                     [&](const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped) {
+                         finished[path] = {received, encoded, dropped, skipped};
+                     });
+    const QStringList paths {dir.filePath(QStringLiteral("first.mp4")), dir.filePath(QStringLiteral("second.mp4"))};
+    QList<quint64> droppedAtTheStop;
+    for (const QString& path : paths) {
+        ASSERT_TRUE(ctrl->StartRecord(path));
+        ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().received >= 30; }));
+        droppedAtTheStop << ctrl->RecordingCounts().dropped;
+        ctrl->StopRecord();
+    }
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 2 && !ctrl->m_bRecording; }));
+    for (int i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths.at(i).toStdString());
+        const VideoRecorder::Counts counts = finished.value(paths.at(i));
+        EXPECT_GE(counts.received, 30u);
+        EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
+        // A picture that came between the count and the stop may have met a
+        // full queue; nothing queued is dropped by the stop or the start.
+        EXPECT_LE(counts.dropped, droppedAtTheStop.at(i) + 1);
+        EXPECT_EQ(decodedFrames(paths.at(i)), int(counts.encoded));
     }
 }
 

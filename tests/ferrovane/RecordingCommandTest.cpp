@@ -8,6 +8,7 @@
 #include "TestTime.h"
 #include "WhenShown.h"
 #include "config/ProjectParamConfigDlg.h"
+#include "helpers/FileEnding.h"
 #include "inspection/CFileHQV.h"
 #include "model/OperationLog.h"
 #include "video/CVideoView.h"
@@ -16,7 +17,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -208,24 +213,23 @@ TEST_F(Recording, AFolderOrRecorderThatFailsLeavesTheProgramIdle)
 
 // A write the recording's file did not take (a full disk) ends the
 // recording at once, with the message, the warning on the video panel and
-// one line in the operation log.
-TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSoOnce)
+// one line in the operation log. A recording still writing its last frames
+// after its stop is reported the same way and leaves the running one alone.
+TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSo)
 {
     Click();
     ASSERT_TRUE(IsRecording());
     VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
     const QString error = QStringLiteral("No space left on device");
+    const QString first = (*doc)->m_strVideoPathName;
     {
         ModalAnswerer answerer(true);
-        emit camera.RecordingWriteFailed(error);
+        emit camera.RecordingWriteFailed(first, error);
         EXPECT_FALSE(IsRecording());
         EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"))->text(), QStringLiteral("录像"));
         ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }));
         EXPECT_TRUE(answerer.boxes.first().contains(error));
-        // A second report of the same recording changes nothing.
-        emit camera.RecordingWriteFailed(error);
-        QTest::qWait(50);
-        EXPECT_EQ(answerer.boxes.size(), 1);
+        EXPECT_TRUE(answerer.boxes.first().contains(QDir::toNativeSeparators(first)));
     }
     const QString warning = Child<CVideoView>("MainVideoView")->RecorderWarning();
     EXPECT_TRUE(warning.contains(QStringLiteral("录像已停止"))) << warning.toStdString();
@@ -233,7 +237,16 @@ TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSoOnce)
     EXPECT_TRUE(OperationLogText().contains(QStringLiteral("StopRecord")));
     // The next recording starts without the old warning.
     Click();
+    ASSERT_TRUE(IsRecording());
     EXPECT_TRUE(Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty());
+    {
+        ModalAnswerer answerer(true);
+        emit camera.RecordingWriteFailed(first, error);
+        ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }));
+        EXPECT_TRUE(answerer.boxes.first().contains(QDir::toNativeSeparators(first)));
+    }
+    EXPECT_TRUE(IsRecording());
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,") + error), 2);
     ConfirmedStop();
 }
 
@@ -246,9 +259,68 @@ TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)
     EXPECT_TRUE(
         TestTime::waitFor([&] { return Child<CVideoView>("MainVideoView")->RecorderWarning().isEmpty(); }, 6000));
     ConfirmedStop();
-    emit camera.RecordingFinished(120, 110, 7, 3);
+    emit camera.RecordingFinished(QStringLiteral("/records/clip.mp4"), 120, 110, 7, 3);
     EXPECT_TRUE(
         OperationLogText().contains(QStringLiteral("RecordFrames,received:120,encoded:110,dropped:7,skipped:3")));
+}
+
+struct ClosingWay
+{
+    const char* name;
+    std::function<void(FerrovaneMainDlg&)> close;
+};
+
+// However the operator closes the window while recording, the same question
+// comes, and once agreed the recording ends as the record button ends it:
+// its defects go into its file, the links stop and the window closes.
+// Escape, taken by the keyboard driving, closes nothing.
+TEST_F(Recording, EveryWayOfClosingTheWindowAsksAndEndsTheRecording)
+{
+    const ClosingWay ways[] = {
+        {"close_button", [](FerrovaneMainDlg& w) { w.findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click(); }},
+        {"window_manager", [](FerrovaneMainDlg& w) { w.windowHandle()->close(); }},
+    };
+    for (const ClosingWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        Build().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        Click();
+        ASSERT_TRUE(IsRecording());
+        {
+            ModalAnswerer yes(true);
+            // Where the operator's key goes: the widget with the focus.
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : window.get(), Qt::Key_Escape);
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            EXPECT_TRUE(yes.boxes.isEmpty());
+        }
+        EXPECT_TRUE(IsRecording());
+        EXPECT_TRUE(window->isVisible());
+        const QString video = (*doc)->m_strVideoPathName;
+        CDefectItem defect;
+        defect.nTimeIndex = 4;
+        (*doc)->m_ModelData.AddDefect(defect);
+        {
+            ModalAnswerer no(false);
+            way.close(*window);
+            EXPECT_EQ(no.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
+        }
+        EXPECT_TRUE(IsRecording());
+        EXPECT_TRUE(window->isVisible());
+
+        ModalAnswerer yes(true);
+        way.close(*window);
+        EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
+        EXPECT_FALSE(IsRecording());
+        EXPECT_FALSE(window->isVisible());
+        const QString log = OperationLogText();
+        EXPECT_TRUE(log.indexOf(QStringLiteral("StopRecord")) < log.lastIndexOf(QStringLiteral("ExitAPP,")));
+        CFileHQV file;
+        ASSERT_TRUE(file.OpenFile(ReplaceFileEnding(video, QStringLiteral(".mp4"), QStringLiteral(".hqv"))));
+        ASSERT_TRUE(file.LoadDefectsFound());
+        ASSERT_EQ(file.m_listDefects.size(), 1);
+        EXPECT_EQ(file.m_listDefects.first().nTimeIndex, 4);
+    }
 }
 
 // The simulated main camera with pictures that change, made before the
@@ -274,6 +346,86 @@ protected:
     {
     }
 };
+
+// The window recording the camera.
+class RecordingTheCamera : public ChangingCamera, public Recording
+{
+protected:
+    RecordingTheCamera()
+        : Recording(camera.Port())
+    {
+        (*doc)->m_SysConfigParam.bDEBUG = false;
+    }
+
+    // Pictures arrive now, also after a link check logged in again.
+    bool CameraSendsPictures() const
+    {
+        return TestTime::waitFor(
+            [&] {
+                QByteArray frame;
+                int width = 0, height = 0;
+                const VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+                return camera.m_bDataArrived && camera.LastFrame(frame, width, height);
+            },
+            15000);
+    }
+    // The counts of the last recording the operation log holds: received,
+    // encoded, dropped, skipped.
+    static QList<quint64> LoggedCounts()
+    {
+        const QRegularExpression line(
+            QStringLiteral("RecordFrames,received:(\\d+),encoded:(\\d+),dropped:(\\d+),skipped:(\\d+)"));
+        QList<quint64> counts;
+        for (auto it = line.globalMatch(OperationLogText()); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            counts.clear();
+            for (int i = 1; i <= 4; ++i)
+                counts << match.captured(i).toULongLong();
+        }
+        return counts;
+    }
+};
+
+struct ClosingCase
+{
+    const char* name;
+    // Stopped with the record button first, closed at once after.
+    bool stoppedFirst;
+};
+
+class ClosingWhileRecording : public RecordingTheCamera, public ::testing::WithParamInterface<ClosingCase>
+{
+};
+
+// Closing the program right after a stop, or while recording, waits for the
+// recording's last frames: the video holds every frame its counts say, and
+// nothing queued at the close is dropped.
+TEST_P(ClosingWhileRecording, ClosingTheWindowKeepsTheRecordingsTail)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
+    ModalAnswerer yes(true, true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString video = (*doc)->m_strVideoPathName;
+    ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 20; }));
+    const quint64 droppedBefore = ctrl.RecordingCounts().dropped;
+    if (GetParam().stoppedFirst)
+        Click();
+    window->findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ctrl.OpenRecordings(), 0);
+    const QList<quint64> counts = LoggedCounts();
+    ASSERT_EQ(counts.size(), 4);
+    EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
+    EXPECT_LE(counts.at(2), droppedBefore + 1);
+    EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingWhileRecording,
+                         ::testing::Values(ClosingCase {"while_recording", false},
+                                           ClosingCase {"right_after_a_stop", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
 {

@@ -162,7 +162,7 @@ TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
     QObject receiver;
     QList<quint64> reported;
     QObject::connect(ctrl.get(), &VideoCtrl_HIK::RecordingFinished, &receiver,
-                     [&](quint64 received, quint64 encoded, quint64 dropped, quint64 skipped) {
+                     [&](const QString&, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped) {
                          reported << received << encoded << dropped << skipped;
                      });
     ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));

@@ -1,4 +1,5 @@
 #include "DecodedFrames.h"
+#include "LogCapture.h"
 #include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "camera/Yv12Layout.h"
@@ -6,16 +7,20 @@
 #include "video/OverlayPlanes.h"
 #include "video/PictureScaler.h"
 #include "video/RecordingPictures.h"
+#include "video/Recordings.h"
 #include "video/VideoRecorder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -247,6 +252,157 @@ TEST_F(Recording, AFullDiskIsReportedOnceAndTheFileUpToThereStaysPlayable)
     const int playable = decodedFrames(path);
     EXPECT_GT(playable, 0);
     EXPECT_LE(playable, int(recorder.CurrentCounts().encoded));
+}
+
+// The bytes a recorder writes into a pipe, read once the test lets them
+// flow, into a file the tools can read.
+class PipeCopy
+{
+public:
+    explicit PipeCopy(const QString& pipe)
+        : m_pipe(pipe)
+    {
+        m_bMade = mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0;
+        // Opened without reading: writes stop once the pipe is full.
+        m_reader = m_bMade ? open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    }
+    ~PipeCopy()
+    {
+        if (m_copier.joinable())
+            m_copier.join();
+        if (m_reader >= 0)
+            close(m_reader);
+    }
+    bool IsOpen() const { return m_reader >= 0; }
+    // Reads until the writer closes the pipe, into `copy`.
+    void Flow(const QString& copy)
+    {
+        m_copier = std::thread([this, copy] {
+            fcntl(m_reader, F_SETFL, 0);
+            QFile file(copy);
+            if (!file.open(QIODevice::WriteOnly))
+                return;
+            char buffer[65536];
+            ssize_t got = 0;
+            while ((got = read(m_reader, buffer, sizeof(buffer))) > 0)
+                file.write(buffer, got);
+        });
+    }
+    void Join() { m_copier.join(); }
+
+private:
+    QString m_pipe;
+    bool m_bMade = false;
+    int m_reader = -1;
+    std::thread m_copier;
+};
+
+// A recording stopped while its file cannot keep up, and the next one
+// started at once: the first writes every frame it took while the second
+// records, and each file holds every frame of its own.
+TEST(Recordings, ARecordingStartedWhileTheLastOneFinishesLeavesEveryFrameOfBoth)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.avi"));
+    const QString second = dir.filePath(QStringLiteral("second.avi"));
+    PipeCopy pipe(first);
+    ASSERT_TRUE(pipe.IsOpen());
+    std::mutex lock;
+    QMap<QString, VideoRecorder::Counts> finished;
+    Recordings recordings;
+    Recordings::Events events;
+    events.finished = [&](const QString& path, const VideoRecorder::Counts& counts, int) {
+        std::lock_guard<std::mutex> guard(lock);
+        finished[path] = counts;
+    };
+    recordings.SetEvents(events);
+    H264AviFile::Settings settings;
+    settings.fps = kFps;
+    settings.bitRate = 8000000;
+    const QSize size(320, 180);
+    const QByteArray noise = noisePicture(size);
+    const int frames = 30;
+    ASSERT_TRUE(recordings.Start(first, size, settings));
+    for (int i = 0; i < frames; ++i) {
+        recordings.Offer(std::make_shared<const QByteArray>(noise), size, qint64(i) * kFrameUs);
+        // Each picture is queued before the next comes; one frame may be
+        // stuck in the write.
+        ASSERT_TRUE(TestTime::waitFor([&] {
+            const VideoRecorder::Counts counts = recordings.CurrentCounts();
+            return counts.encoded + counts.dropped + quint64(recordings.QueuedFrameCount()) + 1 >= quint64(i + 1);
+        }));
+    }
+    ASSERT_GT(recordings.QueuedFrameCount(), 0) << "the pipe took every frame";
+    recordings.Finish();
+    ASSERT_TRUE(recordings.Start(second, size, settings));
+    EXPECT_EQ(recordings.OpenCount(), 2);
+    for (int i = 0; i < frames; ++i) {
+        ASSERT_TRUE(TestTime::waitFor([&] { return recordings.CurrentCounts().encoded == quint64(i); }));
+        recordings.Offer(std::make_shared<const QByteArray>(rampPicture(size, i)), size, qint64(i) * kFrameUs);
+    }
+    recordings.Finish();
+    ASSERT_TRUE(TestTime::waitFor([&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return finished.contains(second);
+    }));
+    EXPECT_EQ(recordings.OpenCount(), 1) << "the first recording waits for its pipe";
+    const QString copy = dir.filePath(QStringLiteral("first-copy.avi"));
+    pipe.Flow(copy);
+    ASSERT_TRUE(TestTime::waitFor([&] { return recordings.OpenCount() == 0; }, 20000));
+    pipe.Join();
+    std::lock_guard<std::mutex> guard(lock);
+    for (const QString& path : {first, second}) {
+        SCOPED_TRACE(path.toStdString());
+        const VideoRecorder::Counts counts = finished.value(path);
+        EXPECT_EQ(counts.received, quint64(frames));
+        EXPECT_EQ(counts.encoded, quint64(frames));
+        EXPECT_EQ(counts.dropped, 0u);
+    }
+    EXPECT_EQ(decodedFrames(copy), frames);
+    EXPECT_EQ(decodedFrames(second), frames);
+}
+
+// A program that cannot wait any longer ends what is still being written:
+// every frame not written is counted, and the end is logged.
+TEST(Recordings, AnAbortCountsAndLogsWhatIsLeft)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stalled.avi"));
+    PipeCopy pipe(path);
+    ASSERT_TRUE(pipe.IsOpen());
+    std::atomic<int> finishes {0};
+    Recordings recordings;
+    Recordings::Events events;
+    events.finished = [&](const QString&, const VideoRecorder::Counts&, int) { ++finishes; };
+    recordings.SetEvents(events);
+    H264AviFile::Settings settings;
+    settings.fps = kFps;
+    settings.bitRate = 8000000;
+    const QSize size(640, 360);
+    const QByteArray noise = noisePicture(size);
+    ASSERT_TRUE(recordings.Start(path, size, settings));
+    for (int i = 0; i < 20; ++i) {
+        recordings.Offer(std::make_shared<const QByteArray>(noise), size, qint64(i) * kFrameUs);
+        ASSERT_TRUE(TestTime::waitFor([&] {
+            const VideoRecorder::Counts counts = recordings.CurrentCounts();
+            return counts.encoded + counts.dropped + quint64(recordings.QueuedFrameCount()) + 1 >= quint64(i + 1);
+        }));
+    }
+    recordings.Finish();
+    ASSERT_GT(recordings.QueuedFrameCount(), 0) << "the pipe took every frame";
+    LogCapture log;
+    // The write that holds the encoder gives way once the abort is asked.
+    pipe.Flow(dir.filePath(QStringLiteral("copy.avi")));
+    recordings.Abort();
+    pipe.Join();
+    EXPECT_EQ(recordings.OpenCount(), 0);
+    EXPECT_EQ(finishes, 1);
+    const VideoRecorder::Counts counts = recordings.CurrentCounts();
+    EXPECT_EQ(counts.received, 20u);
+    EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
+    EXPECT_GT(counts.dropped, 0u);
+    EXPECT_EQ(log.messages().filter(QStringLiteral("ended before its file was finished")).size(), 1)
+        << qPrintable(log.messages().join('\n'));
 }
 
 // One composited frame blended in YUV against the RGB path it replaces: the

@@ -11,6 +11,7 @@
 // Every test program gets the fonts and an application object, on the
 // offscreen platform unless the caller chose another, with devices on this
 // machine only and a program folder of its own unless the caller named one.
+// A run in which no case ran fails.
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -36,5 +37,13 @@ int main(int argc, char* argv[])
     // talk to a stand-in for logind.
     const CountingKeepAwake keepAwake;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // GoogleTest passes a run that matched no case: a filter that names
+    // nothing, or a renamed suite, would pass with nothing tested. A listing
+    // runs none by design.
+    if (result == 0 && !GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        qCritical("no test case ran");
+        return 1;
+    }
+    return result;
 }

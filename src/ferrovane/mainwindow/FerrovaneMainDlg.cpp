@@ -12,6 +12,7 @@
 #include "instruments/MotorConfigDlg.h"
 #include "mainwindow/AlarmSound.h"
 #include "mainwindow/IconHelper.h"
+#include "mainwindow/RecordingTailWait.h"
 #include "mainwindow/TraceMapDlg.h"
 #include "mainwindow/VideoAreaLayout.h"
 #include "mainwindow/frmMessageBox.h"
@@ -25,6 +26,7 @@
 #include "system/ReportProgramLauncher.h"
 #include "ui_FerrovaneMainDlg.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,9 @@ constexpr quint32 kSpeedAxisDown = 45409;
 constexpr int kTipMs = 800;
 // The dropped-frames warning stays this long after the last drop.
 constexpr int kDropWarningMs = 3000;
+// A closing program waits this long at most for the recordings' last frames:
+// a full queue takes a few seconds on a busy machine.
+constexpr int kRecordingTailMs = 20000;
 // Defect pictures are stretched to this size whatever the camera's.
 constexpr QSize kDefectPictureSize(800, 500);
 constexpr int kTitleOnlyAtStart = 2;
@@ -611,21 +616,26 @@ void FerrovaneMainDlg::ShowDroppedFrames(quint64 dropped)
     m_pDropWarningTimer->start(kDropWarningMs);
 }
 
-void FerrovaneMainDlg::RecordingWriteFailed(const QString& error)
+void FerrovaneMainDlg::RecordingWriteFailed(const QString& path, const QString& error)
 {
-    if (!CModelDoc::Instance()->m_ControlParam.bRecording)
-        return;
     WriteLog(QStringLiteral("RecordWriteFailed,") + error);
-    EndRecording();
-    m_pDropWarningTimer->stop();
+    // The running recording ends with what its file holds; one that was
+    // still writing its last frames after its stop has ended already.
+    CModelDoc* doc = CModelDoc::Instance();
     const QString message = tr("录像文件写入失败(磁盘已满?),录像已停止");
-    ui->MainVideoView->SetRecorderWarning(message);
+    if (doc->m_ControlParam.bRecording && path == doc->m_strVideoPathName) {
+        EndRecording();
+        m_pDropWarningTimer->stop();
+        ui->MainVideoView->SetRecorderWarning(message);
+    }
     auto* box = new frmMessageBox();
-    box->SetMessage(message + QLatin1Char('\n') + error, frmMessageBox::kError);
+    box->SetMessage(message + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error,
+                    frmMessageBox::kError);
     box->open();
 }
 
-void FerrovaneMainDlg::LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped)
+void FerrovaneMainDlg::LogRecordingCounts(const QString& /*path*/, quint64 received, quint64 encoded, quint64 dropped,
+                                          quint64 skipped)
 {
     WriteLog(QStringLiteral("RecordFrames,received:%1,encoded:%2,dropped:%3,skipped:%4")
                  .arg(received)
@@ -1283,15 +1293,32 @@ void FerrovaneMainDlg::GamePadStateChanged()
 }
 void FerrovaneMainDlg::on_CloseBtn_clicked()
 {
-    CModelDoc* doc = CModelDoc::Instance();
-    if (doc->m_ControlParam.bRecording) {
-        myHelper::ShowTip(tr("请先停止录像,再退出!"), kTipMs);
+    close();
+}
+
+void FerrovaneMainDlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_bExiting && !ConfirmExit()) {
+        event->ignore();
         return;
     }
+    QDialog::closeEvent(event);
+}
+
+bool FerrovaneMainDlg::ConfirmExit()
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool recording = doc->m_ControlParam.bRecording;
     auto* box = new frmMessageBox();
-    box->SetMessage(tr("确定要退出程序吗?"), frmMessageBox::kQuestion);
+    box->SetMessage(recording ? tr("正在录像,确定要停止录像并退出程序吗?") : tr("确定要退出程序吗?"),
+                    frmMessageBox::kQuestion);
     if (box->exec() != QDialog::Accepted)
-        return;
+        return false;
+    m_bExiting = true;
+    if (recording)
+        EndRecording();
+    // A stopped recording may still be writing its last frames.
+    RecordingTailWait::Run(doc->m_VideoCtrl_HIK, this, kRecordingTailMs);
 
     WriteLog(QStringLiteral("ExitAPP,") + doc->GetVersion());
     WriteLog(QString());
@@ -1301,8 +1328,9 @@ void FerrovaneMainDlg::on_CloseBtn_clicked()
     CSonarCtrl& sonarLink = CSonarModelDoc::Instance()->m_SonarCtrl;
     sonarLink.Stop();
     sonarLink.wait();
-    close();
+    return true;
 }
+
 void FerrovaneMainDlg::on_HelpBtn_clicked()
 {
 }

@@ -80,6 +80,9 @@ public slots:
     void WinchConnectStateChanged();
     void GamePadConnectedChanged(bool connected);
     void GamePadStateChanged();
+    // Every way of closing the window comes here or through closeEvent: one
+    // question, and while recording the same stop as the record button's.
+    // Escape closes nothing: the keyboard driving takes every key.
     void on_CloseBtn_clicked();
     void on_HelpBtn_clicked();
     void on_nMainLed_valueChanged(int value);
@@ -100,6 +103,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The window manager's close (title bar, Alt+F4) and close(): asks as
+    // the close button does and ignores the close when declined.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Opened by Ctrl then T: the form has no button of that name, so it is
@@ -129,13 +135,18 @@ private:
     // Asks the operator, then ends the recording.
     void StopRecording();
     void EndRecording();
+    // Asks the operator whether to quit, and to stop the recording first
+    // while one runs; when accepted, ends the recording, waits for the
+    // recordings' files and stops the links. False when declined.
+    bool ConfirmExit();
     // The recorder's reports: dropped frames shown while drops go on; a
-    // write that failed (a full disk) shown at once and logged, and the
-    // recording ended with what its file holds; the counts of a recording
-    // whose file is whole into the operation log.
+    // write that failed (a full disk) shown at once, naming the file, and
+    // logged, and the running recording ended with what its file holds (a
+    // recording finishing after its stop has ended already); the counts of a
+    // recording whose file is whole into the operation log.
     void ShowDroppedFrames(quint64 dropped);
-    void RecordingWriteFailed(const QString& error);
-    void LogRecordingCounts(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
+    void RecordingWriteFailed(const QString& path, const QString& error);
+    void LogRecordingCounts(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
     QString SubtitleTitles() const;
     // Where every defect picture of demonstration mode goes; its folder is
     // made when missing.
@@ -171,6 +182,8 @@ private:
     bool m_bMaxWindow = false;
     QRect m_rectNormal;
     bool m_bCtrlPressed = false;
+    // The operator agreed to quit: the close goes through.
+    bool m_bExiting = false;
     std::unique_ptr<ReportProgramLauncher> m_pReportLauncher;
     AlarmSound* m_pAlarmSound = nullptr;
     // Demonstration mode moves the view-position indicator and the battery

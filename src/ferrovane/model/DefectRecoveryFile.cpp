@@ -1,6 +1,7 @@
 #include "DefectRecoveryFile.h"
 
 #include "helpers/FileEnding.h"
+#include "system/AppPaths.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -10,6 +11,20 @@
 QString DefectRecoveryFile::PathFor(const QString& strInspectionPath)
 {
     return ReplaceFileEnding(strInspectionPath, QStringLiteral(".hqv"), Ending());
+}
+
+QString DefectRecoveryFile::FallbackPathFor(const QString& strInspectionPath)
+{
+    return AppPaths::programDir() + QLatin1Char('/') + QFileInfo(PathFor(strInspectionPath)).fileName();
+}
+
+QString DefectRecoveryFile::Keep(const QString& strInspectionPath, const QVector<CDefectItem>& defects)
+{
+    for (const QString& path : {PathFor(strInspectionPath), FallbackPathFor(strInspectionPath)}) {
+        if (Write(path, strInspectionPath, defects))
+            return path;
+    }
+    return QString();
 }
 
 bool DefectRecoveryFile::Write(const QString& strPath, const QString& strInspectionPath,

@@ -7,7 +7,8 @@
 
 // The defects of a recording that its inspection file could not take, kept
 // in a small XML file beside that recording so that they can be put into it
-// by hand later. Each defect element carries the columns of the file's
+// by hand later; in the program's data folder when the recording's folder
+// refuses the file too (a full or read-only disk). Each defect element carries the columns of the file's
 // defect table (time index, time, description and markings as their XML
 // texts) and the paths of its two pictures, which stay where they are.
 //
@@ -25,6 +26,11 @@ public:
     static QString Ending() { return QStringLiteral(".unsaved-defects.xml"); }
     // The recovery file of the recording whose inspection file is given.
     static QString PathFor(const QString& strInspectionPath);
+    // Its place in the program's data folder.
+    static QString FallbackPathFor(const QString& strInspectionPath);
+    // Writes the defects beside the recording or, when that fails, into the
+    // program's data folder; the path written, empty when neither took it.
+    static QString Keep(const QString& strInspectionPath, const QVector<CDefectItem>& defects);
 
     // Writes the file whole or not at all (an existing file stays as it was
     // when the write fails); false when it could not be written.

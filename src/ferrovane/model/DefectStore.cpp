@@ -125,8 +125,8 @@ bool DefectStore::Save(CFileHQV& file, Unsaved& unsaved)
     if (refused.isEmpty())
         return true;
     qWarning() << refused.size() << "defects not stored in" << unsaved.strInspectionPath << file.m_strLastError;
-    const QString strRecovery = DefectRecoveryFile::PathFor(unsaved.strInspectionPath);
-    if (!DefectRecoveryFile::Write(strRecovery, unsaved.strInspectionPath, refused))
+    const QString strRecovery = DefectRecoveryFile::Keep(unsaved.strInspectionPath, refused);
+    if (strRecovery.isEmpty())
         return false;
     unsaved.strRecoveryPath = strRecovery;
     return true;

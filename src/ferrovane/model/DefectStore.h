@@ -16,7 +16,8 @@ class CModelData;
 // defect whose row could not be written stays in the running list as not
 // stored; the end of the recording writes those, and only those, into that
 // recording's own file, and keeps what its file still refuses in a
-// recovery file beside the recording. Defects that no file could take are
+// recovery file beside the recording, or in the program's data folder when
+// the recording's folder refuses that too. Defects that no file could take are
 // kept, with the file they belong to, and tried again at each later end;
 // they never go into another recording's file.
 //
@@ -69,7 +70,7 @@ private:
     bool WriteRow(int index);
     int FreeTimeIndex(int nTimeIndex) const;
     // Writes into `file` what it takes and keeps the rest of `unsaved` in
-    // its recovery file; false when some are not kept anywhere.
+    // a recovery file; false when some are not kept anywhere.
     static bool Save(CFileHQV& file, Unsaved& unsaved);
     // The same for a recording whose file is not the running one.
     static bool SaveIntoItsFile(Unsaved& unsaved);

@@ -67,14 +67,14 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
     };
     m_stream.SetCallbacks(callbacks);
 
-    VideoRecorder::Events events;
+    Recordings::Events events;
     events.dropping = [this](quint64 dropped) { emit FramesDropped(dropped); };
-    events.writeFailed = [this](const QString& error) { emit RecordingWriteFailed(error); };
-    events.finished = [this](const VideoRecorder::Counts& counts) {
-        m_bRecording = false;
-        emit RecordingFinished(counts.received, counts.encoded, counts.dropped, counts.skipped);
+    events.writeFailed = [this](const QString& path, const QString& error) { emit RecordingWriteFailed(path, error); };
+    events.finished = [this](const QString& path, const VideoRecorder::Counts& counts, int open) {
+        m_bRecording = open > 0;
+        emit RecordingFinished(path, counts.received, counts.encoded, counts.dropped, counts.skipped);
     };
-    m_recorder.SetEvents(events);
+    m_recordings.SetEvents(events);
 }
 
 VideoCtrl_HIK::~VideoCtrl_HIK()
@@ -360,9 +360,19 @@ void VideoCtrl_HIK::Shutdown()
     wait();
     // The reader delivers no picture past this.
     m_stream.Logout();
-    if (m_recorder.IsRecording())
+    if (m_recordings.OpenCount() > 0)
         qDebug() << "Exit:save video trail";
-    m_recorder.Abort();
+    AbortRecordings();
+}
+
+int VideoCtrl_HIK::OpenRecordings() const
+{
+    return m_recordings.OpenCount();
+}
+
+void VideoCtrl_HIK::AbortRecordings()
+{
+    m_recordings.Abort();
 }
 
 bool VideoCtrl_HIK::SetText(int, int, const QString&)
@@ -396,12 +406,12 @@ bool VideoCtrl_HIK::LastFrame(QByteArray& frame, int& width, int& height) const
 
 int VideoCtrl_HIK::QueuedFrameCount() const
 {
-    return m_recorder.QueuedFrameCount();
+    return m_recordings.QueuedFrameCount();
 }
 
 VideoRecorder::Counts VideoCtrl_HIK::RecordingCounts() const
 {
-    return m_recorder.CurrentCounts();
+    return m_recordings.CurrentCounts();
 }
 
 void VideoCtrl_HIK::DecodeFrame(const std::shared_ptr<const QByteArray>& picture, int width, int height, int type)
@@ -418,7 +428,7 @@ void VideoCtrl_HIK::DecodeFrame(const std::shared_ptr<const QByteArray>& picture
         InitVideoSize(width, height);
         m_pLastFrame.swap(newest);
     }
-    m_recorder.Offer(picture, pictureSize, arrivalUs);
+    m_recordings.Offer(picture, pictureSize, arrivalUs);
 }
 
 void VideoCtrl_HIK::InitVideoSize(int width, int height)
@@ -503,8 +513,8 @@ bool VideoCtrl_HIK::StartRecord(const QString& path)
     settings.fps = m_nFps;
     settings.bitRate = m_nBitRate;
     settings.gopSize = m_nGopSize;
-    // A recording whose stop is still being written ends here.
-    if (!m_recorder.Start(path, OutputSize(), settings))
+    // A recording whose stop is still being written goes on with it.
+    if (!m_recordings.Start(path, OutputSize(), settings))
         return false;
     m_bRecording = true;
     return true;
@@ -513,14 +523,14 @@ bool VideoCtrl_HIK::StartRecord(const QString& path)
 bool VideoCtrl_HIK::StopRecord()
 {
     if (m_bRecording)
-        m_recorder.Finish();
+        m_recordings.Finish();
     return true;
 }
 
 void VideoCtrl_HIK::SetOverlaySource(VideoOverlaySource* source)
 {
     m_pOverlaySource = source;
-    m_recorder.SetOverlaySource(source);
+    m_recordings.SetOverlaySource(source);
 }
 
 QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PtzRequests.h"
-#include "VideoRecorder.h"
+#include "Recordings.h"
 #include "camera/CameraDisplaySink.h"
 #include "camera/CameraPtz.h"
 #include "camera/CameraSettings.h"
@@ -31,7 +31,8 @@
 // position of the pan-tilt head are asked for and done there, and the head's
 // position comes back through PositionRead. The camera layer's reader thread
 // delivers pictures and byte counts. The recording signals come from the
-// recorder's threads.
+// recorders' threads. A stopped recording finishes its file on its own
+// threads, also while the next one records.
 class VideoCtrl_HIK : public LinkThread
 {
     Q_OBJECT
@@ -99,8 +100,9 @@ public:
     void RequestPosition(int pan, int tilt);
     void RequestPositionRead();
 
-    // Stops the recorder thread and the camera reader and waits for both:
-    // past it nothing calls back into the document.
+    // Stops the camera reader and ends every recording still open as
+    // AbortRecordings does, waiting for their threads: past it nothing calls
+    // back into the document.
     void Shutdown();
 
     // The camera's text-overlay configuration is not reachable on this
@@ -117,14 +119,22 @@ public:
     // Recording. The encoder settings are read when a recording starts.
     //
     // Opens the recording at `path` (an AVI container whatever the name) at
-    // the recorded size for the camera's current size and starts the
-    // recorder; false, with nothing left open, while no camera data arrives
-    // or when the file cannot be set up.
+    // the recorded size for the camera's current size and starts its
+    // recorder; a recording still finishing its file goes on doing so.
+    // False, with nothing new left open, while no camera data arrives or
+    // when the file cannot be set up.
     bool StartRecord(const QString& path);
-    // Asks the recorder to write what it holds and close the file;
-    // m_bRecording falls once the file is whole. Nothing changes while no
+    // Asks the recorder to write every picture it took and close the file;
+    // m_bRecording falls once no file is open. Nothing changes while no
     // recording runs.
     bool StopRecord();
+    // Recordings whose file is not whole yet, the running one and those
+    // still writing their last frames.
+    int OpenRecordings() const;
+    // Ends every open recording at once, for a program that cannot wait any
+    // longer: its queued frames are dropped, counted and logged, and the
+    // counts reported as for any recording.
+    void AbortRecordings();
     // The newest picture at the camera's size with the picture overlay, as
     // JPEG when the path ends in ".jpg", else as PNG. False without camera
     // data or when it cannot be written.
@@ -140,7 +150,7 @@ public:
 
     // A copy of the newest picture and its size; false before the first.
     bool LastFrame(QByteArray& frame, int& width, int& height) const;
-    // Frames waiting for the encoder.
+    // Frames of the running or last recording waiting for the encoder.
     int QueuedFrameCount() const;
     // The running or last recording's counts of pictures.
     VideoRecorder::Counts RecordingCounts() const;
@@ -154,7 +164,7 @@ public:
 
     // Read when the camera's picture size changes.
     std::atomic<int> m_nMaxOutWidth {1920};
-    // True from a start until the recording's file is whole.
+    // True from a start until no recording's file is open.
     std::atomic<bool> m_bRecording {false};
     int m_nTiltSpeed = 6;
     int m_nPanSpeed = 6;
@@ -166,12 +176,13 @@ signals:
     // At most once a second while pictures of a recording are dropped: the
     // count so far.
     void FramesDropped(quint64 dropped);
-    // Once per recording: the file took no more frames (a full disk).
-    void RecordingWriteFailed(const QString& error);
-    // The recording's file is whole, with the counts of its pictures:
-    // received = encoded + dropped + skipped (a camera faster than the
-    // recording's rate).
-    void RecordingFinished(quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
+    // Once per recording: its file at `path` took no more frames (a full
+    // disk), also while it was finishing after its stop.
+    void RecordingWriteFailed(const QString& path, const QString& error);
+    // The recording's file at `path` is whole, with the counts of its
+    // pictures: received = encoded + dropped + skipped (a camera faster than
+    // the recording's rate).
+    void RecordingFinished(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
 
 public slots:
     // One link check.
@@ -215,7 +226,7 @@ private:
     std::shared_ptr<const QByteArray> m_pLastFrame;
 
     VideoOverlaySource* m_pOverlaySource = nullptr;
-    VideoRecorder m_recorder;
+    Recordings m_recordings;
 
     quint16 m_wPort = 8000;
     QElapsedTimer m_tLastCheck;

@@ -35,7 +35,14 @@ void VideoRecorder::SetOverlaySource(VideoOverlaySource* source)
 
 bool VideoRecorder::Start(const QString& path, const QSize& output, const H264AviFile::Settings& settings)
 {
-    Abort();
+    // A recording still writing its tail keeps its file to itself: the next
+    // one goes to another recorder.
+    if (IsRecording()) {
+        qWarning() << "Recorder: a recording is still being written; not starting" << path;
+        return false;
+    }
+    // The threads of the last recording have ended their work.
+    Join();
     if (m_videoFile.OpenEncoder(output, settings) < 0 || !m_videoFile.OpenFile(path)) {
         m_videoFile.Close();
         return false;
@@ -83,16 +90,24 @@ void VideoRecorder::Finish()
 
 void VideoRecorder::Abort()
 {
+    bool wasRecording = false;
+    quint64 droppedBefore = 0;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_accepting = false;
         m_abort = true;
+        wasRecording = m_recording;
+        droppedBefore = m_counts.dropped;
         m_changed.notify_all();
     }
     Join();
     // A file opened without its threads, or left by a start that failed.
     m_videoFile.Close();
     std::lock_guard<std::mutex> guard(m_lock);
+    if (wasRecording)
+        qWarning() << "Recorder: the recording was ended before its file was finished:"
+                   << m_counts.dropped - droppedBefore << "queued frames not written," << m_counts.dropped
+                   << "dropped in this recording";
     m_recording = false;
 }
 
@@ -149,9 +164,13 @@ void VideoRecorder::OverlayLoop()
         }
         {
             // A full queue or a file that takes nothing more: the work would
-            // be lost.
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (int(m_frames.size()) >= kMaxQueuedFrames || m_writeFailed) {
+            // be lost. A recording that is finishing takes no new picture, so
+            // its last ones wait for room rather than being dropped.
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_changed.wait(lock, [this] {
+                return m_accepting || m_abort || m_writeFailed || int(m_frames.size()) < kMaxQueuedFrames;
+            });
+            if (int(m_frames.size()) >= kMaxQueuedFrames || m_writeFailed || m_abort) {
                 NoteDropLocked(1);
                 continue;
             }
@@ -189,6 +208,8 @@ void VideoRecorder::EncoderLoop()
                 break;
             next = m_frames.front();
             m_frames.pop_front();
+            // Room for a finishing recording's last pictures.
+            m_changed.notify_all();
             failedBefore = m_writeFailed;
             if (int(m_frames.size()) > kQueueReportCount)
                 qDebug() << "m_listFrameBuf.count():" << m_frames.size() << "  Frame:" << m_nFrameCount;
@@ -202,6 +223,7 @@ void VideoRecorder::EncoderLoop()
         }
         if (!failedBefore) {
             m_writeFailed = true;
+            m_changed.notify_all();
             qWarning() << "Recorder: the recording file takes no more frames:" << m_videoFile.LastError();
             if (m_events.writeFailed)
                 m_events.writeFailed(m_videoFile.LastError());
@@ -219,12 +241,20 @@ void VideoRecorder::EncoderLoop()
         m_frames.clear();
     }
     m_videoFile.Close();
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_recording = false;
-    qInfo() << "Recorder: frames received" << m_counts.received << "encoded" << m_counts.encoded << "dropped"
-            << m_counts.dropped << "skipped" << m_counts.skipped;
-    if (m_events.finished)
-        m_events.finished(m_counts);
+    Counts counts;
+    std::function<void(const Counts&)> finished;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_recording = false;
+        counts = m_counts;
+        finished = m_events.finished;
+    }
+    qInfo() << "Recorder: frames received" << counts.received << "encoded" << counts.encoded << "dropped"
+            << counts.dropped << "skipped" << counts.skipped;
+    // Outside the lock: whoever hears of it may hold locks of its own that
+    // are taken before this recorder's.
+    if (finished)
+        finished(counts);
 }
 
 AVFrame* VideoRecorder::FreeFrame()

@@ -30,6 +30,8 @@
 // the count so far and reported through the dropping event. A failed write
 // (a full disk) is logged and reported once; the pictures after it are
 // dropped until the recording ends, and the file keeps what was written.
+// A recording that is finishing writes every picture it took before its
+// file is closed; only an abort drops what is queued.
 //
 // Start, Finish, Abort and SetOverlaySource on the owner's thread; Offer on
 // the camera's reader thread; the events on the recorder's threads.
@@ -58,7 +60,7 @@ public:
         std::function<void(quint64 dropped)> dropping;
         // Once per recording: a frame could not be written.
         std::function<void(const QString& error)> writeFailed;
-        // The file is whole and closed.
+        // The file is whole and closed; called outside the recorder's lock.
         std::function<void(const Counts& counts)> finished;
     };
 
@@ -72,19 +74,20 @@ public:
     // Null: frames go without overlay.
     void SetOverlaySource(VideoOverlaySource* source);
 
-    // Ends what runs as Abort does, opens the encoder and the file at `path`
-    // for frames of `output` and starts both threads. False, logged, with
-    // nothing left open, when the encoder or file cannot be set up.
+    // Opens the encoder and the file at `path` for frames of `output` and
+    // starts both threads. False, logged, with nothing left open, while the
+    // last recording's file is still being written or when the encoder or
+    // file cannot be set up.
     bool Start(const QString& path, const QSize& output, const H264AviFile::Settings& settings);
     // One YV12 picture of `size` that arrived at `arrivalUs` (monotonic
     // microseconds); nothing while no recording takes pictures. The recorder
     // holds the picture, never copies it, until it is scaled.
     void Offer(std::shared_ptr<const QByteArray> yv12, const QSize& size, qint64 arrivalUs);
-    // Takes no further picture; what is queued is written, then the file is
-    // closed and the finished event comes. Returns at once.
+    // Takes no further picture; every picture taken is written, then the
+    // file is closed and the finished event comes. Returns at once.
     void Finish();
-    // Takes no further picture, drops and counts what is queued, closes the
-    // file and waits for both threads.
+    // Takes no further picture, drops, counts and logs what is queued,
+    // closes the file and waits for both threads.
     void Abort();
 
     // True from Start until the file is closed.
