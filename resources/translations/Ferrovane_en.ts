@@ -846,8 +846,8 @@ They were saved to the recovery file %4</translation>
         <translation>The defect could not be written to the inspection file; it will be tried again when the recording stops</translation>
     </message>
     <message>
-        <source>正在录像,确定要停止录像并退出程序吗?</source>
-        <translation>Recording is running. Stop the recording and quit the program?</translation>
+        <source>请先停止录像,再退出!</source>
+        <translation>Please stop recording, then quit!</translation>
     </message>
 </context>
 <context>

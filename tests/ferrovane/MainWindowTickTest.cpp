@@ -169,9 +169,10 @@ TEST_F(Tick, ClosingAsksAndOnlyAnAcceptedCloseIsLoggedAndStopsTheLinks)
 {
     Control().bRecording = true;
     {
-        ModalAnswerer no(false);
+        ModalAnswerer no(false, true);
         window->on_CloseBtn_clicked();
-        EXPECT_EQ(no.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
+        EXPECT_TRUE(no.boxes.isEmpty());
+        EXPECT_EQ(no.tips, QStringList {QStringLiteral("请先停止录像,再退出!")});
     }
     EXPECT_TRUE(Control().bRecording);
     Control().bRecording = false;

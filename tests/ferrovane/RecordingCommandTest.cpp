@@ -270,11 +270,11 @@ struct ClosingWay
     std::function<void(FerrovaneMainDlg&)> close;
 };
 
-// However the operator closes the window while recording, the same question
-// comes, and once agreed the recording ends as the record button ends it:
-// its defects go into its file, the links stop and the window closes.
+// However the operator closes the window while recording, it is refused the
+// same way: the recording goes on until the record button ends it, which
+// stores its defects; then every way asks the same question and closes.
 // Escape, taken by the keyboard driving, closes nothing.
-TEST_F(Recording, EveryWayOfClosingTheWindowAsksAndEndsTheRecording)
+TEST_F(Recording, EveryWayOfClosingTheWindowIsRefusedWhileRecordingAndAsksAfter)
 {
     const ClosingWay ways[] = {
         {"close_button", [](FerrovaneMainDlg& w) { w.findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click(); }},
@@ -301,17 +301,19 @@ TEST_F(Recording, EveryWayOfClosingTheWindowAsksAndEndsTheRecording)
         defect.nTimeIndex = 4;
         (*doc)->m_ModelData.AddDefect(defect);
         {
-            ModalAnswerer no(false);
+            ModalAnswerer yes(true, true);
             way.close(*window);
-            EXPECT_EQ(no.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
+            EXPECT_TRUE(yes.boxes.isEmpty());
+            EXPECT_EQ(yes.tips, QStringList {QStringLiteral("请先停止录像,再退出!")});
         }
         EXPECT_TRUE(IsRecording());
         EXPECT_TRUE(window->isVisible());
 
         ModalAnswerer yes(true);
+        Click();
+        ASSERT_FALSE(IsRecording());
         way.close(*window);
-        EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("正在录像,确定要停止录像并退出程序吗?")});
-        EXPECT_FALSE(IsRecording());
+        EXPECT_EQ(yes.boxes.last(), QStringLiteral("确定要退出程序吗?"));
         EXPECT_FALSE(window->isVisible());
         const QString log = OperationLogText();
         EXPECT_TRUE(log.indexOf(QStringLiteral("StopRecord")) < log.lastIndexOf(QStringLiteral("ExitAPP,")));
@@ -386,21 +388,10 @@ protected:
     }
 };
 
-struct ClosingCase
-{
-    const char* name;
-    // Stopped with the record button first, closed at once after.
-    bool stoppedFirst;
-};
-
-class ClosingWhileRecording : public RecordingTheCamera, public ::testing::WithParamInterface<ClosingCase>
-{
-};
-
-// Closing the program right after a stop, or while recording, waits for the
-// recording's last frames: the video holds every frame its counts say, and
-// nothing queued at the close is dropped.
-TEST_P(ClosingWhileRecording, ClosingTheWindowKeepsTheRecordingsTail)
+// Closing the program right after a stop waits for the recording's last
+// frames: the video holds every frame its counts say, and nothing queued at
+// the close is dropped.
+TEST_F(RecordingTheCamera, ClosingTheWindowRightAfterAStopKeepsTheRecordingsTail)
 {
     ASSERT_TRUE(CameraSendsPictures());
     VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
@@ -410,8 +401,7 @@ TEST_P(ClosingWhileRecording, ClosingTheWindowKeepsTheRecordingsTail)
     const QString video = (*doc)->m_strVideoPathName;
     ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 20; }));
     const quint64 droppedBefore = ctrl.RecordingCounts().dropped;
-    if (GetParam().stoppedFirst)
-        Click();
+    Click();
     window->findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ctrl.OpenRecordings(), 0);
@@ -421,11 +411,6 @@ TEST_P(ClosingWhileRecording, ClosingTheWindowKeepsTheRecordingsTail)
     EXPECT_LE(counts.at(2), droppedBefore + 1);
     EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ClosingWhileRecording,
-                         ::testing::Values(ClosingCase {"while_recording", false},
-                                           ClosingCase {"right_after_a_stop", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
 {

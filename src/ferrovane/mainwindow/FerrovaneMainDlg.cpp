@@ -1308,15 +1308,17 @@ void FerrovaneMainDlg::closeEvent(QCloseEvent* event)
 bool FerrovaneMainDlg::ConfirmExit()
 {
     CModelDoc* doc = CModelDoc::Instance();
-    const bool recording = doc->m_ControlParam.bRecording;
+    // The operator ends a recording with the record button, which stores its
+    // defects; no way of closing the window skips that.
+    if (doc->m_ControlParam.bRecording) {
+        myHelper::ShowTip(tr("请先停止录像,再退出!"), kTipMs);
+        return false;
+    }
     auto* box = new frmMessageBox();
-    box->SetMessage(recording ? tr("正在录像,确定要停止录像并退出程序吗?") : tr("确定要退出程序吗?"),
-                    frmMessageBox::kQuestion);
+    box->SetMessage(tr("确定要退出程序吗?"), frmMessageBox::kQuestion);
     if (box->exec() != QDialog::Accepted)
         return false;
     m_bExiting = true;
-    if (recording)
-        EndRecording();
     // A stopped recording may still be writing its last frames.
     RecordingTailWait::Run(doc->m_VideoCtrl_HIK, this, kRecordingTailMs);
 

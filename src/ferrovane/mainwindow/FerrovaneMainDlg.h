@@ -135,9 +135,9 @@ private:
     // Asks the operator, then ends the recording.
     void StopRecording();
     void EndRecording();
-    // Asks the operator whether to quit, and to stop the recording first
-    // while one runs; when accepted, ends the recording, waits for the
-    // recordings' files and stops the links. False when declined.
+    // Refused while recording; otherwise asks the operator whether to quit
+    // and, when accepted, waits for the recordings' files and stops the
+    // links. False when refused or declined.
     bool ConfirmExit();
     // The recorder's reports: dropped frames shown while drops go on; a
     // write that failed (a full disk) shown at once, naming the file, and
