@@ -96,7 +96,10 @@ TEST_P(ReportToolBoundsTest, RefusesDeepRecordsAndReportsTheRest)
     const QString strErrors = QString::fromLocal8Bit(tool.readAllStandardError());
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 0) << strErrors.toStdString();
-    EXPECT_TRUE(strErrors.contains("strParam of PipelineParam of " + strFile + " refused")) << strErrors.toStdString();
+    EXPECT_TRUE(strErrors.contains("strDefectParam of DefectsFound row ")) << strErrors.toStdString();
+    // The tool reads a copy of each file; the copy bears the file's name.
+    EXPECT_TRUE(strErrors.contains("/five.hqv refused: line 1: elements nest deeper than 256 levels"))
+        << strErrors.toStdString();
     EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
     EXPECT_TRUE(FolderContent(m_files.Folder()) == inputs);
 }
