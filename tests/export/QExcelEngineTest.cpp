@@ -1,3 +1,4 @@
+#include "HostileXml.h"
 #include "OoxmlCheck.h"
 #include "RawWorkbook.h"
 #include "office/OfficePackage.h"
@@ -357,8 +358,11 @@ TEST_F(QExcelEngineTest, OpenRefusesWhatIsNotAWorkbook)
     OfficePackage hostile;
     hostile.setPart("_rels/.rels", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><Relationships/>");
     ASSERT_TRUE(hostile.write(path("hostile.xlsx")));
+    OfficePackage deep;
+    deep.setPart("_rels/.rels", HostileXml::Nested("Relationships", HostileXml::kDeep).toUtf8());
+    ASSERT_TRUE(deep.write(path("deep.xlsx")));
 
-    for (const char* name : {"notes.xlsx", "foreign.xlsx", "hostile.xlsx", "missing.xlsx"}) {
+    for (const char* name : {"notes.xlsx", "foreign.xlsx", "hostile.xlsx", "deep.xlsx", "missing.xlsx"}) {
         QExcelEngine engine;
         EXPECT_FALSE(engine.Open(path(name))) << name;
         EXPECT_FALSE(engine.isOpen());

@@ -1,4 +1,5 @@
 #include "model/SettingsFile.h"
+#include "HostileXml.h"
 #include "LogCapture.h"
 #include "ProgramProfile.h"
 #include "records/ControlParam.h"
@@ -151,6 +152,34 @@ TEST_F(SettingsFileTest, UnusableFilesKeepEveryDefault)
         EXPECT_EQ(r.control.nSpeedMax, 950) << c.message;
         EXPECT_EQ(r.system.nRobotType, 0) << c.message;
     }
+}
+
+// A settings file nested past any stack is refused before it is built: the
+// program starts with its defaults, the log names the file, and no save of
+// this run writes over it until it is mended.
+TEST_F(SettingsFileTest, DeepFileIsRefusedAndKept)
+{
+    const QString path = dir.filePath("FERROPOD_CONFIG.INI");
+    const QByteArray deep = HostileXml::Nested("KVT_CONFIG", HostileXml::kDeep).toUtf8();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(deep);
+    }
+    Records r;
+    LogCapture log;
+    EXPECT_FALSE(r.Load(path));
+    EXPECT_EQ(r.control.nSpeedMax, 950);
+    EXPECT_TRUE(log.contains(path + " refused")) << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains("deeper than 256 levels")) << qPrintable(log.messages().join('|'));
+
+    EXPECT_FALSE(r.Save(path));
+    EXPECT_EQ(readAll(path), deep);
+
+    // Mended by hand, it is the program's to write again.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(r.Save(path));
+    EXPECT_TRUE(r.Load(path));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "inspection/CFileHQV.h"
 
+#include "HostileXml.h"
 #include "InspectionFixtures.h"
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
@@ -161,5 +162,91 @@ TEST(CFileHQVCreateTest, ANewFileWhoseTablesCannotBeMadeIsNotOpen)
     EXPECT_FALSE(file.OpenFile(strFolder + "/new.hqv", 16));
     EXPECT_FALSE(file.m_db.isOpen());
 }
+
+// The row whose record is made hostile: a track sample and a defect.
+constexpr int kHostileTime = 10;
+
+struct RecordCase
+{
+    const char* name;
+    ProgramProfile::Program profile;
+    const char* table;
+    const char* column;
+    const char* root;
+    // The row, by its time index; the pipe-section table has one row.
+    bool byTimeIndex;
+};
+
+class CFileHQVBoundsTest : public testing::TestWithParam<RecordCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    QString MakeHostileFile()
+    {
+        const QString strPath = m_fixtures.Path("hostile.hqv");
+        if (!MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))))
+            return QString();
+        const RecordCase& c = GetParam();
+        const QString strText = HostileXml::Nested(c.root, HostileXml::kDeep);
+        const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+        if (!InspectionFixtures::Exec(strPath,
+                                      QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, strWhere)))
+            return QString();
+        return strPath;
+    }
+
+    ScopedProgramProfile m_profile {GetParam().profile};
+    InspectionFixtures m_fixtures;
+};
+
+// A record nested past any stack is refused with the file and the row named;
+// every other row of the file still reads, and the record stays in the file.
+TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
+{
+    const RecordCase& c = GetParam();
+    const QString strPath = MakeHostileFile();
+    ASSERT_FALSE(strPath.isEmpty());
+
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    EXPECT_TRUE(file.TraversalFile()) << qPrintable(file.m_strLastError);
+    EXPECT_EQ(file.m_listTrackLog.size(), kTrackRows);
+    EXPECT_EQ(file.m_listDefects.size(), kDefects);
+    EXPECT_TRUE(file.m_strLastError.contains(strPath)) << qPrintable(file.m_strLastError);
+    EXPECT_TRUE(file.m_strLastError.contains(QString("%1 of %2").arg(c.column, c.table)))
+        << qPrintable(file.m_strLastError);
+    EXPECT_TRUE(file.m_strLastError.contains("deeper than 256 levels")) << qPrintable(file.m_strLastError);
+    file.CloseFile();
+
+    // The acquisition program's report reads through the loaders.
+    CFileHQV loader;
+    ASSERT_TRUE(loader.OpenFile(strPath));
+    EXPECT_TRUE(loader.LoadPipelineParam());
+    EXPECT_TRUE(loader.LoadDefectsFound());
+    EXPECT_EQ(loader.m_listDefects.size(), kDefects);
+    loader.CloseFile();
+
+    const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+    EXPECT_EQ(
+        InspectionFixtures::Value(strPath, QString("SELECT length(%1) FROM %2%3").arg(c.column, c.table, strWhere))
+            .toInt(),
+        HostileXml::Nested(c.root, HostileXml::kDeep).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CFileHQVBoundsTest,
+    testing::Values(
+        RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam", "strParam", "KVT_CONFIG",
+                    false},
+        RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog", "strRobotState", "VectorGrapth",
+                    true},
+        RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound", "strDefectParam", "DefectParam",
+                    true},
+        RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam", "KVT_CONFIG", false},
+        RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog", "strRobotState", "VectorGrapth", true},
+        RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound", "strDefectParam", "DefectParam", true},
+        RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound", "strVectorGraph", "VectorGrapth", true}),
+    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 } // namespace

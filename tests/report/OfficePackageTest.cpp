@@ -149,6 +149,66 @@ TEST_F(OfficePackageTest, XmlNestedDeeperThanTheBoundIsRefusedBeforeItIsBuilt)
     }
 }
 
+// The library fills the name buffer without its closing zero when the name
+// does not fit: such names are refused by their length, never read past it.
+TEST_F(OfficePackageTest, EntryNamesTooLongForTheBufferAreRefused)
+{
+    for (const int length : {1024, 1025, 5000}) {
+        const QString file = path("long.zip");
+        ASSERT_TRUE(writeRawZip(file, {{"a.xml", "<a/>"}, {QByteArray(length - 4, 'n') + ".xml", "<b/>"}}));
+        OfficePackage package;
+        LogCapture log;
+        EXPECT_FALSE(package.read(file)) << length;
+        EXPECT_EQ(package.errorString(), QStringLiteral("it has an entry name of %1 bytes").arg(length));
+        EXPECT_TRUE(log.contains(file)) << length;
+        EXPECT_TRUE(package.partNames().isEmpty());
+    }
+    const QByteArray longest = QByteArray(1019, 'n') + ".xml";
+    ASSERT_TRUE(writeRawZip(path("longest.zip"), {{longest, "<b/>"}}));
+    OfficePackage package;
+    ASSERT_TRUE(package.read(path("longest.zip")));
+    EXPECT_EQ(package.partNames(), QStringList(QString::fromLatin1(longest)));
+}
+
+// A package whose directory breaks off after its first entry is damaged,
+// not a complete package of one part.
+TEST_F(OfficePackageTest, DirectoryDamagedAfterTheFirstEntryIsRefused)
+{
+    const QString file = path("damaged.zip");
+    ASSERT_TRUE(writeRawZip(file, {{"a.xml", "<a/>"}, {"b.xml", "<b/>"}, {"c.xml", "<c/>"}}));
+    QFile zip(file);
+    ASSERT_TRUE(zip.open(QIODevice::ReadWrite));
+    QByteArray bytes = zip.readAll();
+    const QByteArray directoryRecord("PK\x01\x02", 4);
+    const int second = bytes.indexOf(directoryRecord, bytes.indexOf(directoryRecord) + 1);
+    ASSERT_GT(second, 0);
+    bytes[second + 2] = 'X';
+    ASSERT_TRUE(zip.seek(0));
+    ASSERT_EQ(zip.write(bytes), bytes.size());
+    zip.close();
+
+    OfficePackage package;
+    LogCapture log;
+    EXPECT_FALSE(package.read(file));
+    EXPECT_EQ(package.errorString(), "its central directory is damaged after 1 entries");
+    EXPECT_TRUE(log.contains(file));
+    EXPECT_TRUE(package.partNames().isEmpty());
+}
+
+// Elements past the bound are counted while the text is scanned, before a
+// document of thirty times the text's size is built.
+TEST_F(OfficePackageTest, XmlWithMoreElementsThanTheBoundIsRefusedBeforeItIsBuilt)
+{
+    const auto paragraphs = [](int count) {
+        return "<w:body xmlns:w=\"u\">" + QByteArray("<w:p/>").repeated(count - 1) + "</w:body>";
+    };
+    QDomDocument document;
+    EXPECT_TRUE(OfficeXml::parse(paragraphs(1000), &document, nullptr, 1000));
+    QString error;
+    EXPECT_FALSE(OfficeXml::parse(paragraphs(1001), &document, &error, 1000));
+    EXPECT_TRUE(error.contains("more than 1000 elements")) << error.toStdString();
+}
+
 TEST_F(OfficePackageTest, GivenEntryTimeStampsEveryEntry)
 {
     OfficePackage package;

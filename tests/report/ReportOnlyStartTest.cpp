@@ -1,7 +1,9 @@
+#include "HostileXml.h"
 #include "ParamName.h"
 #include "TestTime.h"
 #include "system/AppPaths.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -104,5 +106,50 @@ TEST(AcquisitionReportOnly, EndsWithZeroWhenItsDialogCloses)
     EXPECT_FALSE(run.strErrors.contains("abort", Qt::CaseInsensitive));
     EXPECT_FALSE(run.strErrors.contains("Destroyed while thread is still running"));
 }
+
+struct DeepSettingsCase
+{
+    const char* program;
+    const char* file;
+    const char* root;
+};
+
+class DeepSettingsStart : public testing::TestWithParam<DeepSettingsCase>
+{
+};
+
+// A settings file nested past any stack is refused at start: the program
+// starts with its defaults and ends normally, says which file it refused,
+// and leaves the file as it was.
+TEST_P(DeepSettingsStart, StartsWithDefaultsAndKeepsTheFile)
+{
+    const DeepSettingsCase& c = GetParam();
+    QTemporaryDir home;
+    QSettings(LanguageStore(home.path()), QSettings::IniFormat).setValue("Language", "zh_CN");
+    const QString path = home.filePath(c.file);
+    const QByteArray deep = HostileXml::Nested(c.root, HostileXml::kDeep).toUtf8();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(deep), deep.size());
+    }
+    const ProgramRun run = RunClosingItsWindows(c.program, {"-report"}, home.path());
+    ASSERT_TRUE(run.bFinished);
+    EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
+    EXPECT_TRUE(run.strErrors.contains(path + " refused")) << run.strErrors.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), deep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DeepSettingsStart,
+                         testing::Values(DeepSettingsCase {"Ferrovane", "FERROPOD_CONFIG.INI", "KVT_CONFIG"},
+                                         DeepSettingsCase {"Ferrovane", "ECHOPOD_CONFIG.INI", "KVT_CONFIG"},
+                                         DeepSettingsCase {"KVT-QX420", "KVT_QX420_Config.xml", "Settings"},
+                                         DeepSettingsCase {"KVT-QX420", "KVT_QX420_Settings.xml",
+                                                           "SystemInfoSettings"}),
+                         [](const testing::TestParamInfo<DeepSettingsCase>& info) {
+                             return ParamName(QString(info.param.file).remove(QLatin1Char('.')));
+                         });
 
 } // namespace

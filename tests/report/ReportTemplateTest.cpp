@@ -4,6 +4,7 @@
 #include "report/QWordEngine.h"
 #include "office/OfficePackage.h"
 #include "office/OfficeXml.h"
+#include "office/WordPackage.h"
 #include "office/WordStory.h"
 #include "system/AppPaths.h"
 
@@ -86,6 +87,30 @@ TEST_P(ReportTemplateTest, FilledWhereTheReportWritesIsASoundDocument)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ReportTemplateTest, testing::Values("Report-Test.dotx", "Report-Test_en.dotx"));
 
 // A fault put into a sound template, and what the check must say about it.
+// A template whose body holds far more paragraphs than any report needs,
+// small on disk, is refused while its text is scanned, before a document of
+// thirty times its size is built; the shipped templates stay well below.
+TEST(ReportTemplateBoundsTest, TemplateWithTooManyElementsIsRefusedBeforeItIsBuilt)
+{
+    OfficePackage package;
+    ASSERT_TRUE(package.read(templatePath(QStringLiteral("Report-Test_en.dotx"))));
+    QByteArray main = package.part(kMainPart);
+    const int body = main.indexOf("<w:body>");
+    ASSERT_GT(body, 0);
+    main.insert(body + int(qstrlen("<w:body>")), QByteArray("<w:p/>").repeated(int(OfficeXml::kMaxTemplateElements)));
+    package.setPart(kMainPart, main);
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("large.dotx"));
+    ASSERT_TRUE(package.write(large));
+
+    WordPackage word;
+    EXPECT_FALSE(word.open(large));
+    EXPECT_TRUE(word.errorString().startsWith("the part word/document.xml cannot be read"))
+        << word.errorString().toStdString();
+    EXPECT_TRUE(word.errorString().contains("more than 250000 elements")) << word.errorString().toStdString();
+    EXPECT_TRUE(word.open(templatePath(QStringLiteral("Report-Test_en.dotx")))) << word.errorString().toStdString();
+}
+
 struct Fault
 {
     const char* name;

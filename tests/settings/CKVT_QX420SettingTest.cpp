@@ -1,3 +1,4 @@
+#include "HostileXml.h"
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ProgramProfile.h"
@@ -246,6 +247,21 @@ TEST_F(UserSettingsStore, GuardsRefuseWithAMessage)
     EXPECT_EQ(answer.messages()[1].title, "Prompt");
     EXPECT_EQ(answer.messages()[1].text, "Adding new project operate in progress , you should  press OK or cancel "
                                          "button firstly  , then you can do others things !");
+}
+
+// A settings file nested past any stack is refused before it is built: the
+// store keeps its defaults, the log names the file, and saving at the end
+// of the run leaves the file as it was.
+TEST_F(UserSettingsStore, DeepFileIsRefusedAndKept)
+{
+    const QByteArray deep = HostileXml::Nested("Settings", HostileXml::kDeep).toUtf8();
+    writeUserSettings(deep);
+    LogCapture log;
+    EXPECT_FALSE(m_store->loadXml());
+    EXPECT_EQ(m_store->getSortOrder(0), 5);
+    EXPECT_TRUE(log.contains(m_store->getSettingsPath() + " refused")) << qPrintable(log.messages().join('|'));
+    EXPECT_FALSE(m_store->saveXml());
+    EXPECT_EQ(Contents(m_store->getSettingsPath()), deep);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sonar/model/CFileZLQ.h"
 
+#include "HostileXml.h"
 #include "LogCapture.h"
 #include "ParamName.h"
 #include "ProgramProfile.h"
@@ -16,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -401,5 +404,74 @@ TEST_F(CFileZLQTest, CloseQueuedBehindInsertsFindsThemDone)
     EXPECT_TRUE(store.CloseFile());
     EXPECT_EQ(Sqlite(Path("close.zlq"), "select count(*) from SonarVideo"), "20");
 }
+
+// Writes `text` into one column of the file's rows, beside the store.
+bool SetColumn(const QString& path, const QString& statement, const QString& text)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zlq-peek");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        done = db.open() && query.prepare(statement);
+        query.addBindValue(text);
+        done = done && query.exec() && query.numRowsAffected() > 0;
+    }
+    QSqlDatabase::removeDatabase("zlq-peek");
+    return done;
+}
+
+struct HostileRowCase
+{
+    const char* name;
+    const char* statement;
+    const char* root;
+    const char* record;
+    // Frames still read: a frame whose own parameters are refused is
+    // skipped like any unreadable row; the other records leave defaults.
+    int framesRead;
+};
+
+class CFileZLQBoundsTest : public CFileZLQTest, public ::testing::WithParamInterface<HostileRowCase>
+{
+};
+
+// A record nested past any stack is refused with the file and the row
+// named; the other rows of the sonar file still read.
+TEST_P(CFileZLQBoundsTest, ADeepRecordIsRefusedAndTheOtherRowsRead)
+{
+    const HostileRowCase& c = GetParam();
+    const QString path = Path("hostile.zlq");
+    {
+        CFileZLQ store;
+        ASSERT_TRUE(MakeFile(store, path, 3));
+        ASSERT_TRUE(store.CloseFile());
+    }
+    ASSERT_TRUE(SetColumn(path, c.statement, HostileXml::Nested(c.root, HostileXml::kDeep)));
+
+    LogCapture log;
+    CFileZLQ store;
+    CSonarVideo video;
+    ASSERT_TRUE(store.OpenFile(path));
+    EXPECT_TRUE(store.LoadPipelineParam());
+    EXPECT_TRUE(store.LoadSonarVideoData(&video));
+    EXPECT_EQ(video.m_listFrame.size(), c.framesRead);
+    const QString said =
+        QStringLiteral("%1 of %2 refused: line 1: elements nest deeper than 256 levels").arg(c.record, path);
+    EXPECT_TRUE(log.contains(said)) << qPrintable(log.messages().join('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CFileZLQBoundsTest,
+    ::testing::Values(HostileRowCase {"section", "UPDATE PipelineParam SET strParam = ?", "KVT_CONFIG",
+                                      "strParam of PipelineParam", 3},
+                      HostileRowCase {"frame", "UPDATE SonarVideo SET strFrameParam = ? WHERE nFrameIndex = 2",
+                                      "SonarFrameParam", "strFrameParam of SonarVideo row 2", 2},
+                      HostileRowCase {
+                          "defect", "UPDATE SonarVideo SET bNormal = 'false', strDefectInfo = ? WHERE nFrameIndex = 2",
+                          "DefectParam", "strDefectInfo of SonarVideo row 2", 3},
+                      HostileRowCase {"contour", "UPDATE SonarVideo SET strWallContour = ? WHERE nFrameIndex = 2",
+                                      "KVT_WallContourParam", "strWallContour of SonarVideo row 2", 3}),
+    [](const ::testing::TestParamInfo<HostileRowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

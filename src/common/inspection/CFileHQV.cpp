@@ -7,6 +7,7 @@
 #include "inspection/InspectionFileSteps.h"
 #include "inspection/SectionAssessment.h"
 #include "inspection/SqlTransaction.h"
+#include "records/XmlDocumentHelper.h"
 #include "settings/QSystemInfo.h"
 
 #include <QDebug>
@@ -190,6 +191,31 @@ bool CFileHQV::ReadToEnd(const QSqlQuery& query, const QString& strTable, int nR
                          .arg(query.lastError().text());
     qWarning().noquote() << m_strLastError << m_strFilePath;
     return false;
+}
+
+void CFileHQV::NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
+                              int nTimeIndex)
+{
+    if (bRead)
+        return;
+    const QString strRecord = nTimeIndex < 0 ? QString("%1 of %2").arg(strColumn, strTable)
+                                             : QString("%1 of %2 row %3").arg(strColumn, strTable).arg(nTimeIndex);
+    IsRefusedRecordText(strText, strRecord, m_strFilePath, &m_strLastError);
+}
+
+void CFileHQV::ReadPipelineRecord(const QSqlQuery& query)
+{
+    const QString strParam = query.value(2).toString();
+    NoteRecordRead(m_PipelineParam.fromXMLString(strParam), strParam, "strParam", "PipelineParam", -1);
+}
+
+void CFileHQV::ReadDefectRecords(const QSqlQuery& query, CDefectItem& item)
+{
+    const QString strDefect = query.value(4).toString();
+    NoteRecordRead(item.m_DefectParam.fromXMLString(strDefect), strDefect, "strDefectParam", "DefectsFound",
+                   item.nTimeIndex);
+    const QString strMarks = query.value(5).toString();
+    NoteRecordRead(item.fromXMLString(strMarks), strMarks, "strVectorGraph", "DefectsFound", item.nTimeIndex);
 }
 
 // ---------------------------------------------------------------------------
@@ -381,7 +407,8 @@ bool CFileHQV::queryTrackLog()
         CRobotStateItem item;
         item.nTimeIndex = query.value(0).toInt();
         item.SetCurTime(query.value(1).toString());
-        item.fromXMLString(query.value(2).toString());
+        const QString strState = query.value(2).toString();
+        NoteRecordRead(item.fromXMLString(strState), strState, "strRobotState", "RobotTrackLog", item.nTimeIndex);
         m_listTrackLog.append(item);
         ++nRows;
     }
@@ -626,8 +653,7 @@ bool CFileHQV::queryDefectItem()
         const QString strDefectPath = strPictures + "/" + QString("%1_defect.png").arg(item.nTimeIndex);
         writePicture(query.value(3).toByteArray(), strDefectPath);
 
-        item.m_DefectParam.fromXMLString(query.value(4).toString());
-        item.fromXMLString(query.value(5).toString());
+        ReadDefectRecords(query, item);
         item.m_strOrgImgPath = strOrgPath;
         item.m_strDefectImgPath = strDefectPath;
         m_steps.CompleteReadDefect(*this, item);
@@ -737,7 +763,7 @@ bool CFileHQV::LoadPipelineParam()
     }
     m_PipelineParam.strStartWellID = query.value(0).toString();
     m_PipelineParam.strEndWellID = query.value(1).toString();
-    m_PipelineParam.fromXMLString(query.value(2).toString());
+    ReadPipelineRecord(query);
     return true;
 }
 
@@ -754,8 +780,7 @@ bool CFileHQV::LoadDefectsFound()
         CDefectItem item;
         item.nTimeIndex = query.value(0).toInt();
         item.SetCurTime(query.value(1).toString());
-        item.m_DefectParam.fromXMLString(query.value(4).toString());
-        item.fromXMLString(query.value(5).toString());
+        ReadDefectRecords(query, item);
         m_listDefects.append(item);
 
         const int nKind = item.m_DefectParam.DefectName;

@@ -203,6 +203,17 @@ private:
     // could not be read. A damaged table is logged and kept in
     // m_strLastError with the rows that were read; what was read stays.
     bool ReadToEnd(const QSqlQuery& query, const QString& strTable, int nRowsRead);
+    // After a record of a row was read (bRead) or not: a text not read
+    // because it broke the record bounds is said with this file and the row,
+    // and kept in m_strLastError; the record keeps the values an unreadable
+    // text leaves, and the other rows are read all the same.
+    void NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
+                        int nTimeIndex);
+    // The pipe-section record of a PipelineParam row (its third column), and
+    // the defect and marking records of a DefectsFound row (its fifth and
+    // sixth), read as NoteRecordRead says.
+    void ReadPipelineRecord(const QSqlQuery& query);
+    void ReadDefectRecords(const QSqlQuery& query, CDefectItem& item);
     // Runs the project select of the layout and takes the five texts every
     // layout has; query is left on the row for the layout's further columns.
     bool ReadProjectRow(int nLayout, QSqlQuery& query);

@@ -136,7 +136,7 @@ bool InterpretingFileSteps::QueryPipelineParam(CFileHQV& file) const
     while (query.next()) {
         section.strStartWellID = query.value(0).toString();
         section.strEndWellID = query.value(1).toString();
-        section.fromXMLString(query.value(2).toString());
+        file.ReadPipelineRecord(query);
         ++nRows;
     }
     return file.ReadToEnd(query, "PipelineParam", nRows);

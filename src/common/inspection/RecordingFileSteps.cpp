@@ -82,7 +82,7 @@ bool RecordingFileSteps::QueryPipelineParam(CFileHQV& file) const
         query.finish();
         return file.UpdatePipelineParam();
     }
-    file.m_PipelineParam.fromXMLString(query.value(2).toString());
+    file.ReadPipelineRecord(query);
     return true;
 }
 

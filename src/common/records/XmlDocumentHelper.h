@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/XmlHelper.h"
+#include "system/BoundedXml.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -30,14 +31,26 @@ template <class Save> QString RecordText(const QString& rootName, Save&& save)
     return doc.toString(1);
 }
 
+// The bounds of a record kept as text inside an inspection or sonar file:
+// the largest the programs write, a defect's markings, stays far below.
+const BoundedXml::Bounds& RecordTextBounds();
+
+// The root element of a record text read within RecordTextBounds; a null
+// element when the text breaks a bound or is no XML.
+QDomElement RecordTextRoot(const QString& text);
+
+// Whether a record text that could not be read broke RecordTextBounds. When
+// it did, the refusal is logged naming the record (its column and row) and
+// the file, and that sentence is left in `message` for the file's error.
+bool IsRefusedRecordText(const QString& text, const QString& record, const QString& file, QString* message);
+
 // Reads a text made by RecordText: hands its root to load(root) and returns
 // true when the root is named `rootName`, whatever the root holds. False, with
-// a log line, when the text is no XML or has another root.
+// a log line, when the text is no XML, breaks the record bounds or has
+// another root.
 template <class Load> bool ReadRecordText(const QString& text, const QString& rootName, Load&& load)
 {
-    QDomDocument doc(QStringLiteral("mydocument"));
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
+    const QDomElement root = RecordTextRoot(text);
     if (root.tagName() != rootName) {
         qDebug() << "no tag KVT_CONFIG";
         return false;

@@ -1,21 +1,15 @@
 #include "settings/XmlDocumentFile.h"
 
+#include "settings/SettingsFileReader.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
 bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (SettingsFileReader::Read(path, doc) != SettingsFileReader::Result::Read)
         return false;
-    QString error;
-    int line = 0;
-    if (!doc.setContent(&file, &error, &line)) {
-        qWarning() << "unreadable settings file" << path << "line" << line << error;
-        return false;
-    }
     root = doc.documentElement();
     if (root.isNull()) {
         doc.clear();
@@ -26,6 +20,8 @@ bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root)
 
 bool SaveXmlDocument(const QString& path, QDomDocument& doc)
 {
+    if (!SettingsFileReader::MayReplace(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "cannot write settings file" << path << file.errorString();

@@ -6,11 +6,12 @@
 
 // Reads a whole settings file of the report program into `doc` and gives its
 // root element. False when the file is missing, unreadable or not XML, or
-// has no root (the document is then cleared).
+// has no root (the document is then cleared). A file that breaks the
+// bounds of SettingsFileReader is refused, said and kept.
 bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root);
 
 // Writes `doc` to `path` in UTF-8, indented by 4 spaces, then clears it. The
 // new content goes to a temporary file beside the old one, which it replaces
 // only once it is whole, so a failed write keeps the previous file. False,
-// logged, when the file cannot be written.
+// logged, when the file cannot be written or was refused when it was read.
 bool SaveXmlDocument(const QString& path, QDomDocument& doc);

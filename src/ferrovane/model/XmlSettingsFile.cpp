@@ -1,9 +1,9 @@
 #include "XmlSettingsFile.h"
 
 #include "records/XmlHelper.h"
+#include "settings/SettingsFileReader.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -13,12 +13,13 @@ constexpr int kIndent = 3;
 
 bool XmlSettingsFile::Read(const QString& path, const QString& rootName, QDomDocument& doc)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    switch (SettingsFileReader::Read(path, doc)) {
+    case SettingsFileReader::Result::Read:
+        break;
+    case SettingsFileReader::Result::NotOpened:
         qDebug() << "open ini failed";
         return false;
-    }
-    if (!doc.setContent(&file)) {
+    case SettingsFileReader::Result::Refused:
         qDebug() << "set content failed";
         return false;
     }
@@ -33,6 +34,8 @@ bool XmlSettingsFile::Read(const QString& path, const QString& rootName, QDomDoc
 
 bool XmlSettingsFile::Write(const QString& path, const QDomElement& root)
 {
+    if (!SettingsFileReader::MayReplace(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "settings file: cannot write" << path << file.errorString();

@@ -146,14 +146,28 @@ bool OfficePackage::read(const QString& path)
     QHash<QString, QByteArray> parts;
     qint64 totalBytes = 0;
     const QString sizeBound = QStringLiteral("its parts inflate to more than %1 bytes").arg(m_limits.maxTotalBytes);
-    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        if (names.size() >= m_limits.maxEntries)
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK)
+        return refuse(path, QStringLiteral("it is not a zip file"));
+    if (global.number_entry == 0)
+        return refuse(path, QStringLiteral("it holds no parts"));
+    if (global.number_entry > ZPOS64_T(m_limits.maxEntries))
+        return refuse(path, QStringLiteral("it has more than %1 entries").arg(m_limits.maxEntries));
+    ZPOS64_T entries = 0;
+    int status = unzGoToFirstFile(zip);
+    for (; status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        if (++entries > ZPOS64_T(m_limits.maxEntries))
             return refuse(path, QStringLiteral("it has more than %1 entries").arg(m_limits.maxEntries));
         unz_file_info64 info;
         char nameBuffer[kNameBufferSize];
         if (unzGetCurrentFileInfo64(zip, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) != UNZ_OK)
             return refuse(path, QStringLiteral("it has an unreadable entry"));
-        const QString name = QString::fromUtf8(nameBuffer);
+        // The library copies no more than the buffer holds and ends the name
+        // with a zero only when there is room for it: a longer name is
+        // refused, never read past the buffer.
+        if (info.size_filename >= sizeof nameBuffer)
+            return refuse(path, QStringLiteral("it has an entry name of %1 bytes").arg(info.size_filename));
+        const QString name = QString::fromUtf8(nameBuffer, int(info.size_filename));
         if (name.endsWith(QLatin1Char('/')))
             continue;
         if (!isSafeEntryName(name) || parts.contains(name))
@@ -176,6 +190,10 @@ bool OfficePackage::read(const QString& path)
         names.append(name);
         parts.insert(name, data);
     }
+    // The walk ends at the last entry the directory counts, or early at a
+    // damaged record; a package cut short there is no complete package.
+    if (status != UNZ_END_OF_LIST_OF_FILE || entries != global.number_entry)
+        return refuse(path, QStringLiteral("its central directory is damaged after %1 entries").arg(entries));
     if (names.isEmpty())
         return refuse(path, QStringLiteral("it holds no parts"));
     m_names = names;

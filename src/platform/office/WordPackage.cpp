@@ -50,7 +50,8 @@ QString folderOf(const QString& partName)
 bool parsePart(const OfficePackage& package, const QString& name, QDomDocument* document)
 {
     QString error;
-    if (!package.contains(name) || !OfficeXml::parse(package.part(name), document, &error)) {
+    if (!package.contains(name) ||
+        !OfficeXml::parse(package.part(name), document, &error, OfficeXml::kMaxTemplateElements)) {
         qWarning() << "Package part" << name << "is missing or unreadable:" << error;
         return false;
     }
@@ -107,7 +108,7 @@ bool WordPackage::parseRequired(const QString& name, QDomDocument* document)
     QString error;
     if (!m_package.contains(name))
         m_errorString = QStringLiteral("the part %1 is missing").arg(name);
-    else if (!OfficeXml::parse(m_package.part(name), document, &error))
+    else if (!OfficeXml::parse(m_package.part(name), document, &error, OfficeXml::kMaxTemplateElements))
         m_errorString = QStringLiteral("the part %1 cannot be read (%2)").arg(name, error);
     else
         return true;

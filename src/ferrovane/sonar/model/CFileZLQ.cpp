@@ -1,6 +1,7 @@
 #include "sonar/model/CFileZLQ.h"
 
 #include "inspection/SqlTransaction.h"
+#include "records/XmlDocumentHelper.h"
 #include "sonar/model/CSonarFrame.h"
 #include "sonar/model/CSonarVideo.h"
 
@@ -60,11 +61,9 @@ bool Exec(QSqlDatabase& db, const QString& statement, const QString& label = QSt
     return Exec(query, label);
 }
 
-QDomElement DocumentRoot(const QString& text)
+QString FrameRecordName(const char* column, int frameIndex)
 {
-    QDomDocument doc;
-    doc.setContent(text);
-    return doc.documentElement();
+    return QStringLiteral("%1 of SonarVideo row %2").arg(QLatin1String(column)).arg(frameIndex);
 }
 
 // The five values of a frame's row, made before the frame may change.
@@ -121,6 +120,13 @@ void CFileZLQ::SetLastError(const QString& text)
 {
     QMutexLocker lock(&m_mutex);
     m_strLastError = text;
+}
+
+void CFileZLQ::NoteRecordRead(bool read, const QString& text, const QString& record)
+{
+    QString message;
+    if (!read && IsRefusedRecordText(text, record, FilePath(), &message))
+        SetLastError(message);
 }
 
 // The hand-over between threads. The connection lives on the store's own
@@ -404,8 +410,11 @@ bool CFileZLQ::DoLoadPipelineParam()
         return false;
     m_PipelineParam.StartWell.strID = query.value(0).toString();
     m_PipelineParam.EndWell.strID = query.value(1).toString();
-    const QDomElement root = DocumentRoot(query.value(2).toString());
-    if (root.tagName() != QLatin1String("KVT_CONFIG"))
+    const QString param = query.value(2).toString();
+    const QDomElement root = RecordTextRoot(param);
+    const bool read = root.tagName() == QLatin1String("KVT_CONFIG");
+    NoteRecordRead(read, param, QStringLiteral("strParam of PipelineParam"));
+    if (!read)
         qDebug() << "no tag KVT_CONFIG";
     else
         m_PipelineParam.LoadFromXml(root);
@@ -415,12 +424,18 @@ bool CFileZLQ::DoLoadPipelineParam()
 bool CFileZLQ::ReadFrameRow(const QSqlQuery& query, CSonarFrame& frame)
 {
     frame.nFrameIndex = query.value(0).toInt();
-    if (!frame.fromXMLString(query.value(1).toString()) || frame.nScanRadius <= 0)
+    const QString param = query.value(1).toString();
+    const bool paramRead = frame.fromXMLString(param);
+    NoteRecordRead(paramRead, param, FrameRecordName("strFrameParam", frame.nFrameIndex));
+    if (!paramRead || frame.nScanRadius <= 0)
         return false;
     if (query.value(2).toString() == QLatin1String("false")) {
         frame.m_DefectParam.SetDefault();
-        const QDomElement root = DocumentRoot(query.value(3).toString());
-        if (root.tagName() != QLatin1String("DefectParam"))
+        const QString defect = query.value(3).toString();
+        const QDomElement root = RecordTextRoot(defect);
+        const bool defectRead = root.tagName() == QLatin1String("DefectParam");
+        NoteRecordRead(defectRead, defect, FrameRecordName("strDefectInfo", frame.nFrameIndex));
+        if (!defectRead)
             qDebug() << "no tag KVT_CONFIG";
         else
             frame.m_DefectParam.LoadFromXml(root);
@@ -432,8 +447,10 @@ bool CFileZLQ::ReadFrameRow(const QSqlQuery& query, CSonarFrame& frame)
     // Files of earlier versions have no contour column at all.
     const QString contour = query.record().count() > 5 ? query.value(5).toString() : QString();
     if (!contour.isEmpty()) {
-        const QDomElement root = DocumentRoot(contour);
-        if (root.tagName() != QLatin1String("KVT_WallContourParam")) {
+        const QDomElement root = RecordTextRoot(contour);
+        const bool contourRead = root.tagName() == QLatin1String("KVT_WallContourParam");
+        NoteRecordRead(contourRead, contour, FrameRecordName("strWallContour", frame.nFrameIndex));
+        if (!contourRead) {
             qDebug() << "no tag KVT_WallContourParam";
         } else {
             frame.m_WallContourParam.LoadFromXml(root);

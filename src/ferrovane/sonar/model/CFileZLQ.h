@@ -59,6 +59,11 @@ public:
 private:
     bool RunOnStore(const std::function<bool()>& operation);
     void SetLastError(const QString& text);
+    // After a record text of a row was read or not: one not read because it
+    // broke the record bounds is said with this file and the row, and kept
+    // as the last error; the row is otherwise treated as its unreadable text
+    // says.
+    void NoteRecordRead(bool read, const QString& text, const QString& record);
 
     bool DoOpenFile(const QString& path);
     bool DoCloseFile();

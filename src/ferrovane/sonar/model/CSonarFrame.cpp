@@ -213,9 +213,7 @@ QString CSonarFrame::toXMLString() const
 
 bool CSonarFrame::fromXMLString(const QString& text)
 {
-    QDomDocument doc;
-    doc.setContent(text);
-    const QDomElement root = doc.documentElement();
+    const QDomElement root = RecordTextRoot(text);
     if (root.tagName() != kFrameElement) {
         qDebug() << "no tag SonarFrameParam";
         return false;

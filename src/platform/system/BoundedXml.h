@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QDomDocument;
+
+// Reading XML that comes from outside the program: settings files, records
+// kept as text inside an inspection or sonar file, the parts of templates
+// and workbooks. The document is built recursively, one stack frame per
+// level, and takes about thirty times its text in memory, so the text is
+// scanned first, which is neither, and refused when it breaks a bound: too
+// large, elements nesting too deep, too many elements, or entity
+// declarations (whose expansion the size bound would not see). Only a text
+// that passes is built into a document.
+//
+// Pure functions on the caller's thread; nothing is shared between calls.
+class BoundedXml
+{
+public:
+    struct Bounds
+    {
+        // The default depth is far above any document the programs write.
+        int maxDepth = 256;
+        // Bytes of a file or of an XML text, characters of a QString text.
+        qint64 maxSize = qint64(64) * 1024 * 1024;
+        qint64 maxElements = 4 * 1000 * 1000;
+        // Package parts never declare a document type; the programs' own
+        // settings documents may name one, without declarations.
+        bool acceptDocumentType = true;
+    };
+
+    // Builds `document` from the text. False, with the reason in `error`
+    // ("elements nest deeper than 256 levels", "line 3: ..."), when the text
+    // breaks a bound or is no well-formed XML; the document is then left
+    // as it was.
+    static bool parse(const QByteArray& data, QDomDocument* document, QString* error, const Bounds& bounds);
+    static bool parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds);
+    // The file at `path`, read no further than the size bound.
+    static bool parseFile(const QString& path, QDomDocument* document, QString* error, const Bounds& bounds);
+
+    // Whether the text keeps to the bounds as far as it is well formed; the
+    // reason in `error` when it does not. A text that only fails to parse is
+    // within bounds: this tells a refused text from an unreadable one.
+    static bool withinBounds(const QString& text, const Bounds& bounds, QString* error);
+};
