@@ -22,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -137,6 +138,29 @@ TEST_F(DefectCommands, ACancelledDialogKeepsNothingButTheNewDistance)
     EXPECT_EQ(QImage(DemonstrationPicture()).size(), QSize(800, 500));
     EXPECT_TRUE(Kept().isEmpty());
     EXPECT_FLOAT_EQ((*doc)->m_DefectParam.fDistance, 12.5f);
+}
+
+TEST_F(DefectCommands, APictureThatCannotBeWrittenIsShownAndToldOnceTheDialogCloses)
+{
+    LeaveCameraBitmap();
+    // A folder in the picture's place refuses the file.
+    ASSERT_TRUE(QDir().mkpath(DemonstrationPicture()));
+    ModalAnswerer answerer(true);
+    QStringList tipsWhileShown;
+    bool pictureShown = false;
+    WhenShown<DefectsFoundDlg> cancel([&](DefectsFoundDlg* dialog) {
+        tipsWhileShown = answerer.tips;
+        for (QGraphicsItem* item : dialog->findChild<QGraphicsView*>()->scene()->items())
+            pictureShown = pictureShown || item->type() == QGraphicsPixmapItem::Type;
+        Press(dialog, "CANCELBTN");
+    });
+    ClickDefect();
+    EXPECT_TRUE(QDir().rmdir(DemonstrationPicture()));
+    ASSERT_TRUE(cancel.shown());
+    EXPECT_TRUE(pictureShown);
+    EXPECT_TRUE(tipsWhileShown.isEmpty());
+    EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("抓图失败")});
+    EXPECT_TRUE(Kept().isEmpty());
 }
 
 TEST_F(DefectCommands, TheNextDefectStartsFromTheAcceptedOneAtTheCurrentDistance)
