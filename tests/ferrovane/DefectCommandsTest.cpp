@@ -419,10 +419,12 @@ TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
     ModalAnswerer yes(true);
     (*doc)->m_CurRobotState.nTimeIndex = 3;
     WhenShown<DefectsFoundDlg> fillAndAccept([&](DefectsFoundDlg* dialog) {
-        // The captured picture is on the disk; what is left takes neither
-        // the marked picture nor the row with its pictures.
-        const qint64 picture = QFileInfo(dialog->m_DefectItem.m_strOrgImgPath).size();
-        EXPECT_GT(picture, 0);
+        // The captured picture reaches the disk while the dialog is open;
+        // what is left then takes neither the marked picture nor the row
+        // with its pictures.
+        const QString captured = dialog->m_DefectItem.m_strOrgImgPath;
+        EXPECT_TRUE(TestTime::waitFor([&] { return QFileInfo(captured).size() > 0; }));
+        const qint64 picture = QFileInfo(captured).size();
         EXPECT_TRUE(disk.fillLeaving(picture / 2));
         Press(dialog, "OKBTN");
     });
