@@ -11,7 +11,15 @@
 
 namespace {
 constexpr int kStartMs = 60000;
+// Only the start of the printout is kept: it names the ports.
+constexpr int kPrintoutKept = 64 * 1024;
 } // namespace
+
+BenchSimulator::BenchSimulator()
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&m_process, &QProcess::readyRead, &m_process, [this] { Read(); });
+}
 
 BenchSimulator::~BenchSimulator()
 {
@@ -20,7 +28,6 @@ BenchSimulator::~BenchSimulator()
 
 bool BenchSimulator::Start()
 {
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QStringLiteral(KVT_DEVSIM_PATH),
                     {QStringLiteral("--robot-port"), QStringLiteral("0"), QStringLiteral("--winch-port"),
                      QStringLiteral("0"), QStringLiteral("--camera-port"), QStringLiteral("0"),
@@ -32,18 +39,11 @@ bool BenchSimulator::Start()
         std::fprintf(stderr, "cannot start the simulator\n");
         return false;
     }
-    QByteArray printout;
-    const QRegularExpression listening(QStringLiteral("^(\\w+): listening on 127\\.0\\.0\\.1:(\\d+)"),
-                                       QRegularExpression::MultilineOption);
-    const QStringList parts {QStringLiteral("robot"), QStringLiteral("winch"), QStringLiteral("camera"),
-                             QStringLiteral("auxcamera")};
+    const QStringList parts {QStringLiteral("robot"), QStringLiteral("winch"), QStringLiteral("sonar"),
+                             QStringLiteral("camera"), QStringLiteral("auxcamera")};
     const bool started = WaitFor(
         [&] {
-            printout += m_process.readAll();
-            for (auto it = listening.globalMatch(QString::fromLocal8Bit(printout)); it.hasNext();) {
-                const QRegularExpressionMatch line = it.next();
-                m_ports.insert(line.captured(1), quint16(line.captured(2).toUInt()));
-            }
+            Read();
             for (const QString& part : parts)
                 if (!m_ports.contains(part))
                     return false;
@@ -51,7 +51,7 @@ bool BenchSimulator::Start()
         },
         kStartMs);
     if (!started) {
-        std::fprintf(stderr, "the simulator's devices did not start:\n%s\n", printout.constData());
+        std::fprintf(stderr, "the simulator's devices did not start:\n%s\n", m_printout.constData());
         return false;
     }
     return true;
@@ -100,4 +100,18 @@ bool BenchSimulator::WaitFor(const std::function<bool()>& done, int ms)
         QThread::msleep(5);
     }
     return true;
+}
+
+void BenchSimulator::Read()
+{
+    const QByteArray bytes = m_process.readAll();
+    if (m_printout.size() >= kPrintoutKept)
+        return;
+    m_printout += bytes;
+    static const QRegularExpression listening(QStringLiteral("^(\\w+): listening on 127\\.0\\.0\\.1:(\\d+)"),
+                                              QRegularExpression::MultilineOption);
+    for (auto it = listening.globalMatch(QString::fromLocal8Bit(m_printout)); it.hasNext();) {
+        const QRegularExpressionMatch line = it.next();
+        m_ports.insert(line.captured(1), quint16(line.captured(2).toUInt()));
+    }
 }

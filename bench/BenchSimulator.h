@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -8,13 +9,17 @@
 // The device simulator with its main camera at 2592x1520, 20 pictures a
 // second, and a small auxiliary camera, every device on an ephemeral
 // loopback port. It runs on the processors this process has when Start is
-// called. Main thread only; the event loop runs while it waits.
+// called. Main thread only; the event loop runs while it waits, and its
+// printout is read as it comes, so that it never blocks on a full pipe.
 class BenchSimulator
 {
 public:
+    BenchSimulator();
     ~BenchSimulator();
+    BenchSimulator(const BenchSimulator&) = delete;
+    BenchSimulator& operator=(const BenchSimulator&) = delete;
 
-    // Starts it and waits for its robot, winch and cameras; false, said on
+    // Starts it and waits for its robot, winch, sonar and cameras; false, said on
     // standard error, when they do not come.
     bool Start();
     // Starts it on the third of the processors this process may use and
@@ -22,7 +27,7 @@ public:
     // False, said on standard output, with fewer than three processors.
     bool StartBesideTwoProcessors();
     // The port of a part by its name in the printout ("robot", "winch",
-    // "camera", "auxcamera"); 0 for one not listening.
+    // "sonar", "camera", "auxcamera"); 0 for one not listening.
     quint16 Port(const QString& part) const { return m_ports.value(part); }
     quint16 CameraPort() const { return Port(QStringLiteral("camera")); }
     void Quit();
@@ -34,6 +39,10 @@ public:
     static bool WaitFor(const std::function<bool()>& done, int ms);
 
 private:
+    // Takes the ports from the start of the printout; the rest is dropped.
+    void Read();
+
     QProcess m_process;
+    QByteArray m_printout;
     QMap<QString, quint16> m_ports;
 };

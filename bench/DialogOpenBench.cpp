@@ -1,17 +1,17 @@
-#include "DialogBenchSimulator.h"
+#include "BenchEnvironment.h"
+#include "BenchSimulator.h"
 #include "DialogStopwatch.h"
-#include "ProgramProfile.h"
 #include "camera/CameraSettings.h"
 #include "helpers/myHelper.h"
 #include "mainwindow/FerrovaneMainDlg.h"
 #include "mainwindow/ProgramLook.h"
 #include "model/CModelDoc.h"
 #include "sonar/model/CSonarModelDoc.h"
-#include "system/FontSetup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <vector>
 
-// Opens the dialogs of the main window by their buttons, as the operator
-// does, with the real main window showing both simulated cameras live (the
+// Opens the dialogs of the main window by their buttons or keys, as the
+// operator does, with the real main window showing both simulated cameras live (the
 // main one at 2592x1520, 20 pictures a second), this program kept to two
 // processors and the simulator on a third. Each dialog is timed from the
 // click to its first picture on screen, first with the window live, then
@@ -42,8 +42,9 @@ constexpr int kDialogMs = 30000;
 constexpr double kIdleGoalMs = 150;
 constexpr double kRecordingGoalMs = 300;
 
-// One dialog: the button that opens it, its class, and the button that
-// closes it when its closing is timed too (empty: it is cancelled).
+// One dialog: the button that opens it (none: Ctrl then T), its class, and
+// the button that closes it when its closing is timed too (empty: it is
+// cancelled).
 struct DialogCase
 {
     const char* name;
@@ -56,7 +57,7 @@ struct DialogCase
 const DialogCase kCases[] = {
     {"settings", "SysParamConfigBtn", "SysParamConfigDlg", "", false},
     {"project", "ProjectParamConfigBtn", "ProjectParamConfigDlg", "", false},
-    {"check", "TestBtn", "TestConfigDlg", "", false},
+    {"check", nullptr, "TestConfigDlg", "", false},
     {"describe", "VideoTextConfigBtn", "VideoTextConfigDlg", "", true},
     {"defect", "DefectsFoundBtn", "DefectsFoundDlg", "OKBTN", true},
     {"defect list", "DefectsShowBtn", "DefectsFoundDlg", "", true},
@@ -87,29 +88,40 @@ QByteArray load()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
 }
 
+std::function<void()> clicking(QAbstractButton* button)
+{
+    return [button] { button->click(); };
+}
+
+// What opens `dialog` on `window`: a click on its button, or the keys the
+// window answers when it has none.
+std::function<void()> opening(QWidget& window, const DialogCase& dialog)
+{
+    if (dialog.button)
+        return clicking(window.findChild<QAbstractButton*>(QLatin1String(dialog.button)));
+    return [&window] {
+        QKeyEvent control(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        QKeyEvent t(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        for (QKeyEvent* key : {&control, &t, &release})
+            QApplication::sendEvent(&window, key);
+    };
+}
+
 // Times every dialog of `cases` `rounds` times, the empty one between them.
 void timeDialogs(DialogStopwatch& stopwatch, QWidget& window, QAbstractButton& emptyButton, bool recording, int rounds,
                  std::vector<Figures>& figures, Figures& empty)
 {
     for (int round = 0; round < rounds; ++round) {
-        const DialogStopwatch::Times floor = stopwatch.Time(emptyButton, "QDialog", QString(), kDialogMs);
+        const DialogStopwatch::Times floor = stopwatch.Time(clicking(&emptyButton), "QDialog", QString(), kDialogMs);
         if (floor.openMs >= 0)
             empty.open.push_back(floor.openMs);
         for (size_t item = 0; item < std::size(kCases); ++item) {
             const DialogCase& dialog = kCases[item];
             if (dialog.whileRecordingOnly && !recording)
                 continue;
-            auto* button = window.findChild<QAbstractButton*>(QLatin1String(dialog.button));
-            // The burn-in check has no button of its own: Ctrl+T runs its slot.
-            QPushButton keys;
-            if (!button) {
-                const QByteArray slot = QByteArray("on_") + dialog.button + "_clicked";
-                QObject::connect(&keys, &QPushButton::clicked, &window,
-                                 [&window, slot] { QMetaObject::invokeMethod(&window, slot.constData()); });
-                button = &keys;
-            }
-            const DialogStopwatch::Times times =
-                stopwatch.Time(*button, dialog.dialogClass, QLatin1String(dialog.closeButton), kDialogMs);
+            const DialogStopwatch::Times times = stopwatch.Time(opening(window, dialog), dialog.dialogClass,
+                                                                QLatin1String(dialog.closeButton), kDialogMs);
             if (times.openMs >= 0)
                 figures[item].open.push_back(times.openMs);
             if (times.closeMs >= 0)
@@ -122,14 +134,14 @@ bool startRecording(DialogStopwatch& stopwatch, QWidget& window)
 {
     // Starting asks for the project's records first; OK takes them as shown.
     auto* record = window.findChild<QAbstractButton*>(QStringLiteral("RecordVideoBtn"));
-    stopwatch.Time(*record, "ProjectParamConfigDlg", QStringLiteral("OKBtn"), kDialogMs);
+    stopwatch.Time(clicking(record), "ProjectParamConfigDlg", QStringLiteral("OKBtn"), kDialogMs);
     return CModelDoc::Instance()->m_ControlParam.bRecording;
 }
 
 void stopRecording(DialogStopwatch& stopwatch, QWidget& window)
 {
     auto* record = window.findChild<QAbstractButton*>(QStringLiteral("RecordVideoBtn"));
-    stopwatch.Time(*record, "frmMessageBox", QStringLiteral("btnOk"), kDialogMs);
+    stopwatch.Time(clicking(record), "frmMessageBox", QStringLiteral("btnOk"), kDialogMs);
 }
 
 void print(const char* name, const Figures& idle, const Figures& recording)
@@ -145,18 +157,9 @@ void print(const char* name, const Figures& idle, const Figures& recording)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "*.debug=false");
-    // Devices on this machine only, settings and recordings in a folder of
-    // the run's own.
-    qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
+    // Settings and recordings in a folder of the run's own.
     QTemporaryDir home;
-    qputenv("KVT_HOME", home.path().toLocal8Bit());
-
-    ProgramProfile::select(ProgramProfile::Acquisition);
-    FontSetup::install();
+    BenchEnvironment::AcquisitionProgram(home.path());
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QStringList arguments = QApplication::arguments();
@@ -167,17 +170,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    DialogBenchSimulator simulator;
-    const QStringList parts = {QStringLiteral("robot"), QStringLiteral("winch"), QStringLiteral("camera"),
-                               QStringLiteral("auxcamera"), QStringLiteral("sonar")};
-    QStringList simulatorArguments;
-    for (const QString& part : parts)
-        simulatorArguments << QStringLiteral("--%1-port").arg(part == QLatin1String("auxcamera") ? "aux-camera" : part)
-                           << QStringLiteral("0");
-    simulatorArguments << QStringLiteral("--camera-size") << QStringLiteral("2592x1520")
-                       << QStringLiteral("--aux-camera-size") << QStringLiteral("640x360")
-                       << QStringLiteral("--camera-rate") << QStringLiteral("20");
-    if (!simulator.StartApart(simulatorArguments, parts, kStartMs))
+    BenchSimulator simulator;
+    if (!simulator.StartBesideTwoProcessors())
         return 1;
     for (const char* camera : {"main", "auxiliary"}) {
         CameraSettings settings;
@@ -209,13 +203,12 @@ int main(int argc, char** argv)
 
     FerrovaneMainDlg window;
     window.show();
-    const bool live =
-        DialogBenchSimulator::WaitFor([&] { return doc.m_VideoCtrl_HIK.m_bDataArrived.load(); }, kStartMs);
+    const bool live = BenchSimulator::WaitFor([&] { return doc.m_VideoCtrl_HIK.m_bDataArrived.load(); }, kStartMs);
     if (!live) {
         std::fprintf(stderr, "no picture from the simulated main camera\n");
         return 1;
     }
-    DialogBenchSimulator::WaitFor([] { return false; }, kSettleMs);
+    BenchSimulator::WaitFor([] { return false; }, kSettleMs);
     std::printf("window %dx%d on %s, load before: %s\n", window.width(), window.height(),
                 qPrintable(QGuiApplication::platformName()), load().constData());
 
@@ -235,7 +228,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the recording did not start\n");
         return 1;
     }
-    DialogBenchSimulator::WaitFor([] { return false; }, kSettleMs);
+    BenchSimulator::WaitFor([] { return false; }, kSettleMs);
     timeDialogs(stopwatch, window, emptyButton, true, rounds, recording, emptyRecording);
     stopRecording(stopwatch, window);
 

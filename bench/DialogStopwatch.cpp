@@ -1,6 +1,6 @@
 #include "DialogStopwatch.h"
 
-#include "DialogBenchSimulator.h"
+#include "BenchSimulator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +22,7 @@ DialogStopwatch::~DialogStopwatch()
     qApp->removeEventFilter(this);
 }
 
-DialogStopwatch::Times DialogStopwatch::Time(QAbstractButton& button, const char* dialogClass,
+DialogStopwatch::Times DialogStopwatch::Time(const std::function<void()>& open, const char* dialogClass,
                                              const QString& closeButton, int ms)
 {
     m_dialogClass = dialogClass;
@@ -32,14 +32,14 @@ DialogStopwatch::Times DialogStopwatch::Time(QAbstractButton& button, const char
     bool returned = false;
     // The click runs from the event loop, as a real one does: the dialog's
     // own loop then runs inside it until the dialog is answered.
-    QTimer::singleShot(0, &button, [&] {
+    QTimer::singleShot(0, this, [&] {
         m_clock.start();
-        button.click();
+        open();
         if (m_closeClickNs >= 0)
             m_times.closeMs = double(m_clock.nsecsElapsed() - m_closeClickNs) / kNsPerMs;
         returned = true;
     });
-    DialogBenchSimulator::WaitFor([&] { return returned; }, ms);
+    BenchSimulator::WaitFor([&] { return returned; }, ms);
     m_dialogClass = nullptr;
     return m_times;
 }

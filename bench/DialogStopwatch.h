@@ -4,13 +4,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-class QAbstractButton;
 class QDialog;
 
-// Times a dialog as the operator meets it: from the click on the button that
-// opens it to its first picture on screen, and, when it is closed with a
-// button of its own, from that click to the opening slot's return. Everything
+// Times a dialog as the operator meets it: from the click or keys that open
+// it to its first picture on screen, and, when it is closed with a button of
+// its own, from that click to the opening slot's return. Everything
 // runs on the GUI thread, inside the dialog's own event loop.
 class DialogStopwatch : public QObject
 {
@@ -24,11 +24,11 @@ public:
     DialogStopwatch();
     ~DialogStopwatch() override;
 
-    // Clicks `button` and answers the first dialog of class `dialogClass`
-    // that paints, by its button `closeButton` or, when that is empty, by
-    // rejecting it; any other dialog on the way is rejected. Waits at most
-    // `ms` for the slot to return.
-    Times Time(QAbstractButton& button, const char* dialogClass, const QString& closeButton, int ms);
+    // Runs `open` (the operator's click or keys) and answers the first
+    // dialog of class `dialogClass` that paints, by its button `closeButton`
+    // or, when that is empty, by rejecting it; any other dialog on the way is
+    // rejected. Waits at most `ms` for `open` to return.
+    Times Time(const std::function<void()>& open, const char* dialogClass, const QString& closeButton, int ms);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

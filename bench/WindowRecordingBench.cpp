@@ -4,13 +4,11 @@
 #include "ProcessFigures.h"
 #include "ToolEncoding.h"
 #include "WhenShown.h"
-#include "ProgramProfile.h"
 #include "camera/CameraSettings.h"
 #include "config/ProjectParamConfigDlg.h"
 #include "mainwindow/FerrovaneMainDlg.h"
 #include "model/CModelDoc.h"
 #include "sonar/model/CSonarModelDoc.h"
-#include "system/FontSetup.h"
 #include "video/CVideoView.h"
 
 #include <QApplication>
@@ -165,13 +163,9 @@ double toolPercent(quint16 port, int seconds, const QSize& output, const QString
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment::OffscreenAndQuiet();
-    qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
     // Settings, logs and recordings of the run go to a folder of its own.
     QTemporaryDir home;
-    qputenv("KVT_HOME", home.path().toLocal8Bit());
-    ProgramProfile::select(ProgramProfile::Acquisition);
-    FontSetup::install();
+    BenchEnvironment::AcquisitionProgram(home.path());
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const int seconds = BenchSimulator::Seconds(argc, argv, kDefaultSeconds);

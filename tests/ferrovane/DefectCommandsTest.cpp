@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -140,6 +141,29 @@ TEST_F(DefectCommands, ACancelledDialogKeepsNothingButTheNewDistance)
     EXPECT_EQ(QImage(DemonstrationPicture()).size(), QSize(800, 500));
     EXPECT_TRUE(Kept().isEmpty());
     EXPECT_FLOAT_EQ((*doc)->m_DefectParam.fDistance, 12.5f);
+}
+
+TEST_F(DefectCommands, APictureThatCannotBeWrittenIsShownAndToldOnceTheDialogCloses)
+{
+    LeaveCameraBitmap();
+    // A folder in the picture's place refuses the file.
+    ASSERT_TRUE(QDir().mkpath(DemonstrationPicture()));
+    ModalAnswerer answerer(true);
+    QStringList tipsWhileShown;
+    bool pictureShown = false;
+    WhenShown<DefectsFoundDlg> cancel([&](DefectsFoundDlg* dialog) {
+        tipsWhileShown = answerer.tips;
+        for (QGraphicsItem* item : dialog->findChild<QGraphicsView*>()->scene()->items())
+            pictureShown = pictureShown || item->type() == QGraphicsPixmapItem::Type;
+        Press(dialog, "CANCELBTN");
+    });
+    ClickDefect();
+    EXPECT_TRUE(QDir().rmdir(DemonstrationPicture()));
+    ASSERT_TRUE(cancel.shown());
+    EXPECT_TRUE(pictureShown);
+    EXPECT_TRUE(tipsWhileShown.isEmpty());
+    EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("抓图失败")});
+    EXPECT_TRUE(Kept().isEmpty());
 }
 
 TEST_F(DefectCommands, TheNextDefectStartsFromTheAcceptedOneAtTheCurrentDistance)
@@ -398,10 +422,12 @@ TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
     ModalAnswerer yes(true);
     (*doc)->m_CurRobotState.nTimeIndex = 3;
     WhenShown<DefectsFoundDlg> fillAndAccept([&](DefectsFoundDlg* dialog) {
-        // The captured picture is on the disk; what is left takes neither
-        // the marked picture nor the row with its pictures.
-        const qint64 picture = QFileInfo(dialog->m_DefectItem.m_strOrgImgPath).size();
-        EXPECT_GT(picture, 0);
+        // The captured picture reaches the disk while the dialog is open;
+        // what is left then takes neither the marked picture nor the row
+        // with its pictures.
+        const QString captured = dialog->m_DefectItem.m_strOrgImgPath;
+        EXPECT_TRUE(TestTime::waitFor([&] { return QFileInfo(captured).size() > 0; }));
+        const qint64 picture = QFileInfo(captured).size();
         EXPECT_TRUE(disk.fillLeaving(picture / 2));
         Press(dialog, "OKBTN");
     });

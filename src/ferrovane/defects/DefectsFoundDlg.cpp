@@ -233,13 +233,20 @@ void DefectsFoundDlg::ReadFormInto(DefectParam& defect) const
 
 bool DefectsFoundDlg::LoadPic(const QString& path)
 {
-    const QSize viewSize = m_pView->size();
-    qDebug() << "LoadPic-view size:" << viewSize;
     QImage image;
     if (!image.load(path)) {
         qDebug() << "load pix failed." << path;
         return false;
     }
+    return LoadPic(image, path);
+}
+
+bool DefectsFoundDlg::LoadPic(const QImage& image, const QString& path)
+{
+    if (image.isNull())
+        return false;
+    const QSize viewSize = m_pView->size();
+    qDebug() << "LoadPic-view size:" << viewSize;
     const QPixmap picture = QPixmap::fromImage(image.scaled(viewSize, Qt::KeepAspectRatio, Qt::FastTransformation))
                                 .scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_rcPicture = picture.rect();

@@ -3,6 +3,7 @@
 #include "records/CDefectItem.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 #include <functional>
 
@@ -39,6 +40,10 @@ public:
     // the kind-name text and shows the working defect. False, changing
     // nothing, when the file does not load.
     bool LoadPic(const QString& path);
+    // The same with the picture of `path` already in memory, while it may
+    // still be on its way to the file; false, changing nothing, when it is
+    // null.
+    bool LoadPic(const QImage& image, const QString& path);
     // The scene's markings into the working defect, and the marked picture
     // saved beside the captured one.
     void SceneToVectorItem();

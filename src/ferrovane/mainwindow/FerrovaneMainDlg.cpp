@@ -25,6 +25,7 @@
 #include "system/KeepAwake.h"
 #include "system/ReportProgramLauncher.h"
 #include "ui_FerrovaneMainDlg.h"
+#include "video/PictureFile.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -39,6 +40,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 constexpr int kButtonGlyphSize = 20;
@@ -813,8 +815,16 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
         return;
     }
     const QString picturePath = demonstration ? DemonstrationPicturePath() : doc->GetDefectPicName();
-    if (!doc->CatchPicWithInfo(picturePath, kDefectPictureSize))
+    const QImage picture = doc->CatchPicture(picturePath, kDefectPictureSize);
+    if (picture.isNull())
         myHelper::ShowTip(tr("抓图失败"), kTipMs);
+    // The PNG is written while the dialog opens and the operator judges: the
+    // dialog shows the picture from memory, and the defect, which takes its
+    // picture from the file, is stored only once the file is complete.
+    std::future<bool> written;
+    if (!picture.isNull())
+        written = std::async(std::launch::async,
+                             [picture, picturePath] { return PictureFile::Save(picture, picturePath, "PNG"); });
 
     DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode, this);
     dialog.m_DefectItem.nTimeIndex = doc->m_CurRobotState.nTimeIndex;
@@ -822,11 +832,16 @@ void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
     doc->m_DefectParam.fDistance = doc->m_ControlParam.fDistance;
     qDebug() << "DefectsFoundBtn Distance:" << doc->m_DefectParam.fDistance;
     dialog.m_DefectItem.m_DefectParam = doc->m_DefectParam;
-    if (!dialog.LoadPic(picturePath)) {
+    // Without a new picture the dialog opens on what the path holds.
+    const bool loaded = picture.isNull() ? dialog.LoadPic(picturePath) : dialog.LoadPic(picture, picturePath);
+    if (!loaded) {
         myHelper::ShowTip(tr("加截判缺图失败"), kTipMs);
         return;
     }
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (written.valid() && !written.get())
+        myHelper::ShowTip(tr("抓图失败"), kTipMs);
+    if (!accepted)
         return;
     if (!doc->m_DefectStore.Accept(dialog.m_DefectItem))
         myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);

@@ -19,7 +19,9 @@ class Ui_FerrovaneMainDlg;
 // image in the centre, instruments and the drive joystick on the left, lamp,
 // speed, winch and switch controls with the camera joysticks on the right,
 // and the command buttons at the bottom. It owns no device: it reaches the
-// acquisition and sonar documents of the running program.
+// acquisition and sonar documents of the running program. GUI thread only,
+// but for a defect picture's file, written on a thread of its own while the
+// judging dialog is open and waited for before the defect is stored.
 class FerrovaneMainDlg : public QDialog
 {
     Q_OBJECT

@@ -457,29 +457,39 @@ QString CModelDoc::GetCatchPicName() const
 
 bool CModelDoc::CatchPicWithInfo(QString path, QSize size)
 {
-    const QString bitmap = ReplaceFileEnding(path, QStringLiteral(".png"), QStringLiteral(".bmp"));
-    const bool demonstration = m_SysConfigParam.bDEBUG;
-    // The picture stays in memory: a full-size bitmap written to the disk and
-    // read back held the defect dialog up for most of a second. Demonstration
-    // mode alone keeps the bitmap, to stand in when no camera sends.
-    QImage picture = m_VideoCtrl_HIK.CatchImage();
-    if (picture.isNull()) {
-        qDebug() << "CatchPIc Failed:" << bitmap;
-        if (!demonstration || !picture.load(bitmap, "BMP")) {
-            qDebug() << "load image failed ";
-            return false;
-        }
-    } else if (demonstration && !PictureFile::Save(picture, bitmap, "BMP")) {
-        qWarning() << "CatchPicWithInfo: the demonstration bitmap was not saved" << bitmap;
-    }
-    if (size.width() >= 1 && size.height() >= 1)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    DrawPicText(picture);
+    const QImage picture = CatchPicture(path, size);
+    if (picture.isNull())
+        return false;
     qDebug() << "Save Pic:" << path;
     const bool saved = PictureFile::Save(picture, path, "PNG");
     if (!saved)
         qWarning() << "CatchPicWithInfo: the defect picture was not saved" << path;
     return saved;
+}
+
+QImage CModelDoc::CatchPicture(const QString& path, QSize size)
+{
+    const QString bitmap = ReplaceFileEnding(path, QStringLiteral(".png"), QStringLiteral(".bmp"));
+    const bool demonstration = m_SysConfigParam.bDEBUG;
+    const bool scaled = size.width() >= 1 && size.height() >= 1;
+    // The picture stays in memory: a full-size bitmap written to the disk and
+    // read back held the defect dialog up for most of a second, and so did
+    // converting the whole picture only to scale it down after. Demonstration
+    // mode alone keeps the full-size bitmap, to stand in when no camera sends.
+    QImage picture = m_VideoCtrl_HIK.CatchImage(scaled && !demonstration ? size : QSize());
+    if (picture.isNull()) {
+        qDebug() << "CatchPIc Failed:" << bitmap;
+        if (!demonstration || !picture.load(bitmap, "BMP")) {
+            qDebug() << "load image failed ";
+            return QImage();
+        }
+    } else if (demonstration && !PictureFile::Save(picture, bitmap, "BMP")) {
+        qWarning() << "CatchPicWithInfo: the demonstration bitmap was not saved" << bitmap;
+    }
+    if (scaled && picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    DrawPicText(picture);
+    return picture;
 }
 
 QString CModelDoc::InspectionFilePath() const

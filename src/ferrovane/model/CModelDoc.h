@@ -128,13 +128,18 @@ public:
     // named by the current second, as JPEG when `CatchPicType` is 1, else as
     // PNG. Creates no folder.
     QString GetCatchPicName() const;
-    // The main camera's newest picture at the recording's size, scaled to
-    // `size` when both sides are at least 1, with the picture overlay, as a
+    // The main camera's newest picture at `size` when both sides are at least
+    // 1, else at the recording's size, with the picture overlay, as a
     // PNG at `path`; the bitmap taken on the way sits beside it (the ending
     // ".png" becomes ".bmp") and stays only in demonstration mode, where an
     // existing bitmap stands in for a missing camera. True when the PNG was
     // written.
     bool CatchPicWithInfo(QString path, QSize size);
+    // The picture CatchPicWithInfo writes to `path`, made in memory only
+    // (the demonstration bitmap aside); null when no picture was made. Out
+    // of demonstration mode the camera's picture is converted straight to
+    // `size`.
+    QImage CatchPicture(const QString& path, QSize size);
     // Inspection file of a recording.
     //
     // The recording's inspection file: its video path ending in ".hqv" in

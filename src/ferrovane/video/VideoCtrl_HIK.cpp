@@ -533,7 +533,7 @@ void VideoCtrl_HIK::SetOverlaySource(VideoOverlaySource* source)
     m_recordings.SetOverlaySource(source);
 }
 
-QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
+QImage VideoCtrl_HIK::NewestPicture(bool outputSize, const QSize& size) const
 {
     QMutexLocker locker(&m_frameLock);
     if (!m_bDataArrived || !m_pLastFrame)
@@ -541,9 +541,9 @@ QImage VideoCtrl_HIK::NewestPicture(bool outputSize) const
     // The picture is shared, not copied: the decoding goes on meanwhile.
     const std::shared_ptr<const QByteArray> picture = m_pLastFrame;
     const QSize source(m_nSrcWidth, m_nSrcHeight);
-    const QSize size = outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source;
+    const QSize target = !size.isEmpty() ? size : outputSize ? QSize(m_nOutWidth, m_nOutHeight) : source;
     locker.unlock();
-    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(picture->constData()), source, size);
+    return RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(picture->constData()), source, target);
 }
 
 bool VideoCtrl_HIK::CatchPic(const QString& path)
@@ -562,7 +562,7 @@ bool VideoCtrl_HIK::CatchBmp(const QString& path)
     return !picture.isNull() && PictureFile::Save(picture, path, "BMP");
 }
 
-QImage VideoCtrl_HIK::CatchImage() const
+QImage VideoCtrl_HIK::CatchImage(const QSize& size) const
 {
-    return NewestPicture(true);
+    return NewestPicture(true, size);
 }

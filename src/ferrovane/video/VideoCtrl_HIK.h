@@ -141,8 +141,9 @@ public:
     bool CatchPic(const QString& path);
     // The newest picture at the recording's size without overlay, as BMP.
     bool CatchBmp(const QString& path);
-    // The same picture in memory; null without camera data.
-    QImage CatchImage() const;
+    // The same picture in memory, converted straight to `size` when that is
+    // not empty; null without camera data.
+    QImage CatchImage(const QSize& size = QSize()) const;
 
     int m_nFps = 20;
     int m_nBitRate = 2000000;
@@ -200,9 +201,9 @@ private:
     void CheckLinkAfter(int periodMs);
     // The reconnection and head positions asked for meanwhile; on the thread.
     void ServeRequests();
-    // The newest picture in RGB at the camera's or the recording's size;
-    // null without camera data.
-    QImage NewestPicture(bool outputSize) const;
+    // The newest picture in RGB at `size`, or when that is empty at the
+    // camera's or the recording's size; null without camera data.
+    QImage NewestPicture(bool outputSize, const QSize& size = QSize()) const;
     bool SendPtz(int command, bool stop, int speed);
     bool CommandsAllowed() const;
     bool LoggedIn() const;
