@@ -128,7 +128,11 @@ bool runProgram(const BenchSimulator& simulator, int seconds, Figures& figures)
     std::printf("recorded: %llu frames of %llu received in %.1f s, skipped: %llu\n",
                 static_cast<unsigned long long>(counts.encoded), static_cast<unsigned long long>(counts.received), wall,
                 static_cast<unsigned long long>(counts.skipped));
-    window.close();
+    {
+        // Closing asks whether to quit.
+        ModalAnswerer yes(true);
+        window.close();
+    }
     doc.StopAPP();
     return true;
 }
