@@ -154,16 +154,20 @@ protected:
             kWaitMs + timing.runningCheckMs);
     }
 
-    // Records for about `ms` into `path`; the time from the start to the
-    // last picture that arrived, at most. The camera falls silent first and
-    // the recording stops once the recorder has caught up, so that a slow
-    // machine still records every queued picture; a picture that came after
-    // the camera seemed quiet moves the end to the stop.
+    // Records for about `ms` into `path`; the time from the first picture
+    // the recording took to the last picture that arrived, at most. The
+    // camera falls silent first and the recording stops once the recorder
+    // has caught up, so that a slow machine still records every queued
+    // picture; a picture that came after the camera seemed quiet moves the
+    // end to the stop.
     qint64 Record(const QString& path, int ms)
     {
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(ctrl->StartRecord(path));
+        // A slow machine may hand the recording its first picture late.
+        EXPECT_TRUE(waitFor([&] { return ctrl->RecordingCounts().received > 0; }, ms + kWaitMs));
+        const qint64 firstArrival = clock.elapsed();
         EXPECT_TRUE(waitFor([&] { return clock.elapsed() >= ms; }, ms + kWaitMs));
         camera.SetFault(SimDevicePart::kSilent);
         // Pictures on their way still arrive for a while.
@@ -191,7 +195,7 @@ protected:
             lastArrival = clock.elapsed();
         EXPECT_TRUE(waitFor([&] { return !ctrl->m_bRecording; }));
         camera.SetFault(SimDevicePart::kNormal);
-        return lastArrival;
+        return lastArrival - firstArrival;
     }
 
     QTemporaryDir dir;
