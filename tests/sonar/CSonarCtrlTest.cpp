@@ -175,9 +175,14 @@ TEST_P(SonarLinkFault, DropsOnlyTheDamagedPacket)
     link.SetSonarRequest(Scanning(2000));
     link.Start();
     ASSERT_TRUE(waitFor([&] { return sink.Beams().size() >= 100; }));
+    // The link asks on its own clock, so on a busy machine bursts sent
+    // before the fault may still be on their way: wait for the burst after
+    // the damaged one to arrive.
+    const int sentBeforeFault = head.PacketsSent();
     head.SetFault(GetParam().fault);
-    const int before = sink.Beams().size();
-    ASSERT_TRUE(waitFor([&] { return sink.Beams().size() >= before + 300; }));
+    ASSERT_TRUE(waitFor([&] { return head.PacketsSent() > sentBeforeFault; }));
+    const int sentThroughFault = head.PacketsSent();
+    ASSERT_TRUE(waitFor([&] { return sink.Beams().size() + GetParam().missingBeams >= sentThroughFault + 100; }));
     EXPECT_EQ(MissingBeams(), GetParam().missingBeams);
     EXPECT_FALSE(sink.ReservedSeen());
 }

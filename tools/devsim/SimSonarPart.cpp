@@ -236,6 +236,7 @@ void SimSonarPart::SendBurst(int packets)
             m_rotation += m_settings.rotationStepDegrees;
         }
     }
+    m_packetsSent += burst.size();
     const bool split = m_fault == kSplit;
     const QList<QByteArray> writes = FaultyWrites(burst);
     // A split write holds the rest of the burst back with it, and bursts

@@ -73,6 +73,8 @@ public:
     const SonarRequest& LastRequest() const { return m_request; }
     int RequestCount() const { return m_requestCount; }
     int MalformedBytes() const { return m_malformedBytes; }
+    // Echo packets handed to the client so far, damaged ones included.
+    int PacketsSent() const { return m_packetsSent; }
 
     // One echo packet of the current settings for `beam` at `scanRadius`.
     QByteArray Packet(int beam, int scanRadius) const;
@@ -102,6 +104,7 @@ private:
     bool m_haveRequest = false;
     int m_requestCount = 0;
     int m_malformedBytes = 0;
+    int m_packetsSent = 0;
     int m_nextBeam = 0;
     double m_rotation = 0;
 };
