@@ -10,9 +10,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <memory>
+#include <thread>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -198,6 +200,44 @@ INSTANTIATE_TEST_SUITE_P(Switches, SonarLinkFault,
                                            FaultCase {"overlong_count", SimSonarPart::kOverlongCount, 1},
                                            FaultCase {"garbage", SimSonarPart::kGarbage, 1}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// Holds the link thread inside its first packet until let go.
+class HoldingSink : public SonarPacketSink
+{
+public:
+    bool SonarStateChanged(const QByteArray&) override
+    {
+        ++calls;
+        inside = true;
+        while (!release)
+            QThread::msleep(5);
+        inside = false;
+        return true;
+    }
+    std::atomic<int> calls {0};
+    std::atomic<bool> inside {false};
+    std::atomic<bool> release {false};
+};
+
+TEST_F(SonarLink, DetachingTheSinkWaitsForTheCallUnderWay)
+{
+    HoldingSink holding;
+    link.SetPacketSink(&holding);
+    link.SetSonarRequest(Scanning(2000));
+    link.Start();
+    ASSERT_TRUE(waitFor([&] { return holding.inside.load(); }));
+
+    std::thread releaser([&] {
+        QThread::msleep(200);
+        holding.release = true;
+    });
+    link.SetPacketSink(nullptr);
+    EXPECT_FALSE(holding.inside);
+    releaser.join();
+    const int calls = holding.calls;
+    QTest::qWait(TestTime::scaled(200));
+    EXPECT_EQ(holding.calls, calls);
+}
 
 TEST_F(SonarLink, SilentPeerIsReportedLostAndLinkedAgain)
 {

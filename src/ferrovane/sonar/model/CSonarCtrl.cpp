@@ -63,7 +63,7 @@ CSonarCtrl::Timing CSonarCtrl::CurrentTiming() const
 
 void CSonarCtrl::SetPacketSink(SonarPacketSink* sink)
 {
-    QMutexLocker lock(&m_paramLock);
+    QMutexLocker lock(&m_sinkLock);
     m_sink = sink;
 }
 
@@ -262,11 +262,6 @@ void CSonarCtrl::TakeWinchRead(const QByteArray& bytes)
 
 void CSonarCtrl::TakeSonarRead(const QByteArray& bytes)
 {
-    SonarPacketSink* sink;
-    {
-        QMutexLocker lock(&m_paramLock);
-        sink = m_sink;
-    }
     // A packet at a time at most, so that a long read of whole packets is
     // scanned as it goes and never fills the buffer; only bytes that the
     // scan cannot use keep it full.
@@ -277,8 +272,14 @@ void CSonarCtrl::TakeSonarRead(const QByteArray& bytes)
                        << "bytes held without a whole packet; the oldest are dropped and counted from now on";
         for (const QByteArray& packet : m_RecvBuf.TakePackets()) {
             m_SonarPacket.Keep(packet);
-            if (sink && sink->SonarStateChanged(m_SonarPacket.Bytes()))
+            if (DeliverToSink(m_SonarPacket.Bytes()))
                 emit StateChanged();
         }
     }
+}
+
+bool CSonarCtrl::DeliverToSink(const QByteArray& packet)
+{
+    QMutexLocker lock(&m_sinkLock);
+    return m_sink && m_sink->SonarStateChanged(packet);
 }

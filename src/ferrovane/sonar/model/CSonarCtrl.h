@@ -55,7 +55,9 @@ public:
     QString Address() const;
     int Port() const;
     void SetTiming(const Timing& timing);
-    // Not owned; called on the link thread. May be null.
+    // Not owned; called on the link thread. May be null. Returns once no
+    // call to the sink it replaces is under way, so the old sink may then
+    // go even while the link still runs.
     void SetPacketSink(SonarPacketSink* sink);
 
     // The link's view of the connection after the last link check.
@@ -98,6 +100,8 @@ private slots:
 private:
     void TakeWinchRead(const QByteArray& bytes);
     void TakeSonarRead(const QByteArray& bytes);
+    // The sink's answer to the packet; false without a sink.
+    bool DeliverToSink(const QByteArray& packet);
     bool SendRequest();
     void ReLink();
     void CheckLink();
@@ -117,6 +121,9 @@ private:
     int m_nPort = 9125;
     Timing m_timing;
     SonarRequest m_SonarRequest;
+
+    // Held through each call to the sink.
+    QMutex m_sinkLock;
     SonarPacketSink* m_sink = nullptr;
 
     // Link thread only.

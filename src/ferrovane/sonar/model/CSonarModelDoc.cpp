@@ -101,6 +101,8 @@ CSonarModelDoc::~CSonarModelDoc()
         if (!link->wait(kLinkStopWait))
             qWarning() << "sonar module link" << link->LinkType() << "still running after" << kLinkStopWait << "ms";
     }
+    // A link still running past the bound would otherwise assemble into
+    // members destroyed before it: detaching waits for its packet in hand.
     m_SonarCtrl.SetPacketSink(nullptr);
     s_instance = nullptr;
 }
