@@ -178,6 +178,22 @@ TEST_F(MainCamera, ARecordingReportsItsCountsOnceItsFileIsWhole)
     EXPECT_EQ(ctrl->RecordingCounts().received, counts.received);
 }
 
+TEST_F(MainCamera, ARecordingGoesOnTakingPicturesAfterTheCameraIsLinkedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(ctrl->StartRecord(dir.filePath(QStringLiteral("clip.mp4"))));
+    ASSERT_TRUE(waitFor([&] { return ctrl->RecordingCounts().received >= 5; }));
+    const int before = connections;
+    ASSERT_TRUE(camera.SetFault(SimDevicePart::kSilent));
+    ASSERT_TRUE(waitFor([&] { return connections > before; }));
+    camera.SetFault(SimDevicePart::kNormal);
+    const quint64 received = ctrl->RecordingCounts().received;
+    EXPECT_TRUE(waitFor([&] { return ctrl->RecordingCounts().received >= received + 10; }))
+        << ctrl->RecordingCounts().received << " vs " << received;
+    ASSERT_TRUE(ctrl->StopRecord());
+}
+
 TEST_F(MainCamera, CommandsGoOutInOrderWithSpeedsOfAtLeastOne)
 {
     Ctrl().m_nTiltSpeed = 0;
