@@ -10,6 +10,7 @@
 #include "video/UnfinishedRecordings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -161,8 +162,9 @@ TEST_F(CutRecording, TheStartTellsWhichRecordingWasCutOffAndWhatWasKept)
 {
     const QString empty = folder.path() + QStringLiteral("/empty.mp4");
     ASSERT_TRUE(writeFile(empty, QByteArray()));
-    ASSERT_TRUE(UnfinishedRecordings::Mark(path));
-    ASSERT_TRUE(UnfinishedRecordings::Mark(empty));
+    // Marked by a program that has ended: nothing claims them any more.
+    ASSERT_NE(UnfinishedRecordings::Mark(path), nullptr);
+    ASSERT_NE(UnfinishedRecordings::Mark(empty), nullptr);
 
     const QVector<RecordingRepair::Result> results = CutRecordings::RepairAll();
     ASSERT_EQ(results.size(), 2);
@@ -184,7 +186,7 @@ TEST_F(CutRecording, ARepairThatCouldNotBeWrittenIsTriedAtTheNextStart)
         GTEST_SKIP() << disk.error();
     const QString onDisk = disk.path() + QStringLiteral("/cut.mp4");
     ASSERT_TRUE(writeFile(onDisk, recording));
-    ASSERT_TRUE(UnfinishedRecordings::Mark(onDisk));
+    ASSERT_NE(UnfinishedRecordings::Mark(onDisk), nullptr);
     ASSERT_TRUE(disk.fillLeaving(recording.size() / 2));
     ASSERT_EQ(CutRecordings::RepairAll().size(), 1);
     EXPECT_EQ(UnfinishedRecordings::List(), QStringList {onDisk});
@@ -197,18 +199,25 @@ TEST_F(CutRecording, ARepairThatCouldNotBeWrittenIsTriedAtTheNextStart)
 }
 
 // A recording is marked from its file's opening until a close that wrote its
-// index.
-TEST(UnfinishedRecording, IsMarkedWhileItsFileIsOpen)
+// index; while it is open, another instance of the program starting leaves
+// it alone.
+TEST(UnfinishedRecording, IsMarkedWhileItsFileIsOpenAndLeftAloneByAnotherStart)
 {
     QTemporaryDir home;
     const ScopedEnvironmentVariable homeVariable("KVT_HOME", home.path());
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/open.mp4");
+    const auto markers = [] { return QDir(UnfinishedRecordings::Folder()).entryList({"*.recording"}); };
     H264AviFile file;
     ASSERT_EQ(file.OpenEncoder(QSize(160, 90), H264AviFile::Settings()), 1);
     ASSERT_TRUE(file.OpenFile(path));
-    EXPECT_EQ(UnfinishedRecordings::List(), QStringList {path});
+    EXPECT_EQ(markers().size(), 1);
+    const QByteArray header = readFile(path);
+    EXPECT_TRUE(CutRecordings::RepairAll().isEmpty());
+    EXPECT_EQ(readFile(path), header);
+    EXPECT_EQ(markers().size(), 1);
     file.Close();
+    EXPECT_TRUE(markers().isEmpty());
     EXPECT_TRUE(UnfinishedRecordings::List().isEmpty());
 }
 

@@ -101,13 +101,13 @@ bool H264AviFile::OpenFile(const QString& path)
     // Marked before its first byte: a recording that a crash or power cut
     // ends is found and repaired at the next start. Without the mark it is
     // recorded all the same.
-    UnfinishedRecordings::Mark(path);
+    m_unfinishedClaim = UnfinishedRecordings::Mark(path);
     m_path = path;
     result = avio_open(&m_pFormatCtx->pb, target.constData(), AVIO_FLAG_WRITE);
     if (result < 0) {
         qWarning() << "Cannot open the recording file" << path << FfmpegErrorText(result);
         Release();
-        UnfinishedRecordings::Clear(path);
+        Unmark(true);
         return false;
     }
     result = avformat_write_header(m_pFormatCtx, nullptr);
@@ -116,7 +116,7 @@ bool H264AviFile::OpenFile(const QString& path)
         Release();
         // No file that no player could open is left behind.
         QFile::remove(path);
-        UnfinishedRecordings::Clear(path);
+        Unmark(true);
         return false;
     }
     m_sinceFlush.start();
@@ -202,8 +202,16 @@ void H264AviFile::Close()
         whole = result >= 0 && !m_writeFailed;
     }
     Release();
-    if (whole)
+    Unmark(whole);
+}
+
+void H264AviFile::Unmark(bool finished)
+{
+    // Cleared before the claim is let go: no other program may take the
+    // marker of a finished recording for a cut-off one.
+    if (finished && !m_path.isEmpty())
         UnfinishedRecordings::Clear(m_path);
+    m_unfinishedClaim.reset();
     m_path.clear();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 struct AVCodec;
 struct AVCodecContext;
@@ -55,6 +58,8 @@ public:
 private:
     bool WritePackets();
     void Release();
+    // The file is no longer open here; `finished`: nothing is left to repair.
+    void Unmark(bool finished);
 
     Settings m_settings;
     const AVCodec* m_pCodec = nullptr;
@@ -63,6 +68,8 @@ private:
     AVStream* m_pStream = nullptr;
     AVPacket* m_Packet = nullptr;
     QString m_path;
+    // This program's claim on the open file's unfinished-recording marker.
+    std::unique_ptr<QLockFile> m_unfinishedClaim;
     QString m_lastError;
     bool m_writeFailed = false;
     // Since the muxer's buffer last went to the file.

@@ -11,6 +11,7 @@
 
 namespace {
 const QString kMarkerEnding = QStringLiteral(".recording");
+const QString kClaimEnding = QStringLiteral(".lock");
 } // namespace
 
 QString UnfinishedRecordings::Folder()
@@ -28,9 +29,24 @@ QString UnfinishedRecordings::MarkerPath(const QString& path)
     return Folder() + QLatin1Char('/') + QString::fromLatin1(name) + kMarkerEnding;
 }
 
-bool UnfinishedRecordings::Mark(const QString& path)
+QString UnfinishedRecordings::ClaimPath(const QString& marker)
+{
+    return marker + kClaimEnding;
+}
+
+std::unique_ptr<QLockFile> UnfinishedRecordings::Mark(const QString& path)
 {
     const QString marker = MarkerPath(path);
+    // Claimed before it is marked, so that no other program ever sees the
+    // marker of a running recording unclaimed. A recording lasts for hours:
+    // only its program's end makes the claim stale, not its age.
+    auto claim = std::make_unique<QLockFile>(ClaimPath(marker));
+    claim->setStaleLockTime(0);
+    if (!claim->tryLock(0)) {
+        qWarning() << "The recording" << path << "is not marked as unfinished: it cannot be claimed"
+                   << ClaimPath(marker) << claim->error();
+        return nullptr;
+    }
     const QByteArray text = QFileInfo(path).absoluteFilePath().toUtf8();
     QFile file(marker);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
@@ -39,9 +55,21 @@ bool UnfinishedRecordings::Mark(const QString& path)
         !SyncToDisk(QFileInfo(marker).path())) {
         qWarning() << "The recording" << path << "is not marked as unfinished: cannot write" << marker
                    << file.errorString();
+        return nullptr;
+    }
+    return claim;
+}
+
+bool UnfinishedRecordings::IsClaimed(const QString& marker)
+{
+    // A claim whose program has ended is stale and is taken over here.
+    QLockFile probe(ClaimPath(marker));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
         return false;
     }
-    return true;
+    return probe.error() == QLockFile::LockFailedError;
 }
 
 bool UnfinishedRecordings::Clear(const QString& path)
@@ -66,6 +94,9 @@ QStringList UnfinishedRecordings::List()
             qWarning() << "Only the first" << kMaxMarkers << "unfinished recordings are read of" << markers.size();
             break;
         }
+        // A recording still running, in another instance of the program.
+        if (IsClaimed(marker.filePath()))
+            continue;
         QFile file(marker.filePath());
         const QString path = marker.size() <= kMaxMarkerBytes && file.open(QIODevice::ReadOnly)
                                  ? QString::fromUtf8(file.read(kMaxMarkerBytes)).trimmed()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The recordings whose file is open or was never closed: a small marker file
 // per recording in the program folder, written and synced to the disk before
@@ -12,7 +15,10 @@
 // Mark runs where a recording's file is opened (the recorder's owner, at its
 // start; two small syncs), Clear where it is closed (the recorder's encoder
 // thread), List on the GUI thread at start. Each marker belongs to one
-// recording, so no two threads touch the same file.
+// recording, so no two threads touch the same file. A recording's marker is
+// claimed by the program that records it, with a lock file that dies with
+// that program: another instance of the program starting meanwhile leaves a
+// running recording alone.
 class UnfinishedRecordings
 {
 public:
@@ -22,16 +28,20 @@ public:
 
     // The folder of the markers, made when missing.
     static QString Folder();
-    // Marks the recording at `path` as open. False, logged, when the marker
-    // cannot be written and synced.
-    static bool Mark(const QString& path);
+    // Marks the recording at `path` as open and claims it for as long as the
+    // returned lock is held. Null, logged, when the marker cannot be written
+    // and synced.
+    static std::unique_ptr<QLockFile> Mark(const QString& path);
     // The recording at `path` ended whole. False, logged, when its marker
     // stays.
     static bool Clear(const QString& path);
-    // The recordings marked, oldest marker first; an empty, unreadable or
-    // oversized marker is logged and removed.
+    // The recordings marked and claimed by no running program, oldest
+    // marker first; an empty, unreadable or oversized marker is logged and
+    // removed.
     static QStringList List();
 
 private:
     static QString MarkerPath(const QString& path);
+    static QString ClaimPath(const QString& marker);
+    static bool IsClaimed(const QString& marker);
 };
