@@ -129,9 +129,9 @@ TEST_F(KilledRecording, TheDefectJudgedBeforeTheKillIsInTheInspectionFile)
               1);
 }
 
-// The recorder hands its file what it wrote once a second, so a kill loses
-// about a second; a busy machine's recorder may lag behind its camera a
-// little more. The next start rebuilds the file's index: it states its
+// The recorder hands its file what it wrote twice a second, so a kill loses
+// half a second and the pictures in the encoder; a busy machine's recorder
+// may lag behind its camera a little more. The next start rebuilds the file's index: it states its
 // duration, and the seconds without a picture keep their place.
 TEST_F(KilledRecording, AfterTheRestartTheVideoPlaysAtItsRealSpeedToWithinASecondOfTheKill)
 {

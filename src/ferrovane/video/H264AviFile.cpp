@@ -15,7 +15,7 @@ extern "C" {
 }
 
 namespace {
-constexpr qint64 kFlushPeriodMs = 1000;
+constexpr qint64 kFlushPeriodMs = 500;
 
 void printFailure(const char* text)
 {
@@ -171,9 +171,10 @@ bool H264AviFile::WritePackets()
         }
         av_packet_unref(m_Packet);
     }
-    // A killed program loses at most about a second of the recording: what
-    // the muxer holds in its buffer goes to the file once a second. (No sync:
-    // after a power cut the system's own write-back decides what is kept.)
+    // A killed program loses well under a second of the recording: what the
+    // muxer holds in its buffer goes to the file twice a second, besides the
+    // few pictures still in the encoder. (No sync: after a power cut the
+    // system's own write-back decides what is kept.)
     if (written && m_sinceFlush.hasExpired(kFlushPeriodMs)) {
         avio_flush(m_pFormatCtx->pb);
         if (m_pFormatCtx->pb->error < 0) {
