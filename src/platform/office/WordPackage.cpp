@@ -47,15 +47,23 @@ QString folderOf(const QString& partName)
     return slash < 0 ? QString() : partName.left(slash + 1);
 }
 
-bool parsePart(const OfficePackage& package, const QString& name, QDomDocument* document)
+// Why the part `name` cannot be read into `document`; empty once it is.
+QString partFailure(const OfficePackage& package, const QString& name, QDomDocument* document)
 {
     QString error;
-    if (!package.contains(name) ||
-        !OfficeXml::parse(package.part(name), document, &error, OfficeXml::kMaxTemplateElements)) {
-        qWarning() << "Package part" << name << "is missing or unreadable:" << error;
-        return false;
-    }
-    return true;
+    if (!package.contains(name))
+        return QStringLiteral("the part %1 is missing").arg(name);
+    if (!OfficeXml::parse(package.part(name), document, &error, OfficeXml::kMaxTemplateElements))
+        return QStringLiteral("the part %1 cannot be read (%2)").arg(name, error);
+    return QString();
+}
+
+bool parsePart(const OfficePackage& package, const QString& name, QDomDocument* document)
+{
+    const QString failure = partFailure(package, name, document);
+    if (!failure.isEmpty())
+        qWarning().noquote() << "Package:" << failure;
+    return failure.isEmpty();
 }
 } // namespace
 
@@ -105,14 +113,8 @@ bool WordPackage::refuse(const QString& templatePath, const QString& reason)
 
 bool WordPackage::parseRequired(const QString& name, QDomDocument* document)
 {
-    QString error;
-    if (!m_package.contains(name))
-        m_errorString = QStringLiteral("the part %1 is missing").arg(name);
-    else if (!OfficeXml::parse(m_package.part(name), document, &error, OfficeXml::kMaxTemplateElements))
-        m_errorString = QStringLiteral("the part %1 cannot be read (%2)").arg(name, error);
-    else
-        return true;
-    return false;
+    m_errorString = partFailure(m_package, name, document);
+    return m_errorString.isEmpty();
 }
 
 bool WordPackage::findsEveryMainRelatedPart()
