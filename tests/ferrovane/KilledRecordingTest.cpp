@@ -94,6 +94,12 @@ protected:
             return TestTime::waitFor([&] { return TrackRows() >= seconds; }, 30000);
         };
         ASSERT_TRUE(recordedSeconds(2));
+        {
+            // Another copy of the program starting meanwhile leaves the
+            // running recording alone.
+            const ScopedEnvironmentVariable programFolder("KVT_HOME", home.path());
+            EXPECT_TRUE(CutRecordings::RepairAll().isEmpty());
+        }
         ASSERT_TRUE(camera.SetFault(SimDevicePart::kSilent));
         QElapsedTimer silence;
         silence.start();
