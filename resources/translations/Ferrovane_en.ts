@@ -292,6 +292,23 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
         <source>录像%1未正常结束,修复的文件无法写入:%2。原文件未改动,下次启动时再试</source>
         <translation>The recording %1 did not end, and its repaired file could not be written: %2. The file is left as it was; the next start tries again.</translation>
     </message>
+    <message>
+        <source>录像%1未正常结束,磁盘空间不足,无法修复:需要%2 MB,可用%3 MB。原文件未改动,腾出空间后下次启动时再试</source>
+        <translation>The recording %1 did not end and cannot be repaired: its disk is too full. The repair needs %2 MB, %3 MB are free. The file is left as it was; the next start after room is made tries again.</translation>
+    </message>
+</context>
+<context>
+    <name>CutRecordingsAtStart</name>
+    <message>
+        <source>修复录像</source>
+        <translation>Repairing recordings</translation>
+    </message>
+    <message>
+        <source>正在修复未正常结束的录像(%1/%2):
+%3</source>
+        <translation>Repairing a recording that did not end (%1 of %2):
+%3</translation>
+    </message>
 </context>
 <context>
     <name>DebugLoginDlg</name>

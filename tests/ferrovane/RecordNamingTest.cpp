@@ -44,9 +44,9 @@ TEST_F(RecordNamingTest, DefaultRuleNamesByMomentSiteAndWells)
     LogCapture log;
     const QString path = doc->SetVideoPathName();
 
-    EXPECT_EQ(path, Root() + QStringLiteral("/P1/20240301-093005-East Road-Y1-Y2.mp4"));
+    EXPECT_EQ(path, Root() + QStringLiteral("P1/20240301-093005-East Road-Y1-Y2.mp4"));
     EXPECT_EQ(doc->m_strVideoPathName, path);
-    EXPECT_EQ(doc->m_strSavePath, Root() + QStringLiteral("/P1/"));
+    EXPECT_EQ(doc->m_strSavePath, Root() + QStringLiteral("P1/"));
     EXPECT_TRUE(QDir(doc->m_strSavePath).exists());
     EXPECT_EQ(doc->m_ProjectParam.strTestDate, QStringLiteral("2024-03-01"));
     EXPECT_EQ(doc->m_ProjectParam.strTestTime, QStringLiteral("09:30:05"));
@@ -68,7 +68,7 @@ class NamingRuleTest : public RecordNamingTest, public ::testing::WithParamInter
 TEST_P(NamingRuleTest, BuildsTheNameFromTheFirstThreeEntries)
 {
     doc->m_SysConfigParam.strSaveFileNameType = GetParam().rule;
-    EXPECT_EQ(doc->SetVideoPathName(), Root() + QStringLiteral("/P1/") + GetParam().fileName);
+    EXPECT_EQ(doc->SetVideoPathName(), Root() + QStringLiteral("P1/") + GetParam().fileName);
     EXPECT_EQ(doc->m_SysConfigParam.strSaveFileNameType, GetParam().ruleAfter);
 }
 
@@ -114,12 +114,12 @@ TEST_P(RecordFolderTest, StaysInsideTheRecordRoot)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordFolderTest,
-    ::testing::Values(FolderCase {"EmptyProject", QString(), QStringLiteral("//")},
-                      FolderCase {"ParentThenName", QStringLiteral("../x"), QStringLiteral("/.._x/")},
-                      FolderCase {"Slash", QStringLiteral("a/b"), QStringLiteral("/a_b/")},
-                      FolderCase {"Dot", QStringLiteral("."), QStringLiteral("/_/")},
-                      FolderCase {"DotDot", QStringLiteral(".."), QStringLiteral("/_/")},
-                      FolderCase {"Blanks", QStringLiteral("Ring Road 3"), QStringLiteral("/Ring Road 3/")}),
+    ::testing::Values(FolderCase {"EmptyProject", QString(), QString()},
+                      FolderCase {"ParentThenName", QStringLiteral("../x"), QStringLiteral(".._x/")},
+                      FolderCase {"Slash", QStringLiteral("a/b"), QStringLiteral("a_b/")},
+                      FolderCase {"Dot", QStringLiteral("."), QStringLiteral("_/")},
+                      FolderCase {"DotDot", QStringLiteral(".."), QStringLiteral("_/")},
+                      FolderCase {"Blanks", QStringLiteral("Ring Road 3"), QStringLiteral("Ring Road 3/")}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
 TEST_F(RecordNamingTest, OperatorTextsBecomeSafeNameParts)

@@ -6,11 +6,28 @@
 #include <QDebug>
 #include <QDir>
 
-QVector<RecordingRepair::Result> CutRecordings::RepairAll()
+namespace {
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number(bytes / kBytesPerMegabyte, 'f', 1);
+}
+} // namespace
+
+QVector<RecordingRepair::Result> CutRecordings::RepairAll(const Progress& progress)
 {
     QVector<RecordingRepair::Result> results;
-    for (const QString& path : UnfinishedRecordings::List()) {
-        const RecordingRepair::Result result = RecordingRepair::Repair(path);
+    const std::vector<UnfinishedRecordings::Claimed> claimed = UnfinishedRecordings::List();
+    const int count = int(claimed.size());
+    for (int place = 1; place <= count; ++place) {
+        const QString& path = claimed[size_t(place - 1)].path;
+        RecordingRepair::Progress read;
+        if (progress)
+            read = [&](qint64 bytesRead, qint64 bytesTotal) {
+                progress(path, place, count, int(bytesRead * 100 / qMax<qint64>(1, bytesTotal)));
+            };
+        const RecordingRepair::Result result = RecordingRepair::Repair(path, read);
         if (result.outcome == RecordingRepair::Outcome::Repaired) {
             qWarning().noquote() << "The cut-off recording" << path << "is rebuilt:" << result.frames << "frames,"
                                  << result.seconds << "s," << result.leftOut << "packets left out";
@@ -23,7 +40,10 @@ QVector<RecordingRepair::Result> CutRecordings::RepairAll()
             qWarning().noquote() << "The cut-off recording" << path << "is not repaired:" << result.error;
             WriteLog(QStringLiteral("RecordingNotRepaired,%1,%2").arg(path, result.error));
         }
-        if (result.outcome != RecordingRepair::Outcome::NotWritten)
+        // The marker goes before the claim, which goes with the list.
+        const bool again = result.outcome == RecordingRepair::Outcome::NotWritten ||
+                           result.outcome == RecordingRepair::Outcome::NoRoom;
+        if (!again)
             UnfinishedRecordings::Clear(path);
         results << result;
     }
@@ -46,6 +66,11 @@ QString CutRecordings::Notice(const QVector<RecordingRepair::Result>& results)
         case RecordingRepair::Outcome::NotWritten:
             paragraphs
                 << tr("录像%1未正常结束,修复的文件无法写入:%2。原文件未改动,下次启动时再试").arg(name, result.error);
+            break;
+        case RecordingRepair::Outcome::NoRoom:
+            paragraphs << tr("录像%1未正常结束,磁盘空间不足,无法修复:需要%2 MB,可用%3 "
+                             "MB。原文件未改动,腾出空间后下次启动时再试")
+                              .arg(name, Megabytes(result.bytesNeeded), Megabytes(result.bytesFree));
             break;
         }
     }

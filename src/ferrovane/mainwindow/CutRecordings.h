@@ -5,20 +5,29 @@
 #include <QCoreApplication>
 #include <QVector>
 
+#include <functional>
+
 // The start's look for recordings that a crash, a kill or a power cut ended:
 // each one marked unfinished is repaired, and the operator learns which was
 // cut off and what of it was kept, in a message, the program's log and the
 // operation log. A recording whose repair could not be written keeps its mark
-// and is tried again at the next start; the others lose it.
+// and is tried again at the next start; the others lose it. Each recording is
+// claimed from its listing to the end of its repair: another instance of the
+// program starting at the same time leaves it alone and tells nothing of it.
 //
-// Runs on the GUI thread at start, before the main window.
+// RepairAll runs on any one thread (the start runs it on a worker thread
+// while the busy view turns); Notice on any.
 class CutRecordings
 {
     Q_DECLARE_TR_FUNCTIONS(CutRecordings)
 
 public:
+    // Told, on RepairAll's thread, which recording is being repaired, its
+    // place (from 1) among `count`, and how many hundredths of it are read.
+    using Progress = std::function<void(const QString& path, int place, int count, int percent)>;
+
     // Repairs every recording marked unfinished, oldest first, and logs each.
-    static QVector<RecordingRepair::Result> RepairAll();
+    static QVector<RecordingRepair::Result> RepairAll(const Progress& progress = Progress());
     // What the operator is told, a paragraph a recording; empty for none.
     static QString Notice(const QVector<RecordingRepair::Result>& results);
 };

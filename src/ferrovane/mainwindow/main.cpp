@@ -1,8 +1,7 @@
 #include "ProgramProfile.h"
 #include "helpers/myHelper.h"
-#include "mainwindow/CutRecordings.h"
+#include "mainwindow/CutRecordingsAtStart.h"
 #include "mainwindow/FerrovaneMainDlg.h"
-#include "mainwindow/frmMessageBox.h"
 #include "mainwindow/ProgramLook.h"
 #include "mainwindow/StartMode.h"
 #include "model/CModelDoc.h"
@@ -54,14 +53,7 @@ int main(int argc, char* argv[])
 
     // A recording that a crash or power cut ended is repaired before anything
     // else is recorded, and the operator hears of it in either mode.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString cutOff = CutRecordings::Notice(CutRecordings::RepairAll());
-    QApplication::restoreOverrideCursor();
-    if (!cutOff.isEmpty()) {
-        frmMessageBox notice;
-        notice.SetMessage(cutOff, frmMessageBox::kError);
-        notice.exec();
-    }
+    CutRecordingsAtStart::Run();
 
     // The report-only start shows the batch report dialog on the document's
     // model; either mode ends through the same stops.

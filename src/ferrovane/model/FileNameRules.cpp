@@ -1,5 +1,6 @@
 #include "FileNameRules.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,7 +31,9 @@ QString FileNameRules::SafePart(const QString& text)
 
 QString FileNameRules::ProjectFolder(const QString& recordRoot, const QString& projectName)
 {
-    return recordRoot + QLatin1Char('/') + SafePart(projectName) + QLatin1Char('/');
+    // The record root as the settings keep it ends in "/" or not: joined
+    // without a doubled separator, which the logs and dialogs would show.
+    return QDir::cleanPath(recordRoot + QLatin1Char('/') + SafePart(projectName)) + QLatin1Char('/');
 }
 
 QString FileNameRules::FreeBaseName(const QString& folder, const QString& baseName, const QStringList& suffixes)

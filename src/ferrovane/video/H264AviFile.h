@@ -1,7 +1,8 @@
 #pragma once
 
+#include "RecordingClaim.h"
+
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QSize>
 #include <QString>
 
@@ -69,7 +70,7 @@ private:
     AVPacket* m_Packet = nullptr;
     QString m_path;
     // This program's claim on the open file's unfinished-recording marker.
-    std::unique_ptr<QLockFile> m_unfinishedClaim;
+    std::unique_ptr<RecordingClaim> m_unfinishedClaim;
     QString m_lastError;
     bool m_writeFailed = false;
     // Since the muxer's buffer last went to the file.

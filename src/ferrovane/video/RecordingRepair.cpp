@@ -4,8 +4,11 @@
 #include "SyncToDisk.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 
 extern "C" {
@@ -14,6 +17,35 @@ extern "C" {
 }
 
 namespace {
+
+const QString kRebuiltEnding = QStringLiteral(".rebuilding");
+// Room for the index and headers the rebuilt file adds: 16 bytes a picture,
+// well under a hundredth of its size, and a megabyte besides.
+constexpr qint64 kIndexShare = 100;
+constexpr qint64 kIndexAllowance = 1024 * 1024;
+
+// Tells the caller how far the reading is, once a hundredth.
+class ReadProgress
+{
+public:
+    ReadProgress(const RecordingRepair::Progress& progress, qint64 total)
+        : m_progress(progress)
+        , m_total(total)
+    {
+    }
+    void Reached(qint64 bytesRead)
+    {
+        if (!m_progress || bytesRead < m_next)
+            return;
+        m_progress(qMin(bytesRead, m_total), m_total);
+        m_next = bytesRead + qMax<qint64>(1, m_total / 100);
+    }
+
+private:
+    const RecordingRepair::Progress& m_progress;
+    qint64 m_total;
+    qint64 m_next = 0;
+};
 
 // The file protocol is named: a "scheme:" in a recording's name picks
 // nothing.
@@ -119,12 +151,20 @@ Copied countFrames(const QString& path)
 
 } // namespace
 
-QString RecordingRepair::RebuiltPath(const QString& path)
+QStringList RecordingRepair::RebuiltFiles(const QString& path)
 {
-    return path + QStringLiteral(".rebuilding");
+    const QFileInfo info(path);
+    const QString beginning = info.fileName() + kRebuiltEnding;
+    QStringList rebuilt;
+    // Compared as text: a recording's name may hold the wildcards of a
+    // name filter.
+    for (const QString& name : info.dir().entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(beginning))
+            rebuilt << info.dir().filePath(name);
+    return rebuilt;
 }
 
-RecordingRepair::Result RecordingRepair::Repair(const QString& path)
+RecordingRepair::Result RecordingRepair::Repair(const QString& path, const Progress& progress)
 {
     Result result;
     result.path = path;
@@ -142,12 +182,34 @@ RecordingRepair::Result RecordingRepair::Repair(const QString& path)
     if (!result.error.isEmpty())
         return result;
 
-    // A rebuild that a kill cut off is started over: avio_open truncates.
-    const QString rebuilt = RebuiltPath(path);
+    // What a repair that a kill cut off left goes first: its room counts.
+    for (const QString& left : RebuiltFiles(path))
+        if (!QFile::remove(left))
+            qWarning() << "Cannot remove the rebuilt file a repair left:" << left;
+    // A disk too full for the copy is told before a byte is written, so
+    // that each start does not copy the whole recording again to fail.
+    result.bytesNeeded = info.size() + info.size() / kIndexShare + kIndexAllowance;
+    result.bytesFree = QStorageInfo(info.absolutePath()).bytesAvailable();
+    if (result.bytesFree < result.bytesNeeded) {
+        result.outcome = Outcome::NoRoom;
+        result.error = QStringLiteral("%1 bytes free, %2 needed").arg(result.bytesFree).arg(result.bytesNeeded);
+        return result;
+    }
+
+    // A name of its own: another repair of the same recording never writes
+    // into this one's file. The muxer writes it by name.
+    QTemporaryFile rebuiltFile(path + kRebuiltEnding + QStringLiteral("-XXXXXX"));
+    if (!rebuiltFile.open()) {
+        result.outcome = Outcome::NotWritten;
+        result.error = rebuiltFile.errorString();
+        return result;
+    }
+    rebuiltFile.close();
+    rebuiltFile.setPermissions(info.permissions());
+    const QString rebuilt = rebuiltFile.fileName();
     const auto notWritten = [&](const QString& error) {
         result.outcome = Outcome::NotWritten;
         result.error = error;
-        QFile::remove(rebuilt);
         return result;
     };
     Output output;
@@ -159,7 +221,9 @@ RecordingRepair::Result RecordingRepair::Repair(const QString& path)
     AVPacket* packet = av_packet_alloc();
     bool keyFrameSeen = false;
     int read = 0;
+    ReadProgress told(progress, info.size());
     while (packet && (read = av_read_frame(input.context, packet)) >= 0) {
+        told.Reached(avio_tell(input.context->pb));
         // Empty chunks stand for dropped pictures: the time stamps carry
         // their gaps and the muxer writes them again.
         if (packet->stream_index != input.stream || packet->size == 0) {
@@ -195,7 +259,6 @@ RecordingRepair::Result RecordingRepair::Repair(const QString& path)
         qWarning() << "The recording" << path << "is read up to a damaged part:" << FfmpegErrorText(read);
     result.leftOut = copied.leftOut;
     if (copied.frames == 0) {
-        QFile::remove(rebuilt);
         result.error = QStringLiteral("no picture could be read");
         return result;
     }
@@ -209,13 +272,13 @@ RecordingRepair::Result RecordingRepair::Repair(const QString& path)
     const Copied check = countFrames(rebuilt);
     if (check.frames != copied.frames ||
         av_rescale_q(check.lastStamp, output.stream->time_base, input.Stream()->time_base) != copied.lastStamp) {
-        QFile::remove(rebuilt);
         result.error =
             QStringLiteral("the rebuilt file reads back %1 of %2 pictures").arg(check.frames).arg(copied.frames);
         return result;
     }
     if (std::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0)
         return notWritten(QStringLiteral("cannot put the rebuilt file in place"));
+    rebuiltFile.setAutoRemove(false);
     if (!SyncToDisk(info.absolutePath()))
         qWarning() << "The folder of the rebuilt recording" << path << "could not be synced";
     result.outcome = Outcome::Repaired;

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Rebuilds a recording that did not end: a kill or a power cut leaves an AVI
 // file without its index and with a header that counts no frame, which
 // players show without a duration and play frame after frame, closing the
 // gaps of dropped pictures. The packets are copied as they are into a new
 // file with each frame's time stamp kept, so the muxer writes the gaps and
-// the index again. The rebuilt file is written beside the recording, synced,
-// read back and only then put in its place with one rename; until then, and
-// whenever something fails, the recording stays as it was.
+// the index again. The rebuilt file is written beside the recording under a
+// name of its own, synced, read back and only then put in its place with one
+// rename; until then, and whenever something fails, the recording stays as
+// it was. A disk without room for the copy is told before anything is
+// written.
 //
-// Runs on the caller's thread and may take seconds for a long recording.
+// Runs on the caller's thread and may take seconds for a long recording;
+// the caller holds the recording's claim, so that no other program repairs
+// it meanwhile.
 class RecordingRepair
 {
 public:
@@ -23,6 +30,9 @@ public:
         // The rebuilt file could not be written or put in place (a full
         // disk): another try may succeed.
         NotWritten,
+        // The disk holds too little room for the rebuilt file: nothing was
+        // written; another try may succeed once there is room.
+        NoRoom,
     };
     struct Result
     {
@@ -34,13 +44,21 @@ public:
         // Packets left out: cut short by the end of the file, out of order,
         // before the first key frame or oversized.
         qint64 leftOut = 0;
+        // Bytes the rebuilt file may take and bytes free on its disk, when
+        // there is no room.
+        qint64 bytesNeeded = 0;
+        qint64 bytesFree = 0;
         QString error;
     };
+    // Told how many of the recording's bytes were read so far, each time
+    // another hundredth of it is.
+    using Progress = std::function<void(qint64 bytesRead, qint64 bytesTotal)>;
 
     // Most bytes of one packet.
     static constexpr int kMaxPacketBytes = 32 * 1024 * 1024;
 
-    static Result Repair(const QString& path);
-    // Where the rebuilt file is written until it checks out.
-    static QString RebuiltPath(const QString& path);
+    static Result Repair(const QString& path, const Progress& progress = Progress());
+    // The rebuilt files beside the recording at `path` that are not in its
+    // place yet: written now, or left by a repair that was killed.
+    static QStringList RebuiltFiles(const QString& path);
 };

@@ -34,17 +34,16 @@ QString UnfinishedRecordings::ClaimPath(const QString& marker)
     return marker + kClaimEnding;
 }
 
-std::unique_ptr<QLockFile> UnfinishedRecordings::Mark(const QString& path)
+std::unique_ptr<RecordingClaim> UnfinishedRecordings::Mark(const QString& path)
 {
     const QString marker = MarkerPath(path);
     // Claimed before it is marked, so that no other program ever sees the
     // marker of a running recording unclaimed. A recording lasts for hours:
-    // only its program's end makes the claim stale, not its age.
-    auto claim = std::make_unique<QLockFile>(ClaimPath(marker));
-    claim->setStaleLockTime(0);
-    if (!claim->tryLock(0)) {
+    // only its program's end ends the claim, not its age.
+    std::unique_ptr<RecordingClaim> claim = RecordingClaim::Take(ClaimPath(marker));
+    if (!claim) {
         qWarning() << "The recording" << path << "is not marked as unfinished: it cannot be claimed"
-                   << ClaimPath(marker) << claim->error();
+                   << ClaimPath(marker);
         return nullptr;
     }
     const QByteArray text = QFileInfo(path).absoluteFilePath().toUtf8();
@@ -60,18 +59,6 @@ std::unique_ptr<QLockFile> UnfinishedRecordings::Mark(const QString& path)
     return claim;
 }
 
-bool UnfinishedRecordings::IsClaimed(const QString& marker)
-{
-    // A claim whose program has ended is stale and is taken over here.
-    QLockFile probe(ClaimPath(marker));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
-        probe.unlock();
-        return false;
-    }
-    return probe.error() == QLockFile::LockFailedError;
-}
-
 bool UnfinishedRecordings::Clear(const QString& path)
 {
     const QString marker = MarkerPath(path);
@@ -84,24 +71,34 @@ bool UnfinishedRecordings::Clear(const QString& path)
     return true;
 }
 
-QStringList UnfinishedRecordings::List()
+QString UnfinishedRecordings::MarkedPath(const QFileInfo& marker)
 {
-    QStringList recordings;
+    QFile file(marker.filePath());
+    if (marker.size() > kMaxMarkerBytes || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(kMaxMarkerBytes)).trimmed();
+}
+
+std::vector<UnfinishedRecordings::Claimed> UnfinishedRecordings::List()
+{
+    std::vector<Claimed> recordings;
     const QFileInfoList markers =
         QDir(Folder()).entryInfoList({QLatin1Char('*') + kMarkerEnding}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo& marker : markers) {
-        if (recordings.size() >= kMaxMarkers) {
+        if (recordings.size() >= size_t(kMaxMarkers)) {
             qWarning() << "Only the first" << kMaxMarkers << "unfinished recordings are read of" << markers.size();
             break;
         }
-        // A recording still running, in another instance of the program.
-        if (IsClaimed(marker.filePath()))
+        // A recording still running, or being repaired, in another instance
+        // of the program.
+        std::unique_ptr<RecordingClaim> claim = RecordingClaim::Take(ClaimPath(marker.filePath()));
+        if (!claim)
             continue;
-        QFile file(marker.filePath());
-        const QString path = marker.size() <= kMaxMarkerBytes && file.open(QIODevice::ReadOnly)
-                                 ? QString::fromUtf8(file.read(kMaxMarkerBytes)).trimmed()
-                                 : QString();
-        file.close();
+        // Repaired meanwhile by the instance that held the claim until now.
+        const QFileInfo claimed(marker.filePath());
+        if (!claimed.exists())
+            continue;
+        const QString path = MarkedPath(claimed);
         if (path.isEmpty()) {
             // A marker cut short by a power cut names nothing to repair.
             qWarning() << "The marker of an unfinished recording is empty, unreadable or over" << kMaxMarkerBytes
@@ -109,7 +106,7 @@ QStringList UnfinishedRecordings::List()
             QFile::remove(marker.filePath());
             continue;
         }
-        recordings << path;
+        recordings.push_back({path, std::move(claim)});
     }
     return recordings;
 }
