@@ -97,7 +97,7 @@ TEST(ReportTemplateBoundsTest, TemplateWithTooManyElementsIsRefusedBeforeItIsBui
     QByteArray main = package.part(kMainPart);
     const int body = main.indexOf("<w:body>");
     ASSERT_GT(body, 0);
-    main.insert(body + int(qstrlen("<w:body>")), QByteArray("<w:p/>").repeated(int(OfficeXml::kMaxTemplateElements)));
+    main.insert(body + int(qstrlen("<w:body>")), QByteArray("<w:p/>").repeated(int(OfficeXml::kTemplatePart.maxNodes)));
     package.setPart(kMainPart, main);
     QTemporaryDir folder;
     const QString large = folder.filePath(QStringLiteral("large.dotx"));
@@ -107,7 +107,7 @@ TEST(ReportTemplateBoundsTest, TemplateWithTooManyElementsIsRefusedBeforeItIsBui
     EXPECT_FALSE(word.open(large));
     EXPECT_TRUE(word.errorString().startsWith("the part word/document.xml cannot be read"))
         << word.errorString().toStdString();
-    EXPECT_TRUE(word.errorString().contains("more than 250000 elements")) << word.errorString().toStdString();
+    EXPECT_TRUE(word.errorString().contains("more than 250000 nodes")) << word.errorString().toStdString();
     EXPECT_TRUE(word.open(templatePath(QStringLiteral("Report-Test_en.dotx")))) << word.errorString().toStdString();
 }
 

@@ -18,7 +18,7 @@ BoundedXml::Bounds SettingsBounds()
 {
     BoundedXml::Bounds bounds;
     bounds.maxSize = 16 * 1024 * 1024;
-    bounds.maxElements = 1000 * 1000;
+    bounds.maxNodes = 2 * 1000 * 1000;
     return bounds;
 }
 
