@@ -4,7 +4,6 @@
 #include "office/WordPackage.h"
 #include "records/XmlDocumentHelper.h"
 #include "settings/SettingsFileReader.h"
-#include "system/AppPaths.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -121,7 +120,7 @@ void WorstAcceptedWorkbookPart(benchmark::State& state)
 void WorstAcceptedTemplate(benchmark::State& state)
 {
     OfficePackage package;
-    if (!package.read(AppPaths::installDir() + QStringLiteral("/Report-Modal/Report-Test_en.dotx"))) {
+    if (!package.read(QStringLiteral(KVT_REPORT_TEMPLATE))) {
         state.SkipWithError("no template");
         return;
     }
