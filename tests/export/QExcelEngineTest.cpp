@@ -1,7 +1,10 @@
 #include "HostileXml.h"
+#include "LogCapture.h"
+#include "ParamName.h"
 #include "OoxmlCheck.h"
 #include "RawWorkbook.h"
 #include "office/OfficePackage.h"
+#include "office/OfficeXml.h"
 #include "office/QExcelEngine.h"
 #include "office/SheetCellNames.h"
 #include "office/WorksheetModel.h"
@@ -18,6 +21,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr int kCenter = SheetCellStyle::kAlignCenter;
@@ -358,11 +362,8 @@ TEST_F(QExcelEngineTest, OpenRefusesWhatIsNotAWorkbook)
     OfficePackage hostile;
     hostile.setPart("_rels/.rels", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><Relationships/>");
     ASSERT_TRUE(hostile.write(path("hostile.xlsx")));
-    OfficePackage deep;
-    deep.setPart("_rels/.rels", HostileXml::Nested("Relationships", HostileXml::kDeep).toUtf8());
-    ASSERT_TRUE(deep.write(path("deep.xlsx")));
 
-    for (const char* name : {"notes.xlsx", "foreign.xlsx", "hostile.xlsx", "deep.xlsx", "missing.xlsx"}) {
+    for (const char* name : {"notes.xlsx", "foreign.xlsx", "hostile.xlsx", "missing.xlsx"}) {
         QExcelEngine engine;
         EXPECT_FALSE(engine.Open(path(name))) << name;
         EXPECT_FALSE(engine.isOpen());
@@ -370,6 +371,66 @@ TEST_F(QExcelEngineTest, OpenRefusesWhatIsNotAWorkbook)
     }
     EXPECT_FALSE(QFile::exists(path("missing.xlsx")));
 }
+
+struct HostileWorkbookCase
+{
+    const char* part;
+    HostileXml::Attack attack;
+};
+
+class QExcelEngineBoundsTest : public QExcelEngineTest, public ::testing::WithParamInterface<HostileWorkbookCase>
+{
+};
+
+// A workbook whose part is past the bounds is refused before the part is
+// built, the workbook and the part named with the reason, and left as it was.
+TEST_P(QExcelEngineBoundsTest, HostilePartIsRefusedAndNamed)
+{
+    const HostileWorkbookCase& c = GetParam();
+    const qint64 nodeBound = OfficeXml::kWorkbookPart.maxNodes;
+    const QString file = path("hostile.xlsx");
+    {
+        QExcelEngine engine;
+        ASSERT_TRUE(engine.Open());
+        engine.SetCellData(0, 0, "kept");
+        ASSERT_TRUE(engine.Save(file));
+    }
+    OfficePackage package;
+    ASSERT_TRUE(package.read(file));
+    QByteArray part = package.part(c.part);
+    const int rootEnd = part.lastIndexOf("</");
+    ASSERT_GT(rootEnd, 0) << c.part;
+    part.insert(rootEnd, c.attack.content(nodeBound).toUtf8());
+    package.setPart(c.part, part);
+    ASSERT_TRUE(package.write(file));
+    const QByteArray written = digestOf(file);
+
+    QExcelEngine engine;
+    LogCapture log;
+    EXPECT_FALSE(engine.Open(file));
+    EXPECT_FALSE(engine.isOpen());
+    const QString said = QStringLiteral("Workbook \"%1\" part \"%2\" does not parse: \"line %3: %4\"")
+                             .arg(file, c.part)
+                             .arg(part.left(rootEnd).count('\n') + 1)
+                             .arg(c.attack.Reason(nodeBound));
+    EXPECT_TRUE(log.contains(said)) << qPrintable(said + "\n" + log.messages().join('\n'));
+    EXPECT_EQ(digestOf(file), written);
+}
+
+std::vector<HostileWorkbookCase> HostileWorkbookCases()
+{
+    std::vector<HostileWorkbookCase> cases;
+    for (const char* part : {"xl/worksheets/sheet1.xml", "_rels/.rels"})
+        for (const HostileXml::Attack& attack : HostileXml::kAttacks)
+            cases.push_back({part, attack});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, QExcelEngineBoundsTest, ::testing::ValuesIn(HostileWorkbookCases()),
+                         [](const ::testing::TestParamInfo<HostileWorkbookCase>& info) {
+                             return ParamName(QString::fromLatin1(info.param.part)) + "_" +
+                                    HostileXml::AttackName(info.param.attack);
+                         });
 
 TEST_F(QExcelEngineTest, FailedSaveWritesNothingAndKeepsTheEarlierFile)
 {

@@ -6,6 +6,7 @@
 #include "records/PipelineParam.h"
 #include "records/ProjectParam.h"
 #include "records/SysConfigParam.h"
+#include "settings/SettingsFileReader.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -154,32 +155,65 @@ TEST_F(SettingsFileTest, UnusableFilesKeepEveryDefault)
     }
 }
 
-// A settings file nested past any stack is refused before it is built: the
-// program starts with its defaults, the log names the file, and no save of
-// this run writes over it until it is mended.
-TEST_F(SettingsFileTest, DeepFileIsRefusedAndKept)
+class SettingsFileBoundsTest : public SettingsFileTest, public ::testing::WithParamInterface<HostileXml::Attack>
+{
+};
+
+// A settings file past the bounds is refused before it is built: the
+// program starts with its defaults, the log names the file and the reason,
+// and no save of this run writes over it until it is mended.
+TEST_P(SettingsFileBoundsTest, HostileFileIsRefusedAndKept)
 {
     const QString path = dir.filePath("FERROPOD_CONFIG.INI");
-    const QByteArray deep = HostileXml::Nested("KVT_CONFIG", HostileXml::kDeep).toUtf8();
+    const QByteArray hostile = GetParam().Document("KVT_CONFIG", SettingsFileReader::kMaxNodes).toUtf8();
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(deep);
+        file.write(hostile);
     }
     Records r;
     LogCapture log;
     EXPECT_FALSE(r.Load(path));
     EXPECT_EQ(r.control.nSpeedMax, 950);
     EXPECT_TRUE(log.contains(path + " refused")) << qPrintable(log.messages().join('|'));
-    EXPECT_TRUE(log.contains("deeper than 256 levels")) << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains(GetParam().Reason(SettingsFileReader::kMaxNodes))) << qPrintable(log.messages().join('|'));
 
     EXPECT_FALSE(r.Save(path));
-    EXPECT_EQ(readAll(path), deep);
+    EXPECT_EQ(readAll(path), hostile);
 
     // Mended by hand, it is the program's to write again.
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(r.Save(path));
     EXPECT_TRUE(r.Load(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, SettingsFileBoundsTest, ::testing::ValuesIn(HostileXml::kAttacks),
+                         [](const ::testing::TestParamInfo<HostileXml::Attack>& info) {
+                             return HostileXml::AttackName(info.param);
+                         });
+
+// A settings file whose root has another name is refused as one past the
+// bounds is, and said with its name, not only in the old diagnostic.
+TEST_F(SettingsFileTest, FileWithAnotherRootIsRefusedNamedAndKept)
+{
+    const QString path = dir.filePath("FERROPOD_CONFIG.INI");
+    QByteArray other = readAll(kFixture);
+    ASSERT_TRUE(other.contains("<KVT_CONFIG>"));
+    other.replace("KVT_CONFIG>", "KVT_SETTINGS>");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(other);
+    }
+    Records r;
+    LogCapture log;
+    EXPECT_FALSE(r.Load(path));
+    EXPECT_TRUE(log.contains("no tag KVT_CONFIG")) << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains(path + " refused: read as missing and kept as it is: its root element is <KVT_SETTINGS>, "
+                                    "not <KVT_CONFIG>"))
+        << qPrintable(log.messages().join('|'));
+    EXPECT_FALSE(r.Save(path));
+    EXPECT_EQ(readAll(path), other);
 }
 
 } // namespace

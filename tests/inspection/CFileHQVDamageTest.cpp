@@ -1,4 +1,5 @@
 #include "inspection/CFileHQV.h"
+#include "records/XmlDocumentHelper.h"
 
 #include "HostileXml.h"
 #include "InspectionFixtures.h"
@@ -177,7 +178,7 @@ struct RecordCase
     bool byTimeIndex;
 };
 
-class CFileHQVBoundsTest : public testing::TestWithParam<RecordCase>
+class CFileHQVBoundsTest : public testing::TestWithParam<std::tuple<RecordCase, HostileXml::Attack>>
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
@@ -187,8 +188,8 @@ protected:
         const QString strPath = m_fixtures.Path("hostile.hqv");
         if (!MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))))
             return QString();
-        const RecordCase& c = GetParam();
-        const QString strText = HostileXml::Nested(c.root, HostileXml::kDeep);
+        const RecordCase& c = std::get<0>(GetParam());
+        const QString strText = HostileText();
         const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
         if (!InspectionFixtures::Exec(strPath,
                                       QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, strWhere)))
@@ -196,15 +197,21 @@ protected:
         return strPath;
     }
 
-    ScopedProgramProfile m_profile {GetParam().profile};
+    QString HostileText() const
+    {
+        return std::get<1>(GetParam()).Document(std::get<0>(GetParam()).root, RecordTextBounds().maxNodes);
+    }
+
+    ScopedProgramProfile m_profile {std::get<0>(GetParam()).profile};
     InspectionFixtures m_fixtures;
 };
 
-// A record nested past any stack is refused with the file and the row named;
-// every other row of the file still reads, and the record stays in the file.
-TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
+// A record past the bounds is refused with the file, the row and the reason
+// named; every other row of the file still reads, and the record stays in
+// the file.
+TEST_P(CFileHQVBoundsTest, AHostileRecordIsRefusedAndTheRestOfTheFileReads)
 {
-    const RecordCase& c = GetParam();
+    const RecordCase& c = std::get<0>(GetParam());
     const QString strPath = MakeHostileFile();
     ASSERT_FALSE(strPath.isEmpty());
 
@@ -216,7 +223,8 @@ TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
     EXPECT_TRUE(file.m_strLastError.contains(strPath)) << qPrintable(file.m_strLastError);
     EXPECT_TRUE(file.m_strLastError.contains(QString("%1 of %2").arg(c.column, c.table)))
         << qPrintable(file.m_strLastError);
-    EXPECT_TRUE(file.m_strLastError.contains("deeper than 256 levels")) << qPrintable(file.m_strLastError);
+    EXPECT_TRUE(file.m_strLastError.contains(std::get<1>(GetParam()).Reason(RecordTextBounds().maxNodes)))
+        << qPrintable(file.m_strLastError);
     file.CloseFile();
 
     // The acquisition program's report reads through the loaders.
@@ -231,22 +239,28 @@ TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
     EXPECT_EQ(
         InspectionFixtures::Value(strPath, QString("SELECT length(%1) FROM %2%3").arg(c.column, c.table, strWhere))
             .toInt(),
-        HostileXml::Nested(c.root, HostileXml::kDeep).size());
+        HostileText().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CFileHQVBoundsTest,
-    testing::Values(
-        RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam", "strParam", "KVT_CONFIG",
-                    false},
-        RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog", "strRobotState", "VectorGrapth",
-                    true},
-        RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound", "strDefectParam", "DefectParam",
-                    true},
-        RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam", "KVT_CONFIG", false},
-        RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog", "strRobotState", "VectorGrapth", true},
-        RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound", "strDefectParam", "DefectParam", true},
-        RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound", "strVectorGraph", "VectorGrapth", true}),
-    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    testing::Combine(testing::Values(RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam",
+                                                 "strParam", "KVT_CONFIG", false},
+                                     RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog",
+                                                 "strRobotState", "VectorGrapth", true},
+                                     RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound",
+                                                 "strDefectParam", "DefectParam", true},
+                                     RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam",
+                                                 "KVT_CONFIG", false},
+                                     RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog",
+                                                 "strRobotState", "VectorGrapth", true},
+                                     RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound",
+                                                 "strDefectParam", "DefectParam", true},
+                                     RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound",
+                                                 "strVectorGraph", "VectorGrapth", true}),
+                     testing::ValuesIn(HostileXml::kAttacks)),
+    [](const testing::TestParamInfo<std::tuple<RecordCase, HostileXml::Attack>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + HostileXml::AttackName(std::get<1>(info.param));
+    });
 
 } // namespace

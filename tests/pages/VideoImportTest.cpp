@@ -1,3 +1,5 @@
+#include "HostileXml.h"
+#include "LogCapture.h"
 #include "PageFixture.h"
 #include "TestTime.h"
 #include "VideoSources.h"
@@ -7,9 +9,11 @@
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
 #include "records/RegionSoilCategories.h"
+#include "settings/SettingsFileReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QFileInfo>
 
@@ -131,6 +135,41 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase {
             "NoHeadline", {{"InspectAddress", "Road A"}}, "VideoInfo", false, false, "", "Before", 0, 0, 0, 300, 7.0f}),
     [](const testing::TestParamInfo<InfoCase>& info) { return info.param.name; });
+
+class HostileInfoFile : public PageFixture, public testing::WithParamInterface<HostileXml::Attack>
+{
+};
+
+// A side-car past the bounds is refused before it is built, named with the
+// reason; the inspection file keeps what it held and the side-car is left
+// as it was.
+TEST_P(HostileInfoFile, IsRefusedAndNamed)
+{
+    VideoSources sources;
+    const QString path = sources.Path("v.xml");
+    const QByteArray hostile = GetParam().Document("VideoInfo", SettingsFileReader::kMaxNodes).toUtf8();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(hostile), hostile.size());
+    }
+    CFileHQV file;
+    file.ResetContent();
+    file.m_ProjectParam.strTestSite = "Before";
+    LogCapture log;
+    EXPECT_FALSE(CFileBMW::ReadFile(path, &file));
+    EXPECT_EQ(file.m_ProjectParam.strTestSite, "Before");
+    EXPECT_TRUE(log.contains(path + " refused")) << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains(GetParam().Reason(SettingsFileReader::kMaxNodes))) << qPrintable(log.messages().join('|'));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), hostile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileInfoFile, testing::ValuesIn(HostileXml::kAttacks),
+                         [](const testing::TestParamInfo<HostileXml::Attack>& info) {
+                             return HostileXml::AttackName(info.param);
+                         });
 
 // One import of every kind of source, in this order.
 struct ImportCase

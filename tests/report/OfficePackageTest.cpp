@@ -195,18 +195,20 @@ TEST_F(OfficePackageTest, DirectoryDamagedAfterTheFirstEntryIsRefused)
     EXPECT_TRUE(package.partNames().isEmpty());
 }
 
-// Elements past the bound are counted while the text is scanned, before a
-// document of thirty times the text's size is built.
-TEST_F(OfficePackageTest, XmlWithMoreElementsThanTheBoundIsRefusedBeforeItIsBuilt)
+// Nodes past the bound are counted while the text is scanned, before a
+// document of thirty times the text's size is built. The root, its
+// namespace attribute and the paragraphs make `count` nodes.
+TEST_F(OfficePackageTest, XmlWithMoreNodesThanTheBoundIsRefusedBeforeItIsBuilt)
 {
     const auto paragraphs = [](int count) {
-        return "<w:body xmlns:w=\"u\">" + QByteArray("<w:p/>").repeated(count - 1) + "</w:body>";
+        return "<w:body xmlns:w=\"u\">" + QByteArray("<w:p/>").repeated(count - 2) + "</w:body>";
     };
+    const OfficeXml::PartBounds bounds {1024 * 1024, 1000};
     QDomDocument document;
-    EXPECT_TRUE(OfficeXml::parse(paragraphs(1000), &document, nullptr, 1000));
+    EXPECT_TRUE(OfficeXml::parse(paragraphs(1000), &document, nullptr, bounds));
     QString error;
-    EXPECT_FALSE(OfficeXml::parse(paragraphs(1001), &document, &error, 1000));
-    EXPECT_TRUE(error.contains("more than 1000 elements")) << error.toStdString();
+    EXPECT_FALSE(OfficeXml::parse(paragraphs(1001), &document, &error, bounds));
+    EXPECT_TRUE(error.contains("more than 1000 nodes")) << error.toStdString();
 }
 
 TEST_F(OfficePackageTest, GivenEntryTimeStampsEveryEntry)

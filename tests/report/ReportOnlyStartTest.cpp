@@ -1,6 +1,7 @@
 #include "HostileXml.h"
 #include "ParamName.h"
 #include "TestTime.h"
+#include "settings/SettingsFileReader.h"
 #include "system/AppPaths.h"
 
 #include <QFile>
@@ -114,20 +115,21 @@ struct DeepSettingsCase
     const char* root;
 };
 
-class DeepSettingsStart : public testing::TestWithParam<DeepSettingsCase>
+class DeepSettingsStart : public testing::TestWithParam<std::tuple<DeepSettingsCase, HostileXml::Attack>>
 {
 };
 
-// A settings file nested past any stack is refused at start: the program
-// starts with its defaults and ends normally, says which file it refused,
+// A settings file past the bounds is refused at start: the program starts
+// with its defaults and ends normally, says which file it refused and why,
 // and leaves the file as it was.
 TEST_P(DeepSettingsStart, StartsWithDefaultsAndKeepsTheFile)
 {
-    const DeepSettingsCase& c = GetParam();
+    const DeepSettingsCase& c = std::get<0>(GetParam());
+    const HostileXml::Attack& attack = std::get<1>(GetParam());
     QTemporaryDir home;
     QSettings(LanguageStore(home.path()), QSettings::IniFormat).setValue("Language", "zh_CN");
     const QString path = home.filePath(c.file);
-    const QByteArray deep = HostileXml::Nested(c.root, HostileXml::kDeep).toUtf8();
+    const QByteArray deep = attack.Document(c.root, SettingsFileReader::kMaxNodes).toUtf8();
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -137,19 +139,24 @@ TEST_P(DeepSettingsStart, StartsWithDefaultsAndKeepsTheFile)
     ASSERT_TRUE(run.bFinished);
     EXPECT_EQ(run.nExitCode, 0) << run.strErrors.toStdString();
     EXPECT_TRUE(run.strErrors.contains(path + " refused")) << run.strErrors.toStdString();
+    EXPECT_TRUE(run.strErrors.contains(attack.Reason(SettingsFileReader::kMaxNodes))) << run.strErrors.toStdString();
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), deep);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DeepSettingsStart,
-                         testing::Values(DeepSettingsCase {"Ferrovane", "FERROPOD_CONFIG.INI", "KVT_CONFIG"},
-                                         DeepSettingsCase {"Ferrovane", "ECHOPOD_CONFIG.INI", "KVT_CONFIG"},
-                                         DeepSettingsCase {"KVT-QX420", "KVT_QX420_Config.xml", "Settings"},
-                                         DeepSettingsCase {"KVT-QX420", "KVT_QX420_Settings.xml",
-                                                           "SystemInfoSettings"}),
-                         [](const testing::TestParamInfo<DeepSettingsCase>& info) {
-                             return ParamName(QString(info.param.file).remove(QLatin1Char('.')));
-                         });
+// Nesting and attributes by the hundred thousand: what held both programs
+// at start.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, DeepSettingsStart,
+    testing::Combine(testing::Values(DeepSettingsCase {"Ferrovane", "FERROPOD_CONFIG.INI", "KVT_CONFIG"},
+                                     DeepSettingsCase {"Ferrovane", "ECHOPOD_CONFIG.INI", "KVT_CONFIG"},
+                                     DeepSettingsCase {"KVT-QX420", "KVT_QX420_Config.xml", "Settings"},
+                                     DeepSettingsCase {"KVT-QX420", "KVT_QX420_Settings.xml", "SystemInfoSettings"}),
+                     testing::Values(HostileXml::kAttacks[0], HostileXml::kAttacks[1])),
+    [](const testing::TestParamInfo<std::tuple<DeepSettingsCase, HostileXml::Attack>>& info) {
+        return ParamName(QString(std::get<0>(info.param).file).remove(QLatin1Char('.'))) + "_" +
+               HostileXml::AttackName(std::get<1>(info.param));
+    });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ReportTemplateCheck.h"
 
+#include "HostileXml.h"
+#include "LogCapture.h"
 #include "OoxmlCheck.h"
+#include "ParamName.h"
 #include "report/QWordEngine.h"
 #include "office/OfficePackage.h"
 #include "office/OfficeXml.h"
@@ -9,11 +12,13 @@
 #include "system/AppPaths.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <cctype>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,12 @@ const QString kMainPart = QStringLiteral("word/document.xml");
 QString templatePath(const QString& name)
 {
     return AppPaths::installDir() + QStringLiteral("/Report-Modal/") + name;
+}
+
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ReportTemplateTest : public testing::TestWithParam<const char*>
@@ -86,31 +97,65 @@ TEST_P(ReportTemplateTest, FilledWhereTheReportWritesIsASoundDocument)
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ReportTemplateTest, testing::Values("Report-Test.dotx", "Report-Test_en.dotx"));
 
-// A fault put into a sound template, and what the check must say about it.
-// A template whose body holds far more paragraphs than any report needs,
-// small on disk, is refused while its text is scanned, before a document of
-// thirty times its size is built; the shipped templates stay well below.
-TEST(ReportTemplateBoundsTest, TemplateWithTooManyElementsIsRefusedBeforeItIsBuilt)
+struct HostilePartCase
 {
+    const char* part;
+    HostileXml::Attack attack;
+};
+
+class ReportTemplateBoundsTest : public testing::TestWithParam<HostilePartCase>
+{
+};
+
+// A template part past the bounds, small on disk, is refused while its text
+// is scanned, before a document of thirty times its size is built; the
+// refusal names the template, the part and the reason, and the template is
+// left as it was. The shipped templates stay well below.
+TEST_P(ReportTemplateBoundsTest, HostilePartIsRefusedBeforeItIsBuilt)
+{
+    const HostilePartCase& c = GetParam();
+    const qint64 nodeBound = OfficeXml::kTemplatePart.maxNodes;
     OfficePackage package;
     ASSERT_TRUE(package.read(templatePath(QStringLiteral("Report-Test_en.dotx"))));
-    QByteArray main = package.part(kMainPart);
-    const int body = main.indexOf("<w:body>");
-    ASSERT_GT(body, 0);
-    main.insert(body + int(qstrlen("<w:body>")), QByteArray("<w:p/>").repeated(int(OfficeXml::kMaxTemplateElements)));
-    package.setPart(kMainPart, main);
+    QByteArray part = package.part(c.part);
+    const int rootEnd = part.lastIndexOf("</");
+    ASSERT_GT(rootEnd, 0);
+    part.insert(rootEnd, c.attack.content(nodeBound).toUtf8());
+    package.setPart(c.part, part);
     QTemporaryDir folder;
-    const QString large = folder.filePath(QStringLiteral("large.dotx"));
-    ASSERT_TRUE(package.write(large));
+    const QString hostile = folder.filePath(QStringLiteral("hostile.dotx"));
+    ASSERT_TRUE(package.write(hostile));
+    const QByteArray written = FileContent(hostile);
 
     WordPackage word;
-    EXPECT_FALSE(word.open(large));
-    EXPECT_TRUE(word.errorString().startsWith("the part word/document.xml cannot be read"))
-        << word.errorString().toStdString();
-    EXPECT_TRUE(word.errorString().contains("more than 250000 elements")) << word.errorString().toStdString();
+    LogCapture log;
+    EXPECT_FALSE(word.open(hostile));
+    EXPECT_EQ(word.errorString(), QStringLiteral("the part %1 cannot be read (line %2: %3)")
+                                      .arg(c.part)
+                                      .arg(part.left(rootEnd).count('\n') + 1)
+                                      .arg(c.attack.Reason(nodeBound)));
+    EXPECT_TRUE(log.contains("Template " + hostile + " refused: " + word.errorString()))
+        << qPrintable(log.messages().join('|'));
+    EXPECT_EQ(FileContent(hostile), written);
     EXPECT_TRUE(word.open(templatePath(QStringLiteral("Report-Test_en.dotx")))) << word.errorString().toStdString();
 }
 
+std::vector<HostilePartCase> HostilePartCases()
+{
+    std::vector<HostilePartCase> cases;
+    for (const char* part : {"word/document.xml", "word/styles.xml", "[Content_Types].xml"})
+        for (const HostileXml::Attack& attack : HostileXml::kAttacks)
+            cases.push_back({part, attack});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ReportTemplateBoundsTest, testing::ValuesIn(HostilePartCases()),
+                         [](const testing::TestParamInfo<HostilePartCase>& info) {
+                             return ParamName(QString::fromLatin1(info.param.part)) + "_" +
+                                    HostileXml::AttackName(info.param.attack);
+                         });
+
+// A fault put into a sound template, and what the check must say about it.
 struct Fault
 {
     const char* name;

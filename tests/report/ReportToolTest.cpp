@@ -2,6 +2,7 @@
 #include "InspectionFixtures.h"
 #include "OoxmlCheck.h"
 #include "TestTime.h"
+#include "records/XmlDocumentHelper.h"
 #include "system/AppPaths.h"
 
 #include <QCryptographicHash>
@@ -72,42 +73,51 @@ INSTANTIATE_TEST_SUITE_P(BothProgramsAndLanguages, ReportToolTest,
                              return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
                          });
 
-class ReportToolBoundsTest : public ReportToolTest
+class ReportToolBoundsTest : public testing::TestWithParam<std::tuple<ToolRun, HostileXml::Attack>>
 {
+protected:
+    InspectionFixtures m_files {QStringLiteral("make-report-fixtures.sh")};
+    QTemporaryDir m_out;
 };
 
-// Records nested past any stack are refused with the file named; the
-// report is written from the rest, and the file is left as it was.
-TEST_P(ReportToolBoundsTest, RefusesDeepRecordsAndReportsTheRest)
+// Records past the bounds are refused at once with the file and the reason
+// named; the report is written from the rest, and the file is left as it
+// was.
+TEST_P(ReportToolBoundsTest, RefusesHostileRecordsAndReportsTheRest)
 {
+    const ToolRun& run = std::get<0>(GetParam());
+    const HostileXml::Attack& attack = std::get<1>(GetParam());
+    const qint64 nodeBound = RecordTextBounds().maxNodes;
     ASSERT_TRUE(m_files.IsReady());
     const QString strFile = m_files.Path("five.hqv");
     for (const QString& strUpdate :
-         {QString("UPDATE PipelineParam SET strParam = '%1'").arg(HostileXml::Nested("KVT_CONFIG", HostileXml::kDeep)),
+         {QString("UPDATE PipelineParam SET strParam = '%1'").arg(attack.Document("KVT_CONFIG", nodeBound)),
           QString("UPDATE DefectsFound SET strDefectParam = '%1' WHERE rowid = (SELECT min(rowid) FROM DefectsFound)")
-              .arg(HostileXml::Nested("DefectParam", HostileXml::kDeep))})
+              .arg(attack.Document("DefectParam", nodeBound))})
         ASSERT_TRUE(InspectionFixtures::Exec(strFile, strUpdate));
     const QMap<QString, QByteArray> inputs = FolderContent(m_files.Folder());
     QProcess tool;
-    tool.start(AppPaths::installDir() + "/kvt-report",
-               {"--profile", GetParam().szProfile, "--language", GetParam().szLanguage, "--output",
-                m_out.filePath("report.docx"), strFile});
+    tool.start(AppPaths::installDir() + "/kvt-report", {"--profile", run.szProfile, "--language", run.szLanguage,
+                                                        "--output", m_out.filePath("report.docx"), strFile});
     ASSERT_TRUE(tool.waitForFinished(TestTime::scaled(60000)));
     const QString strErrors = QString::fromLocal8Bit(tool.readAllStandardError());
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 0) << strErrors.toStdString();
     EXPECT_TRUE(strErrors.contains("strDefectParam of DefectsFound row ")) << strErrors.toStdString();
     // The tool reads a copy of each file; the copy bears the file's name.
-    EXPECT_TRUE(strErrors.contains("/five.hqv refused: line 1: elements nest deeper than 256 levels"))
+    EXPECT_TRUE(strErrors.contains("/five.hqv refused: line 1: " + attack.Reason(nodeBound)))
         << strErrors.toStdString();
     EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
     EXPECT_TRUE(FolderContent(m_files.Folder()) == inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ReportToolBoundsTest,
-                         testing::Values(ToolRun {"report", "en"}, ToolRun {"acquisition", "zh"}),
-                         [](const testing::TestParamInfo<ToolRun>& info) {
-                             return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
+                         testing::Combine(testing::Values(ToolRun {"report", "en"}, ToolRun {"acquisition", "zh"}),
+                                          testing::ValuesIn(HostileXml::kAttacks)),
+                         [](const testing::TestParamInfo<std::tuple<ToolRun, HostileXml::Attack>>& info) {
+                             const ToolRun& run = std::get<0>(info.param);
+                             return std::string(run.szProfile) + "_" + run.szLanguage + "_" +
+                                    HostileXml::AttackName(std::get<1>(info.param));
                          });
 
 TEST(ReportTool, RefusesAnIncompleteCommandLine)

@@ -5,11 +5,13 @@
 #include "ScopedEnvironmentVariable.h"
 #include "settings/ApplicationDir.h"
 #include "settings/CKVT_QX420Setting.h"
+#include "settings/SettingsFileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,19 +251,47 @@ TEST_F(UserSettingsStore, GuardsRefuseWithAMessage)
                                          "button firstly  , then you can do others things !");
 }
 
-// A settings file nested past any stack is refused before it is built: the
-// store keeps its defaults, the log names the file, and saving at the end
-// of the run leaves the file as it was.
-TEST_F(UserSettingsStore, DeepFileIsRefusedAndKept)
+struct RefusedCase
 {
-    const QByteArray deep = HostileXml::Nested("Settings", HostileXml::kDeep).toUtf8();
-    writeUserSettings(deep);
+    std::string name;
+    QByteArray content;
+    QString reason;
+};
+
+// Every attack past the bounds, and a root of another name.
+std::vector<RefusedCase> RefusedCases()
+{
+    std::vector<RefusedCase> cases {{"another_root",
+                                     "<Other><UserSettings><currentProNum>X</currentProNum></UserSettings></Other>",
+                                     "its root element is <Other>, not <Settings>"}};
+    for (const HostileXml::Attack& attack : HostileXml::kAttacks)
+        cases.push_back({HostileXml::AttackName(attack),
+                         attack.Document("Settings", SettingsFileReader::kMaxNodes).toUtf8(),
+                         attack.Reason(SettingsFileReader::kMaxNodes)});
+    return cases;
+}
+
+class UserSettingsRefused : public UserSettingsStore, public testing::WithParamInterface<RefusedCase>
+{
+};
+
+// A settings file past the bounds or with another root is refused before it
+// is built: the store keeps its defaults, the log names the file and the
+// reason, and saving at the end of the run leaves the file as it was.
+TEST_P(UserSettingsRefused, FileIsRefusedNamedAndKept)
+{
+    writeUserSettings(GetParam().content);
     LogCapture log;
     EXPECT_FALSE(m_store->loadXml());
     EXPECT_EQ(m_store->getSortOrder(0), 5);
-    EXPECT_TRUE(log.contains(m_store->getSettingsPath() + " refused")) << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains(m_store->getSettingsPath() + " refused: read as missing and kept as it is: "))
+        << qPrintable(log.messages().join('|'));
+    EXPECT_TRUE(log.contains(GetParam().reason)) << qPrintable(log.messages().join('|'));
     EXPECT_FALSE(m_store->saveXml());
-    EXPECT_EQ(Contents(m_store->getSettingsPath()), deep);
+    EXPECT_EQ(Contents(m_store->getSettingsPath()), GetParam().content);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsRefused, testing::ValuesIn(RefusedCases()),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ProgramProfile.h"
 #include "TestTime.h"
 #include "inspection/CFileHQV.h"
+#include "records/XmlDocumentHelper.h"
 #include "sonar/model/CSonarFrame.h"
 #include "sonar/model/CSonarVideo.h"
 #include "sonar/model/CSonarWaveBeam.h"
@@ -432,22 +433,25 @@ struct HostileRowCase
     int framesRead;
 };
 
-class CFileZLQBoundsTest : public CFileZLQTest, public ::testing::WithParamInterface<HostileRowCase>
+class CFileZLQBoundsTest : public CFileZLQTest,
+                           public ::testing::WithParamInterface<std::tuple<HostileRowCase, HostileXml::Attack>>
 {
 };
 
-// A record nested past any stack is refused with the file and the row
+// A record past the bounds is refused with the file, the row and the reason
 // named; the other rows of the sonar file still read.
-TEST_P(CFileZLQBoundsTest, ADeepRecordIsRefusedAndTheOtherRowsRead)
+TEST_P(CFileZLQBoundsTest, AHostileRecordIsRefusedAndTheOtherRowsRead)
 {
-    const HostileRowCase& c = GetParam();
+    const HostileRowCase& c = std::get<0>(GetParam());
+    const HostileXml::Attack& attack = std::get<1>(GetParam());
+    const qint64 nodeBound = RecordTextBounds().maxNodes;
     const QString path = Path("hostile.zlq");
     {
         CFileZLQ store;
         ASSERT_TRUE(MakeFile(store, path, 3));
         ASSERT_TRUE(store.CloseFile());
     }
-    ASSERT_TRUE(SetColumn(path, c.statement, HostileXml::Nested(c.root, HostileXml::kDeep)));
+    ASSERT_TRUE(SetColumn(path, c.statement, attack.Document(c.root, nodeBound)));
 
     LogCapture log;
     CFileZLQ store;
@@ -456,22 +460,26 @@ TEST_P(CFileZLQBoundsTest, ADeepRecordIsRefusedAndTheOtherRowsRead)
     EXPECT_TRUE(store.LoadPipelineParam());
     EXPECT_TRUE(store.LoadSonarVideoData(&video));
     EXPECT_EQ(video.m_listFrame.size(), c.framesRead);
-    const QString said =
-        QStringLiteral("%1 of %2 refused: line 1: elements nest deeper than 256 levels").arg(c.record, path);
+    const QString said = QStringLiteral("%1 of %2 refused: line 1: %3").arg(c.record, path, attack.Reason(nodeBound));
     EXPECT_TRUE(log.contains(said)) << qPrintable(log.messages().join('\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CFileZLQBoundsTest,
-    ::testing::Values(HostileRowCase {"section", "UPDATE PipelineParam SET strParam = ?", "KVT_CONFIG",
-                                      "strParam of PipelineParam", 3},
-                      HostileRowCase {"frame", "UPDATE SonarVideo SET strFrameParam = ? WHERE nFrameIndex = 2",
-                                      "SonarFrameParam", "strFrameParam of SonarVideo row 2", 2},
-                      HostileRowCase {
-                          "defect", "UPDATE SonarVideo SET bNormal = 'false', strDefectInfo = ? WHERE nFrameIndex = 2",
-                          "DefectParam", "strDefectInfo of SonarVideo row 2", 3},
-                      HostileRowCase {"contour", "UPDATE SonarVideo SET strWallContour = ? WHERE nFrameIndex = 2",
-                                      "KVT_WallContourParam", "strWallContour of SonarVideo row 2", 3}),
-    [](const ::testing::TestParamInfo<HostileRowCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(HostileRowCase {"section", "UPDATE PipelineParam SET strParam = ?", "KVT_CONFIG",
+                                          "strParam of PipelineParam", 3},
+                          HostileRowCase {"frame", "UPDATE SonarVideo SET strFrameParam = ? WHERE nFrameIndex = 2",
+                                          "SonarFrameParam", "strFrameParam of SonarVideo row 2", 2},
+                          HostileRowCase {
+                              "defect",
+                              "UPDATE SonarVideo SET bNormal = 'false', strDefectInfo = ? WHERE nFrameIndex = 2",
+                              "DefectParam", "strDefectInfo of SonarVideo row 2", 3},
+                          HostileRowCase {"contour", "UPDATE SonarVideo SET strWallContour = ? WHERE nFrameIndex = 2",
+                                          "KVT_WallContourParam", "strWallContour of SonarVideo row 2", 3}),
+        ::testing::ValuesIn(HostileXml::kAttacks)),
+    [](const ::testing::TestParamInfo<std::tuple<HostileRowCase, HostileXml::Attack>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + HostileXml::AttackName(std::get<1>(info.param));
+    });
 
 } // namespace

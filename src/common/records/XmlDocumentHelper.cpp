@@ -24,7 +24,7 @@ const BoundedXml::Bounds& RecordTextBounds()
     static const BoundedXml::Bounds bounds = [] {
         BoundedXml::Bounds record;
         record.maxSize = 4 * 1024 * 1024;
-        record.maxElements = 200 * 1000;
+        record.maxNodes = 400 * 1000;
         return record;
     }();
     return bounds;

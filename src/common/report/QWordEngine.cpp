@@ -539,7 +539,7 @@ bool QWordEngine::writeChartData(int shape, const QStringList& names, const QStr
     const QString chartName = m_package.mainRelatedPart(WordChart::chartRelationship(inlineShape));
     QDomDocument chart;
     if (chartName.isEmpty() ||
-        !OfficeXml::parse(m_package.part(chartName), &chart, nullptr, OfficeXml::kMaxTemplateElements) ||
+        !OfficeXml::parse(m_package.part(chartName), &chart, nullptr, OfficeXml::kTemplatePart) ||
         !WordChart::setFirstSeries(chart, names, values)) {
         qDebug() << "inline shape" << shape << "is not a chart with a series";
         return false;

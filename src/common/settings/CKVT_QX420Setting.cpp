@@ -57,12 +57,8 @@ bool CKVT_QX420Setting::loadXml()
 {
     QDomDocument doc;
     QDomElement root;
-    if (!LoadXmlDocument(m_strSettingsPath, doc, root))
+    if (!LoadXmlDocument(m_strSettingsPath, kRoot, doc, root))
         return false;
-    if (root.tagName() != kRoot) {
-        doc.clear();
-        return false;
-    }
     QDomElement user;
     if (!ReadXmlElement(root, kUserSettings, user)) {
         doc.clear();

@@ -222,9 +222,7 @@ bool QSystemInfo::loadXml()
 {
     QDomDocument doc;
     QDomElement root;
-    if (!LoadXmlDocument(m_strFilePath, doc, root))
-        return false;
-    if (root.tagName() != kRoot)
+    if (!LoadXmlDocument(m_strFilePath, kRoot, doc, root))
         return false;
 
     SetDefaultCommonSettings();

@@ -12,14 +12,29 @@
 #include <QMutexLocker>
 
 namespace {
-// A settings file holds a few hundred values; these leave room for lists
-// of persons, equipment and options many times longer than crews keep.
 BoundedXml::Bounds SettingsBounds()
 {
     BoundedXml::Bounds bounds;
     bounds.maxSize = 16 * 1024 * 1024;
-    bounds.maxElements = 1000 * 1000;
+    bounds.maxNodes = SettingsFileReader::kMaxNodes;
     return bounds;
+}
+
+// Parses the file into `doc`; the reason in `error` when it breaks a bound,
+// is no XML or has another root.
+SettingsFileReader::Result ParseSettings(const QString& path, const QString& rootName, QDomDocument& doc,
+                                         QString* error)
+{
+    QDomDocument parsed;
+    if (!BoundedXml::parseFile(path, &parsed, error, SettingsBounds()))
+        return SettingsFileReader::Result::Refused;
+    const QString root = parsed.documentElement().tagName();
+    if (root != rootName) {
+        *error = QStringLiteral("its root element is <%1>, not <%2>").arg(root, rootName);
+        return SettingsFileReader::Result::OtherRoot;
+    }
+    doc = parsed;
+    return SettingsFileReader::Result::Read;
 }
 
 // A refused file is known by its size and time of change: one mended or
@@ -41,22 +56,22 @@ QMutex s_refusedLock;
 QHash<QString, FileStamp> s_refused;
 } // namespace
 
-SettingsFileReader::Result SettingsFileReader::Read(const QString& path, QDomDocument& doc)
+SettingsFileReader::Result SettingsFileReader::Read(const QString& path, const QString& rootName, QDomDocument& doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::NotOpened;
     file.close();
     QString error;
-    const bool read = BoundedXml::parseFile(path, &doc, &error, SettingsBounds());
+    const Result result = ParseSettings(path, rootName, doc, &error);
     QMutexLocker lock(&s_refusedLock);
-    if (read) {
+    if (result == Result::Read) {
         s_refused.remove(path);
-        return Result::Read;
+        return result;
     }
     s_refused.insert(path, StampOf(path));
     qWarning().noquote() << "XML file" << path << "refused: read as missing and kept as it is:" << error;
-    return Result::Refused;
+    return result;
 }
 
 bool SettingsFileReader::MayReplace(const QString& path)

@@ -6,15 +6,11 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root)
+bool LoadXmlDocument(const QString& path, const QString& rootName, QDomDocument& doc, QDomElement& root)
 {
-    if (SettingsFileReader::Read(path, doc) != SettingsFileReader::Result::Read)
+    if (SettingsFileReader::Read(path, rootName, doc) != SettingsFileReader::Result::Read)
         return false;
     root = doc.documentElement();
-    if (root.isNull()) {
-        doc.clear();
-        return false;
-    }
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include <QString>
 
 // Reads a whole settings file of the report program into `doc` and gives its
-// root element. False when the file is missing, unreadable or not XML, or
-// has no root (the document is then cleared). A file that breaks the
-// bounds of SettingsFileReader is refused, said and kept.
-bool LoadXmlDocument(const QString& path, QDomDocument& doc, QDomElement& root);
+// root element, named `rootName`. False when the file is missing. A file
+// that is no XML, breaks the bounds of SettingsFileReader or has another
+// root is refused, said and kept.
+bool LoadXmlDocument(const QString& path, const QString& rootName, QDomDocument& doc, QDomElement& root);
 
 // Writes `doc` to `path` in UTF-8, indented by 4 spaces, then clears it. The
 // new content goes to a temporary file beside the old one, which it replaces

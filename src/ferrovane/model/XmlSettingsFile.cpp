@@ -13,23 +13,22 @@ constexpr int kIndent = 3;
 
 bool XmlSettingsFile::Read(const QString& path, const QString& rootName, QDomDocument& doc)
 {
-    switch (SettingsFileReader::Read(path, doc)) {
+    switch (SettingsFileReader::Read(path, rootName, doc)) {
     case SettingsFileReader::Result::Read:
-        break;
+        return true;
     case SettingsFileReader::Result::NotOpened:
         qDebug() << "open ini failed";
         return false;
     case SettingsFileReader::Result::Refused:
         qDebug() << "set content failed";
         return false;
-    }
-    if (doc.documentElement().tagName() != rootName) {
+    case SettingsFileReader::Result::OtherRoot:
         // Every settings file has reported a wrong root in these words,
         // whichever root it expected.
         qDebug() << "no tag KVT_CONFIG";
         return false;
     }
-    return true;
+    return false;
 }
 
 bool XmlSettingsFile::Write(const QString& path, const QDomElement& root)

@@ -14,8 +14,8 @@ public:
     // Parses `path` into `doc`. False, with the diagnostic the programs have
     // always written ("open ini failed", "set content failed", "no tag
     // KVT_CONFIG"), when the file cannot be opened, is no XML or breaks the
-    // bounds of SettingsFileReader (also said with the file's name and the
-    // reason, and the file kept), or its root is not named `rootName`.
+    // bounds of SettingsFileReader or its root is not named `rootName` (both
+    // also said with the file's name and the reason, and the file kept).
     static bool Read(const QString& path, const QString& rootName, QDomDocument& doc);
 
     // Writes the declaration line and then `root`. The file is replaced only

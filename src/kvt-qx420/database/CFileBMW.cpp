@@ -58,10 +58,7 @@ bool CFileBMW::ReadFile(const QString& path, CFileHQV* file)
         return false;
     QDomDocument doc;
     QDomElement root;
-    if (!LoadXmlDocument(path, doc, root))
-        return false;
-    qDebug() << "bmw root name:" << root.tagName();
-    if (root.tagName() != QLatin1String("VideoInfo"))
+    if (!LoadXmlDocument(path, QStringLiteral("VideoInfo"), doc, root))
         return false;
     const QDomElement headline = root.elementsByTagName(QStringLiteral("Headline")).item(0).toElement();
     if (headline.isNull())

@@ -8,13 +8,12 @@ namespace {
 const QByteArray kDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
 } // namespace
 
-bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* error, qint64 maxElements)
+bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* error, const PartBounds& partBounds)
 {
     BoundedXml::Bounds bounds;
     bounds.maxDepth = kMaxDepth;
-    bounds.maxElements = maxElements;
-    // The package's own bound has limited the inflated bytes already.
-    bounds.maxSize = data.size();
+    bounds.maxNodes = partBounds.maxNodes;
+    bounds.maxSize = partBounds.maxSize;
     bounds.acceptDocumentType = false;
     return BoundedXml::parse(data, document, error, bounds);
 }

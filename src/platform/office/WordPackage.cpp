@@ -53,7 +53,7 @@ QString partFailure(const OfficePackage& package, const QString& name, QDomDocum
     QString error;
     if (!package.contains(name))
         return QStringLiteral("the part %1 is missing").arg(name);
-    if (!OfficeXml::parse(package.part(name), document, &error, OfficeXml::kMaxTemplateElements))
+    if (!OfficeXml::parse(package.part(name), document, &error, OfficeXml::kTemplatePart))
         return QStringLiteral("the part %1 cannot be read (%2)").arg(name, error);
     return QString();
 }

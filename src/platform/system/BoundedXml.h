@@ -8,11 +8,13 @@ class QDomDocument;
 // Reading XML that comes from outside the program: settings files, records
 // kept as text inside an inspection or sonar file, the parts of templates
 // and workbooks. The document is built recursively, one stack frame per
-// level, and takes about thirty times its text in memory, so the text is
-// scanned first, which is neither, and refused when it breaks a bound: too
-// large, elements nesting too deep, too many elements, or entity
-// declarations (whose expansion the size bound would not see). Only a text
-// that passes is built into a document.
+// level, takes some hundred bytes a node whatever the node holds, and the
+// parser checks each attribute of an element against all before it. So the
+// text is first scanned by hand in one linear pass, which is none of these,
+// and refused when it breaks a bound: too large, elements nesting too deep,
+// too many nodes, an element with too many attributes or a start tag too
+// long, or a document type with declarations (whose entities the size bound
+// would not see). Only a text that passes is built into a document.
 //
 // Pure functions on the caller's thread; nothing is shared between calls.
 class BoundedXml
@@ -24,7 +26,15 @@ public:
         int maxDepth = 256;
         // Bytes of a file or of an XML text, characters of a QString text.
         qint64 maxSize = qint64(64) * 1024 * 1024;
-        qint64 maxElements = 4 * 1000 * 1000;
+        // Elements, attributes, texts, comments and processing instructions
+        // alike: each costs the tree about as much, however short its text.
+        qint64 maxNodes = 4 * 1000 * 1000;
+        // Office parts carry a few dozen attributes on their widest element
+        // (the namespaces on a document's root) and records none; these
+        // leave room many times over.
+        int maxAttributes = 512;
+        // Characters from the '<' of a start tag to its '>'.
+        int maxStartTagSize = 64 * 1024;
         // Package parts never declare a document type; the programs' own
         // settings documents may name one, without declarations.
         bool acceptDocumentType = true;
@@ -33,7 +43,9 @@ public:
     // Builds `document` from the text. False, with the reason in `error`
     // ("elements nest deeper than 256 levels", "line 3: ..."), when the text
     // breaks a bound or is no well-formed XML; the document is then left
-    // as it was.
+    // as it was. Bytes are decoded as the parser would decode them (a byte
+    // order mark, else the encoding the declaration names, else UTF-8), and
+    // the scan and the parser see the same characters.
     static bool parse(const QByteArray& data, QDomDocument* document, QString* error, const Bounds& bounds);
     static bool parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds);
     // The file at `path`, read no further than the size bound.
