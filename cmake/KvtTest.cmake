@@ -12,8 +12,11 @@
 # `bin/<program> --gtest_filter=<Suite.Case>` runs one case alone.
 #
 # Each test process runs headless, reaches devices on this machine only and
-# gets a temporary program folder of its own (the test main makes one when
-# KVT_HOME is unset, and ctest unsets whatever the caller's shell holds).
+# gets a temporary folder of its own, with a program folder in it (the test
+# main makes both, the program folder when KVT_HOME is unset, and ctest
+# unsets whatever the caller's shell holds). The process points TMPDIR there,
+# so whatever it and the programs it starts leave goes with it when every
+# case passes; a failed run keeps the folder and names it.
 
 set(KVT_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen

@@ -41,6 +41,20 @@ def segment(ax, ay, bx, by, width):
     return dist
 
 
+def polygon(points, radius=0.0):
+    """A convex or concave outline, its corners rounded by radius."""
+    edges = list(zip(points, points[1:] + points[:1]))
+
+    def dist(x, y):
+        nearest = min(segment(ax, ay, bx, by, 0)(x, y) for (ax, ay), (bx, by) in edges)
+        inside = False
+        for (ax, ay), (bx, by) in edges:
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        return (-nearest if inside else nearest) - radius
+    return dist
+
+
 def arc(cx, cy, r, width, start_deg, end_deg):
     """Part of a ring from start to end, counter-clockwise on screen, round ends."""
     def point(deg):
@@ -152,6 +166,12 @@ def message_icons():
     error.fill(segment(18, 18, 38, 38, 7), WHITE)
     error.fill(segment(38, 18, 18, 38, 7), WHITE)
     error.save(os.path.join("MessageBox", "error.png"))
+
+    warning = Canvas(size, size)
+    warning.fill(polygon([(c, 7), (50, 47), (6, 47)], 3.5), (245, 180, 0, 255))
+    warning.fill(segment(c, 20, c, 34, 5.5), (40, 40, 40, 255))
+    warning.fill(circle(c, 41, 3.2), (40, 40, 40, 255))
+    warning.save(os.path.join("MessageBox", "warning.png"))
 
 
 def title_icon():

@@ -10,6 +10,7 @@
 #include "pages/QPageProjectInfo.h"
 #include "settings/CKVT_QX420Setting.h"
 #include "system/DesktopOpener.h"
+#include "widgets/LoadStyleSheet.h"
 #include "TestTime.h"
 #include "WhenShown.h"
 
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -24,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -319,5 +324,73 @@ TEST_F(ProjectDataExport, TheExportActionAsksForTheOptionsFirst)
     EXPECT_TRUE(m_answer->messages().isEmpty());
     EXPECT_EQ(ExportedFiles(), QStringList());
 }
+
+// How far the darkest or lightest pixel of a row stands from the row's
+// ground, the colour most of its pixels have: text that is there to read
+// stands far from it.
+int TextContrast(const QImage& picture, const QRect& row)
+{
+    QHash<QRgb, int> counts;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(ground)));
+    return contrast;
+}
+
+struct OutcomeLookCase
+{
+    const char* name;
+    const char* pageStyleSheet; // the page the dialog opens over; null for none
+};
+
+class DataExportOutcomeLook : public ::testing::TestWithParam<OutcomeLookCase>
+{
+};
+
+TEST_P(DataExportOutcomeLook, EveryLineIsDarkOnLightShadedOrNotAndClickedOrNot)
+{
+    QWidget page;
+    if (GetParam().pageStyleSheet) {
+        ASSERT_TRUE(LoadStyleSheet(&page, QString::fromLatin1(GetParam().pageStyleSheet)));
+    }
+    QStringList lines;
+    for (int i = 1; i <= 6; ++i)
+        lines << QString("Main Road W1~W2, defect at 00:00:%1 : the file does not exist").arg(i, 2, 10, QChar('0'));
+    auto* dialog =
+        new QDlgExportOutcome(lines, "Data export has finished , do you sure to open the directory ?", &page);
+    dialog->show();
+    QCoreApplication::processEvents();
+    QListWidget* list = dialog->GetList();
+    // The user clicks a shaded line: it becomes the current one.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->currentRow(), 1);
+
+    const QImage picture = list->viewport()->grab().toImage();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row)).intersected(picture.rect());
+        EXPECT_GE(TextContrast(picture, rect), 120) << "line " << row;
+    }
+    // For review: the lines as the user reads them.
+    dialog->grab().save(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("data-export-left-out-%1.png").arg(GetParam().name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DataExportOutcomeLook,
+                         ::testing::Values(OutcomeLookCase {"OverTheTablePage", ":/css/Theme/QSS/QWidget.css"},
+                                           OutcomeLookCase {"OnItsOwn", nullptr}),
+                         [](const ::testing::TestParamInfo<OutcomeLookCase>& info) { return info.param.name; });
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "TestTime.h"
 #include "model/CRobotCtrl.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -101,6 +103,56 @@ TEST(LinkRead, OneSignalForEachReadThatCompletesAValidReply)
             EXPECT_EQ(changes.count() - before, c.signalled[i] ? 1 : 0) << c.what << ", read " << i;
         }
         EXPECT_EQ(kept(link, c.mode), storedForm(c.mode, c.keptRaw)) << c.what;
+    }
+}
+
+// A peer that answers faster than the GUI thread takes the notices: the
+// link thread stores every reply, but the GUI thread finds one notice
+// waiting, not one a reply, and reads the newest state when it takes it.
+TEST(LinkRead, AFloodingPeerLeavesOneNoticeWaitingForTheBusyGuiThread)
+{
+    const int kReads = 1000;
+    const struct
+    {
+        const char* what;
+        int mode;
+        QByteArray (*reply)(int);
+    } cases[] = {
+        {"pipe robot", kPipeRobotLink, [](int i) { return pipeReply(100 + i % 400); }},
+        {"all-terrain robot", kAllTerrainLink, [](int i) { return TestReplies::AllTerrainBytes(float(i)); }},
+        {"winch", kWinchLink, [](int i) { return TestReplies::WinchBytes(float(i)); }},
+    };
+    for (const auto& c : cases) {
+        CRobotCtrl link;
+        link.SetLinkParam(c.mode, QString(), 0);
+        QObject gui;
+        int notices = 0;
+        QByteArray seen;
+        QObject::connect(&link, &CRobotCtrl::StateChanged, &gui, [&] {
+            ++notices;
+            seen = kept(link, c.mode);
+        });
+        // The link thread's reads, while the GUI thread is busy elsewhere.
+        const auto flood = [&](int first, int count) {
+            std::thread linkThread([&] {
+                for (int i = first; i < first + count; ++i)
+                    EXPECT_TRUE(link.TakeRead(c.reply(i))) << c.what << ", read " << i;
+            });
+            linkThread.join();
+        };
+        flood(0, kReads);
+        EXPECT_EQ(notices, 0) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices, 1) << c.what;
+        // The newest state: what the link holds after its last read.
+        EXPECT_EQ(seen, kept(link, c.mode)) << c.what;
+        EXPECT_FALSE(seen.isEmpty()) << c.what;
+
+        // Once taken, the next reply is told again.
+        flood(kReads, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices, 2) << c.what;
+        EXPECT_EQ(seen, kept(link, c.mode)) << c.what;
     }
 }
 

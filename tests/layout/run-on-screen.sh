@@ -22,8 +22,10 @@ mkfifo "$folder/display"
 # Servers started at the same moment could pick the same display number, so
 # they start one after the other; each holds its number once it has written
 # it. The abstract socket stays on: a display whose socket file another
-# server replaced would be unreachable.
-exec 9>"${TMPDIR:-/tmp}/kvt-virtual-screens.lock"
+# server replaced would be unreachable. Display numbers are the machine's,
+# so the lock is the machine's too, where the servers keep their own, not in
+# a temporary folder of this run.
+exec 9>/tmp/kvt-virtual-screens.lock
 flock 9
 Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
     3>"$folder/display" 2>"$folder/server.log" 9>&- &

@@ -150,6 +150,9 @@ TEST_F(VideoPageTest, AnImportAddsRowsAndCountsTheProject)
     EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join("|").toStdString();
 }
 
+// An import done in part is told with a warning, not a question.
+const int kWarningIcon = 5;
+
 TEST_F(VideoPageTest, FilesThatCouldNotBeImportedAreNamedAtTheEnd)
 {
     OpenPage();
@@ -158,6 +161,7 @@ TEST_F(VideoPageTest, FilesThatCouldNotBeImportedAreNamedAtTheEnd)
     EXPECT_EQ(m_page->GetRowCount(), 1);
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Warn");
+    EXPECT_EQ(m_answer->messages().first().iconKind, kWarningIcon);
     EXPECT_TRUE(MessageTexts().first().contains("1 of the 2")) << MessageTexts().first().toStdString();
     EXPECT_TRUE(MessageTexts().first().contains("missing.mp4"));
 }
@@ -186,6 +190,7 @@ TEST_F(VideoPageTest, PicturesThatCouldNotBeWrittenAreNamedWithTheirVideoAtTheEn
     EXPECT_EQ(Count("select count(*) from DefectInfo"), 4);
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Warn");
+    EXPECT_EQ(m_answer->messages().first().iconKind, kWarningIcon);
     EXPECT_EQ(MessageTexts().first(),
               "damaged.mp4 was imported, but 2 of its defect pictures could not be written to the cache.");
 }

@@ -299,6 +299,9 @@ TEST_P(GenerateReportDlgTest, TheWindowAnswersWhileTheReportIsWritten)
     ASSERT_NE(waitView, nullptr);
     EXPECT_TRUE(waitView->isVisible());
     EXPECT_EQ(waitView->geometry(), m_dialog->rect());
+    // The user makes the dialog larger meanwhile: the busy view covers it still.
+    m_dialog->resize(m_dialog->size() + QSize(240, 160));
+    EXPECT_EQ(waitView->geometry(), m_dialog->rect());
     for (const char* szButton : {"AddBtn", "ClearBtn", "ReportBtn"})
         EXPECT_FALSE(Button(szButton)->isEnabled()) << szButton;
     EXPECT_FALSE(m_dialog->close());

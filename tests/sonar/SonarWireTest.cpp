@@ -5,9 +5,11 @@
 #include "sonar/model/SonarPacketSink.h"
 #include "sonar/model/SonarRequest.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -249,6 +251,41 @@ TEST(SonarWinchLink, TakesOnlyWholeRepliesWithPositionsScaled)
     EXPECT_FLOAT_EQ(link.WinchStatus().CableCounter(), 12500.0f);
     EXPECT_DOUBLE_EQ(link.WinchStatus().WellLatitude(), 0.005);
     EXPECT_DOUBLE_EQ(link.WinchStatus().WellLongitude(), 0.007);
+}
+
+// Winch replies faster than the GUI thread takes the notices: one notice
+// waits, and the GUI thread reads the newest reply when it takes it.
+TEST(SonarWinchLink, AFloodingPeerLeavesOneNoticeWaitingForTheBusyGuiThread)
+{
+    CSonarCtrl link;
+    link.SetLinkParam(CSonarCtrl::kWinchLink, QString(), 0);
+    QObject gui;
+    int notices = 0;
+    float seenCounter = 0;
+    QObject::connect(&link, &CSonarCtrl::StateChanged, &gui, [&] {
+        ++notices;
+        seenCounter = link.WinchStatus().CableCounter();
+    });
+    const auto flood = [&](int first, int count) {
+        std::thread linkThread([&] {
+            for (int i = first; i < first + count; ++i) {
+                QByteArray reply = WireBytes::NewFrame('G', WinchReply::kLength);
+                WireBytes::PutFloat(reply, 10, float(i));
+                link.TakeRead(reply);
+            }
+        });
+        linkThread.join();
+    };
+    flood(1, 1000);
+    EXPECT_EQ(notices, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 1);
+    EXPECT_FLOAT_EQ(seenCounter, 1000.0f);
+
+    flood(1001, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 2);
+    EXPECT_FLOAT_EQ(seenCounter, 1001.0f);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 MessageBoxAnswer::MessageBoxAnswer(int answer)
 {
-    MyMessageBox::SetAnswerer([this, answer](const QString& title, const QString& text) {
-        m_messages.append({title, text});
+    MyMessageBox::SetAnswerer([this, answer](const QString& title, const QString& text, int iconKind) {
+        m_messages.append({title, text, iconKind});
         return answer;
     });
 }

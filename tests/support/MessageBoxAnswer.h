@@ -12,6 +12,7 @@ public:
     {
         QString title;
         QString text;
+        int iconKind; // as MyMessageBox::ShowMessage takes it
     };
 
     // `answer` is what a modal box returns: 0 OK, 1 Cancel.

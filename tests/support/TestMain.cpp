@@ -1,30 +1,26 @@
 #include "CountingKeepAwake.h"
+#include "ProcessTemporaryFolder.h"
 #include "ProgramProfile.h"
 #include "system/FontSetup.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
-#include <memory>
 
 // Every test program gets the fonts and an application object, on the
 // offscreen platform unless the caller chose another, with devices on this
-// machine only and a program folder of its own unless the caller named one.
-// A run in which no case ran fails.
+// machine only, a temporary folder of its own that goes when every case
+// passes, and a program folder in it unless the caller named one. A run in
+// which no case ran fails.
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FERROVANE_DEVICE_HOST", "127.0.0.1");
-    std::unique_ptr<QTemporaryDir> home;
-    if (!qEnvironmentVariableIsSet("KVT_HOME")) {
-        home = std::make_unique<QTemporaryDir>();
-        if (!home->isValid()) {
-            qCritical("cannot make a temporary program folder: %s", qPrintable(home->errorString()));
-            return 1;
-        }
-        qputenv("KVT_HOME", home->path().toLocal8Bit());
+    ProcessTemporaryFolder temporaryFolder(QString::fromLocal8Bit(argv[0]));
+    if (!temporaryFolder.isValid()) {
+        qCritical("cannot make a temporary folder: %s", qPrintable(temporaryFolder.errorString()));
+        return 1;
     }
     FontSetup::install();
     QApplication app(argc, argv);
@@ -38,6 +34,7 @@ int main(int argc, char* argv[])
     const CountingKeepAwake keepAwake;
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    temporaryFolder.Finish(::testing::UnitTest::GetInstance()->Passed());
     // GoogleTest passes a run that matched no case: a filter that names
     // nothing, or a renamed suite, would pass with nothing tested. A listing
     // runs none by design.

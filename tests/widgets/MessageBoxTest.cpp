@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase {1, "border-image: url(:/MsgImage/QUtility/MessageBox/question.png);", false},
                       IconCase {2, "border-image: url(:/MsgImage/QUtility/MessageBox/error.png);", false},
                       IconCase {3, "border-image: url(:/Resources/titleicon.png);", true},
-                      IconCase {4, "border-image: url(:/Resources/titleicon.png);", false}, IconCase {7, "", false}),
+                      IconCase {4, "border-image: url(:/Resources/titleicon.png);", false},
+                      IconCase {5, "border-image: url(:/MsgImage/QUtility/MessageBox/warning.png);", false},
+                      IconCase {7, "", false}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 namespace {

@@ -85,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ":/Resources/MyTitle/min.png", ":/Resources/MyTitle/max.png", ":/Resources/MyTitle/restore.png",
                       ":/Resources/MyTitle/close.png", ":/MsgImage/QUtility/MessageBox/info.png",
                       ":/MsgImage/QUtility/MessageBox/question.png", ":/MsgImage/QUtility/MessageBox/error.png",
-                      ":/css/Theme/QSS/QPushButton_OK.css", ":/css/Theme/QSS/QPushButton_Cancel.css",
-                      ":/css/Theme/QSS/QToolBar.css", ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png",
-                      ":/image/btncheckoff1.png"));
+                      ":/MsgImage/QUtility/MessageBox/warning.png", ":/css/Theme/QSS/QPushButton_OK.css",
+                      ":/css/Theme/QSS/QPushButton_Cancel.css", ":/css/Theme/QSS/QToolBar.css",
+                      ":/css/Theme/QSS/QToolBar_Ver.css", ":/image/btncheckon1.png", ":/image/btncheckoff1.png"));

@@ -63,12 +63,18 @@ class WaitViewPlacement : public WaitViewOverPage, public ::testing::WithParamIn
 {
 };
 
-TEST_P(WaitViewPlacement, CoversThePage)
+TEST_P(WaitViewPlacement, CoversThePageAndFollowsItsResize)
 {
     auto* view = new WaitView(&m_page, GetParam().desktop, GetParam().mode);
     EXPECT_FALSE(view->isWindow());
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(view->geometry(), GetParam().expected(m_page.size()));
+    // The user resizes the window while the work runs.
+    m_page.show();
+    for (const QSize& size : {QSize(1400, 1000), QSize(700, 500)}) {
+        m_page.resize(size);
+        EXPECT_EQ(view->geometry(), GetParam().expected(size)) << size.width() << "x" << size.height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +119,23 @@ TEST_F(WaitViewOverPage, RingSitsInTheUpperPartOfTheBoxWithTheTitleBelow)
     // The title starts 5 pixels below the ring's square (bottom row 401).
     EXPECT_FALSE(RowsHaveGreen(image, 395, 405));
     EXPECT_TRUE(RowsHaveGreen(image, 406, 455));
+}
+
+TEST_F(WaitViewOverPage, RingStaysInTheMiddleOfAResizedPage)
+{
+    auto* view = new WaitView(&m_page, false, 0);
+    m_page.show();
+    m_page.resize(1400, 1000);
+    const QImage image = Render(view);
+
+    // The page grew by (400, 200): the ring's centre moves by half of it
+    // from (499.5, 339.5).
+    const QPointF ringCentre(699.5, 439.5);
+    const int radius = 125 / 3;
+    EXPECT_TRUE(IsGreen(image.pixel((ringCentre + QPointF(radius * 0.866, -radius * 0.5)).toPoint())));
+    EXPECT_FALSE(IsGreen(image.pixel(ringCentre.toPoint())));
+    // Where the ring was before.
+    EXPECT_FALSE(IsGreen(image.pixel(QPointF(499.5 + radius * 0.866, 339.5 - radius * 0.5).toPoint())));
 }
 
 TEST_F(WaitViewOverPage, RingTurnsClockwiseOnceASecond)

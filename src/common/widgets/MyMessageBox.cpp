@@ -43,7 +43,7 @@ int MyMessageBox::ShowMessage(QWidget* parent, const QString& title, const QStri
                               bool bModal)
 {
     if (const Answerer& answerer = CurrentAnswerer()) {
-        const int answer = answerer(title, text);
+        const int answer = answerer(title, text, iconKind);
         return bModal ? answer : -1;
     }
     // A box asked for without a parent still belongs to the window the user
@@ -111,6 +111,10 @@ void MyMessageBox::SetIconKind(int kind)
         break;
     case 4:
         ui->MessageIcon->setStyleSheet(QStringLiteral("border-image: url(:/Resources/titleicon.png);"));
+        break;
+    case 5:
+        ui->MessageIcon->setStyleSheet(
+            QStringLiteral("border-image: url(:/MsgImage/QUtility/MessageBox/warning.png);"));
         break;
     default:
         break;

@@ -27,16 +27,17 @@ public:
     // Builds a box and, when modal, waits for the answer: 0 for OK, 1 for
     // Cancel or any other way of closing. Without bModal the box is shown and
     // -1 returned at once. The box deletes itself after it closes.
-    // iconKind: 0 information, 1 question, 2 error, 3 no icon, 4 program icon.
+    // iconKind: 0 information, 1 question, 2 error, 3 no icon, 4 program icon,
+    // 5 warning (work done only in part).
     // buttonKind: 0 OK alone, 1 OK and Cancel.
     static int ShowMessage(QWidget* parent, const QString& title, const QString& text, int iconKind, int buttonKind,
                            bool bModal);
 
     // Answers every box in place of a user, so that code which asks can run
     // unattended (tests): while set, ShowMessage builds no box, hands the
-    // title and the text to the answerer and returns its answer when modal,
+    // title, the text and the icon kind to the answerer and returns its answer when modal,
     // -1 otherwise. An empty answerer shows boxes again.
-    using Answerer = std::function<int(const QString& title, const QString& text)>;
+    using Answerer = std::function<int(const QString& title, const QString& text, int iconKind)>;
     static void SetAnswerer(Answerer answerer);
 
     explicit MyMessageBox(QWidget* parent = nullptr);

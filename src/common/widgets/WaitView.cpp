@@ -3,6 +3,7 @@
 #include "widgets/ScreenScale.h"
 
 #include <QConicalGradient>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -36,14 +37,9 @@ WaitView::WaitView(QWidget* parent, bool bDesktopSize, int mode)
     if (m_bDesktopSize) {
         CenterWidget(this, 1.0f, 1.0f);
     } else {
-        const int w = parent->width();
-        const int h = parent->height();
-        const int strip = ScaleSize(60);
-        // The dots view leaves the page's top strip visible.
-        if (m_nMode == 1 && h > strip)
-            setGeometry(0, strip, w, h - strip);
-        else
-            setGeometry(0, 0, w, h);
+        FitToParent();
+        // A page or dialog resized while the work runs stays covered whole.
+        parent->installEventFilter(this);
     }
 
     m_pAnimTimer = new QTimer(this);
@@ -83,21 +79,48 @@ void WaitView::setActive(bool actived)
         return;
     }
 
-    const QRect whole(QPoint(0, 0), CoveredArea());
-    if (m_nMode == 0) {
-        QRect box(0, 0, ScaleSize(460), ScaleSize(250));
-        box.moveCenter(whole.center());
-        const int side = box.height() / 2;
-        QRect spin(0, 0, side, side);
-        spin.moveCenter(box.center());
-        // The ring sits in the upper part of the box, the title below it.
-        spin.translate(0, -ScaleSize(60));
-        m_rcSpin = spin;
-    } else {
-        m_rcSpin = whole;
-    }
+    PlaceRing();
     m_pAnimTimer->start();
     show();
+}
+
+void WaitView::FitToParent()
+{
+    const int w = parentWidget()->width();
+    const int h = parentWidget()->height();
+    const int strip = ScaleSize(60);
+    // The dots view leaves the page's top strip visible.
+    if (m_nMode == 1 && h > strip)
+        setGeometry(0, strip, w, h - strip);
+    else
+        setGeometry(0, 0, w, h);
+}
+
+void WaitView::PlaceRing()
+{
+    const QRect whole(QPoint(0, 0), CoveredArea());
+    if (m_nMode != 0) {
+        m_rcSpin = whole;
+        return;
+    }
+    QRect box(0, 0, ScaleSize(460), ScaleSize(250));
+    box.moveCenter(whole.center());
+    const int side = box.height() / 2;
+    QRect spin(0, 0, side, side);
+    spin.moveCenter(box.center());
+    // The ring sits in the upper part of the box, the title below it.
+    spin.translate(0, -ScaleSize(60));
+    m_rcSpin = spin;
+}
+
+bool WaitView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        FitToParent();
+        PlaceRing();
+        update();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void WaitView::DoAnimate()

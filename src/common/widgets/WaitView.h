@@ -10,7 +10,8 @@ class QTimer;
 // slightly transparent cover with a turning green ring and a line of green
 // text (mode 0), the text with cycling dots (mode 1) or the text alone.
 // It is active and shown from construction on; the page connects the
-// thread's finished signal to Close().
+// thread's finished signal to Close(). A view over its page follows the
+// page's size while it shows. Made, shown and closed on the GUI thread.
 class WaitView : public QDialog
 {
     Q_OBJECT
@@ -27,9 +28,14 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize CoveredArea() const;
+    // The page's whole area, or all but its top strip for the dots view.
+    void FitToParent();
+    // The ring's square in the middle of what is covered (mode 0), or all of it.
+    void PlaceRing();
     void DrawRing(QPainter& painter) const;
 
     int m_nPhase = 0;

@@ -241,7 +241,7 @@ bool CRobotCtrl::TakeRead(const QByteArray& bytes)
         stored = StoreReplies(mode, m_splitter.TakeFrames());
     }
     if (stored)
-        emit StateChanged();
+        m_stateNotice.Raise(this, [this] { emit StateChanged(); });
     return stored;
 }
 

@@ -4,6 +4,7 @@
 #include "CommandFrames.h"
 #include "FrameSplitter.h"
 #include "LinkMode.h"
+#include "LatestStateNotice.h"
 #include "LinkThread.h"
 #include "PipeRobotReply.h"
 #include "WinchReply.h"
@@ -82,7 +83,8 @@ public:
     void SetWinchCableCounter(float counts);
 
 signals:
-    // After every valid reply, from the link thread.
+    // After valid replies, on the thread that made the link: once for every
+    // read that stored one, at most one waiting while that thread is busy.
     void StateChanged();
     // After every link check, from the link thread.
     void ConnectStateChanged();
@@ -129,6 +131,7 @@ private:
     PipeRobotReply m_pipeRobotReply;
     AllTerrainReply m_allTerrainReply;
     WinchReply m_winchReply;
+    LatestStateNotice m_stateNotice;
 
     // The socket of the running loop, which makes and destroys it; link
     // thread only.

@@ -26,8 +26,13 @@ QDlgExportOutcome::QDlgExportOutcome(const QStringList& lines, const QString& qu
     m_pList->setTextElideMode(Qt::ElideNone);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pList->setResizeMode(QListView::Adjust);
-    // A wrapped entry is told from the next by its shade.
+    // A wrapped entry is told from the next by its shade. The list brings
+    // its own dark text on light rows: under the page's white-on-blue style
+    // sheet the shaded rows would be white text on white.
     m_pList->setAlternatingRowColors(true);
+    m_pList->setStyleSheet(QStringLiteral("QListWidget{background:white;color:black;"
+                                          "alternate-background-color:rgb(226,236,241);"
+                                          "selection-background-color:rgb(40,130,197);selection-color:white;}"));
     int nWidest = 0;
     for (const QString& line : lines)
         nWidest = std::max(nWidest, m_pList->fontMetrics().horizontalAdvance(line));

@@ -25,7 +25,7 @@
 #include <QSqlRecord>
 
 namespace {
-enum MessageIcon { IconQuestion = 1 };
+enum MessageIcon { IconWarning = 5 };
 enum MessageButtons { ButtonOk = 0 };
 
 const int kColumnCount = 15;
@@ -407,7 +407,8 @@ void QPageVedioInfo::ReportImportProblems()
     }
     if (lines.isEmpty())
         return;
-    MyMessageBox::ShowMessage(this, tr("Warn"), lines.join(QLatin1Char('\n')), IconQuestion, ButtonOk, true);
+    // Some of the work was done: a warning, not a question.
+    MyMessageBox::ShowMessage(this, tr("Warn"), lines.join(QLatin1Char('\n')), IconWarning, ButtonOk, true);
 }
 
 void QPageVedioInfo::on_slot_SwitchFileThread_finished()

@@ -257,7 +257,7 @@ void CSonarCtrl::TakeWinchRead(const QByteArray& bytes)
     qDebug().noquote() << QString(30, QLatin1Char('-'));
     qDebug().noquote() << "<WINCH> fDistance:" << reply.CableCounter() << " fWellLongitude:" << reply.WellLongitude()
                        << " fWellLatitude:" << reply.WellLatitude();
-    emit StateChanged();
+    m_stateNotice.Raise(this, [this] { emit StateChanged(); });
 }
 
 void CSonarCtrl::TakeSonarRead(const QByteArray& bytes)
@@ -273,7 +273,7 @@ void CSonarCtrl::TakeSonarRead(const QByteArray& bytes)
         for (const QByteArray& packet : m_RecvBuf.TakePackets()) {
             m_SonarPacket.Keep(packet);
             if (DeliverToSink(m_SonarPacket.Bytes()))
-                emit StateChanged();
+                m_stateNotice.Raise(this, [this] { emit StateChanged(); });
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "SonarEchoPacket.h"
 #include "SonarPacketScanner.h"
 #include "SonarRequest.h"
+#include "model/LatestStateNotice.h"
 #include "model/LinkThread.h"
 #include "model/WinchReply.h"
 
@@ -85,7 +86,8 @@ public:
 
 signals:
     // Sonar link: the sink reported a completed revolution; winch link: a
-    // valid reply was kept. From the link thread.
+    // valid reply was kept. On the thread that made the link, at most one
+    // waiting while that thread is busy.
     void StateChanged();
     // After every link check, from the link thread.
     void ConnectStateChanged();
@@ -133,4 +135,5 @@ private:
 
     mutable QMutex m_replyLock;
     WinchReply m_WinchReply;
+    LatestStateNotice m_stateNotice;
 };
