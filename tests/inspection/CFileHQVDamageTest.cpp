@@ -177,46 +177,83 @@ struct RecordCase
     bool byTimeIndex;
 };
 
-class CFileHQVBoundsTest : public testing::TestWithParam<RecordCase>
+// What a record's text is spoilt with, and the reason its refusal gives;
+// no reason for a text that is no refusal.
+struct SpoiltText
+{
+    const char* name;
+    QString (*text)(const QString& root);
+    const char* reason;
+};
+
+const SpoiltText kSpoiltTexts[] = {
+    {"Deep", [](const QString& root) { return HostileXml::Nested(root, HostileXml::kDeep); },
+     "line 1: elements nest deeper than 256 levels"},
+    {"Half",
+     [](const QString& root) { return QString("<?xml version=\"1.0\"?><%1><a>1</a><b>2</b></%1>").arg(root).left(40); },
+     "line 1: "},
+    {"ControlCharacter", [](const QString& root) { return QString("<%1><a>W%2 20</a></%1>").arg(root).arg(QChar(1)); },
+     "line 1: "},
+    {"OtherRecord", [](const QString&) { return QString("<Other/>"); }, "its root element is <Other>"},
+    {"Empty", [](const QString&) { return QString(); }, nullptr},
+};
+
+class CFileHQVBoundsTest : public testing::TestWithParam<std::tuple<RecordCase, SpoiltText>>
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    const RecordCase& Record() const { return std::get<0>(GetParam()); }
+    const SpoiltText& Spoilt() const { return std::get<1>(GetParam()); }
+    QString Where() const
+    {
+        return Record().byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+    }
 
     QString MakeHostileFile()
     {
         const QString strPath = m_fixtures.Path("hostile.hqv");
         if (!MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))))
             return QString();
-        const RecordCase& c = GetParam();
-        const QString strText = HostileXml::Nested(c.root, HostileXml::kDeep);
-        const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+        const RecordCase& c = Record();
+        const QString strText = Spoilt().text(c.root);
         if (!InspectionFixtures::Exec(strPath,
-                                      QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, strWhere)))
+                                      QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, Where())))
             return QString();
         return strPath;
     }
 
-    ScopedProgramProfile m_profile {GetParam().profile};
+    ScopedProgramProfile m_profile {Record().profile};
     InspectionFixtures m_fixtures;
 };
 
-// A record nested past any stack is refused with the file and the row named;
-// every other row of the file still reads, and the record stays in the file.
-TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
+// A record nested past any stack, cut short or holding what XML cannot
+// carry is refused with the file, the table, the row and the reason named;
+// every other row of the file still reads, and the record stays in the
+// file. An empty record was never written and is no refusal.
+TEST_P(CFileHQVBoundsTest, AnUnreadableRecordIsRefusedAndTheRestOfTheFileReads)
 {
-    const RecordCase& c = GetParam();
+    const RecordCase& c = Record();
     const QString strPath = MakeHostileFile();
     ASSERT_FALSE(strPath.isEmpty());
+    const QString strRecord = c.byTimeIndex ? QString("%1 of %2 row %3").arg(c.column, c.table).arg(kHostileTime)
+                                            : QString("%1 of %2").arg(c.column, c.table);
 
     CFileHQV file;
     ASSERT_TRUE(file.OpenFile(strPath));
     EXPECT_TRUE(file.TraversalFile()) << qPrintable(file.m_strLastError);
     EXPECT_EQ(file.m_listTrackLog.size(), kTrackRows);
     EXPECT_EQ(file.m_listDefects.size(), kDefects);
-    EXPECT_TRUE(file.m_strLastError.contains(strPath)) << qPrintable(file.m_strLastError);
-    EXPECT_TRUE(file.m_strLastError.contains(QString("%1 of %2").arg(c.column, c.table)))
-        << qPrintable(file.m_strLastError);
-    EXPECT_TRUE(file.m_strLastError.contains("deeper than 256 levels")) << qPrintable(file.m_strLastError);
+    if (Spoilt().reason) {
+        EXPECT_TRUE(
+            file.m_strLastError.startsWith(QString("%1 of %2 refused: %3").arg(strRecord, strPath, Spoilt().reason)))
+            << qPrintable(file.m_strLastError);
+        ASSERT_EQ(file.RefusedRecords().size(), 1);
+        EXPECT_TRUE(file.RefusedRecords().first().startsWith(QString("%1 refused: %2").arg(strRecord, Spoilt().reason)))
+            << qPrintable(file.RefusedRecords().first());
+    } else {
+        EXPECT_EQ(file.RefusedRecords(), QStringList());
+    }
     file.CloseFile();
 
     // The acquisition program's report reads through the loaders.
@@ -225,28 +262,33 @@ TEST_P(CFileHQVBoundsTest, ADeepRecordIsRefusedAndTheRestOfTheFileReads)
     EXPECT_TRUE(loader.LoadPipelineParam());
     EXPECT_TRUE(loader.LoadDefectsFound());
     EXPECT_EQ(loader.m_listDefects.size(), kDefects);
+    EXPECT_EQ(loader.RefusedRecords().size(), Spoilt().reason && QString(c.table) != "RobotTrackLog" ? 1 : 0);
     loader.CloseFile();
 
-    const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
     EXPECT_EQ(
-        InspectionFixtures::Value(strPath, QString("SELECT length(%1) FROM %2%3").arg(c.column, c.table, strWhere))
-            .toInt(),
-        HostileXml::Nested(c.root, HostileXml::kDeep).size());
+        InspectionFixtures::Value(strPath, QString("SELECT %1 FROM %2%3").arg(c.column, c.table, Where())).toString(),
+        Spoilt().text(c.root));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CFileHQVBoundsTest,
-    testing::Values(
-        RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam", "strParam", "KVT_CONFIG",
-                    false},
-        RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog", "strRobotState", "VectorGrapth",
-                    true},
-        RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound", "strDefectParam", "DefectParam",
-                    true},
-        RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam", "KVT_CONFIG", false},
-        RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog", "strRobotState", "VectorGrapth", true},
-        RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound", "strDefectParam", "DefectParam", true},
-        RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound", "strVectorGraph", "VectorGrapth", true}),
-    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    testing::Combine(testing::Values(RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam",
+                                                 "strParam", "KVT_CONFIG", false},
+                                     RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog",
+                                                 "strRobotState", "VectorGrapth", true},
+                                     RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound",
+                                                 "strDefectParam", "DefectParam", true},
+                                     RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam",
+                                                 "KVT_CONFIG", false},
+                                     RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog",
+                                                 "strRobotState", "VectorGrapth", true},
+                                     RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound",
+                                                 "strDefectParam", "DefectParam", true},
+                                     RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound",
+                                                 "strVectorGraph", "VectorGrapth", true}),
+                     testing::ValuesIn(kSpoiltTexts)),
+    [](const testing::TestParamInfo<std::tuple<RecordCase, SpoiltText>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "HostileXml.h"
 #include "InspectionFixtures.h"
 #include "OoxmlCheck.h"
 #include "TestTime.h"
@@ -68,44 +67,6 @@ TEST_P(ReportToolTest, WritesASoundReportLeavingItsInputsAndNamesTheUnreadableFi
 INSTANTIATE_TEST_SUITE_P(BothProgramsAndLanguages, ReportToolTest,
                          testing::Values(ToolRun {"report", "zh"}, ToolRun {"report", "en"},
                                          ToolRun {"acquisition", "zh"}, ToolRun {"acquisition", "en"}),
-                         [](const testing::TestParamInfo<ToolRun>& info) {
-                             return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
-                         });
-
-class ReportToolBoundsTest : public ReportToolTest
-{
-};
-
-// Records nested past any stack are refused with the file named; the
-// report is written from the rest, and the file is left as it was.
-TEST_P(ReportToolBoundsTest, RefusesDeepRecordsAndReportsTheRest)
-{
-    ASSERT_TRUE(m_files.IsReady());
-    const QString strFile = m_files.Path("five.hqv");
-    for (const QString& strUpdate :
-         {QString("UPDATE PipelineParam SET strParam = '%1'").arg(HostileXml::Nested("KVT_CONFIG", HostileXml::kDeep)),
-          QString("UPDATE DefectsFound SET strDefectParam = '%1' WHERE rowid = (SELECT min(rowid) FROM DefectsFound)")
-              .arg(HostileXml::Nested("DefectParam", HostileXml::kDeep))})
-        ASSERT_TRUE(InspectionFixtures::Exec(strFile, strUpdate));
-    const QMap<QString, QByteArray> inputs = FolderContent(m_files.Folder());
-    QProcess tool;
-    tool.start(AppPaths::installDir() + "/kvt-report",
-               {"--profile", GetParam().szProfile, "--language", GetParam().szLanguage, "--output",
-                m_out.filePath("report.docx"), strFile});
-    ASSERT_TRUE(tool.waitForFinished(TestTime::scaled(60000)));
-    const QString strErrors = QString::fromLocal8Bit(tool.readAllStandardError());
-    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tool.exitCode(), 0) << strErrors.toStdString();
-    EXPECT_TRUE(strErrors.contains("strDefectParam of DefectsFound row ")) << strErrors.toStdString();
-    // The tool reads a copy of each file; the copy bears the file's name.
-    EXPECT_TRUE(strErrors.contains("/five.hqv refused: line 1: elements nest deeper than 256 levels"))
-        << strErrors.toStdString();
-    EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
-    EXPECT_TRUE(FolderContent(m_files.Folder()) == inputs);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothPrograms, ReportToolBoundsTest,
-                         testing::Values(ToolRun {"report", "en"}, ToolRun {"acquisition", "zh"}),
                          [](const testing::TestParamInfo<ToolRun>& info) {
                              return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
                          });

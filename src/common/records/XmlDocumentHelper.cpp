@@ -37,12 +37,20 @@ QDomElement RecordTextRoot(const QString& text)
     return doc.documentElement();
 }
 
-bool IsRefusedRecordText(const QString& text, const QString& record, const QString& file, QString* message)
+QString RecordTextRefusal(const QString& text)
 {
+    if (text.trimmed().isEmpty())
+        return QString();
+    QDomDocument doc;
     QString reason;
-    if (BoundedXml::withinBounds(text, RecordTextBounds(), &reason))
-        return false;
-    *message = QStringLiteral("%1 of %2 refused: %3").arg(record, file, reason);
-    qWarning().noquote() << *message;
-    return true;
+    if (!BoundedXml::parse(text, &doc, &reason, RecordTextBounds()))
+        return reason;
+    return QStringLiteral("its root element is <%1>").arg(doc.documentElement().tagName());
+}
+
+QString LogRecordRefusal(const QString& record, const QString& file, const QString& reason)
+{
+    const QString message = QStringLiteral("%1 of %2 refused: %3").arg(record, file, reason);
+    qWarning().noquote() << message;
+    return message;
 }

@@ -39,10 +39,15 @@ const BoundedXml::Bounds& RecordTextBounds();
 // element when the text breaks a bound or is no XML.
 QDomElement RecordTextRoot(const QString& text);
 
-// Whether a record text that could not be read broke RecordTextBounds. When
-// it did, the refusal is logged naming the record (its column and row) and
-// the file, and that sentence is left in `message` for the file's error.
-bool IsRefusedRecordText(const QString& text, const QString& record, const QString& file, QString* message);
+// Why a record text that could not be read is refused: the bound it broke,
+// where it stops being XML ("line 3: unexpected end of file") or the root it
+// has instead of the record's. Empty for an empty text: a record never
+// written leaves its fields at their defaults, which is no refusal.
+QString RecordTextRefusal(const QString& text);
+
+// Logs that a record (its column and row) of a file was refused for a reason
+// and returns that sentence, for the file's error.
+QString LogRecordRefusal(const QString& record, const QString& file, const QString& reason);
 
 // Reads a text made by RecordText: hands its root to load(root) and returns
 // true when the root is named `rootName`, whatever the root holds. False, with
