@@ -19,6 +19,21 @@ void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name
     doc.appendChild(root);
 }
 
+QString RecordDocumentText(const QDomDocument& doc)
+{
+    const QString reference = QStringLiteral("&#x");
+    QString text = doc.toString(1);
+    for (int i = text.indexOf(reference); i > 0; i = text.indexOf(reference, i + 1)) {
+        const int end = text.indexOf(QLatin1Char(';'), i);
+        bool bNumber = false;
+        const uint code =
+            end < 0 ? 0 : text.midRef(i + reference.size(), end - i - reference.size()).toUInt(&bNumber, 16);
+        if (bNumber && QChar::isLowSurrogate(code) && text.at(i - 1).isHighSurrogate())
+            text.replace(i, end - i + 1, QChar(ushort(code)));
+    }
+    return text;
+}
+
 const BoundedXml::Bounds& RecordTextBounds()
 {
     static const BoundedXml::Bounds bounds = [] {

@@ -19,6 +19,12 @@ bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& 
 // then a root element `name`, appended to `doc` and returned in `root`.
 void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name);
 
+// The text of a record document, indented by one space. A character the
+// declared encoding lacks is written as a character reference; of one beyond
+// U+FFFF Qt writes the first half of its surrogate pair as it stands and the
+// second as a reference, which is no XML: the second half is put back.
+QString RecordDocumentText(const QDomDocument& doc);
+
 // A record as a text of its own, as the inspection file keeps it: the
 // declaration, then the root element `rootName`, filled by save(doc, root).
 template <class Save> QString RecordText(const QString& rootName, Save&& save)
@@ -28,7 +34,7 @@ template <class Save> QString RecordText(const QString& rootName, Save&& save)
     QDomElement root = doc.createElement(rootName);
     doc.appendChild(root);
     save(doc, root);
-    return doc.toString(1);
+    return RecordDocumentText(doc);
 }
 
 // The bounds of a record kept as text inside an inspection or sonar file:
