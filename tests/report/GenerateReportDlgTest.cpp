@@ -199,11 +199,17 @@ TEST_P(GenerateReportDlgTest, ReportWithoutFilesShowsTheTipAndAsksNothing)
 
 TEST_P(GenerateReportDlgTest, UnreadableFilesAreLeftOutAndNamed)
 {
+    // A section record cut short would show the defaults it leaves.
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        path("three.hqv"), "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)"));
     ShownMessages shown;
-    Add({"five.hqv", "corrupt.hqv", "one.hqv"});
+    Add({"five.hqv", "corrupt.hqv", "one.hqv", "three.hqv"});
     EXPECT_EQ(Table()->rowCount(), 2);
     ASSERT_EQ(shown.m_boxes.size(), 1);
-    EXPECT_TRUE(shown.m_boxes.first().contains(path("corrupt.hqv")));
+    EXPECT_TRUE(shown.m_boxes.first().contains(path("corrupt.hqv") + ": file is not a database"))
+        << shown.m_boxes.first().toStdString();
+    EXPECT_TRUE(shown.m_boxes.first().contains(path("three.hqv") + ": strParam of PipelineParam refused: line "))
+        << shown.m_boxes.first().toStdString();
     EXPECT_FALSE(shown.m_boxes.first().contains(path("five.hqv")));
 }
 

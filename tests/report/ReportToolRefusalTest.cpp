@@ -47,7 +47,7 @@ const RefusalCase kCases[] = {
      kSection.arg("replace(strParam, '>W20<', '>W' || char(1) || '20<')"),
      nullptr,
      1,
-     {"cannot read %1: strParam of PipelineParam refused: line 4: ", "none of the files could be read"}},
+     {"cannot read %1: strParam of PipelineParam refused: line 4: Unexpected '", "none of the files could be read"}},
     {"HalfDefectRecord",
      {"five.hqv"},
      kThirdDefect.arg("substr(strDefectParam, 1, 60)"),

@@ -52,6 +52,21 @@ QDomElement RecordTextRoot(const QString& text)
     return doc.documentElement();
 }
 
+namespace {
+
+// The reader quotes the character it stopped at, which may be one that shows
+// as nothing, or worse, in a log or a message box.
+QString Printable(const QString& text)
+{
+    QString printable;
+    for (const QChar c : text)
+        printable +=
+            c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return printable;
+}
+
+} // namespace
+
 QString RecordTextRefusal(const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -59,7 +74,7 @@ QString RecordTextRefusal(const QString& text)
     QDomDocument doc;
     QString reason;
     if (!BoundedXml::parse(text, &doc, &reason, RecordTextBounds()))
-        return reason;
+        return Printable(reason);
     return QStringLiteral("its root element is <%1>").arg(doc.documentElement().tagName());
 }
 
