@@ -134,6 +134,55 @@ TEST_F(CFileHQVAcquisitionTest, WholeFileReadKeepsDistancesAndSectionLength)
     EXPECT_FALSE(InspectionFixtures::Tables(m_fixtures.Path("layout1.hqv")).contains("ProjectParam_bk"));
 }
 
+// Well numbers as an operator may type or paste them, and what the file
+// keeps of them: characters XML cannot carry are left out, so that every
+// program reads the section the acquisition program wrote.
+struct TypedWellNumber
+{
+    const char* name;
+    QString typed;
+    QString kept;
+};
+
+class TypedWellNumberTest : public CFileHQVAcquisitionTest, public testing::WithParamInterface<TypedWellNumber>
+{
+};
+
+TEST_P(TypedWellNumberTest, TheWrittenSectionReadsBackInBothPrograms)
+{
+    const QString strPath = m_fixtures.Path("typed.hqv");
+    {
+        CFileHQV writer;
+        ASSERT_TRUE(writer.OpenFile(strPath, 16));
+        ASSERT_TRUE(writer.CreateTable());
+        writer.m_PipelineParam.strStartWellID = GetParam().typed;
+        writer.m_PipelineParam.nPipeSectionDiameter = 1000;
+        writer.m_PipelineParam.fPipeSectionLen = 55;
+        ASSERT_TRUE(writer.UpdatePipelineParam());
+    }
+    for (const ProgramProfile::Program program : {ProgramProfile::Acquisition, ProgramProfile::Report}) {
+        ScopedProgramProfile profile(program);
+        CFileHQV reader;
+        ASSERT_TRUE(reader.OpenFile(strPath));
+        ASSERT_TRUE(reader.queryPipelineParam());
+        EXPECT_EQ(reader.RefusedRecords(), QStringList());
+        EXPECT_EQ(reader.m_PipelineParam.strStartWellID, GetParam().kept);
+        EXPECT_EQ(reader.m_PipelineParam.nPipeSectionDiameter, 1000);
+        EXPECT_FLOAT_EQ(reader.m_PipelineParam.fPipeSectionLen, 55);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedWellNumberTest,
+    testing::Values(TypedWellNumber {"Plain", "W20", "W20"},
+                    TypedWellNumber {"ControlCharacters", QString("W") + QChar(1) + "2" + QChar(0x1F) + "0", "W20"},
+                    TypedWellNumber {"TabAndLineBreak", "W\t20\n", "W\t20\n"},
+                    TypedWellNumber {"NonCharacters", QString("W") + QChar(0xFFFE) + "20" + QChar(0xFFFF), "W20"},
+                    TypedWellNumber {"HalfASurrogatePair", QString("W") + QChar(0xD800) + "20", "W20"},
+                    TypedWellNumber {"WholeSurrogatePair", QString("W") + QChar(0xD83D) + QChar(0xDE00),
+                                     QString("W") + QChar(0xD83D) + QChar(0xDE00)}),
+    [](const testing::TestParamInfo<TypedWellNumber>& info) { return std::string(info.param.name); });
+
 TEST_F(CFileHQVAcquisitionTest, LoadersCountKnownKindsAndGrades)
 {
     const QString strPath = m_fixtures.Path("layout1.hqv");

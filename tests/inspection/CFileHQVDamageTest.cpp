@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kTrackRows = 60;
@@ -178,53 +183,96 @@ struct RecordCase
     bool byTimeIndex;
 };
 
-class CFileHQVBoundsTest : public testing::TestWithParam<std::tuple<RecordCase, HostileXml::Attack>>
+// What a record's text is spoilt with, and the reason its refusal gives;
+// no reason for a text that is no refusal.
+struct SpoiltText
+{
+    std::string name;
+    std::function<QString(const QString& root)> text;
+    std::optional<QString> reason;
+};
+
+// Every attack on the readers' bounds, sized past a record's node bound,
+// then texts that break no bound but do not parse, and an empty record.
+std::vector<SpoiltText> SpoiltTexts()
+{
+    const qint64 nodeBound = RecordTextBounds().maxNodes;
+    std::vector<SpoiltText> texts;
+    for (const HostileXml::Attack& attack : HostileXml::kAttacks)
+        texts.push_back({HostileXml::AttackName(attack),
+                         [attack, nodeBound](const QString& root) { return attack.Document(root, nodeBound); },
+                         QStringLiteral("line 1: ") + attack.Reason(nodeBound)});
+    texts.push_back({"Half",
+                     [](const QString& root) {
+                         return QString("<?xml version=\"1.0\"?><%1><a>1</a><b>2</b></%1>").arg(root).left(40);
+                     },
+                     QStringLiteral("line 1: ")});
+    texts.push_back({"ControlCharacter",
+                     [](const QString& root) { return QString("<%1><a>W%2 20</a></%1>").arg(root).arg(QChar(1)); },
+                     QStringLiteral("line 1: ")});
+    texts.push_back({"OtherRecord", [](const QString&) { return QString("<Other/>"); },
+                     QStringLiteral("its root element is <Other>")});
+    texts.push_back({"Empty", [](const QString&) { return QString(); }, std::nullopt});
+    return texts;
+}
+
+class CFileHQVBoundsTest : public testing::TestWithParam<std::tuple<RecordCase, SpoiltText>>
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    const RecordCase& Record() const { return std::get<0>(GetParam()); }
+    const SpoiltText& Spoilt() const { return std::get<1>(GetParam()); }
+    QString Where() const
+    {
+        return Record().byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+    }
 
     QString MakeHostileFile()
     {
         const QString strPath = m_fixtures.Path("hostile.hqv");
         if (!MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))))
             return QString();
-        const RecordCase& c = std::get<0>(GetParam());
-        const QString strText = HostileText();
-        const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+        const RecordCase& c = Record();
+        const QString strText = Spoilt().text(c.root);
         if (!InspectionFixtures::Exec(strPath,
-                                      QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, strWhere)))
+                                      QString("UPDATE %1 SET %2 = '%3'%4").arg(c.table, c.column, strText, Where())))
             return QString();
         return strPath;
     }
 
-    QString HostileText() const
-    {
-        return std::get<1>(GetParam()).Document(std::get<0>(GetParam()).root, RecordTextBounds().maxNodes);
-    }
-
-    ScopedProgramProfile m_profile {std::get<0>(GetParam()).profile};
+    ScopedProgramProfile m_profile {Record().profile};
     InspectionFixtures m_fixtures;
 };
 
-// A record past the bounds is refused with the file, the row and the reason
-// named; every other row of the file still reads, and the record stays in
-// the file.
-TEST_P(CFileHQVBoundsTest, AHostileRecordIsRefusedAndTheRestOfTheFileReads)
+// A record past the bounds, cut short or holding what XML cannot carry is
+// refused with the file, the table, the row and the reason named;
+// every other row of the file still reads, and the record stays in the
+// file. An empty record was never written and is no refusal.
+TEST_P(CFileHQVBoundsTest, AnUnreadableRecordIsRefusedAndTheRestOfTheFileReads)
 {
-    const RecordCase& c = std::get<0>(GetParam());
+    const RecordCase& c = Record();
     const QString strPath = MakeHostileFile();
     ASSERT_FALSE(strPath.isEmpty());
+    const QString strRecord = c.byTimeIndex ? QString("%1 of %2 row %3").arg(c.column, c.table).arg(kHostileTime)
+                                            : QString("%1 of %2").arg(c.column, c.table);
 
     CFileHQV file;
     ASSERT_TRUE(file.OpenFile(strPath));
     EXPECT_TRUE(file.TraversalFile()) << qPrintable(file.m_strLastError);
     EXPECT_EQ(file.m_listTrackLog.size(), kTrackRows);
     EXPECT_EQ(file.m_listDefects.size(), kDefects);
-    EXPECT_TRUE(file.m_strLastError.contains(strPath)) << qPrintable(file.m_strLastError);
-    EXPECT_TRUE(file.m_strLastError.contains(QString("%1 of %2").arg(c.column, c.table)))
-        << qPrintable(file.m_strLastError);
-    EXPECT_TRUE(file.m_strLastError.contains(std::get<1>(GetParam()).Reason(RecordTextBounds().maxNodes)))
-        << qPrintable(file.m_strLastError);
+    if (Spoilt().reason) {
+        EXPECT_TRUE(
+            file.m_strLastError.startsWith(QString("%1 of %2 refused: %3").arg(strRecord, strPath, *Spoilt().reason)))
+            << qPrintable(file.m_strLastError);
+        ASSERT_EQ(file.RefusedRecords().size(), 1);
+        EXPECT_TRUE(
+            file.RefusedRecords().first().startsWith(QString("%1 refused: %2").arg(strRecord, *Spoilt().reason)))
+            << qPrintable(file.RefusedRecords().first());
+    } else {
+        EXPECT_EQ(file.RefusedRecords(), QStringList());
+    }
     file.CloseFile();
 
     // The acquisition program's report reads through the loaders.
@@ -233,13 +281,12 @@ TEST_P(CFileHQVBoundsTest, AHostileRecordIsRefusedAndTheRestOfTheFileReads)
     EXPECT_TRUE(loader.LoadPipelineParam());
     EXPECT_TRUE(loader.LoadDefectsFound());
     EXPECT_EQ(loader.m_listDefects.size(), kDefects);
+    EXPECT_EQ(loader.RefusedRecords().size(), Spoilt().reason && QString(c.table) != "RobotTrackLog" ? 1 : 0);
     loader.CloseFile();
 
-    const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
     EXPECT_EQ(
-        InspectionFixtures::Value(strPath, QString("SELECT length(%1) FROM %2%3").arg(c.column, c.table, strWhere))
-            .toInt(),
-        HostileText().size());
+        InspectionFixtures::Value(strPath, QString("SELECT %1 FROM %2%3").arg(c.column, c.table, Where())).toString(),
+        Spoilt().text(c.root));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "strDefectParam", "DefectParam", true},
                                      RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound",
                                                  "strVectorGraph", "VectorGrapth", true}),
-                     testing::ValuesIn(HostileXml::kAttacks)),
-    [](const testing::TestParamInfo<std::tuple<RecordCase, HostileXml::Attack>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + HostileXml::AttackName(std::get<1>(info.param));
+                     testing::ValuesIn(SpoiltTexts())),
+    [](const testing::TestParamInfo<std::tuple<RecordCase, SpoiltText>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "HostileTemplates.h"
 #include "InspectionFixtures.h"
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
@@ -7,7 +8,6 @@
 #include "ReportDocument.h"
 #include "TestTime.h"
 #include "inspection/CFileHQV.h"
-#include "office/OfficePackage.h"
 #include "report/CModelReport.h"
 #include "report/GenerateReportDlg.h"
 #include "report/ReportFileChooser.h"
@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -200,11 +199,17 @@ TEST_P(GenerateReportDlgTest, ReportWithoutFilesShowsTheTipAndAsksNothing)
 
 TEST_P(GenerateReportDlgTest, UnreadableFilesAreLeftOutAndNamed)
 {
+    // A section record cut short would show the defaults it leaves.
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        path("three.hqv"), "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)"));
     ShownMessages shown;
-    Add({"five.hqv", "corrupt.hqv", "one.hqv"});
+    Add({"five.hqv", "corrupt.hqv", "one.hqv", "three.hqv"});
     EXPECT_EQ(Table()->rowCount(), 2);
     ASSERT_EQ(shown.m_boxes.size(), 1);
-    EXPECT_TRUE(shown.m_boxes.first().contains(path("corrupt.hqv")));
+    EXPECT_TRUE(shown.m_boxes.first().contains(path("corrupt.hqv") + ": file is not a database"))
+        << shown.m_boxes.first().toStdString();
+    EXPECT_TRUE(shown.m_boxes.first().contains(path("three.hqv") + ": strParam of PipelineParam refused: line "))
+        << shown.m_boxes.first().toStdString();
     EXPECT_FALSE(shown.m_boxes.first().contains(path("five.hqv")));
 }
 
@@ -452,53 +457,6 @@ TEST_P(CallerModelReportDlgTest, MissingTemplateIsShownAndNothingOpened)
     EXPECT_TRUE(m_opener->m_urls.isEmpty());
 }
 
-// A template made hostile from the one the program ships: parts left out,
-// one replaced, or parts added.
-struct HostileTemplate
-{
-    const char* szName;
-    QStringList removed;
-    QHash<QString, QByteArray> replaced;
-    const char* szNamed;
-};
-
-QByteArray DeeplyNestedDocument(int nDepth)
-{
-    QByteArray xml("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>");
-    xml += QByteArray("<w:p>").repeated(nDepth) + QByteArray("</w:p>").repeated(nDepth);
-    return xml + "</w:body></w:document>";
-}
-
-bool WriteHostileTemplate(const HostileTemplate& hostile, const QString& strPath)
-{
-    OfficePackage shipped;
-    if (!shipped.read(AppPaths::installDir() + "/Report-Modal/" + CModelReport::TemplateFileName(true)))
-        return false;
-    OfficePackage made;
-    for (const QString& strName : shipped.partNames()) {
-        if (!hostile.removed.contains(strName))
-            made.setPart(strName, hostile.replaced.value(strName, shipped.part(strName)));
-    }
-    for (auto it = hostile.replaced.cbegin(); it != hostile.replaced.cend(); ++it)
-        made.setPart(it.key(), it.value());
-    return made.write(strPath);
-}
-
-// Zeros deflate a thousandfold: three such parts are small on disk and
-// inflate past a template's bound.
-const QByteArray kZeros(24 * 1024 * 1024, '\0');
-
-const HostileTemplate kHostileTemplates[] = {
-    {"NoDocumentRelationships", {"word/_rels/document.xml.rels"}, {}, "word/_rels/document.xml.rels"},
-    {"NoStyles", {"word/styles.xml"}, {}, "word/styles.xml"},
-    {"NoChart", {"word/charts/chart1.xml"}, {}, "word/charts/chart1.xml"},
-    {"DeepNesting", {}, {{"word/document.xml", DeeplyNestedDocument(200000)}}, "deeper than 256 levels"},
-    {"ZipBomb",
-     {},
-     {{"word/media/a.bin", kZeros}, {"word/media/b.bin", kZeros}, {"word/media/c.bin", kZeros}},
-     "more than 67108864 bytes"},
-};
-
 TEST_P(CallerModelReportDlgTest, HostileTemplatesAreRefusedAndTheFaultNamed)
 {
     const QString strFolder = m_out.filePath("templates");
@@ -507,8 +465,8 @@ TEST_P(CallerModelReportDlgTest, HostileTemplatesAreRefusedAndTheFaultNamed)
     Add({"five.hqv"});
     const QString strReport = m_out.filePath("report.docx");
     m_chooser->m_strReportPath = strReport;
-    for (const HostileTemplate& hostile : kHostileTemplates) {
-        ASSERT_TRUE(WriteHostileTemplate(hostile, strFolder + "/" + CModelReport::TemplateFileName(true)))
+    for (const HostileTemplate& hostile : HostileTemplates::All()) {
+        ASSERT_TRUE(HostileTemplates::Write(hostile, strFolder + "/" + CModelReport::TemplateFileName(true)))
             << hostile.szName;
         ShownMessages shown;
         ASSERT_TRUE(Report()) << hostile.szName;

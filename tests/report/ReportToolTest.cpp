@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,9 +82,9 @@ protected:
 };
 
 // Records past the bounds are refused at once with the file and the reason
-// named; the report is written from the rest, and the file is left as it
-// was.
-TEST_P(ReportToolBoundsTest, RefusesHostileRecordsAndReportsTheRest)
+// named; a file holding one is left out, so with no other input nothing is
+// written, and the file is left as it was.
+TEST_P(ReportToolBoundsTest, RefusesHostileRecordsAndWritesNothing)
 {
     const ToolRun& run = std::get<0>(GetParam());
     const HostileXml::Attack& attack = std::get<1>(GetParam());
@@ -102,12 +103,11 @@ TEST_P(ReportToolBoundsTest, RefusesHostileRecordsAndReportsTheRest)
     ASSERT_TRUE(tool.waitForFinished(TestTime::scaled(60000)));
     const QString strErrors = QString::fromLocal8Bit(tool.readAllStandardError());
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tool.exitCode(), 0) << strErrors.toStdString();
-    EXPECT_TRUE(strErrors.contains("strDefectParam of DefectsFound row ")) << strErrors.toStdString();
-    // The tool reads a copy of each file; the copy bears the file's name.
-    EXPECT_TRUE(strErrors.contains("/five.hqv refused: line 1: " + attack.Reason(nodeBound)))
+    EXPECT_EQ(tool.exitCode(), 1) << strErrors.toStdString();
+    EXPECT_TRUE(strErrors.contains(QString("cannot read %1: strParam of PipelineParam refused: line 1: %2")
+                                       .arg(strFile, attack.Reason(nodeBound))))
         << strErrors.toStdString();
-    EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(m_out.filePath("report.docx")));
     EXPECT_TRUE(FolderContent(m_files.Folder()) == inputs);
 }
 

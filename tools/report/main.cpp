@@ -7,8 +7,9 @@
 //
 // The program folder (settings stores, language) is a temporary one unless
 // given; the templates are those beside this tool unless a folder is given.
-// Files that cannot be read are named and left out. Exit code 0 when the
-// report was written. The inspection files are left as they were: the
+// Files that cannot be read, or that hold a record that cannot be read, are
+// named with the reason and left out; when none is left, nothing is written.
+// Exit code 0 when the report was written. The inspection files are left as they were: the
 // report reads copies of them.
 
 #include "ProgramProfile.h"
@@ -84,9 +85,20 @@ bool writeReport(const ReportRun& run)
         if (!run.templates.isEmpty())
             model.SetTemplateFolder(run.templates);
         for (const QString& file : run.files) {
+            if (!QFileInfo(file).isFile()) {
+                std::fprintf(stderr, "cannot read %s: there is no such file\n", qPrintable(file));
+                continue;
+            }
             const QString copy = copies.copyOf(file);
-            if (copy.isEmpty() || !model.InsertReportItem(copy))
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            if (copy.isEmpty())
+                std::fprintf(stderr, "cannot read %s: it cannot be copied\n", qPrintable(file));
+            else if (!model.InsertReportItem(copy))
+                std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(file), qPrintable(model.InsertFailure()));
+        }
+        // A report of no file would pass for the report of the files given.
+        if (model.m_vecReportItems.isEmpty()) {
+            std::fprintf(stderr, "none of the files could be read\n");
+            return;
         }
         bWritten = model.GenerateReport(run.output);
         if (model.LastReportError() == CModelReport::ReportError::TemplateUnreadable)

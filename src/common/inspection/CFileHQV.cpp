@@ -121,6 +121,7 @@ bool CFileHQV::BindConnection(const QString& strPath)
     }
     m_pOpeningThread = QThread::currentThread();
     m_strFilePath = strPath;
+    m_listRefusedRecords.clear();
     return true;
 }
 
@@ -196,11 +197,16 @@ bool CFileHQV::ReadToEnd(const QSqlQuery& query, const QString& strTable, int nR
 void CFileHQV::NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                               int nTimeIndex)
 {
-    if (bRead)
+    const QString strReason = bRead ? QString() : RecordTextRefusal(strText);
+    if (strReason.isEmpty())
         return;
     const QString strRecord = nTimeIndex < 0 ? QString("%1 of %2").arg(strColumn, strTable)
                                              : QString("%1 of %2 row %3").arg(strColumn, strTable).arg(nTimeIndex);
-    IsRefusedRecordText(strText, strRecord, m_strFilePath, &m_strLastError);
+    // The loaders and the whole-file read may meet the same record.
+    const QString strRefusal = QString("%1 refused: %2").arg(strRecord, strReason);
+    if (!m_listRefusedRecords.contains(strRefusal))
+        m_listRefusedRecords.append(strRefusal);
+    m_strLastError = LogRecordRefusal(strRecord, m_strFilePath, strReason);
 }
 
 void CFileHQV::ReadPipelineRecord(const QSqlQuery& query)
@@ -690,6 +696,7 @@ void CFileHQV::ResetAssessment()
 
 bool CFileHQV::TraversalFile()
 {
+    m_listRefusedRecords.clear();
     return m_steps.ReadWholeFile(*this);
 }
 

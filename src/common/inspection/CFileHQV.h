@@ -107,6 +107,14 @@ public:
     // to write and is not named here.
     const QStringList& UnwrittenPictures() const { return m_listUnwrittenPictures; }
 
+    // The records the file was opened or last read whole with that could
+    // not be read: "strParam of PipelineParam refused: line 3: ...", one
+    // per record, naming its column, table and row. Their rows were read
+    // with the values an unread record leaves, which are no data of the
+    // file; a reader that must not pass those off as the file's refuses the
+    // file. A record that is empty was never written and is not named.
+    const QStringList& RefusedRecords() const { return m_listRefusedRecords; }
+
     // The folder the defect pictures of this file are written to: one folder
     // per inspection file inside "Images" (report program) or "DefectPic"
     // (acquisition program) beside the file, so that files sharing a folder
@@ -203,10 +211,11 @@ private:
     // could not be read. A damaged table is logged and kept in
     // m_strLastError with the rows that were read; what was read stays.
     bool ReadToEnd(const QSqlQuery& query, const QString& strTable, int nRowsRead);
-    // After a record of a row was read (bRead) or not: a text not read
-    // because it broke the record bounds is said with this file and the row,
-    // and kept in m_strLastError; the record keeps the values an unreadable
-    // text leaves, and the other rows are read all the same.
+    // After a record of a row was read (bRead) or not: a text not read,
+    // because it broke the record bounds or is no record, is said with this
+    // file and the row, kept in m_strLastError and listed in
+    // RefusedRecords; the record keeps the values an unreadable text
+    // leaves, and the other rows are read all the same.
     void NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                         int nTimeIndex);
     // The pipe-section record of a PipelineParam row (its third column), and
@@ -225,6 +234,7 @@ private:
     void BindProjectValues(QSqlQuery& query) const;
 
     QStringList m_listUnwrittenPictures;
+    QStringList m_listRefusedRecords;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
     // Null once that thread has ended, so no later thread passes for it.

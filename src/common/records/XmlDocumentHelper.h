@@ -19,6 +19,12 @@ bool ReadXmlElement(const QDomElement& parent, const QString& tag, QDomElement& 
 // then a root element `name`, appended to `doc` and returned in `root`.
 void CreateXmlDocument(QDomDocument& doc, QDomElement& root, const QString& name);
 
+// The text of a record document, indented by one space. A character the
+// declared encoding lacks is written as a character reference; of one beyond
+// U+FFFF Qt writes the first half of its surrogate pair as it stands and the
+// second as a reference, which is no XML: the second half is put back.
+QString RecordDocumentText(const QDomDocument& doc);
+
 // A record as a text of its own, as the inspection file keeps it: the
 // declaration, then the root element `rootName`, filled by save(doc, root).
 template <class Save> QString RecordText(const QString& rootName, Save&& save)
@@ -28,7 +34,7 @@ template <class Save> QString RecordText(const QString& rootName, Save&& save)
     QDomElement root = doc.createElement(rootName);
     doc.appendChild(root);
     save(doc, root);
-    return doc.toString(1);
+    return RecordDocumentText(doc);
 }
 
 // The bounds of a record kept as text inside an inspection or sonar file:
@@ -39,10 +45,15 @@ const BoundedXml::Bounds& RecordTextBounds();
 // element when the text breaks a bound or is no XML.
 QDomElement RecordTextRoot(const QString& text);
 
-// Whether a record text that could not be read broke RecordTextBounds. When
-// it did, the refusal is logged naming the record (its column and row) and
-// the file, and that sentence is left in `message` for the file's error.
-bool IsRefusedRecordText(const QString& text, const QString& record, const QString& file, QString* message);
+// Why a record text that could not be read is refused: the bound it broke,
+// where it stops being XML ("line 3: unexpected end of file") or the root it
+// has instead of the record's. Empty for an empty text: a record never
+// written leaves its fields at their defaults, which is no refusal.
+QString RecordTextRefusal(const QString& text);
+
+// Logs that a record (its column and row) of a file was refused for a reason
+// and returns that sentence, for the file's error.
+QString LogRecordRefusal(const QString& record, const QString& file, const QString& reason);
 
 // Reads a text made by RecordText: hands its root to load(root) and returns
 // true when the root is named `rootName`, whatever the root holds. False, with

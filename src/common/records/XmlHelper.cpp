@@ -1,6 +1,7 @@
 #include "records/XmlHelper.h"
 
 #include "ProgramProfile.h"
+#include "system/XmlCharacters.h"
 
 #include <QDebug>
 #include <QDomNodeList>
@@ -84,7 +85,9 @@ void ReadXmlValue(const QDomElement& record, const QString& tag, QFont& value)
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QString& value)
 {
     QDomElement element = doc.createElement(tag);
-    element.appendChild(doc.createTextNode(value));
+    // A field typed with a control character would make the whole record
+    // no XML, and every reader would refuse it: such characters are dropped.
+    element.appendChild(doc.createTextNode(XmlCharacters::allowedOnly(value)));
     parent.appendChild(element);
 }
 

@@ -27,6 +27,7 @@ void ReadXmlValue(const QDomElement& record, const QString& tag, QColor& value);
 // Font: QFont::toString() form; an empty text keeps the font.
 void ReadXmlValue(const QDomElement& record, const QString& tag, QFont& value);
 
+// Characters XML 1.0 cannot carry are left out of the text.
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, const QString& value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, bool value);
 void WriteXmlValue(QDomDocument& doc, QDomNode& parent, const QString& tag, int value);

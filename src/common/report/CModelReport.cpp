@@ -77,11 +77,14 @@ void CModelReport::Reset()
 
 bool CModelReport::InsertReportItem(const QString& strPath, const QString& strVideoPath)
 {
+    m_strInsertFailure.clear();
     if (FindReportItem(strPath) != nullptr)
         return true;
     auto item = std::make_unique<CReportItem>();
-    if (!item->Init(strPath, strVideoPath))
+    if (!item->Init(strPath, strVideoPath)) {
+        m_strInsertFailure = item->ReadFailure();
         return false;
+    }
     m_vecReportItems.append(item.release());
     const CReportItem& added = *m_vecReportItems.last();
 
@@ -262,7 +265,13 @@ bool CModelReport::GenerateReport(const QString& strOutputPath)
     WritePipelineDefectTable(m_nTableIndex++);
     LogStep("WritePipelineDefectCountTable");
     WritePipelineDefectCountTable(m_nTableIndex);
-    WritePipelineDefectChart(m_nChartIndex);
+    // A chart left with the template's sample numbers would pass them off
+    // as the report's: a chart that cannot be filled fails the report.
+    if (!WritePipelineDefectChart(m_nChartIndex)) {
+        m_WordEngine.close(false);
+        m_lastReportError = ReportError::TemplateUnreadable;
+        return false;
+    }
     // Tables 7 to 18 belong to the template's fixed text.
     m_nTableIndex += 13;
     LogStep("WritePipeSectionAssessmentTable");
@@ -356,7 +365,7 @@ void CModelReport::WritePipelineDefectCountTable(int nTable)
     m_WordEngine.SetTableRowTexts(nTable, 3 + kKindCount, 2, totals, 1);
 }
 
-void CModelReport::WritePipelineDefectChart(int nShape)
+bool CModelReport::WritePipelineDefectChart(int nShape)
 {
     const QStringList kindNames = ReportSteps::ForCurrentProfile().ChartKindNames();
     QStringList names;
@@ -369,9 +378,8 @@ void CModelReport::WritePipelineDefectChart(int nShape)
     }
     // Without defects the template's sample data would pass for the report's.
     if (names.isEmpty())
-        m_WordEngine.ClearChartData(nShape);
-    else
-        m_WordEngine.SetChartData(nShape, names, values);
+        return m_WordEngine.ClearChartData(nShape);
+    return m_WordEngine.SetChartData(nShape, names, values);
 }
 
 void CModelReport::WritePipeSectionAssessmentTable(int nTable)

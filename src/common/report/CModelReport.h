@@ -53,6 +53,8 @@ public:
     // Adds one inspection file; a file already listed is kept once. False
     // when the file could not be read: it is then left out.
     bool InsertReportItem(const QString& strPath, const QString& strVideoPath = QString());
+    // After an InsertReportItem that left its file out: why.
+    QString InsertFailure() const { return m_strInsertFailure; }
     // Null for an index outside the items.
     CReportItem* GetReportItem(int nIndex) const;
     CReportItem* FindReportItem(const QString& strPath) const;
@@ -65,14 +67,15 @@ public:
     void SetTemplateFolder(const QString& strFolder) { m_strTemplateFolder = strFolder; }
 
     // Writes the report into strOutputPath. False, with nothing written,
-    // for an empty path, a template that cannot be opened or a save that
-    // fails.
+    // for an empty path, a template that cannot be opened or whose chart
+    // cannot be filled, or a save that fails.
     // A failed save leaves an earlier file of that name as it was.
     bool GenerateReport(const QString& strOutputPath);
     ReportError LastReportError() const { return m_lastReportError; }
-    // After TemplateUnreadable: which template and what is wrong with it,
+    // After TemplateUnreadable: which template and what is wrong with it
+    // (a part that cannot be read, its chart that cannot be filled),
     // as the user is told.
-    QString TemplateFailure() const { return m_WordEngine.OpenFailure(); }
+    QString TemplateFailure() const { return m_WordEngine.TemplateFailure(); }
     void UpdateContents();
 
     // Well kinds (12) and, per kind, the eight defect counters of
@@ -121,10 +124,12 @@ private:
     void WriteWellDefectTable(int nTable);
     void WritePipelineDefectTable(int nTable);
     void WritePipelineDefectCountTable(int nTable);
-    void WritePipelineDefectChart(int nShape);
+    // False when the template's chart cannot be filled.
+    bool WritePipelineDefectChart(int nShape);
     void WritePipeSectionAssessmentTable(int nTable);
     void WritePipeSectionResultTable(int nTable);
 
     QString m_strTemplateFolder;
+    QString m_strInsertFailure;
     ReportError m_lastReportError = ReportError::None;
 };

@@ -22,26 +22,43 @@ QString CReportItem::VideoNameOf(const QString& strPath)
 bool CReportItem::Init(const QString& strPath, const QString& strVideoPath)
 {
     m_strFilePath = strPath;
+    m_strReadFailure.clear();
     // The acquisition program's opener makes a missing file, and a mistyped
     // path must not leave an empty inspection file behind.
-    if (!QFileInfo(strPath).isFile() || !m_FileHQV.OpenFile(strPath, 0))
+    if (!QFileInfo(strPath).isFile()) {
+        m_strReadFailure = QStringLiteral("there is no such file");
         return false;
-
-    const ProgramProfile::ReportForm form = ProgramProfile::current().reportForm();
-    const bool bRead = form.bLoaderRead ? ReadThroughLoaders() : m_FileHQV.TraversalFile();
-    if (bRead) {
-        m_FileHQV.setAVIParam(form.bLoaderRead ? VideoNameOf(strPath) : strVideoPath, QString());
-        m_FileHQV.EvaluatePipeSection();
-    } else {
-        qDebug() << QObject::tr("Unnormal path:") << strPath;
     }
+    if (!m_FileHQV.OpenFile(strPath, 0)) {
+        m_strReadFailure = m_FileHQV.m_strLastError;
+        return false;
+    }
+    const bool bRead = ReadFile(strVideoPath);
+    if (!bRead)
+        qDebug() << QObject::tr("Unnormal path:") << strPath;
     if (!m_FileHQV.UnwrittenPictures().isEmpty())
         qWarning() << "the report of" << strPath << "misses" << m_FileHQV.UnwrittenPictures().size()
                    << "defect pictures that could not be written:" << m_FileHQV.UnwrittenPictures();
     m_FileHQV.CloseFile();
-    if (bRead && form.bProjectRecords)
+    if (bRead && ProgramProfile::current().reportForm().bProjectRecords)
         m_FileHQV.ReconcilePipeMaterial();
     return bRead;
+}
+
+bool CReportItem::ReadFile(const QString& strVideoPath)
+{
+    const ProgramProfile::ReportForm form = ProgramProfile::current().reportForm();
+    if (!(form.bLoaderRead ? ReadThroughLoaders() : m_FileHQV.TraversalFile())) {
+        m_strReadFailure = m_FileHQV.m_strLastError;
+        return false;
+    }
+    if (!m_FileHQV.RefusedRecords().isEmpty()) {
+        m_strReadFailure = m_FileHQV.RefusedRecords().join(QStringLiteral("; "));
+        return false;
+    }
+    m_FileHQV.setAVIParam(form.bLoaderRead ? VideoNameOf(m_strFilePath) : strVideoPath, QString());
+    m_FileHQV.EvaluatePipeSection();
+    return true;
 }
 
 bool CReportItem::ReadThroughLoaders()

@@ -20,9 +20,13 @@ public:
 
     // True when the file was opened and read. A path without a file is
     // unreadable and never creates one; a file that cannot be read is
-    // logged. strVideoPath names the file's video; a report that stands on
-    // its files alone names it after the file instead.
+    // logged. A file with a record that could not be read is not read
+    // either: the report would show the defaults the record left as the
+    // section's. strVideoPath names the file's video; a report that stands
+    // on its files alone names it after the file instead.
     bool Init(const QString& strPath, const QString& strVideoPath = QString());
+    // After an Init that failed: why, for the user.
+    QString ReadFailure() const { return m_strReadFailure; }
 
     // The video name that follows from an inspection file's path.
     static QString VideoNameOf(const QString& strPath);
@@ -32,4 +36,9 @@ public:
 
 private:
     bool ReadThroughLoaders();
+    // Reads the open file whole; false, with m_strReadFailure, when it
+    // cannot be read or a record of it was refused.
+    bool ReadFile(const QString& strVideoPath);
+
+    QString m_strReadFailure;
 };

@@ -243,7 +243,7 @@ void GenerateReportDlg::on_AddBtn_clicked()
     QStringList unwritten;
     for (const QString& strPath : files) {
         if (!m_pModel->InsertReportItem(strPath)) {
-            unread << QDir::toNativeSeparators(strPath);
+            unread << QDir::toNativeSeparators(strPath) + QStringLiteral(": ") + m_pModel->InsertFailure();
             continue;
         }
         for (const QString& strPicture : m_pModel->FindReportItem(strPath)->m_FileHQV.UnwrittenPictures())

@@ -95,7 +95,8 @@ bool QWordEngine::Open(const QString& templatePath, bool visible)
     // There is no window to show: the document lives in memory until saved.
     Q_UNUSED(visible);
     m_bIsWord = true;
-    m_strOpenFailure.clear();
+    m_strTemplatePath = templatePath;
+    m_strTemplateFailure.clear();
     if (!openTemplate(templatePath)) {
         reportOpenFailure(templatePath);
         return false;
@@ -115,11 +116,9 @@ bool QWordEngine::openTemplate(const QString& path)
 
 void QWordEngine::reportOpenFailure(const QString& path)
 {
-    m_strOpenFailure =
-        QFileInfo::exists(path)
-            ? QObject::tr("The report template %1 cannot be read: %2.").arg(path, m_package.errorString())
-            : QObject::tr("The report template %1 is missing.").arg(path);
-    qWarning().noquote() << m_strOpenFailure;
+    m_strTemplateFailure = QFileInfo::exists(path) ? unreadableTemplateText(path, m_package.errorString())
+                                                   : QObject::tr("The report template %1 is missing.").arg(path);
+    qWarning().noquote() << m_strTemplateFailure;
     if (!ProgramProfile::current().wordEngineShowsOpenFailure())
         return;
     // A report made on a worker thread cannot show a widget; its caller
@@ -127,7 +126,19 @@ void QWordEngine::reportOpenFailure(const QString& path)
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread())
         return;
-    MyMessageBox::ShowMessage(nullptr, tr("Info"), m_strOpenFailure, 0, 0, true);
+    MyMessageBox::ShowMessage(nullptr, tr("Info"), m_strTemplateFailure, 0, 0, true);
+}
+
+bool QWordEngine::refuseTemplate(const QString& reason)
+{
+    m_strTemplateFailure = unreadableTemplateText(m_strTemplatePath, reason);
+    qWarning().noquote() << m_strTemplateFailure;
+    return false;
+}
+
+QString QWordEngine::unreadableTemplateText(const QString& path, const QString& reason)
+{
+    return QObject::tr("The report template %1 cannot be read: %2.").arg(path, reason);
 }
 
 bool QWordEngine::save(const QString& path)
@@ -534,16 +545,20 @@ bool QWordEngine::writeChartData(int shape, const QStringList& names, const QStr
     const QDomElement inlineShape = m_story.inlineShape(shape);
     if (inlineShape.isNull()) {
         qDebug() << "shape is NULL";
-        return false;
+        return refuseTemplate(QStringLiteral("it has no inline shape %1").arg(shape));
     }
     const QString chartName = m_package.mainRelatedPart(WordChart::chartRelationship(inlineShape));
+    if (chartName.isEmpty())
+        return refuseTemplate(QStringLiteral("its inline shape %1 is not a chart").arg(shape));
+    // A chart part that cannot be read stays out of the report: it would
+    // show the template's sample data, and a word processor would meet what
+    // was refused here.
     QDomDocument chart;
-    if (chartName.isEmpty() ||
-        !OfficeXml::parse(m_package.part(chartName), &chart, nullptr, OfficeXml::kTemplatePart) ||
-        !WordChart::setFirstSeries(chart, names, values)) {
-        qDebug() << "inline shape" << shape << "is not a chart with a series";
-        return false;
-    }
+    const QString failure = m_package.readPart(chartName, &chart);
+    if (!failure.isEmpty())
+        return refuseTemplate(failure);
+    if (!WordChart::setFirstSeries(chart, names, values))
+        return refuseTemplate(QStringLiteral("its chart %1 has no series").arg(chartName));
     const QString workbookLink = WordChart::dropExternalData(chart);
     if (!workbookLink.isEmpty())
         m_package.removeRelationship(chartName, workbookLink);

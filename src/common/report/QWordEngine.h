@@ -34,9 +34,10 @@ public:
     // files, and the first is used.
     bool Open(const QString& wordTemplate, const QString& wpsTemplate, bool visible);
     bool Open(const QString& templatePath, bool visible);
-    // Why the last Open failed, as the user is told: the template and what
-    // is wrong with it. Empty after an Open that succeeded.
-    QString OpenFailure() const { return m_strOpenFailure; }
+    // Why the template could not be used, as the user is told: the template
+    // and what is wrong with it, found by the last Open or by a step that
+    // needs a part of it (its chart). Empty while nothing was found wrong.
+    QString TemplateFailure() const { return m_strTemplateFailure; }
     bool save(const QString& path);
     void close(bool saveChanges = false);
 
@@ -61,7 +62,9 @@ public:
 
     // The chart that is inline shape `shape` shows exactly these categories
     // and values. False for no names, no document, a missing shape ("shape
-    // is NULL" logged) or a shape that is not a chart.
+    // is NULL" logged), a shape that is not a chart with a series or a chart
+    // part that cannot be read; the template is then failed with the reason
+    // (TemplateFailure) and its chart part left as it was.
     bool SetChartData(int shape, const QStringList& names, const QStringList& values);
     // The chart shows no data at all, instead of what the template had.
     bool ClearChartData(int shape);
@@ -83,6 +86,9 @@ public:
 private:
     bool openTemplate(const QString& path);
     void reportOpenFailure(const QString& path);
+    // Fails the open template for a reason found after Open.
+    bool refuseTemplate(const QString& reason);
+    static QString unreadableTemplateText(const QString& path, const QString& reason);
     bool hasDocument(const char* operation) const;
     QDomElement selectCell(int table, int row, int column);
     bool writeChartData(int shape, const QStringList& names, const QStringList& values);
@@ -97,5 +103,6 @@ private:
     QDomElement m_selection;
     bool m_bOpened = false;
     bool m_bIsWord = true;
-    QString m_strOpenFailure;
+    QString m_strTemplatePath;
+    QString m_strTemplateFailure;
 };

@@ -143,6 +143,14 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
         m_pFile->CloseFile();
         return false;
     }
+    // A record that could not be read left defaults in its place, which
+    // would be stored as the section's and its defects' data.
+    if (!m_pFile->RefusedRecords().isEmpty()) {
+        qWarning().noquote() << "the inspection file beside the video is refused:" << strSideCar
+                             << m_pFile->RefusedRecords().join(QStringLiteral("; "));
+        m_pFile->CloseFile();
+        return false;
+    }
     // The file was read whole; a picture that could not be written is told
     // at the end of the run.
     m_nUnwrittenPictures = m_pFile->UnwrittenPictures().size();

@@ -111,6 +111,11 @@ bool WordPackage::refuse(const QString& templatePath, const QString& reason)
     return false;
 }
 
+QString WordPackage::readPart(const QString& name, QDomDocument* document) const
+{
+    return partFailure(m_package, name, document);
+}
+
 bool WordPackage::parseRequired(const QString& name, QDomDocument* document)
 {
     m_errorString = partFailure(m_package, name, document);

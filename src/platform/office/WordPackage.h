@@ -46,6 +46,10 @@ public:
     // Parts other than the main part, its relationships and the content
     // types, which stay parsed while the document is open.
     QByteArray part(const QString& name) const { return m_package.part(name); }
+    // Parses the part `name` into `document` within the template bounds;
+    // answers why it cannot ("the part word/charts/chart1.xml cannot be read
+    // (...)"), empty once it is read.
+    QString readPart(const QString& name, QDomDocument* document) const;
     void setPart(const QString& name, const QByteArray& data) { m_package.setPart(name, data); }
     // Removes one relationship of a part other than the main part.
     void removeRelationship(const QString& partName, const QString& id);

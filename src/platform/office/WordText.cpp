@@ -1,6 +1,7 @@
 #include "WordText.h"
 
 #include "WordXml.h"
+#include "system/XmlCharacters.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -26,24 +27,10 @@ QDomElement runPropertiesBetween(QDomNode start, const QDomNode& stop)
 }
 } // namespace
 
-QString WordText::cleaned(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if ((code < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) ||
-            code == 0xFFFE || code == 0xFFFF)
-            continue;
-        result.append(c);
-    }
-    return result;
-}
-
 QStringList WordText::lines(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    return cleaned(text).split(breaks);
+    return XmlCharacters::allowedOnly(text).split(breaks);
 }
 
 QDomElement WordText::makeRun(QDomDocument document, const QDomElement& properties, const QString& line)

@@ -5,13 +5,11 @@
 
 // Writes plain text into WordprocessingML: one run per paragraph that keeps
 // the properties of the first run it replaces; "\r\n", "\r" and "\n" start
-// new paragraphs with the first paragraph's properties. Control characters
-// other than tab and line breaks are dropped, since XML cannot carry them.
+// new paragraphs with the first paragraph's properties. Characters XML cannot
+// carry are dropped.
 class WordText
 {
 public:
-    static QString cleaned(const QString& text);
-
     // Replaces the paragraphs and tables of a cell; answers whether a
     // drawing went with them.
     static bool setContainerText(QDomElement container, const QString& text);

@@ -124,9 +124,9 @@ void CFileZLQ::SetLastError(const QString& text)
 
 void CFileZLQ::NoteRecordRead(bool read, const QString& text, const QString& record)
 {
-    QString message;
-    if (!read && IsRefusedRecordText(text, record, FilePath(), &message))
-        SetLastError(message);
+    const QString reason = read ? QString() : RecordTextRefusal(text);
+    if (!reason.isEmpty())
+        SetLastError(LogRecordRefusal(record, FilePath(), reason));
 }
 
 // The hand-over between threads. The connection lives on the store's own

@@ -1,0 +1,78 @@
+#include "LogCapture.h"
+#include "PageFixture.h"
+#include "VideoSources.h"
+#include "database/QAddVedioThread.h"
+#include "helpers/QFileManager.h"
+#include "inspection/CFileHQV.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An inspection file beside a video, one record of it spoilt, and what the
+// import has to say of it.
+struct SpoiltSideCar
+{
+    const char* name;
+    const char* spoil;
+    const char* said;
+};
+
+const SpoiltSideCar kSpoiltSideCars[] = {
+    {"HalfSectionRecord", "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)",
+     "strParam of PipelineParam refused: line "},
+    {"ControlCharacterInAWellNumber",
+     "UPDATE PipelineParam SET strParam = replace(strParam, '>W1<', '>W' || char(1) || '1<')",
+     "strParam of PipelineParam refused: line 4"},
+    {"HalfDefectRecord", "UPDATE DefectsFound SET strDefectParam = substr(strDefectParam, 1, 50) WHERE nTimeIndex = 12",
+     "strDefectParam of DefectsFound row 12 refused: line "},
+};
+
+class VideoImportRefusal : public PageFixture, public testing::WithParamInterface<SpoiltSideCar>
+{
+protected:
+    VideoImportRefusal()
+    {
+        AddProjects(1);
+        // The cache root outlives the test's program folder.
+        QDir(CacheFolder(ProjectKey(1))).removeRecursively();
+    }
+
+    VideoSources m_sources;
+};
+
+// The section and defects of a video come from its inspection file: one
+// whose record cannot be read would store the record's defaults as the
+// video's. The video is refused and named, nothing of it is kept, and the
+// other videos are imported.
+TEST_P(VideoImportRefusal, AVideoWhoseInspectionFileHoldsAnUnreadableRecordIsRefusedAndNamed)
+{
+    ASSERT_TRUE(m_sources.InspectionSideCar("spoilt.hqv"));
+    ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("spoilt.hqv"), GetParam().spoil));
+    const QString spoilt = m_sources.Video("spoilt.mp4");
+    CFileHQV file;
+    QAddVedioThread thread;
+    LogCapture log;
+
+    const QList<QVedioInfo> rows =
+        VideoSources::Import(thread, &file, {spoilt, m_sources.Video("good.mp4")}, ProjectKey(1));
+
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().VedioFileName, "good.mp4");
+    EXPECT_EQ(thread.GetFailedFiles(), QStringList {spoilt});
+    EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList {rows.first().HashCode});
+    const QStringList refusals = log.messages().filter(m_sources.Path("spoilt.hqv")).filter(GetParam().said);
+    EXPECT_EQ(refusals.size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(Count(QString("select count(*) from DefectInfo where VedioHashCode <> '%1'").arg(rows.first().HashCode)),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpoiltRecords, VideoImportRefusal, testing::ValuesIn(kSpoiltSideCars),
+                         [](const testing::TestParamInfo<SpoiltSideCar>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
