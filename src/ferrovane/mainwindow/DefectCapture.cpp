@@ -69,22 +69,23 @@ void DefectCapture::JudgeDefect()
     const QImage picture = doc->CatchPicture(picturePath, kDefectPictureSize);
     if (picture.isNull())
         myHelper::ShowTip(tr("抓图失败"), kTipMs);
-    // The PNG is written while the dialog opens and the operator judges: the
-    // dialog shows the picture from memory, and the defect, which takes its
-    // picture from the file, is stored only once the file is complete.
+    // The PNG is written while the operator judges: the dialog shows the
+    // picture from memory, and the defect, which takes its picture from the
+    // file, is stored only once the file is complete.
     std::unique_ptr<DefectPictureWrite> write;
     if (!picture.isNull())
         write = std::make_unique<DefectPictureWrite>(picture, picturePath);
 
     DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode, m_pWindow);
-    // The failure comes queued: however early the write fails, it reaches
-    // the dialog once the dialog's loop runs.
+    // The failure comes queued, from a write started once the dialog shows.
     bool toldInDialog = false;
-    if (write)
+    if (write) {
         QObject::connect(write.get(), &DefectPictureWrite::Failed, &dialog, [&] {
             dialog.ShowPictureWarning(PictureNotWrittenText(picturePath));
             toldInDialog = true;
         });
+        write->StartOnceShown(&dialog);
+    }
     dialog.m_DefectItem.nTimeIndex = doc->m_CurRobotState.nTimeIndex;
     dialog.m_DefectItem.m_CurTime = QTime::currentTime();
     doc->m_DefectParam.fDistance = doc->m_ControlParam.fDistance;
