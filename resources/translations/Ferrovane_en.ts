@@ -330,6 +330,49 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
     </message>
 </context>
 <context>
+    <name>DefectCapture</name>
+    <message>
+        <source>当前截图保存路径不存在,请重设</source>
+        <translation>The snapshot folder does not exist, please set it again</translation>
+    </message>
+    <message>
+        <source>抓图成功</source>
+        <translation>Snapshot taken</translation>
+    </message>
+    <message>
+        <source>抓图失败</source>
+        <translation>Snapshot failed</translation>
+    </message>
+    <message>
+        <source>抓图无法写入文件夹%1,缺陷仍可保存</source>
+        <translation>The picture cannot be written to the folder %1; the defect can still be saved</translation>
+    </message>
+    <message>
+        <source>请先开始录像!</source>
+        <translation>Please start recording first!</translation>
+    </message>
+    <message>
+        <source>加截判缺图失败</source>
+        <translation>Failed to load the defect picture</translation>
+    </message>
+    <message>
+        <source>缺陷未能写入检测文件,停止录像时再试</source>
+        <translation>The defect could not be written to the inspection file; it will be tried again when the recording stops</translation>
+    </message>
+    <message>
+        <source>录像%1的%2个缺陷未能保存:%3
+恢复文件也无法写入,下次停止录像时再试</source>
+        <translation>%2 defects of the recording %1 could not be saved: %3
+The recovery file could not be written either; they will be tried again at the next stop of a recording</translation>
+    </message>
+    <message>
+        <source>录像%1的%2个缺陷未能保存到检测文件:%3
+已保存到恢复文件%4</source>
+        <translation>%2 defects of the recording %1 could not be saved to the inspection file: %3
+They were saved to the recovery file %4</translation>
+    </message>
+</context>
+<context>
     <name>DefectsFoundDlg</name>
     <message>
         <source>缺陷评估</source>
@@ -783,48 +826,12 @@ Reset</translation>
         <translation>Sure to quit the program?</translation>
     </message>
     <message>
-        <source>当前视频保存路径不存在,请重设</source>
-        <translation>The video save path does not exist, please reset it</translation>
-    </message>
-    <message>
-        <source>录像失败</source>
-        <translation>Recording failed</translation>
-    </message>
-    <message>
-        <source>创建HQV文件失败</source>
-        <translation>Failed to create the HQV file</translation>
-    </message>
-    <message>
-        <source>停止录像</source>
-        <translation>Stop recording</translation>
-    </message>
-    <message>
-        <source>确定要停止录像吗?</source>
-        <translation>Sure to stop recording?</translation>
-    </message>
-    <message>
-        <source>当前截图保存路径不存在,请重设</source>
-        <translation>The snapshot folder does not exist, please set it again</translation>
-    </message>
-    <message>
-        <source>抓图成功</source>
-        <translation>Snapshot taken</translation>
-    </message>
-    <message>
-        <source>抓图失败</source>
-        <translation>Snapshot failed</translation>
-    </message>
-    <message>
         <source>请先开始录像!</source>
         <translation>Please start recording first!</translation>
     </message>
     <message>
         <source>请先判缺</source>
         <translation>Please judge a defect first</translation>
-    </message>
-    <message>
-        <source>加截判缺图失败</source>
-        <translation>Failed to load the defect picture</translation>
     </message>
     <message>
         <source>正在录像中，无法更改配置</source>
@@ -837,34 +844,6 @@ Reset</translation>
     <message>
         <source>KVT-HQV管道机器人采集软件</source>
         <translation>KVT-HQV Pipe Robot Acquisition Software</translation>
-    </message>
-    <message>
-        <source>录像丢帧: %1</source>
-        <translation>Frames dropped: %1</translation>
-    </message>
-    <message>
-        <source>录像文件写入失败(磁盘已满?),录像已停止</source>
-        <translation>The video file could not be written (is the disk full?); the recording has stopped</translation>
-    </message>
-    <message>
-        <source>录像%1的%2个缺陷未能保存:%3
-恢复文件也无法写入,下次停止录像时再试</source>
-        <translation>%2 defects of the recording %1 could not be saved: %3
-The recovery file could not be written either; they will be tried again at the next stop of a recording</translation>
-    </message>
-    <message>
-        <source>录像%1的%2个缺陷未能保存到检测文件:%3
-已保存到恢复文件%4</source>
-        <translation>%2 defects of the recording %1 could not be saved to the inspection file: %3
-They were saved to the recovery file %4</translation>
-    </message>
-    <message>
-        <source>缺陷未能写入检测文件,停止录像时再试</source>
-        <translation>The defect could not be written to the inspection file; it will be tried again when the recording stops</translation>
-    </message>
-    <message>
-        <source>请先停止录像,再退出!</source>
-        <translation>Please stop recording, then quit!</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +2993,45 @@ They were saved to the recovery file %4</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSession</name>
+    <message>
+        <source>当前视频保存路径不存在,请重设</source>
+        <translation>The video save path does not exist, please reset it</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>创建HQV文件失败</source>
+        <translation>Failed to create the HQV file</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>确定要停止录像吗?</source>
+        <translation>Sure to stop recording?</translation>
+    </message>
+    <message>
+        <source>请先停止录像,再退出!</source>
+        <translation>Please stop recording, then quit!</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>录像丢帧: %1</source>
+        <translation>Frames dropped: %1</translation>
+    </message>
+    <message>
+        <source>录像文件写入失败(磁盘已满?),录像已停止</source>
+        <translation>The video file could not be written (is the disk full?); the recording has stopped</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -41,6 +42,14 @@ constexpr int kWaitMs = 15000;
 void Press(DefectsFoundDlg* dialog, const char* button)
 {
     dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+// The dialog's warning about its picture once it shows; empty when none
+// showed.
+QString PictureWarningWhileOpen(DefectsFoundDlg* dialog)
+{
+    const auto* warning = dialog->findChild<QLabel*>(QStringLiteral("pictureWarning"));
+    return TestTime::waitFor([&] { return warning->isVisible(); }) ? warning->text() : QString();
 }
 
 // Runs one statement on a file beside the program's own connection.
@@ -143,26 +152,28 @@ TEST_F(DefectCommands, ACancelledDialogKeepsNothingButTheNewDistance)
     EXPECT_FLOAT_EQ((*doc)->m_DefectParam.fDistance, 12.5f);
 }
 
-TEST_F(DefectCommands, APictureThatCannotBeWrittenIsShownAndToldOnceTheDialogCloses)
+TEST_F(DefectCommands, APictureThatCannotBeWrittenIsShownAndItsFolderNamedInTheOpenDialog)
 {
     LeaveCameraBitmap();
     // A folder in the picture's place refuses the file.
     ASSERT_TRUE(QDir().mkpath(DemonstrationPicture()));
     ModalAnswerer answerer(true);
-    QStringList tipsWhileShown;
     bool pictureShown = false;
+    QString warning;
     WhenShown<DefectsFoundDlg> cancel([&](DefectsFoundDlg* dialog) {
-        tipsWhileShown = answerer.tips;
         for (QGraphicsItem* item : dialog->findChild<QGraphicsView*>()->scene()->items())
             pictureShown = pictureShown || item->type() == QGraphicsPixmapItem::Type;
+        warning = PictureWarningWhileOpen(dialog);
         Press(dialog, "CANCELBTN");
     });
     ClickDefect();
     EXPECT_TRUE(QDir().rmdir(DemonstrationPicture()));
     ASSERT_TRUE(cancel.shown());
     EXPECT_TRUE(pictureShown);
-    EXPECT_TRUE(tipsWhileShown.isEmpty());
-    EXPECT_EQ(answerer.tips, QStringList {QStringLiteral("抓图失败")});
+    EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(QDir::cleanPath(QFileManager::getInstance()->GetTempPath()))))
+        << qPrintable(warning);
+    // Said once, where the operator looks.
+    EXPECT_TRUE(answerer.tips.isEmpty()) << qPrintable(answerer.tips.join('|'));
     EXPECT_TRUE(Kept().isEmpty());
 }
 
@@ -450,6 +461,35 @@ TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
     EXPECT_EQ(yes.boxes, QStringList {QStringLiteral("确定要停止录像吗?")});
     EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("5:at 5")});
     EXPECT_TRUE(StoredDefects(first).isEmpty());
+}
+
+// The defect pictures' folder refuses the captured picture: the open dialog
+// says so, naming the folder, while the operator judges, and the defect is
+// kept all the same.
+TEST_F(DefectsWhileRecording, APictureFolderThatRefusesTheCaptureIsNamedInTheOpenDialogAndTheDefectKept)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    const QString inspection = StartRecording();
+    const QString pictures = (*doc)->m_strSavePath + QStringLiteral("DefectPic");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ReadOnlyFolder readOnly(pictures);
+    if (readOnly.isWritable())
+        GTEST_SKIP() << "the folder stays writable here";
+
+    ModalAnswerer yes(true);
+    (*doc)->m_CurRobotState.nTimeIndex = 8;
+    QString warning;
+    WhenShown<DefectsFoundDlg> judge([&](DefectsFoundDlg* dialog) {
+        warning = PictureWarningWhileOpen(dialog);
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("strRemark"))->setPlainText(QStringLiteral("at 8"));
+        Press(dialog, "OKBTN");
+    });
+    Child<QPushButton>("DefectsFoundBtn")->click();
+    ASSERT_TRUE(judge.shown());
+    EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(QDir::cleanPath(pictures)))) << qPrintable(warning);
+    EXPECT_TRUE(yes.tips.isEmpty()) << qPrintable(yes.tips.join('|'));
+    EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("8:at 8")});
+    StopRecording();
 }
 
 // A track row the file does not take is said once a recording, in the

@@ -115,6 +115,7 @@ DefectsFoundDlg::DefectsFoundDlg(int nMode, QWidget* parent)
     if (browsing)
         ShowEntry(0);
     ui->toolTip->setText(QString());
+    ui->pictureWarning->hide();
 
     // The grid gives its rows no more than they ask for; a spin box at its
     // text's height has arrows too small to hit.
@@ -304,6 +305,12 @@ void DefectsFoundDlg::ShowEntry(int index)
     m_DefectItem = defects.at(index);
     SceneFromVectorItem();
     ShowDefectItem();
+}
+
+void DefectsFoundDlg::ShowPictureWarning(const QString& text)
+{
+    ui->pictureWarning->setText(text);
+    ui->pictureWarning->show();
 }
 
 void DefectsFoundDlg::OpenPicture(const QString& path)

@@ -49,6 +49,8 @@ public:
     void SceneToVectorItem();
     // The working defect's picture and markings onto an emptied scene.
     void SceneFromVectorItem();
+    // A warning about the picture, shown above it until the dialog closes.
+    void ShowPictureWarning(const QString& text);
     // Shows a picture file unscaled in place of everything on the scene;
     // the working defect keeps its pictures.
     void OpenPicture(const QString& path);

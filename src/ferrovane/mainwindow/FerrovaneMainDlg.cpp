@@ -5,14 +5,13 @@
 #include "config/TestConfigDlg.h"
 #include "config/VideoTextConfigDlg.h"
 #include "defects/DefectsFoundDlg.h"
-#include "helpers/FileEnding.h"
-#include "helpers/QFileManager.h"
 #include "helpers/myHelper.h"
 #include "instruments/DebugLoginDlg.h"
 #include "instruments/MotorConfigDlg.h"
 #include "mainwindow/AlarmSound.h"
+#include "mainwindow/DefectCapture.h"
 #include "mainwindow/IconHelper.h"
-#include "mainwindow/RecordingTailWait.h"
+#include "mainwindow/RecordingSession.h"
 #include "mainwindow/TraceMapDlg.h"
 #include "mainwindow/VideoAreaLayout.h"
 #include "mainwindow/frmMessageBox.h"
@@ -22,25 +21,18 @@
 #include "records/PipeSectionTexts.h"
 #include "report/GenerateReportDlg.h"
 #include "sonar/model/CSonarModelDoc.h"
-#include "system/KeepAwake.h"
 #include "system/ReportProgramLauncher.h"
 #include "ui_FerrovaneMainDlg.h"
-#include "video/PictureFile.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace {
 constexpr int kButtonGlyphSize = 20;
@@ -64,20 +56,8 @@ constexpr int kAuxLightToggleBelow = 19;
 constexpr quint32 kSpeedAxisUp = 19999;
 constexpr quint32 kSpeedAxisDown = 45409;
 constexpr int kTipMs = 800;
-// The dropped-frames warning stays this long after the last drop.
-constexpr int kDropWarningMs = 3000;
-// A closing program waits this long at most for the recordings' last frames:
-// a full queue takes a few seconds on a busy machine.
-constexpr int kRecordingTailMs = 20000;
-// Defect pictures are stretched to this size whatever the camera's.
-constexpr QSize kDefectPictureSize(800, 500);
-constexpr int kTitleOnlyAtStart = 2;
-// The tick that hides a title block shown only at the start: the count
-// before it has passed this.
-constexpr int kTitleTicks = 10;
 constexpr float kMaxDerivedSpeed = 35;
 constexpr int kMinimumRestoredWidth = 100;
-const QString kRecordingRequester = QStringLiteral("recording");
 
 void SetCameraArrowGlyphs(CJoystickCtrl* joystick)
 {
@@ -102,6 +82,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui_FerrovaneMainDlg)
     , m_pReportLauncher(std::make_unique<ReportProgramLauncher>())
+    , m_pDefectCapture(std::make_unique<DefectCapture>(this))
 {
     ui->setupUi(this);
     ui->label_Logo->hide();
@@ -136,13 +117,7 @@ FerrovaneMainDlg::FerrovaneMainDlg(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &FerrovaneMainDlg::UpdateTime);
     m_pTimer->start(1000);
 
-    m_pDropWarningTimer = new QTimer(this);
-    m_pDropWarningTimer->setSingleShot(true);
-    connect(m_pDropWarningTimer, &QTimer::timeout, this, [this] { ui->MainVideoView->SetRecorderWarning(QString()); });
-    const VideoCtrl_HIK* camera = &doc->m_VideoCtrl_HIK;
-    connect(camera, &VideoCtrl_HIK::FramesDropped, this, &FerrovaneMainDlg::ShowDroppedFrames);
-    connect(camera, &VideoCtrl_HIK::RecordingWriteFailed, this, &FerrovaneMainDlg::RecordingWriteFailed);
-    connect(camera, &VideoCtrl_HIK::RecordingFinished, this, &FerrovaneMainDlg::LogRecordingCounts);
+    m_pRecording = new RecordingSession(ui->RecordVideoBtn, ui->MainVideoView, this);
 
     connect(ui->AuxVideoView, &CVideoView::ShowModeChanged, this, &FerrovaneMainDlg::AuxVideoShowModeChanged);
     connect(ui->MainVideoView, &CVideoView::ShowModeChanged, this, &FerrovaneMainDlg::AuxVideoShowModeChanged);
@@ -570,149 +545,6 @@ void FerrovaneMainDlg::resizeEvent(QResizeEvent* /*event*/)
     ReLayout();
 }
 
-void FerrovaneMainDlg::StartRecording()
-{
-    on_ProjectParamConfigBtn_clicked();
-    CModelDoc* doc = CModelDoc::Instance();
-    ControlParam& control = doc->m_ControlParam;
-    const SysConfigParam& sys = doc->m_SysConfigParam;
-    const QString videoPath = doc->SetVideoPathName();
-    if (!QFile::exists(doc->m_strSavePath)) {
-        myHelper::ShowTip(tr("当前视频保存路径不存在,请重设"), kTipMs);
-        return;
-    }
-    VideoCtrl_HIK& camera = doc->m_VideoCtrl_HIK;
-    camera.m_nFps = sys.nFps;
-    camera.m_nBitRate = sys.nBitRate;
-    camera.m_nGopSize = sys.nGopSize;
-    if (!sys.bDEBUG && !camera.StartRecord(videoPath)) {
-        myHelper::ShowTip(tr("录像失败"), kTipMs);
-        return;
-    }
-    if (sys.title_nShowMode != 0)
-        m_nTitleCount = 0;
-    control.bTitlesVisible = sys.title_nShowMode != 0;
-    KeepAwake::Instance().Acquire(kRecordingRequester);
-    doc->m_CurRobotState.nTimeIndex = 0;
-    if (!doc->CreateHQVFile()) {
-        myHelper::ShowTip(tr("创建HQV文件失败"), kTipMs);
-        qDebug() << "CreateHQVFile() failed.";
-    }
-    control.bRecording = true;
-    doc->RefreshOverlayState();
-    ui->RecordVideoBtn->setText(tr("停止录像"));
-    ui->MainVideoView->SetRecordState(true);
-    ui->MainVideoView->SetRecorderWarning(QString());
-
-    const QString subtitlePath = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
-    doc->m_SubtitleFile.OpenFile(subtitlePath);
-    doc->m_SubtitleFile.WriteTitles(SubtitleTitles());
-    WriteLog(QStringLiteral("StartRecord,Path:") + videoPath);
-}
-
-void FerrovaneMainDlg::ShowDroppedFrames(quint64 dropped)
-{
-    if (!CModelDoc::Instance()->m_ControlParam.bRecording)
-        return;
-    ui->MainVideoView->SetRecorderWarning(tr("录像丢帧: %1").arg(dropped));
-    m_pDropWarningTimer->start(kDropWarningMs);
-}
-
-void FerrovaneMainDlg::RecordingWriteFailed(const QString& path, const QString& error)
-{
-    WriteLog(QStringLiteral("RecordWriteFailed,") + error);
-    // The running recording ends with what its file holds; one that was
-    // still writing its last frames after its stop has ended already.
-    CModelDoc* doc = CModelDoc::Instance();
-    const QString message = tr("录像文件写入失败(磁盘已满?),录像已停止");
-    if (doc->m_ControlParam.bRecording && path == doc->m_strVideoPathName) {
-        EndRecording();
-        m_pDropWarningTimer->stop();
-        ui->MainVideoView->SetRecorderWarning(message);
-    }
-    auto* box = new frmMessageBox();
-    box->SetMessage(message + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error,
-                    frmMessageBox::kError);
-    box->open();
-}
-
-void FerrovaneMainDlg::LogRecordingCounts(const QString& /*path*/, quint64 received, quint64 encoded, quint64 dropped,
-                                          quint64 skipped)
-{
-    WriteLog(QStringLiteral("RecordFrames,received:%1,encoded:%2,dropped:%3,skipped:%4")
-                 .arg(received)
-                 .arg(encoded)
-                 .arg(dropped)
-                 .arg(skipped));
-}
-
-QString FerrovaneMainDlg::SubtitleTitles() const
-{
-    // Operator texts go in as typed: a "%2" in a site name stays "%2".
-    const CModelDoc* doc = CModelDoc::Instance();
-    const PipelineParam& pipe = doc->m_PipelineParam;
-    const QString lineBreak = QStringLiteral("\\N");
-    return doc->m_ProjectParam.strTestSite + lineBreak + QStringLiteral("DN") +
-           QString::number(pipe.nPipeSectionDiameter) + QStringLiteral("mm") + lineBreak + pipe.strStartWellID +
-           QLatin1Char('-') + pipe.strEndWellID + lineBreak + PipeSectionTexts::DirectionText(pipe.nTestDirction) +
-           QLatin1Char(' ') + PipeSectionTexts::MaterialText(pipe);
-}
-
-void FerrovaneMainDlg::StopRecording()
-{
-    auto* box = new frmMessageBox();
-    box->SetMessage(tr("确定要停止录像吗?"), frmMessageBox::kQuestion);
-    if (box->exec() != QDialog::Accepted)
-        return;
-    EndRecording();
-}
-
-void FerrovaneMainDlg::EndRecording()
-{
-    CModelDoc* doc = CModelDoc::Instance();
-    ControlParam& control = doc->m_ControlParam;
-    m_nTitleCount = 0;
-    control.bTitlesVisible = false;
-    doc->m_VideoCtrl_HIK.StopRecord();
-    control.bRecording = false;
-    doc->RefreshOverlayState();
-    ui->RecordVideoBtn->setText(tr("录像"));
-    ui->MainVideoView->SetRecordState(false);
-    doc->m_CurRobotState.nTimeIndex = 0;
-    doc->m_ModelData.ClearTrack();
-    const QVector<DefectStore::Unsaved> unsaved = doc->m_DefectStore.Finish(doc->InspectionFilePath());
-    doc->m_FileHQV.CloseFile();
-    control.fZeroDistance = 0;
-    doc->m_SubtitleFile.CloseFile();
-    WriteLog(QStringLiteral("StopRecord"));
-    KeepAwake::Instance().Release(kRecordingRequester);
-    for (const DefectStore::Unsaved& group : unsaved)
-        TellUnsavedDefects(group);
-}
-
-void FerrovaneMainDlg::TellUnsavedDefects(const DefectStore::Unsaved& unsaved)
-{
-    QStringList defects;
-    for (const CDefectItem& defect : unsaved.defects)
-        defects << defect.GetCurTime() + QLatin1Char(' ') +
-                       QString::number(double(defect.m_DefectParam.fDistance), 'f', 2) + QLatin1Char('m');
-    const QString recording =
-        QFileInfo(ReplaceFileEnding(unsaved.strInspectionPath, QStringLiteral(".hqv"), QStringLiteral(".mp4")))
-            .fileName();
-    const QString count = QString::number(unsaved.defects.size());
-    const QString list = defects.join(QStringLiteral(", "));
-    // One pass over the arguments: a "%1" in a file name stays as it is.
-    const QString text =
-        unsaved.strRecoveryPath.isEmpty()
-            ? tr("录像%1的%2个缺陷未能保存:%3\n恢复文件也无法写入,下次停止录像时再试").arg(recording, count, list)
-            : tr("录像%1的%2个缺陷未能保存到检测文件:%3\n已保存到恢复文件%4")
-                  .arg(recording, count, list, QDir::toNativeSeparators(unsaved.strRecoveryPath));
-    qWarning().noquote() << text;
-    auto* notice = new frmMessageBox();
-    notice->SetMessage(text, frmMessageBox::kError);
-    notice->exec();
-}
-
 // The slot bodies come with the behaviour they carry.
 void FerrovaneMainDlg::on_PlayVideoBtn_clicked()
 {
@@ -796,70 +628,13 @@ void FerrovaneMainDlg::on_DefectsShowBtn_clicked()
     dialog.exec();
 }
 
-QString FerrovaneMainDlg::DemonstrationPicturePath()
-{
-    // Demonstration pictures all go to one file in the cache, not into a
-    // record folder that may not exist yet.
-    const QString folder = QFileManager::getInstance()->GetTempPath();
-    if (!QDir().mkpath(folder))
-        qWarning() << "Cannot create the folder of the demonstration picture" << folder;
-    return folder + QStringLiteral("/TEST-Pic-bmp.png");
-}
-
 void FerrovaneMainDlg::on_DefectsFoundBtn_clicked()
 {
-    CModelDoc* doc = CModelDoc::Instance();
-    const bool demonstration = doc->m_SysConfigParam.bDEBUG;
-    if (!demonstration && !doc->m_ControlParam.bRecording) {
-        myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
-        return;
-    }
-    const QString picturePath = demonstration ? DemonstrationPicturePath() : doc->GetDefectPicName();
-    const QImage picture = doc->CatchPicture(picturePath, kDefectPictureSize);
-    if (picture.isNull())
-        myHelper::ShowTip(tr("抓图失败"), kTipMs);
-    // The PNG is written while the dialog opens and the operator judges: the
-    // dialog shows the picture from memory, and the defect, which takes its
-    // picture from the file, is stored only once the file is complete.
-    std::future<bool> written;
-    if (!picture.isNull())
-        written = std::async(std::launch::async,
-                             [picture, picturePath] { return PictureFile::Save(picture, picturePath, "PNG"); });
-
-    DefectsFoundDlg dialog(DefectsFoundDlg::JudgeMode, this);
-    dialog.m_DefectItem.nTimeIndex = doc->m_CurRobotState.nTimeIndex;
-    dialog.m_DefectItem.m_CurTime = QTime::currentTime();
-    doc->m_DefectParam.fDistance = doc->m_ControlParam.fDistance;
-    qDebug() << "DefectsFoundBtn Distance:" << doc->m_DefectParam.fDistance;
-    dialog.m_DefectItem.m_DefectParam = doc->m_DefectParam;
-    // Without a new picture the dialog opens on what the path holds.
-    const bool loaded = picture.isNull() ? dialog.LoadPic(picturePath) : dialog.LoadPic(picture, picturePath);
-    if (!loaded) {
-        myHelper::ShowTip(tr("加截判缺图失败"), kTipMs);
-        return;
-    }
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (written.valid() && !written.get())
-        myHelper::ShowTip(tr("抓图失败"), kTipMs);
-    if (!accepted)
-        return;
-    if (!doc->m_DefectStore.Accept(dialog.m_DefectItem))
-        myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);
-    doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
+    m_pDefectCapture->JudgeDefect();
 }
 void FerrovaneMainDlg::on_CatchPicBtn_clicked()
 {
-    CModelDoc* doc = CModelDoc::Instance();
-    const SysConfigParam& sys = doc->m_SysConfigParam;
-    // The snapshot folder is the operator's to set: it is never made here.
-    if (!QFile::exists(sys.strCatchPicPath)) {
-        myHelper::ShowTip(tr("当前截图保存路径不存在,请重设"), kTipMs);
-        return;
-    }
-    const QString path = sys.bDEBUG ? QFileManager::getInstance()->GetTempPath() + QStringLiteral("/TEST-Pic1.png")
-                                    : doc->GetCatchPicName();
-    const bool caught = doc->m_VideoCtrl_HIK.CatchPic(path);
-    myHelper::ShowTip(caught ? tr("抓图成功") : tr("抓图失败"), kTipMs);
+    DefectCapture::CatchSnapshot();
 }
 void FerrovaneMainDlg::on_FocusInBtn_clicked()
 {
@@ -880,10 +655,14 @@ void FerrovaneMainDlg::on_FarBtn_clicked()
 void FerrovaneMainDlg::on_RecordVideoBtn_clicked()
 {
     qDebug() << "Record:录像";
-    if (CModelDoc::Instance()->m_ControlParam.bRecording)
-        StopRecording();
-    else
-        StartRecording();
+    if (m_pRecording->IsRecording()) {
+        m_pRecording->Stop();
+        return;
+    }
+    // A recording starts with the project's records as the operator leaves
+    // them.
+    on_ProjectParamConfigBtn_clicked();
+    m_pRecording->Start();
 }
 void FerrovaneMainDlg::on_SysParamConfigBtn_clicked()
 {
@@ -986,11 +765,7 @@ void FerrovaneMainDlg::UpdateTime()
     if (control.bDemist && ++m_nDemistCount > control.nDemistUseTime)
         ui->bDemist->setChecked(false);
 
-    if (sys.title_nShowMode == kTitleOnlyAtStart && m_nTitleCount++ > kTitleTicks) {
-        m_nTitleCount = 0;
-        control.bTitlesVisible = false;
-        doc->RefreshOverlayState();
-    }
+    m_pRecording->CountTitleSecond();
 
     UpdatePanTiltGaugeOfAllTerrainRobot();
 
@@ -1322,20 +1097,19 @@ void FerrovaneMainDlg::closeEvent(QCloseEvent* event)
 
 bool FerrovaneMainDlg::ConfirmExit()
 {
-    CModelDoc* doc = CModelDoc::Instance();
     // The operator ends a recording with the record button, which stores its
     // defects; no way of closing the window skips that.
-    if (doc->m_ControlParam.bRecording) {
-        myHelper::ShowTip(tr("请先停止录像,再退出!"), kTipMs);
+    if (m_pRecording->RefusesClose())
         return false;
-    }
     auto* box = new frmMessageBox();
     box->SetMessage(tr("确定要退出程序吗?"), frmMessageBox::kQuestion);
     if (box->exec() != QDialog::Accepted)
         return false;
     m_bExiting = true;
     // A stopped recording may still be writing its last frames.
-    RecordingTailWait::Run(doc->m_VideoCtrl_HIK, this, kRecordingTailMs);
+    m_pRecording->WaitForLastFrames();
+
+    CModelDoc* doc = CModelDoc::Instance();
 
     WriteLog(QStringLiteral("ExitAPP,") + doc->GetVersion());
     WriteLog(QString());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/DefectStore.h"
 #include "sonar/dialogs/SonarModulMainDlg.h"
 
 #include <QDialog>
@@ -9,8 +8,10 @@
 #include <memory>
 
 class AlarmSound;
+class DefectCapture;
 class QKeyEvent;
 class QTimer;
+class RecordingSession;
 class ReportProgramLauncher;
 class SysConfigParam;
 class Ui_FerrovaneMainDlg;
@@ -19,9 +20,8 @@ class Ui_FerrovaneMainDlg;
 // image in the centre, instruments and the drive joystick on the left, lamp,
 // speed, winch and switch controls with the camera joysticks on the right,
 // and the command buttons at the bottom. It owns no device: it reaches the
-// acquisition and sonar documents of the running program. GUI thread only,
-// but for a defect picture's file, written on a thread of its own while the
-// judging dialog is open and waited for before the defect is stored.
+// acquisition and sonar documents of the running program. Its recording and
+// its captures are classes of their own that the buttons call. GUI thread.
 class FerrovaneMainDlg : public QDialog
 {
     Q_OBJECT
@@ -82,8 +82,9 @@ public slots:
     void WinchConnectStateChanged();
     void GamePadConnectedChanged(bool connected);
     void GamePadStateChanged();
-    // Every way of closing the window comes here or through closeEvent: one
-    // question, and while recording the same stop as the record button's.
+    // Every way of closing the window comes here or through closeEvent:
+    // refused while recording (the record button stops it and stores its
+    // defects), otherwise one question.
     // Escape closes nothing: the keyboard driving takes every key.
     void on_CloseBtn_clicked();
     void on_HelpBtn_clicked();
@@ -133,29 +134,10 @@ private:
     void UpdateVersionLabel();
     void ConnectCameras();
     void ShExec(const QString& strPath);
-    void StartRecording();
-    // Asks the operator, then ends the recording.
-    void StopRecording();
-    void EndRecording();
     // Refused while recording; otherwise asks the operator whether to quit
     // and, when accepted, waits for the recordings' files and stops the
     // links. False when refused or declined.
     bool ConfirmExit();
-    // The recorder's reports: dropped frames shown while drops go on; a
-    // write that failed (a full disk) shown at once, naming the file, and
-    // logged, and the running recording ended with what its file holds (a
-    // recording finishing after its stop has ended already); the counts of a
-    // recording whose file is whole into the operation log.
-    void ShowDroppedFrames(quint64 dropped);
-    void RecordingWriteFailed(const QString& path, const QString& error);
-    void LogRecordingCounts(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
-    QString SubtitleTitles() const;
-    // Where every defect picture of demonstration mode goes; its folder is
-    // made when missing.
-    static QString DemonstrationPicturePath();
-    // Tells the operator which defects of which recording its inspection
-    // file did not take, and where they are kept.
-    void TellUnsavedDefects(const DefectStore::Unsaved& unsaved);
     void AnimateDemonstration();
     void KeyPressed(const QKeyEvent& key);
     void KeyReleased(const QKeyEvent& key);
@@ -174,10 +156,8 @@ private:
 
     Ui_FerrovaneMainDlg* ui;
     QTimer* m_pTimer = nullptr;
-    QTimer* m_pDropWarningTimer = nullptr;
     int m_nTimeCount = 0;
     int m_nDemistCount = 0;
-    int m_nTitleCount = 0;
     SonarModulMainDlg m_SonarDlg;
     bool m_bMousePressed = false;
     QPoint m_ptMousePress;
@@ -187,6 +167,8 @@ private:
     // The operator agreed to quit: the close goes through.
     bool m_bExiting = false;
     std::unique_ptr<ReportProgramLauncher> m_pReportLauncher;
+    RecordingSession* m_pRecording = nullptr;
+    std::unique_ptr<DefectCapture> m_pDefectCapture;
     AlarmSound* m_pAlarmSound = nullptr;
     // Demonstration mode moves the view-position indicator and the battery
     // of the all-terrain robot without one.
