@@ -322,7 +322,9 @@ QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
 {
     Q_UNUSED(width)
     FrameOverlayKey key;
-    return GetFrameOverlay(height, key).path;
+    QDateTime shown;
+    const OverlayState state = FrameOverlayState(key, shown);
+    return OverlayText::FramePath(state, height, shown);
 }
 
 FrameOverlayKey CModelDoc::FrameOverlayNow() const
@@ -337,13 +339,20 @@ FrameOverlayKey CModelDoc::FrameOverlayNow() const
 
 FrameOverlay CModelDoc::GetFrameOverlay(int height, FrameOverlayKey& key)
 {
+    QDateTime shown;
+    const OverlayState state = FrameOverlayState(key, shown);
+    return OverlayText::FramePieces(state, height, shown);
+}
+
+OverlayState CModelDoc::FrameOverlayState(FrameOverlayKey& key, QDateTime& shown) const
+{
     QMutexLocker lock(&m_overlayLock);
     const OverlayState state = m_overlayState;
     const quint64 revision = m_overlayRevision;
     lock.unlock();
-    const QDateTime shown = OverlayTime(state.recordedSecond);
+    shown = OverlayTime(state.recordedSecond);
     key = {revision, shown.toSecsSinceEpoch()};
-    return {OverlayText::FramePath(state, height, shown), state.foreColor, state.borderColor};
+    return state;
 }
 
 QDateTime CModelDoc::OverlayTime(const QDateTime& recordedSecond) const

@@ -205,6 +205,9 @@ private:
     // The subtitle track's status line of a recorded sample.
     QString TrackStatusText(const CRobotStateItem& sample, const QDateTime& now) const;
     OverlayState CaptureOverlayState() const;
+    // The frames' copy of the overlay state, with the time it shows and the
+    // key of the frames it is laid out for.
+    OverlayState FrameOverlayState(FrameOverlayKey& key, QDateTime& shown) const;
     // The time an overlay shows: the recorded second while recording, else
     // the clock's.
     QDateTime OverlayTime(const QDateTime& recordedSecond) const;

@@ -293,7 +293,8 @@ void VideoRecorder::LayOverlay(AVFrame* frame)
         }
         overlay = m_pSource->GetFrameOverlay(size.height(), key);
     }
-    m_overlay.Render(overlay, size);
+    // Only the pieces whose text changed are painted again.
+    m_overlay.Update(overlay, size);
     m_overlayKey = key;
     m_overlayRendered = true;
     m_overlay.Blend(frame);

@@ -2,7 +2,7 @@
 
 #include "ArrivalStamps.h"
 #include "H264AviFile.h"
-#include "OverlayPlanes.h"
+#include "OverlayPieces.h"
 #include "RecordingPictures.h"
 #include "VideoOverlaySource.h"
 
@@ -148,9 +148,11 @@ private:
     // Owned by the overlay thread while a recording runs.
     std::unique_ptr<RecordingPictures> m_pPictures;
     ArrivalStamps m_stamps;
-    OverlayPlanes m_overlay;
+    int m_fps = 1;
+    OverlayPieces m_overlay;
     FrameOverlayKey m_overlayKey;
     bool m_overlayRendered = false;
+    bool m_conversionFailed = false;
     int m_nFrameCount = 1;
 
     // Owned by the encoder thread while a recording runs.
