@@ -50,7 +50,21 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
     SetProjectDefaults();
     RefreshOverlayState();
     m_VideoCtrl_HIK.SetOverlaySource(this);
+    connect(&m_VideoCtrl_HIK, &VideoCtrl_HIK::RecordingFinished, this,
+            [this](const QString& path, quint64, quint64, quint64, quint64, qint64 lengthMs) {
+                EndSubtitleTrack(path, lengthMs);
+            });
     StartAPP();
+}
+
+void CModelDoc::EndSubtitleTrack(const QString& videoPath, qint64 lengthMs)
+{
+    const QString track = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
+    // A track still being written (the program closing while it records)
+    // is left as it is.
+    if (!QFile::exists(track) || (m_SubtitleFile.isOpen() && m_SubtitleFile.fileName() == track))
+        return;
+    CFileSSA::EndAt(track, lengthMs);
 }
 
 CModelDoc::~CModelDoc()

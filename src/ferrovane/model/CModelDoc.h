@@ -189,6 +189,10 @@ public:
 
 private:
     void SetProjectDefaults();
+    // Ends the subtitle track of the recording at `videoPath`, whose file is
+    // whole, at the video's length: its seconds are the record button's
+    // ticks, and the last ones would run on past the last frame.
+    void EndSubtitleTrack(const QString& videoPath, qint64 lengthMs);
     // Lift and camera commands of the burn-in test, from the lift height and
     // camera tilt just received.
     void ApplyBurnInRule();

@@ -72,7 +72,7 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
     events.writeFailed = [this](const QString& path, const QString& error) { emit RecordingWriteFailed(path, error); };
     events.finished = [this](const QString& path, const VideoRecorder::Counts& counts, int open) {
         m_bRecording = open > 0;
-        emit RecordingFinished(path, counts.received, counts.encoded, counts.dropped, counts.skipped);
+        emit RecordingFinished(path, counts.received, counts.encoded, counts.dropped, counts.skipped, counts.lengthMs);
     };
     m_recordings.SetEvents(events);
 }

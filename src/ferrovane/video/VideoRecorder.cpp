@@ -49,7 +49,9 @@ bool VideoRecorder::Start(const QString& path, const QSize& output, const H264Av
     }
     m_pPictures = std::make_unique<RecordingPictures>(output);
     m_stamps.Restart(settings.fps);
+    m_fps = qMax(1, settings.fps);
     m_overlayRendered = false;
+    m_conversionFailed = false;
     m_nFrameCount = 1;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -219,6 +221,7 @@ void VideoRecorder::EncoderLoop()
         std::lock_guard<std::mutex> guard(m_lock);
         if (written) {
             ++m_counts.encoded;
+            m_counts.lengthMs = (next.stamp + 1) * 1000 / m_fps;
             continue;
         }
         if (!failedBefore) {

@@ -51,6 +51,8 @@ public:
         // Pictures within the time slot of the picture before them: a camera
         // faster than the recording's rate.
         quint64 skipped = 0;
+        // The file's length in milliseconds, to the end of its last frame.
+        qint64 lengthMs = 0;
     };
     // Called on the recorder's threads, some under its lock: they hand the
     // news on (a queued signal) and never call back into the recorder.
