@@ -108,6 +108,8 @@ public:
     // The camera's text-overlay configuration is not reachable on this
     // camera layer.
     bool SetText(int, int, const QString&);
+    // Stores as much of `text` as fits whole in the record's 127 bytes, with
+    // the length of what was stored, in characters.
     void SetShowString(const QString& text);
     const QByteArray& ShowString() const { return m_ShowString; }
 
