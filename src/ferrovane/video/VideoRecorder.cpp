@@ -180,7 +180,11 @@ void VideoRecorder::OverlayLoop()
         AVFrame* frame = FreeFrame();
         if (!frame ||
             ImageToAVFrame(reinterpret_cast<const uchar*>(picture.yv12->constData()), picture.size, frame) < 1) {
-            qWarning() << "Recorder: a picture of" << picture.size << "could not be converted";
+            // Said once a recording: the drops that follow are counted
+            // and logged once a second.
+            if (!m_conversionFailed)
+                qWarning() << "Recorder: a picture of" << picture.size << "could not be converted";
+            m_conversionFailed = true;
             Recycle(frame);
             std::lock_guard<std::mutex> guard(m_lock);
             NoteDropLocked(1);
