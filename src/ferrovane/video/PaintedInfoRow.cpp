@@ -44,10 +44,8 @@ void PaintedInfoRow::SetStyleFont(const QFont& font)
 
 void PaintedInfoRow::SetText(QOutlineLabel* label, const QString& text)
 {
-    // The panel sets every text on each update; measuring the row again is
-    // only worth it for a text that changed.
     const int index = m_labels.indexOf(label);
-    if (index < 0 || m_texts[index] == text)
+    if (index < 0)
         return;
     m_texts[index] = text;
     Fit();
