@@ -43,7 +43,7 @@ public:
     {
         key = FrameOverlayNow();
         const QDateTime now = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)).addSecs(key.second);
-        return {OverlayText::FramePath(m_state, height, now), m_state.foreColor, m_state.borderColor};
+        return OverlayText::FramePieces(m_state, height, now);
     }
     void DrawPicText(QImage&) override { }
 

@@ -34,7 +34,7 @@ bool BenchSimulator::Start()
                      QStringLiteral("--aux-camera-port"), QStringLiteral("0"), QStringLiteral("--sonar-port"),
                      QStringLiteral("0"), QStringLiteral("--camera-size"), QStringLiteral("2592x1520"),
                      QStringLiteral("--aux-camera-size"), QStringLiteral("320x180"), QStringLiteral("--camera-rate"),
-                     QStringLiteral("20")});
+                     QStringLiteral("20"), QStringLiteral("--pay-out-speed"), QString::number(m_payOutSpeed)});
     if (!m_process.waitForStarted()) {
         std::fprintf(stderr, "cannot start the simulator\n");
         return false;

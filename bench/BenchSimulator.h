@@ -19,6 +19,10 @@ public:
     BenchSimulator(const BenchSimulator&) = delete;
     BenchSimulator& operator=(const BenchSimulator&) = delete;
 
+    // The robot's cable pays out at this many metres a second from the
+    // start on, as in the demonstration; 0 (standing still) unless set
+    // before Start.
+    void SetPayOutSpeed(double metresPerSecond) { m_payOutSpeed = metresPerSecond; }
     // Starts it and waits for its robot, winch, sonar and cameras; false, said on
     // standard error, when they do not come.
     bool Start();
@@ -45,4 +49,5 @@ private:
     QProcess m_process;
     QByteArray m_printout;
     QMap<QString, quint16> m_ports;
+    double m_payOutSpeed = 0;
 };

@@ -1,3 +1,4 @@
+#include "BenchDisplay.h"
 #include "BenchEnvironment.h"
 #include "BenchSimulator.h"
 #include "ModalAnswerer.h"
@@ -18,20 +19,26 @@
 #include <clocale>
 #include <cstdio>
 
-// The acquisition program's main window live and recording the simulated
-// main camera at 2592x1520, 20 pictures a second, held to two processors
-// with the simulator on a third: first the live view alone, then a
-// recording of the given length; then, on the same two processors, the
-// FFmpeg tool reads the same stream for as long and scales and encodes it
-// as the recorder does. The last line gives the recorded frames a second,
-// the frames dropped, the processor time while recording, the peak memory,
-// the processor time of the live view alone and the tool's, each in percent
-// of one processor.
+// The acquisition program's main window as the operator has it in the
+// field: a new installation's settings (the title block on the picture for
+// the first ten seconds of a recording), the simulated main camera at
+// 2592x1520, 20 pictures a second, and the robot paying out cable as in the
+// demonstration, so that the distance shown moves. The program is held to
+// two processors with the simulator on a third: first the live view alone,
+// then a recording of the given length, then five recordings of ten seconds
+// back to back; then, on the same two processors, the FFmpeg tool reads the
+// same stream for as long and scales and encodes it as the recorder does.
+// The last line gives the recorded frames a second, the frames dropped, the
+// processor time while recording, the peak memory, the processor time of
+// the live view alone and the tool's, each in percent of one processor, the
+// frames dropped in the first ten seconds and in the short recordings. Every
+// count starts at a recording's first picture.
 //
 //   window_recording_bench [seconds]      (60 unless given)
 //
-// It runs offscreen unless QT_QPA_PLATFORM says otherwise (under Xvfb:
-// QT_QPA_PLATFORM=xcb). It needs three processors; on fewer it says so and
+// The window is shown under an Xvfb of its own on the xcb platform, or
+// offscreen, said so, when Xvfb is not installed; QT_QPA_PLATFORM chooses
+// another platform. It needs three processors; on fewer it says so and
 // stops.
 
 namespace {
@@ -40,6 +47,12 @@ constexpr int kDefaultSeconds = 60;
 constexpr int kStartMs = 60000;
 constexpr int kSettleMs = 3000;
 constexpr int kLiveViewMs = 10000;
+// As the demonstration lets the cable pay out.
+constexpr double kPayOutSpeed = 0.05;
+// A new installation shows the title block for this long.
+constexpr int kTitleBlockMs = 10000;
+constexpr int kShortRecordings = 5;
+constexpr int kShortRecordingMs = 10000;
 
 struct Figures
 {
@@ -47,7 +60,27 @@ struct Figures
     quint64 dropped = 0;
     double cpu = 0;
     double liveView = 0;
+    quint64 firstSecondsDropped = 0;
+    quint64 shortRecordingsDropped = 0;
     QSize output;
+};
+
+// The counts of every recording whose file was finished, in order.
+class FinishedRecordings
+{
+public:
+    explicit FinishedRecordings(VideoCtrl_HIK& camera)
+    {
+        QObject::connect(&camera, &VideoCtrl_HIK::RecordingFinished, &m_context,
+                         [this](const QString&, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped) {
+                             m_counts.push_back({received, encoded, dropped, skipped});
+                         });
+    }
+    const std::vector<VideoRecorder::Counts>& Counts() const { return m_counts; }
+
+private:
+    QObject m_context;
+    std::vector<VideoRecorder::Counts> m_counts;
 };
 
 // Processor time of `work` in percent of one processor over its wall time.
@@ -101,33 +134,70 @@ bool runProgram(const BenchSimulator& simulator, int seconds, Figures& figures)
     figures.liveView = percentWhile([] { BenchSimulator::WaitFor([] { return false; }, kLiveViewMs); });
 
     auto* record = window.findChild<QPushButton*>(QStringLiteral("RecordVideoBtn"));
+    VideoCtrl_HIK& camera = doc.m_VideoCtrl_HIK;
+    FinishedRecordings finished(camera);
+    // Records from the click for `ms` after the recording's first picture
+    // and stops it; `atTitleBlockEnd` comes when the title block leaves the
+    // picture. False when no recording started.
+    const auto recordFor = [&](int ms, const std::function<void()>& atTitleBlockEnd) {
+        {
+            // The project settings offered at the start stay as they are.
+            WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
+            record->click();
+        }
+        if (!doc.m_ControlParam.bRecording ||
+            !BenchSimulator::WaitFor([&] { return camera.RecordingCounts().received > 0; }, kStartMs))
+            return false;
+        BenchSimulator::WaitFor([] { return false; }, qMin(ms, kTitleBlockMs));
+        atTitleBlockEnd();
+        BenchSimulator::WaitFor([] { return false; }, ms - qMin(ms, kTitleBlockMs));
+        ModalAnswerer yes(true);
+        record->click();
+        return !doc.m_ControlParam.bRecording;
+    };
+
     double wall = 0;
+    bool recorded = false;
     figures.cpu = percentWhile(
         [&] {
-            {
-                // The project settings offered at the start stay as they are.
-                WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
-                record->click();
-            }
-            if (!doc.m_ControlParam.bRecording)
-                return;
-            BenchSimulator::WaitFor([] { return false; }, seconds * 1000);
-            ModalAnswerer yes(true);
-            record->click();
-            BenchSimulator::WaitFor([&] { return !doc.m_VideoCtrl_HIK.m_bRecording; }, kStartMs);
+            recorded =
+                recordFor(seconds * 1000, [&] { figures.firstSecondsDropped = camera.RecordingCounts().dropped; });
+            BenchSimulator::WaitFor([&] { return !finished.Counts().empty(); }, kStartMs);
         },
         &wall);
-    const VideoRecorder::Counts counts = doc.m_VideoCtrl_HIK.RecordingCounts();
-    if (counts.received == 0) {
+    if (!recorded || finished.Counts().size() != 1) {
         std::fprintf(stderr, "no recording of the simulated camera\n");
         return false;
     }
+    const VideoRecorder::Counts counts = finished.Counts().front();
     figures.fps = double(counts.encoded) / wall;
     figures.dropped = counts.dropped;
-    figures.output = doc.m_VideoCtrl_HIK.OutputSize();
-    std::printf("recorded: %llu frames of %llu received in %.1f s, skipped: %llu\n",
+    figures.output = camera.OutputSize();
+    std::printf("recorded: %llu frames of %llu received in %.1f s, skipped: %llu, dropped in the first %d s: %llu\n",
                 static_cast<unsigned long long>(counts.encoded), static_cast<unsigned long long>(counts.received), wall,
-                static_cast<unsigned long long>(counts.skipped));
+                static_cast<unsigned long long>(counts.skipped), kTitleBlockMs / 1000,
+                static_cast<unsigned long long>(figures.firstSecondsDropped));
+
+    // Each starts as soon as the last one stopped, while its file is still
+    // being finished.
+    for (int i = 0; i < kShortRecordings; ++i)
+        if (!recordFor(kShortRecordingMs, [] {})) {
+            std::fprintf(stderr, "short recording %d did not start or stop\n", i + 1);
+            return false;
+        }
+    BenchSimulator::WaitFor([&] { return finished.Counts().size() == 1 + kShortRecordings; }, kStartMs);
+    if (finished.Counts().size() != 1 + kShortRecordings) {
+        std::fprintf(stderr, "%zu of %d short recordings finished\n", finished.Counts().size() - 1, kShortRecordings);
+        return false;
+    }
+    for (size_t i = 1; i < finished.Counts().size(); ++i) {
+        const VideoRecorder::Counts& shortCounts = finished.Counts()[i];
+        std::printf("short recording %zu: %llu frames of %llu received, dropped: %llu\n", i,
+                    static_cast<unsigned long long>(shortCounts.encoded),
+                    static_cast<unsigned long long>(shortCounts.received),
+                    static_cast<unsigned long long>(shortCounts.dropped));
+        figures.shortRecordingsDropped += shortCounts.dropped;
+    }
     {
         // Closing asks whether to quit.
         ModalAnswerer yes(true);
@@ -169,6 +239,8 @@ int main(int argc, char** argv)
 {
     // Settings, logs and recordings of the run go to a folder of its own.
     QTemporaryDir home;
+    BenchDisplay display;
+    display.Start();
     BenchEnvironment::AcquisitionProgram(home.path());
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -176,6 +248,7 @@ int main(int argc, char** argv)
     if (seconds <= 0)
         return 2;
     BenchSimulator simulator;
+    simulator.SetPayOutSpeed(kPayOutSpeed);
     if (!simulator.StartBesideTwoProcessors())
         return 1;
 
@@ -188,8 +261,9 @@ int main(int argc, char** argv)
     if (tool <= 0)
         return 1;
     std::printf("window recording: %.1f fps, dropped: %llu, cpu: %.0f%%, peak: %.0f MB, live view: %.0f%%, tool: "
-                "%.0f%%\n",
+                "%.0f%%, first 10 s dropped: %llu, short recordings dropped: %llu\n",
                 figures.fps, static_cast<unsigned long long>(figures.dropped), figures.cpu, peak, figures.liveView,
-                tool);
+                tool, static_cast<unsigned long long>(figures.firstSecondsDropped),
+                static_cast<unsigned long long>(figures.shortRecordingsDropped));
     return 0;
 }

@@ -154,4 +154,63 @@ TEST_F(SubtitleTrackTest, DestroyingAnOpenTrackClosesItWithoutThePendingText)
     EXPECT_EQ(Lines(TrackPath()).size(), kHeaderLines);
 }
 
+struct EndCase
+{
+    const char* name;
+    qint64 lengthMs;
+    QStringList events;
+};
+
+class SubtitleEndTest : public SubtitleTrackTest, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+// A three-second track with a free text from second 2 on, ended at the
+// video's length: lines past it end there, lines that start after it go,
+// the rest of the file stays byte for byte.
+TEST_P(SubtitleEndTest, NoLineRunsPastTheVideo)
+{
+    ASSERT_TRUE(track.OpenFile(TrackPath()));
+    track.WriteTitles(QStringLiteral("Tarvick\\NDN800mm"));
+    track.SetVideoText(QStringLiteral("water"), 2);
+    for (int second = 1; second <= 3; ++second)
+        track.WriteStateText(QStringLiteral("state %1").arg(second), second, second + 1);
+    track.CloseFile();
+    const QStringList header = Lines(TrackPath()).mid(0, kHeaderLines);
+
+    EXPECT_TRUE(CFileSSA::EndAt(TrackPath(), GetParam().lengthMs));
+    EXPECT_EQ(Lines(TrackPath()).mid(0, kHeaderLines), header);
+    EXPECT_EQ(EventLines(TrackPath()), GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SubtitleEndTest,
+    ::testing::Values(
+        EndCase {"InTheLastSecond",
+                 3450,
+                 {QStringLiteral("Dialogue: Marked=0,0:00:00.00,00:00:03.45,Default,,00,0000,0900,,Tarvick\\NDN800mm"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:01.00,00:00:02.00,Default,,0000,0000,0000,,state 1"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:03.00,Default,,0000,0000,0000,,state 2"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:03.00,00:00:03.45,Default,,0000,0000,0000,,state 3"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:03.45,Default,,0000,0000,0500,,water")}},
+        EndCase {"BeforeTheLastLineStarts",
+                 2950,
+                 {QStringLiteral("Dialogue: Marked=0,0:00:00.00,00:00:02.95,Default,,00,0000,0900,,Tarvick\\NDN800mm"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:01.00,00:00:02.00,Default,,0000,0000,0000,,state 1"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:02.95,Default,,0000,0000,0000,,state 2"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:02.95,Default,,0000,0000,0500,,water")}},
+        EndCase {"OnASecond",
+                 3000,
+                 {QStringLiteral("Dialogue: Marked=0,0:00:00.00,00:00:03.00,Default,,00,0000,0900,,Tarvick\\NDN800mm"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:01.00,00:00:02.00,Default,,0000,0000,0000,,state 1"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:03.00,Default,,0000,0000,0000,,state 2"),
+                  QStringLiteral("Dialogue: Marked=0,00:00:02.00,00:00:03.00,Default,,0000,0000,0500,,water")}}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+
+TEST_F(SubtitleTrackTest, EndingATrackThatIsNotThereSaysSo)
+{
+    EXPECT_FALSE(CFileSSA::EndAt(TrackPath(), 1000));
+    EXPECT_FALSE(QFile::exists(TrackPath()));
+}
+
 } // namespace

@@ -3,13 +3,16 @@
 #include "SimRobotPart.h"
 #include "SimWinchPart.h"
 #include "SimWorld.h"
+#include "ProbedVideo.h"
 #include "TestTime.h"
 #include "camera/CameraSettings.h"
 #include "model/CModelDoc.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -79,8 +82,16 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     const QString base = video.chopped(4);
     ASSERT_TRUE(doc.m_SubtitleFile.OpenFile(base + QStringLiteral(".ssa-log")));
     doc.m_SubtitleFile.WriteTitles(QStringLiteral("Tarvick\\NDN800mm\\NWell_1-Well_2"));
-    for (int second = 0; second < 3; ++second)
+    // The record button's clock ticks once a second, here half a second
+    // after the start; the recording stops before the third second's line
+    // would show.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const auto until = [&](int ms) { TestTime::waitFor([&] { return sinceStart.elapsed() >= ms; }, ms + 5000); };
+    for (int second = 0; second < 3; ++second) {
+        until(500 + 1000 * second);
         doc.RecordTrackLog();
+    }
 
     const QString picture = doc.GetDefectPicName();
     ASSERT_TRUE(doc.CatchPicWithInfo(picture, QSize(800, 500)));
@@ -90,6 +101,7 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     defect.m_strDefectImgPath = picture;
     EXPECT_TRUE(doc.m_DefectStore.Accept(defect));
 
+    until(2800);
     doc.m_VideoCtrl_HIK.StopRecord();
     EXPECT_TRUE(doc.m_DefectStore.Finish(doc.InspectionFilePath()).isEmpty());
     doc.m_FileHQV.CloseFile();
@@ -114,18 +126,34 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
                                           "imgDataDefect IS NOT NULL")),
               QStringList {QStringLiteral("1")});
 
-    QFile track(base + QStringLiteral(".ssa-log"));
-    ASSERT_TRUE(track.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(track.readAll());
+    // Once the video is whole, no line of its track runs past its end, the
+    // title included.
+    const QString trackPath = base + QStringLiteral(".ssa-log");
+    const auto trackText = [&] {
+        QFile track(trackPath);
+        return track.open(QIODevice::ReadOnly) ? QString::fromUtf8(track.readAll()) : QString();
+    };
+    ASSERT_TRUE(TestTime::waitFor([&] { return !trackText().contains(QStringLiteral("99:00:00.00")); }, kWaitMs));
+    const QString text = trackText();
     EXPECT_TRUE(text.contains(QStringLiteral("Tarvick\\NDN800mm")));
-    for (const QString& span : {QStringLiteral("00:00:01.00,00:00:02.00"), QStringLiteral("00:00:02.00,00:00:03.00"),
-                                QStringLiteral("00:00:03.00,00:00:04.00")})
-        EXPECT_TRUE(text.contains(span)) << span.toStdString();
-
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), video});
-    ASSERT_TRUE(probe.waitForFinished(TestTime::scaled(60000)));
-    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("00:00:01.00,00:00:02.00")));
+    const ProbedVideo probed = probeVideo(video);
+    ASSERT_GT(probed.duration, 2.0);
+    const QRegularExpression event(QStringLiteral("^Dialogue: [^,]*,[^,]*,(\\d+):(\\d\\d):(\\d\\d\\.\\d\\d),"),
+                                   QRegularExpression::MultilineOption);
+    double lastEnd = 0;
+    int events = 0;
+    for (auto it = event.globalMatch(text); it.hasNext(); ++events) {
+        const QRegularExpressionMatch line = it.next();
+        const double end =
+            line.captured(1).toInt() * 3600 + line.captured(2).toInt() * 60 + line.captured(3).toDouble();
+        EXPECT_LE(end, probed.duration + 1e-6) << line.captured(0).toStdString();
+        lastEnd = qMax(lastEnd, end);
+    }
+    // The title and the first two seconds; the third second's line starts
+    // after the last frame unless a slow machine stopped late.
+    EXPECT_EQ(events, probed.duration > 3.0 ? 4 : 3);
+    EXPECT_NEAR(lastEnd, probed.duration, 0.011);
     doc.StopAPP();
 }
 

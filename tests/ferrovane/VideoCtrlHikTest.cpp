@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
@@ -319,6 +320,42 @@ TEST(MainCameraSize, OutputSizeKeepsProportionsUnderTheBoundAndStaysEven)
         SCOPED_TRACE(QStringLiteral("bound %1, %2 x %3").arg(c.bound).arg(c.width).arg(c.height).toStdString());
         EXPECT_EQ(VideoCtrl_HIK::OutputSizeFor(c.bound, c.width, c.height), c.expected);
     }
+}
+
+struct ShowStringCase
+{
+    QString text;
+    // What the record keeps, and its length in characters.
+    QString stored;
+    int length;
+};
+
+// The record takes 127 bytes of text after its first 12 and a length word at
+// byte 6: the length always names what the record holds.
+TEST(ShowString, KeepsWhatFitsWholeWithItsOwnLength)
+{
+    // The field's systems run in UTF-8.
+    QTextCodec* const before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const QString ascii127(127, QLatin1Char('a'));
+    const QString han42 = QString(42, QChar(0x6C34));
+    for (const ShowStringCase& c :
+         {ShowStringCase {QStringLiteral("K0+012.5"), QStringLiteral("K0+012.5"), 8},
+          ShowStringCase {ascii127, ascii127, 127}, ShowStringCase {ascii127 + QStringLiteral("bc"), ascii127, 127},
+          // Three bytes a character: 42 fit, the 43rd would be cut in two.
+          ShowStringCase {han42 + QStringLiteral("水水"), han42, 42},
+          ShowStringCase {QString(126, QLatin1Char('x')) + QStringLiteral("水"), QString(126, QLatin1Char('x')), 126},
+          ShowStringCase {QString(), QString(), 0}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        VideoCtrl_HIK camera;
+        camera.SetShowString(c.text);
+        const QByteArray& record = camera.ShowString();
+        EXPECT_EQ(quint8(record.at(4)) | quint8(record.at(5)) << 8, 1);
+        EXPECT_EQ(quint8(record.at(6)) | quint8(record.at(7)) << 8, c.length);
+        EXPECT_EQ(QString::fromLocal8Bit(record.constData() + 12), c.stored);
+        EXPECT_EQ(record.at(12 + 127), '\0');
+    }
+    QTextCodec::setCodecForLocale(before);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "TestTime.h"
 #include "camera/Yv12Layout.h"
 #include "model/OverlayLayer.h"
-#include "video/OverlayPlanes.h"
+#include "model/OverlayText.h"
+#include "video/OverlayPieces.h"
 #include "video/PictureScaler.h"
 #include "video/RecordingPictures.h"
 #include "video/Recordings.h"
@@ -80,10 +81,9 @@ class FixedOverlay : public VideoOverlaySource
 public:
     explicit FixedOverlay(const QString& text)
     {
-        QFont font(QStringLiteral("Sans"));
-        font.setPixelSize(28);
-        m_overlay.path.addText(10, 40, font, text);
-        m_overlay.path.addText(10, 150, font, text.toLower());
+        m_overlay.font = QFont(QStringLiteral("Sans"));
+        m_overlay.font.setPixelSize(28);
+        m_overlay.pieces = {{{{text, QPointF(10, 40)}}}, {{{text.toLower(), QPointF(10, 150)}}}};
         m_overlay.fore = QColor(250, 230, 20);
         m_overlay.border = QColor(20, 20, 160);
     }
@@ -417,7 +417,8 @@ TEST(RecordingOverlay, BlendedInYuvLooksAsPaintedInRgb)
 
     QImage rgb = RecordingPictures::Yv12ToRgb(reinterpret_cast<const uchar*>(yv12.constData()), source, output);
     ASSERT_FALSE(rgb.isNull());
-    OverlayLayer().Paint(rgb, overlay.Overlay().path, overlay.Overlay().fore, overlay.Overlay().border);
+    OverlayLayer().Paint(rgb, OverlayText::PiecesPath(overlay.Overlay().pieces, overlay.Overlay().font),
+                         overlay.Overlay().fore, overlay.Overlay().border);
     AVFrame* expected = RecordingPictures::NewFrame(output);
     ASSERT_NE(expected, nullptr);
     const PictureScaler toYuv(output, AV_PIX_FMT_RGB24, output, AV_PIX_FMT_YUV420P);
@@ -430,10 +431,10 @@ TEST(RecordingOverlay, BlendedInYuvLooksAsPaintedInRgb)
     ASSERT_NE(blended, nullptr);
     ASSERT_EQ(pictures.ImageToAVFrame(reinterpret_cast<const uchar*>(yv12.constData()), source, blended),
               output.height());
-    OverlayPlanes planesOverlay;
+    OverlayPieces pieces;
     FrameOverlayKey key;
-    planesOverlay.Render(const_cast<FixedOverlay&>(overlay).GetFrameOverlay(output.height(), key), output);
-    planesOverlay.Blend(blended);
+    pieces.Update(const_cast<FixedOverlay&>(overlay).GetFrameOverlay(output.height(), key), output);
+    pieces.Blend(blended);
 
     // The RGB path's conversion at the same size runs the fast bilinear
     // filter, which softens edges along the lines a little: both sides are

@@ -50,7 +50,21 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
     SetProjectDefaults();
     RefreshOverlayState();
     m_VideoCtrl_HIK.SetOverlaySource(this);
+    connect(&m_VideoCtrl_HIK, &VideoCtrl_HIK::RecordingFinished, this,
+            [this](const QString& path, quint64, quint64, quint64, quint64, qint64 lengthMs) {
+                EndSubtitleTrack(path, lengthMs);
+            });
     StartAPP();
+}
+
+void CModelDoc::EndSubtitleTrack(const QString& videoPath, qint64 lengthMs)
+{
+    const QString track = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
+    // A track still being written (the program closing while it records)
+    // is left as it is.
+    if (!QFile::exists(track) || (m_SubtitleFile.isOpen() && m_SubtitleFile.fileName() == track))
+        return;
+    CFileSSA::EndAt(track, lengthMs);
 }
 
 CModelDoc::~CModelDoc()
@@ -322,7 +336,9 @@ QPainterPath CModelDoc::GetVideoTextPath(int width, int height)
 {
     Q_UNUSED(width)
     FrameOverlayKey key;
-    return GetFrameOverlay(height, key).path;
+    QDateTime shown;
+    const OverlayState state = FrameOverlayState(key, shown);
+    return OverlayText::FramePath(state, height, shown);
 }
 
 FrameOverlayKey CModelDoc::FrameOverlayNow() const
@@ -337,13 +353,20 @@ FrameOverlayKey CModelDoc::FrameOverlayNow() const
 
 FrameOverlay CModelDoc::GetFrameOverlay(int height, FrameOverlayKey& key)
 {
+    QDateTime shown;
+    const OverlayState state = FrameOverlayState(key, shown);
+    return OverlayText::FramePieces(state, height, shown);
+}
+
+OverlayState CModelDoc::FrameOverlayState(FrameOverlayKey& key, QDateTime& shown) const
+{
     QMutexLocker lock(&m_overlayLock);
     const OverlayState state = m_overlayState;
     const quint64 revision = m_overlayRevision;
     lock.unlock();
-    const QDateTime shown = OverlayTime(state.recordedSecond);
+    shown = OverlayTime(state.recordedSecond);
     key = {revision, shown.toSecsSinceEpoch()};
-    return {OverlayText::FramePath(state, height, shown), state.foreColor, state.borderColor};
+    return state;
 }
 
 QDateTime CModelDoc::OverlayTime(const QDateTime& recordedSecond) const

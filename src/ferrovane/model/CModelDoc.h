@@ -189,6 +189,10 @@ public:
 
 private:
     void SetProjectDefaults();
+    // Ends the subtitle track of the recording at `videoPath`, whose file is
+    // whole, at the video's length: its seconds are the record button's
+    // ticks, and the last ones would run on past the last frame.
+    void EndSubtitleTrack(const QString& videoPath, qint64 lengthMs);
     // Lift and camera commands of the burn-in test, from the lift height and
     // camera tilt just received.
     void ApplyBurnInRule();
@@ -205,6 +209,9 @@ private:
     // The subtitle track's status line of a recorded sample.
     QString TrackStatusText(const CRobotStateItem& sample, const QDateTime& now) const;
     OverlayState CaptureOverlayState() const;
+    // The frames' copy of the overlay state, with the time it shows and the
+    // key of the frames it is laid out for.
+    OverlayState FrameOverlayState(FrameOverlayKey& key, QDateTime& shown) const;
     // The time an overlay shows: the recorded second while recording, else
     // the clock's.
     QDateTime OverlayTime(const QDateTime& recordedSecond) const;

@@ -16,44 +16,44 @@ QString Fixed2(float value)
     return QString::number(double(value), 'f', 2);
 }
 
-// Adds lines to a path, each on L rows, and remembers the bottom row of the
-// last line placed.
+// Places lines, each on L rows, and remembers the bottom row of the last
+// line placed.
 class LineCursor
 {
 public:
-    LineCursor(QPainterPath& path, const QFont& font, int step)
-        : m_path(path)
-        , m_font(font)
-        , m_step(step)
+    explicit LineCursor(int step)
+        : m_step(step)
         , m_bottom(2 * step - 1)
     {
     }
 
     int Step() const { return m_step; }
 
-    // Places a line on the rows top .. top + L - 1, baseline in the middle.
-    void PlaceAt(int top, const QString& text)
+    // A line on the rows top .. top + L - 1, baseline in the middle.
+    OverlayLine At(int top, const QString& text, qreal left = 0)
     {
         const int bottom = top + m_step - 1;
-        m_path.addText(0, (top + bottom) / 2, m_font, text);
         m_bottom = bottom;
+        return {text, QPointF(left, (top + bottom) / 2)};
     }
-    void PlaceBelow(int gap, const QString& text) { PlaceAt(m_bottom + gap, text); }
+    OverlayLine Below(int gap, const QString& text) { return At(m_bottom + gap, text); }
 
 private:
-    QPainterPath& m_path;
-    const QFont& m_font;
     const int m_step;
     int m_bottom;
 };
 
-// Date and time, pressures, distance and (when asked) laser distance, as
-// switched on; empty when nothing is.
-QString StatusLine(const OverlayState& state, const QDateTime& now, bool withLaserDistance)
+// The status line's clock, empty when switched off.
+QString ClockText(const OverlayState& state, const QDateTime& now)
+{
+    return state.showDateTime ? now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString();
+}
+
+// Pressures, distance and (when asked) laser distance, as switched on; empty
+// when nothing is.
+QString ValuesText(const OverlayState& state, bool withLaserDistance)
 {
     QString line;
-    if (state.showDateTime)
-        line += now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (state.showState) {
         if (state.fQiYa3 > 0)
             line += QStringLiteral("  M:%1bar C:%2bar U:%3bar D:%4m")
@@ -70,35 +70,52 @@ QString StatusLine(const OverlayState& state, const QDateTime& now, bool withLas
 // Recorded frames carry the title block and the laser distance; captured
 // pictures carry neither.
 enum class Target { Frame, Picture };
+// The status line as one piece, or its clock and its values as two.
+enum class StatusPieces { Whole, ClockApart };
 
-QPainterPath Layout(const OverlayState& state, int height, const QDateTime& now, Target target)
+QVector<OverlayPiece> Layout(const OverlayState& state, const QFont& font, int height, const QDateTime& now,
+                             Target target, StatusPieces status)
 {
-    QPainterPath path;
-    const QFont font = OverlayText::Font(state.subtitleFont, height);
-    LineCursor cursor(path, font, OverlayText::LineStep(font));
+    QVector<OverlayPiece> pieces;
+    LineCursor cursor(OverlayText::LineStep(font));
     const int step = cursor.Step();
     const int halfStep = step / 2;
 
-    if (!state.projectLines.isEmpty()) {
-        cursor.PlaceAt(step, state.projectLines.first());
-        for (int i = 1; i < state.projectLines.size(); ++i)
-            cursor.PlaceBelow(halfStep, state.projectLines.at(i));
+    for (int i = 0; i < state.projectLines.size(); ++i) {
+        const QString& line = state.projectLines.at(i);
+        pieces.append({{i == 0 ? cursor.At(step, line) : cursor.Below(halfStep, line)}});
     }
 
     // Each further line of free text stands half a step further off.
     const QStringList freeLines = state.videoText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int k = 1; k <= freeLines.size(); ++k)
-        cursor.PlaceBelow(k * halfStep, freeLines.at(k - 1));
+        pieces.append({{cursor.Below(k * halfStep, freeLines.at(k - 1))}});
 
-    if (target == Target::Frame && state.titlesVisible) {
+    if (target == Target::Frame && state.titlesVisible && !state.titleLines.isEmpty()) {
+        OverlayPiece titles;
         for (const OverlayTitleLine& line : state.titleLines)
-            cursor.PlaceBelow(line.item == kProjectNameItem ? step : halfStep, line.text);
+            titles.lines.append(cursor.Below(line.item == kProjectNameItem ? step : halfStep, line.text));
+        pieces.append(titles);
     }
 
-    const QString status = StatusLine(state, now, target == Target::Frame);
-    if (!status.isEmpty())
-        cursor.PlaceAt(height - 1 - step, status);
-    return path;
+    const QString clock = ClockText(state, now);
+    const QString values = ValuesText(state, target == Target::Frame);
+    const int statusTop = height - 1 - step;
+    if (status == StatusPieces::ClockApart && !clock.isEmpty() && !values.isEmpty()) {
+        // The values start where the clock's glyphs leave off, as in the
+        // whole line.
+        pieces.append({{cursor.At(statusTop, clock)}});
+        pieces.append({{cursor.At(statusTop, values, QFontMetricsF(font).horizontalAdvance(clock))}});
+    } else if (!clock.isEmpty() || !values.isEmpty()) {
+        pieces.append({{cursor.At(statusTop, clock + values)}});
+    }
+    return pieces;
+}
+
+QPainterPath WholePath(const OverlayState& state, int height, const QDateTime& now, Target target)
+{
+    const QFont font = OverlayText::Font(state.subtitleFont, height);
+    return OverlayText::PiecesPath(Layout(state, font, height, now, target, StatusPieces::Whole), font);
 }
 } // namespace
 
@@ -119,12 +136,28 @@ int OverlayText::LineStep(const QFont& font)
 
 QPainterPath OverlayText::FramePath(const OverlayState& state, int height, const QDateTime& now)
 {
-    return Layout(state, height, now, Target::Frame);
+    return WholePath(state, height, now, Target::Frame);
+}
+
+FrameOverlay OverlayText::FramePieces(const OverlayState& state, int height, const QDateTime& now)
+{
+    const QFont font = Font(state.subtitleFont, height);
+    return {font, state.foreColor, state.borderColor,
+            Layout(state, font, height, now, Target::Frame, StatusPieces::ClockApart)};
+}
+
+QPainterPath OverlayText::PiecesPath(const QVector<OverlayPiece>& pieces, const QFont& font)
+{
+    QPainterPath path;
+    for (const OverlayPiece& piece : pieces)
+        for (const OverlayLine& line : piece.lines)
+            path.addText(line.origin, font, line.text);
+    return path;
 }
 
 QPainterPath OverlayText::PicturePath(const OverlayState& state, int height, const QDateTime& now)
 {
-    return Layout(state, height, now, Target::Picture);
+    return WholePath(state, height, now, Target::Picture);
 }
 
 void OverlayText::PaintFrame(QImage& image, const QPainterPath& path, const QColor& fore, const QColor& border)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OverlayState.h"
+#include "video/VideoOverlaySource.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -27,6 +28,13 @@ public:
     // The overlay of a recorded frame: project lines, free text, title block
     // (while visible) and status line.
     static QPainterPath FramePath(const OverlayState& state, int height, const QDateTime& now);
+    // The overlay of a recorded frame in pieces: each project line and
+    // each line of free text, the title block, and the status line with its
+    // clock apart from its values, so that a value that changes leaves the
+    // other pieces as they were. Drawn together, the pieces give FramePath.
+    static FrameOverlay FramePieces(const OverlayState& state, int height, const QDateTime& now);
+    // The lines of `pieces` as glyph outlines in `font`.
+    static QPainterPath PiecesPath(const QVector<OverlayPiece>& pieces, const QFont& font);
     // The overlay of a captured picture: no title block, and the status line
     // never carries the laser distance.
     static QPainterPath PicturePath(const OverlayState& state, int height, const QDateTime& now);

@@ -1,6 +1,8 @@
 #include "CFileSSA.h"
 
 #include <QDebug>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QTime>
 
@@ -32,6 +34,27 @@ constexpr int kEndOfRecording = 999999;
 QString TrackTime(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
+}
+// An event line's start and end times, "h:mm:ss.cc".
+const QRegularExpression kEventTimes(QStringLiteral("^(Dialogue: [^,]*,)(\\d+):(\\d\\d):(\\d\\d)\\.(\\d\\d),"
+                                                    "(\\d+):(\\d\\d):(\\d\\d)\\.(\\d\\d),"));
+
+// Milliseconds of the time whose hours are the capture `first` of `match`.
+qint64 MatchedMs(const QRegularExpressionMatch& match, int first)
+{
+    const qint64 seconds = match.captured(first).toLongLong() * 3600 + match.captured(first + 1).toLongLong() * 60 +
+                           match.captured(first + 2).toLongLong();
+    return seconds * 1000 + match.captured(first + 3).toLongLong() * 10;
+}
+
+QString EventTime(qint64 ms)
+{
+    const qint64 centiseconds = ms / 10;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(centiseconds / 360000, 2, 10, QLatin1Char('0'))
+        .arg(centiseconds / 6000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(centiseconds / 100 % 60, 2, 10, QLatin1Char('0'))
+        .arg(centiseconds % 100, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -110,4 +133,34 @@ void CFileSSA::WriteText(const QString& text)
     // Each line goes to the system as it is written: a program killed in
     // the middle of a recording keeps every second of the track before it.
     flush();
+}
+
+bool CFileSSA::EndAt(const QString& path, qint64 lengthMs)
+{
+    QFile track(path);
+    if (!track.open(QIODevice::ReadOnly)) {
+        qWarning() << "Cannot read the subtitle track" << path << track.errorString();
+        return false;
+    }
+    // Every line keeps its CR; only the end times change.
+    const QStringList lines = QString::fromUtf8(track.readAll()).split(QLatin1Char('\n'));
+    track.close();
+    QStringList ended;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch times = kEventTimes.match(line);
+        if (!times.hasMatch() || MatchedMs(times, 6) <= lengthMs)
+            ended.append(line);
+        else if (MatchedMs(times, 2) < lengthMs)
+            ended.append(line.left(times.capturedEnd(5)) + QLatin1Char(',') + EventTime(lengthMs) +
+                         line.mid(times.capturedEnd(9)));
+    }
+    if (ended == lines)
+        return true;
+    QSaveFile rewritten(path);
+    const QByteArray bytes = ended.join(QLatin1Char('\n')).toUtf8();
+    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(bytes) != bytes.size() || !rewritten.commit()) {
+        qWarning() << "Cannot end the subtitle track" << path << "at the video's end:" << rewritten.errorString();
+        return false;
+    }
+    return true;
 }

@@ -34,6 +34,12 @@ public:
     // Writes the pending free text up to the end of any recording and closes
     // the file.
     void CloseFile();
+    // Ends every line of the closed track at `path` by `lengthMs` into its
+    // video, the video's length: the seconds are counted from the record
+    // button's ticks and the last ones, with the title and free text, would
+    // run on past the last frame. Lines that start after it go. False,
+    // logged, when the track cannot be read or rewritten.
+    static bool EndAt(const QString& path, qint64 lengthMs);
 
     QString m_strFilePath;
     QString m_strLastError;

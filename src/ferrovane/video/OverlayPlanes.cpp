@@ -2,6 +2,7 @@
 
 #include "model/OverlayText.h"
 
+#include <QPainter>
 #include <QRect>
 #include <cmath>
 
@@ -33,9 +34,9 @@ uint8_t toByte(double value)
     return uint8_t(qBound(0L, std::lround(value), 255L));
 }
 
-// The covered part of the frame, on even rows and columns so that its
-// chroma samples are whole.
-QRect coveredArea(const QPainterPath& path, const QSize& frameSize)
+} // namespace
+
+QRect OverlayPlanes::CoveredArea(const QPainterPath& path, const QSize& frameSize)
 {
     QRect area = path.controlPointRect()
                      .toAlignedRect()
@@ -49,19 +50,29 @@ QRect coveredArea(const QPainterPath& path, const QSize& frameSize)
     const int bottom = qMin(frameSize.height(), (area.bottom() + 2) & ~1);
     return QRect(left, top, right - left, bottom - top);
 }
-} // namespace
 
-void OverlayPlanes::Render(const FrameOverlay& overlay, const QSize& frameSize)
+void OverlayPlanes::Render(const QPainterPath& path, const QColor& fore, const QColor& border, const QSize& frameSize)
+{
+    Render(path, fore, border, frameSize, CoveredArea(path, frameSize), {});
+}
+
+void OverlayPlanes::Render(const QPainterPath& path, const QColor& fore, const QColor& border, const QSize& frameSize,
+                           const QRect& area, const QVector<QRect>& left)
 {
     m_frameSize = frameSize;
     m_luma = Plane();
     m_chroma = Plane();
-    const QRect area = coveredArea(overlay.path, frameSize);
     if (area.isEmpty())
         return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    OverlayText::PaintFrame(layer, overlay.path.translated(-area.topLeft()), overlay.fore, overlay.border);
+    OverlayText::PaintFrame(layer, path.translated(-area.topLeft()), fore, border);
+    if (!left.isEmpty()) {
+        QPainter painter(&layer);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& other : left)
+            painter.fillRect(other.translated(-area.topLeft()), Qt::transparent);
+    }
 
     for (int y = 0; y < layer.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));

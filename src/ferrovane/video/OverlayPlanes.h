@@ -1,18 +1,19 @@
 #pragma once
 
-#include "VideoOverlaySource.h"
-
+#include <QColor>
+#include <QPainterPath>
+#include <QRect>
 #include <QSize>
+#include <QVector>
 #include <cstdint>
 #include <vector>
 
 struct AVFrame;
 
-// The overlay of recorded frames as YUV 4:2:0 with its alpha, kept for the
-// runs of pixels its text covers only, and blended straight into each
-// frame's planes. Rendering lays the glyphs out and paints them once (the
-// overlay changes about once a second); blending touches a few thousand
-// pixels per line of text, not the whole frame.
+// Text over recorded frames as YUV 4:2:0 with its alpha, kept for the runs
+// of pixels the text covers only, and blended straight into each frame's
+// planes. Rendering paints the glyph outlines once; blending touches a few
+// thousand pixels per line of text, not the whole frame.
 //
 // Blending in YUV gives what painting onto the RGB picture and converting it
 // gives, within rounding: the conversion is affine, so a colour mixed with
@@ -22,9 +23,17 @@ struct AVFrame;
 class OverlayPlanes
 {
 public:
-    // Paints `overlay` for frames of `frameSize` (even sides, as 4:2:0 has
-    // them) and keeps it in YUV.
-    void Render(const FrameOverlay& overlay, const QSize& frameSize);
+    // Paints `path` filled in `fore` and outlined in `border` for frames of
+    // `frameSize` (even sides, as 4:2:0 has them) and keeps it in YUV.
+    void Render(const QPainterPath& path, const QColor& fore, const QColor& border, const QSize& frameSize);
+    // The same for the pixels of `area` (on even rows and columns) outside
+    // every rectangle of `left`, which others keep.
+    void Render(const QPainterPath& path, const QColor& fore, const QColor& border, const QSize& frameSize,
+                const QRect& area, const QVector<QRect>& left);
+    // The part of a frame of `frameSize` that painting `path` may change, on
+    // even rows and columns so that its chroma samples are whole; empty when
+    // none.
+    static QRect CoveredArea(const QPainterPath& path, const QSize& frameSize);
     // Lays the rendered overlay over a YUV420P frame of the size rendered
     // for; nothing for another size.
     void Blend(AVFrame* frame) const;

@@ -72,7 +72,7 @@ VideoCtrl_HIK::VideoCtrl_HIK(const CameraSettings& settings, const Timing& timin
     events.writeFailed = [this](const QString& path, const QString& error) { emit RecordingWriteFailed(path, error); };
     events.finished = [this](const QString& path, const VideoRecorder::Counts& counts, int open) {
         m_bRecording = open > 0;
-        emit RecordingFinished(path, counts.received, counts.encoded, counts.dropped, counts.skipped);
+        emit RecordingFinished(path, counts.received, counts.encoded, counts.dropped, counts.skipped, counts.lengthMs);
     };
     m_recordings.SetEvents(events);
 }
@@ -383,10 +383,17 @@ bool VideoCtrl_HIK::SetText(int, int, const QString&)
 
 void VideoCtrl_HIK::SetShowString(const QString& text)
 {
-    const QByteArray local = text.toLocal8Bit().left(kShowEntryMaxText);
+    // A text too long for the record is cut before its first character that
+    // does not fit whole, so that the length names the characters stored.
+    QString shown = text.left(kShowEntryMaxText);
+    QByteArray local = shown.toLocal8Bit();
+    while (local.size() > kShowEntryMaxText) {
+        shown.chop(shown.size() > 1 && QChar(shown.back()).isLowSurrogate() ? 2 : 1);
+        local = shown.toLocal8Bit();
+    }
     uchar* record = reinterpret_cast<uchar*>(m_ShowString.data());
     qToLittleEndian<quint16>(1, record + kShowEntryFlag);
-    qToLittleEndian<quint16>(quint16(text.size()), record + kShowEntryLength);
+    qToLittleEndian<quint16>(quint16(shown.size()), record + kShowEntryLength);
     memset(record + kShowEntryText, 0, kShowEntryMaxText + 1);
     memcpy(record + kShowEntryText, local.constData(), size_t(local.size()));
 }

@@ -108,6 +108,8 @@ public:
     // The camera's text-overlay configuration is not reachable on this
     // camera layer.
     bool SetText(int, int, const QString&);
+    // Stores as much of `text` as fits whole in the record's 127 bytes, with
+    // the length of what was stored, in characters.
     void SetShowString(const QString& text);
     const QByteArray& ShowString() const { return m_ShowString; }
 
@@ -182,8 +184,9 @@ signals:
     void RecordingWriteFailed(const QString& path, const QString& error);
     // The recording's file at `path` is whole, with the counts of its
     // pictures: received = encoded + dropped + skipped (a camera faster than
-    // the recording's rate).
-    void RecordingFinished(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
+    // the recording's rate), and its length in milliseconds.
+    void RecordingFinished(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped,
+                           qint64 lengthMs = 0);
 
 public slots:
     // One link check.

@@ -1,16 +1,40 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
-#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <QVector>
 #include <QtGlobal>
 
-// The text overlay as laid out for one recorded frame, with its colours.
+// One line of overlay text, its baseline starting at `origin`.
+struct OverlayLine
+{
+    QString text;
+    QPointF origin;
+
+    bool operator==(const OverlayLine& other) const { return text == other.text && origin == other.origin; }
+};
+
+// A part of the overlay that changes as a whole: one row, the clock, the
+// title block. Equal pieces in the same font and colours look the same.
+struct OverlayPiece
+{
+    QVector<OverlayLine> lines;
+
+    bool operator==(const OverlayPiece& other) const { return lines == other.lines; }
+};
+
+// The text overlay as laid out for one recorded frame, in pieces, with its
+// font and colours. Laying it out places the lines; painting them is left to
+// whoever keeps the pieces.
 struct FrameOverlay
 {
-    QPainterPath path;
+    QFont font;
     QColor fore;
     QColor border;
+    QVector<OverlayPiece> pieces;
 };
 
 // Which overlay a recorded frame carries: it changes when the overlay's
@@ -36,7 +60,8 @@ public:
     // Cheap: read for every recorded frame.
     virtual FrameOverlayKey FrameOverlayNow() const = 0;
     // The overlay of a frame `height` rows high, with the key it was laid
-    // out for.
+    // out for. It places the lines only: their glyphs are neither turned
+    // into outlines nor painted.
     virtual FrameOverlay GetFrameOverlay(int height, FrameOverlayKey& key) = 0;
     // Lays out and paints the picture overlay on `image`.
     virtual void DrawPicText(QImage& image) = 0;

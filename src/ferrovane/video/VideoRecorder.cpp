@@ -49,7 +49,9 @@ bool VideoRecorder::Start(const QString& path, const QSize& output, const H264Av
     }
     m_pPictures = std::make_unique<RecordingPictures>(output);
     m_stamps.Restart(settings.fps);
+    m_fps = qMax(1, settings.fps);
     m_overlayRendered = false;
+    m_conversionFailed = false;
     m_nFrameCount = 1;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -178,7 +180,11 @@ void VideoRecorder::OverlayLoop()
         AVFrame* frame = FreeFrame();
         if (!frame ||
             ImageToAVFrame(reinterpret_cast<const uchar*>(picture.yv12->constData()), picture.size, frame) < 1) {
-            qWarning() << "Recorder: a picture of" << picture.size << "could not be converted";
+            // Said once a recording: the drops that follow are counted
+            // and logged once a second.
+            if (!m_conversionFailed)
+                qWarning() << "Recorder: a picture of" << picture.size << "could not be converted";
+            m_conversionFailed = true;
             Recycle(frame);
             std::lock_guard<std::mutex> guard(m_lock);
             NoteDropLocked(1);
@@ -219,6 +225,7 @@ void VideoRecorder::EncoderLoop()
         std::lock_guard<std::mutex> guard(m_lock);
         if (written) {
             ++m_counts.encoded;
+            m_counts.lengthMs = (next.stamp + 1) * 1000 / m_fps;
             continue;
         }
         if (!failedBefore) {
@@ -293,7 +300,8 @@ void VideoRecorder::LayOverlay(AVFrame* frame)
         }
         overlay = m_pSource->GetFrameOverlay(size.height(), key);
     }
-    m_overlay.Render(overlay, size);
+    // Only the pieces whose text changed are painted again.
+    m_overlay.Update(overlay, size);
     m_overlayKey = key;
     m_overlayRendered = true;
     m_overlay.Blend(frame);

@@ -2,7 +2,7 @@
 
 #include "ArrivalStamps.h"
 #include "H264AviFile.h"
-#include "OverlayPlanes.h"
+#include "OverlayPieces.h"
 #include "RecordingPictures.h"
 #include "VideoOverlaySource.h"
 
@@ -51,6 +51,8 @@ public:
         // Pictures within the time slot of the picture before them: a camera
         // faster than the recording's rate.
         quint64 skipped = 0;
+        // The file's length in milliseconds, to the end of its last frame.
+        qint64 lengthMs = 0;
     };
     // Called on the recorder's threads, some under its lock: they hand the
     // news on (a queued signal) and never call back into the recorder.
@@ -148,9 +150,11 @@ private:
     // Owned by the overlay thread while a recording runs.
     std::unique_ptr<RecordingPictures> m_pPictures;
     ArrivalStamps m_stamps;
-    OverlayPlanes m_overlay;
+    int m_fps = 1;
+    OverlayPieces m_overlay;
     FrameOverlayKey m_overlayKey;
     bool m_overlayRendered = false;
+    bool m_conversionFailed = false;
     int m_nFrameCount = 1;
 
     // Owned by the encoder thread while a recording runs.
