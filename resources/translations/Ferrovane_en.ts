@@ -1428,6 +1428,17 @@ Reset</translation>
     </message>
 </context>
 <context>
+    <name>QFileManager</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>a file of that name is already there</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>（PL）破裂</source>

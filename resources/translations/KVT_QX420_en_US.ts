@@ -702,6 +702,45 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>QAddVedioThread</name>
+    <message>
+        <source>no inspection file to work on</source>
+        <translation>no inspection file to work on</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>its folder could not be made in the cache</source>
+        <translation>its folder could not be made in the cache</translation>
+    </message>
+    <message>
+        <source>the video could not be copied into the cache: %1</source>
+        <translation>the video could not be copied into the cache: %1</translation>
+    </message>
+    <message>
+        <source>the cache has %1 MB free, the video and its inspection file need %2 MB</source>
+        <translation>the cache has %1 MB free, the video and its inspection file need %2 MB</translation>
+    </message>
+    <message>
+        <source>its inspection file could not be copied into the cache: %1</source>
+        <translation>its inspection file could not be copied into the cache: %1</translation>
+    </message>
+    <message>
+        <source>its inspection file cannot be read: %1</source>
+        <translation>its inspection file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>its inspection file could not be written in the cache: %1</source>
+        <translation>its inspection file could not be written in the cache: %1</translation>
+    </message>
+    <message>
+        <source>its row could not be stored in the project database</source>
+        <translation>its row could not be stored in the project database</translation>
+    </message>
+</context>
+<context>
     <name>QDefectImgWidget</name>
     <message>
         <source>no picture</source>
@@ -995,6 +1034,17 @@ index MI</translation>
     <message>
         <source>The system settings could not be saved.</source>
         <translation>The system settings could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileManager</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>a file of that name is already there</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2739,18 @@ than 60% of the wate</translation>
         <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
         <translation>%1, the position of circumferential %2  , longitudinal length of %3m .</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 defects) in %4</source>
+        <translation>%1 %2 (%3 defects) in %4</translation>
+    </message>
+    <message>
+        <source>the videos</source>
+        <translation>the videos</translation>
+    </message>
+    <message>
+        <source>its video is not in the project, only its defects are listed</source>
+        <translation>its video is not in the project, only its defects are listed</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2877,6 +2939,10 @@ than 60% of the wate</translation>
     <message>
         <source>The report could not be written to %1</source>
         <translation>The report could not be written to %1</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>the report</translation>
     </message>
 </context>
 <context>
@@ -3146,6 +3212,10 @@ than 60% of the wate</translation>
     <message>
         <source>%1 was imported, but %2 of its defect pictures could not be written to the cache.</source>
         <translation>%1 was imported, but %2 of its defect pictures could not be written to the cache.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -702,6 +702,45 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>QAddVedioThread</name>
+    <message>
+        <source>no inspection file to work on</source>
+        <translation>没有可用的检测文件</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>its folder could not be made in the cache</source>
+        <translation>无法在缓存中创建其文件夹</translation>
+    </message>
+    <message>
+        <source>the video could not be copied into the cache: %1</source>
+        <translation>视频无法复制到缓存：%1</translation>
+    </message>
+    <message>
+        <source>the cache has %1 MB free, the video and its inspection file need %2 MB</source>
+        <translation>缓存剩余 %1 MB，视频及其检测文件需要 %2 MB</translation>
+    </message>
+    <message>
+        <source>its inspection file could not be copied into the cache: %1</source>
+        <translation>其检测文件无法复制到缓存：%1</translation>
+    </message>
+    <message>
+        <source>its inspection file cannot be read: %1</source>
+        <translation>其检测文件无法读取：%1</translation>
+    </message>
+    <message>
+        <source>its inspection file could not be written in the cache: %1</source>
+        <translation>其检测文件无法写入缓存：%1</translation>
+    </message>
+    <message>
+        <source>its row could not be stored in the project database</source>
+        <translation>其记录无法存入工程数据库</translation>
+    </message>
+</context>
+<context>
     <name>QDefectImgWidget</name>
     <message>
         <source>no picture</source>
@@ -995,6 +1034,17 @@ MI</translation>
     <message>
         <source>The system settings could not be saved.</source>
         <translation>系统设置无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileManager</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>同名文件已存在</translation>
     </message>
 </context>
 <context>
@@ -2668,6 +2718,18 @@ than 60% of the wate</source>
         <source>%1, the position of circumferential %2  , longitudinal length of %3m .</source>
         <translation>%1，环向%2位置，纵向长度%3m。</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 defects) in %4</source>
+        <translation>%4中的%1 %2（%3处缺陷）</translation>
+    </message>
+    <message>
+        <source>the videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>its video is not in the project, only its defects are listed</source>
+        <translation>其视频不在工程中，仅列出其缺陷</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2856,6 +2918,10 @@ than 60% of the wate</source>
     <message>
         <source>The report could not be written to %1</source>
         <translation>报告无法写入 %1</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>报告</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3191,10 @@ than 60% of the wate</source>
     <message>
         <source>%1 was imported, but %2 of its defect pictures could not be written to the cache.</source>
         <translation>%1 已导入，但其中 %2 张缺陷图片未能写入缓存。</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,20 @@ TEST_F(ProjectDataBase, DeletingAProjectTakesItsVideosAndTheirDefects)
               "OTHERPROJEVIDC3\n2\n2");
 }
 
-TEST_F(ProjectDataBase, RecountWritesNumbersOfTheProjectsVideos)
+// The interpretations are the defect rows the defect page lists: those of a
+// video whose row is missing too, and not a count the video row keeps.
+TEST_F(ProjectDataBase, RecountWritesNumbersOfTheProjectsVideosAndListedDefects)
 {
     CKVT_QX420DataBase* db = Open();
     const QString kEmpty = "EMPTYPROJE";
     AddProject(kProject);
     AddProject(kEmpty);
     AddVideo(kVideoA, 3, 12.5);
-    AddVideo(kVideoB, 2, 30.25);
+    AddVideo(kVideoB, 7, 30.25);
+    for (int nTime = 1; nTime <= 3; ++nTime)
+        AddDefect(kVideoA, nTime);
+    AddDefect(kVideoB, 4);
+    AddDefect(kProject + "GONE5", 5);
 
     int nVideos = -1, nPipes = -1, nStandard = -1, nInterpretations = -1;
     float fMileages = -1;
@@ -156,6 +162,11 @@ TEST_F(ProjectDataBase, DefectRowsWithoutTheirVideoStayWhenTheFileOpens)
     CKVT_QX420DataBase* db = Open();
     ASSERT_TRUE(db->UpdatePipelineInfoInDefectInfo());
 
+    // The project's counts agree with what is listed, and the section of
+    // the missing video is known for what is made from the videos.
+    EXPECT_EQ(Sqlite3("SELECT VedioNums, iInterpretationNums FROM ProjectDetail;"), "1|3");
+    EXPECT_EQ(db->GetSectionsWithoutVideo(kProject), QList<QVariantList>({{"Road", "A~B", kVideoB, 2}}));
+    EXPECT_TRUE(db->GetSectionsWithoutVideo("OTHERPROJE").isEmpty());
     EXPECT_EQ(Sqlite3("SELECT group_concat(HashCode || ':' || RoadName || ':' || PipeNum, ' ') FROM "
                       "(SELECT * FROM DefectInfo ORDER BY TimeIndex);"),
               kVideoA + "D_1:New Road:C~D " + kVideoB + "D_2:Road:A~B " + kVideoB + "D_3:Road:A~B");

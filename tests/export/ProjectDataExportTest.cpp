@@ -269,6 +269,70 @@ TEST_F(ProjectDataExport, TheClosingListGivesEachItemLeftOutWithItsReason)
     EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join("|").toStdString();
 }
 
+// Defects whose video row is missing (a database written by another
+// program): the interpretation sheet lists them like the defect page, the
+// parts made from the videos cannot hold their section and say so.
+struct SectionWithoutVideoCase
+{
+    const char* name;
+    bool bInterpretation;
+    bool bVideo;
+    QStringList lines;
+};
+
+const QString kLeftOut = " : its video is not in the project, only its defects are listed";
+
+class SectionWithoutVideo : public ProjectDataExport, public testing::WithParamInterface<SectionWithoutVideoCase>
+{
+};
+
+TEST_P(SectionWithoutVideo, IsNamedByEachPartThatLeavesItOut)
+{
+    const SectionWithoutVideoCase& c = GetParam();
+    AddTwoVideos();
+    Run("drop trigger vedio_delete");
+    Run("delete from VedioCount where VedioFileName = 'two.mp4'");
+    CKVT_QX420Setting::getInstance()->getDataExportParam().bInterpretation = c.bInterpretation;
+    CKVT_QX420Setting::getInstance()->getDataExportParam().bVideo = c.bVideo;
+    CKVT_QX420Setting::getInstance()->getDataExportParam().bImage = false;
+    OpenPage();
+    QStringList lines;
+    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
+        for (int i = 0; i < dialog->GetList()->count(); ++i)
+            lines << dialog->GetList()->item(i)->text();
+        dialog->accept();
+    });
+
+    m_page->handleDataExport();
+
+    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(ExportedFiles().filter("/video/").size(), c.bVideo ? 1 : 0);
+    QList<WorksheetModel> sheets;
+    ASSERT_TRUE(WorkbookReader::read(Workbook(), &sheets));
+    ASSERT_EQ(sheets.size(), c.bInterpretation ? 3 : 1);
+    if (c.bInterpretation) {
+        // One section evaluated; all four defects interpreted.
+        EXPECT_EQ(sheets.at(1).value(3, 1).toString(), "one.mp4");
+        EXPECT_FALSE(sheets.at(1).value(4, 0).isValid());
+        EXPECT_TRUE(sheets.at(2).value(5, 0).isValid());
+        EXPECT_FALSE(sheets.at(2).value(6, 0).isValid());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SectionWithoutVideo,
+    testing::Values(
+        SectionWithoutVideoCase {
+            "Sheets", true, false, {"Road A W1~W2 (2 defects) in Detected and evaluated information" + kLeftOut}},
+        SectionWithoutVideoCase {"Videos", false, true, {"Road A W1~W2 (2 defects) in the videos" + kLeftOut}},
+        SectionWithoutVideoCase {"SheetsAndVideos",
+                                 true,
+                                 true,
+                                 {"Road A W1~W2 (2 defects) in Detected and evaluated information" + kLeftOut,
+                                  "Road A W1~W2 (2 defects) in the videos" + kLeftOut}}),
+    [](const testing::TestParamInfo<SectionWithoutVideoCase>& info) { return info.param.name; });
+
 TEST(DataExportOutcomeDialog, AListLongerThanTheBoxScrollsDownAndWrapsALongLine)
 {
     QStringList lines;

@@ -3,6 +3,7 @@
 #include "TestTime.h"
 #include "WhenShown.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "export/QDlgExportOutcome.h"
 #include "pages/FileNameByDialog.h"
 #include "pages/QDefectImgWidget.h"
 #include "pages/QDlgDetail.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QLineEdit>
@@ -87,7 +90,16 @@ protected:
         }
     }
 
-    // Writes a report over the page's rows into a file holding "old".
+    // The video row of the defects AddDefects gives the project.
+    void AddVideoRow(int nProject)
+    {
+        Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main "
+                    "Road', 'A~B', 'v.mp4', '%1ABCDE', '%1')")
+                .arg(ProjectKey(nProject)));
+    }
+
+    // Writes a report over the page's rows into a file holding "old"; what
+    // the closing list said was left out, when it came, is kept and OK'd.
     QString Report()
     {
         const QString path = m_out.filePath("report.docx");
@@ -96,8 +108,15 @@ protected:
         old.write("old");
         old.close();
         SetFileNameChooser([path](const QString&, const QString&, bool) { return path; });
+        WhenShown<QDlgExportOutcome> outcome([this](QDlgExportOutcome* dialog) {
+            for (int i = 0; i < dialog->GetList()->count(); ++i)
+                m_leftOut << dialog->GetList()->item(i)->text();
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                m_strQuestion += label->text();
+            dialog->accept();
+        });
         m_page->on_slot_Report();
-        EXPECT_TRUE(TestTime::waitFor([this] { return !m_answer->messages().isEmpty(); }, 60000));
+        EXPECT_TRUE(TestTime::waitFor([&] { return !m_answer->messages().isEmpty() || outcome.shown(); }, 60000));
         return path;
     }
 
@@ -111,6 +130,9 @@ protected:
 
     QTemporaryDir m_out;
     QList<QUrl> m_opened;
+    // The closing list of a report that left sections out, and its texts.
+    QStringList m_leftOut;
+    QString m_strQuestion;
     std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<Page> m_page;
 };
@@ -204,6 +226,7 @@ TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileSaysWhyAndAsksNothing)
 TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
 {
     AddDefects(1, 2, "Main Road");
+    AddVideoRow(1);
     OpenPage();
 
     const QString path = Report();
@@ -217,20 +240,31 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
 }
 
 // A file written by another program may hold defect rows whose video row is
-// missing: opened again, it still lists them, steps through them and reports
-// on the project.
+// missing: opened again, it still lists them, steps through them, counts
+// them with the project's interpretations and reports on the project, saying
+// that their section has no place in the report.
 TEST_F(DefectPageTest, DefectsWithoutTheirVideoStayListedWhenTheFileIsOpenedAgain)
 {
     AddDefects(1, 2, "Main Road");
+    Run("update ProjectDetail set VedioNums = 3, iInterpretationNums = 7 where HashCode = 'K000000001'");
     CKVT_QX420DataBase::releaseInstance();
     Page& page = OpenPage();
 
     EXPECT_EQ(page.GetRowCount(), 2);
+    EXPECT_EQ(Count("select VedioNums from ProjectDetail where HashCode = 'K000000001'"), 0);
+    EXPECT_EQ(Count("select iInterpretationNums from ProjectDetail where HashCode = 'K000000001'"), 2);
     page.on_slot_itemchanged(0, 0);
     EXPECT_TRUE(page.on_slot_getNextDefectImg());
     const QString path = Report();
     EXPECT_TRUE(Content(path).startsWith("PK"));
     EXPECT_EQ(Count("select count(*) from DefectInfo"), 2);
+    EXPECT_EQ(m_leftOut, QStringList {"Main Road A~B (2 defects) in the report : its video is not in the project, "
+                                      "only its defects are listed"});
+    EXPECT_TRUE(m_strQuestion.endsWith("The report was written to " + path + ".\nDo you want to open it?"))
+        << m_strQuestion.toStdString();
+    EXPECT_TRUE(m_answer->messages().isEmpty());
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
 }
 
 TEST_F(DefectPageTest, TheReportIsSignedByTheReportWriterOfTheSystemSettings)

@@ -242,7 +242,8 @@ TEST_F(VideoImport, EachKindOfSourceGivesItsRow)
     const QList<QVedioInfo> rows = VideoSources::Import(thread, &file, files, ProjectKey(1));
 
     ASSERT_EQ(rows.size(), int(std::size(kImportCases)) - 1);
-    EXPECT_EQ(thread.GetFailedFiles(), QStringList {m_sources.Path("missing.mp4")});
+    const QList<QPair<QString, QString>> failed {{m_sources.Path("missing.mp4"), "the file does not exist"}};
+    EXPECT_EQ(thread.GetFailedFiles(), failed);
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), rows.size());
     int nRow = 0;
     for (const ImportCase& c : kImportCases) {
@@ -300,7 +301,10 @@ TEST_F(VideoImport, AFailedVideoLeavesNoFolder)
 
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().VedioFileName, "good.mp4");
-    EXPECT_EQ(thread.GetFailedFiles(), QStringList {video});
+    ASSERT_EQ(thread.GetFailedFiles().size(), 1);
+    EXPECT_EQ(thread.GetFailedFiles().first().first, video);
+    EXPECT_TRUE(thread.GetFailedFiles().first().second.startsWith("its inspection file cannot be read: "))
+        << thread.GetFailedFiles().first().second.toStdString();
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList {rows.first().HashCode});
 }

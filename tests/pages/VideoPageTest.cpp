@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "VideoSources.h"
 #include "../inspection/InspectionFixtures.h"
@@ -206,6 +207,98 @@ TEST_F(VideoPageTest, AVideoRowThatCannotBeStoredLeavesNoDefectRows)
     EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(MessageTexts().last().contains("W0.mp4"));
 }
+
+// The project's folder in the cache lies on a small disk with only so much
+// room left; what the import is told and what it leaves.
+enum class SideCar { None, Inspection, Info };
+constexpr qint64 kPage = 4096;
+
+struct FullCacheCase
+{
+    const char* name;
+    SideCar sideCar;
+    // The inspection side-car ends one byte past its last page.
+    bool bSideCarPastPage;
+    int nVideoBytes;
+    // The room left in the cache, from the video's size and the side-car's.
+    qint64 (*roomLeft)(qint64 nVideoBytes, qint64 nSideCarBytes);
+    // What the user is told after the file's name.
+    const char* reason;
+};
+
+qint64 Pages(qint64 nBytes)
+{
+    return (nBytes + kPage - 1) / kPage;
+}
+
+const FullCacheCase kFullCacheCases[] = {
+    {"TheVideoDoesNotFit", SideCar::None, false, 256 * 1024, [](qint64, qint64) { return 128 * 1024LL; },
+     "the cache has 0.1 MB free, the video and its inspection file need"},
+    {"ItsInspectionFileDoesNotFit", SideCar::Inspection, false, 64 * 1024,
+     [](qint64 nVideo, qint64 nSideCar) { return (Pages(nVideo) + Pages(nSideCar) / 2) * kPage; },
+     "the cache has 0.1 MB free, the video and its inspection file need"},
+    // The room counted in bytes is there, but the disk hands it out in
+    // pages: the copy of the inspection file runs out of it.
+    {"ItsInspectionFileRunsOutOfRoomWhileCopied", SideCar::Inspection, true, 64 * 1024 + 1,
+     [](qint64 nVideo, qint64 nSideCar) { return (Pages(nVideo) - 1 + Pages(nSideCar)) * kPage; },
+     "its inspection file could not be copied into the cache: No space left on device"},
+    {"AnEmptyInspectionFileDoesNotFit", SideCar::None, false, 64 * 1024,
+     [](qint64 nVideo, qint64) { return (Pages(nVideo) + 1) * kPage; },
+     "its inspection file could not be written in the cache"},
+    {"AnInspectionFileFromTheInformationFileDoesNotFit", SideCar::Info, false, 64 * 1024,
+     [](qint64 nVideo, qint64) { return (Pages(nVideo) + 1) * kPage; },
+     "its inspection file could not be written in the cache"},
+};
+
+class ImportIntoAFullCache : public VideoPageTest, public testing::WithParamInterface<FullCacheCase>
+{
+};
+
+TEST_P(ImportIntoAFullCache, TheVideoFailsWithItsReasonAndNothingOfItIsStored)
+{
+    const FullCacheCase& c = GetParam();
+    SmallFileSystem disk(2048);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.error();
+    // The project's cache folder is the small disk; the link goes before the
+    // disk does.
+    const QString projectFolder = CacheFolder(ProjectKey(1));
+    ASSERT_TRUE(QFile::link(disk.path(), projectFolder));
+    const std::shared_ptr<void> unlink(nullptr, [&projectFolder](void*) { QFile::remove(projectFolder); });
+    const QString video = m_sources.Video("W1-W2.mp4", c.nVideoBytes);
+    qint64 nSideCarBytes = 0;
+    if (c.sideCar == SideCar::Inspection) {
+        ASSERT_TRUE(m_sources.InspectionSideCar("W1-W2.hqv"));
+        // One byte past the file's last page: the database does not read it.
+        if (c.bSideCarPastPage) {
+            QFile sideCar(m_sources.Path("W1-W2.hqv"));
+            ASSERT_TRUE(sideCar.open(QIODevice::Append));
+            ASSERT_EQ(sideCar.write("\0", 1), 1);
+        }
+        nSideCarBytes = QFileInfo(m_sources.Path("W1-W2.hqv")).size();
+    } else if (c.sideCar == SideCar::Info) {
+        ASSERT_TRUE(m_sources.InfoSideCar("W1-W2.xml", {{"InspectAddress", "Road A"}, {"StartWellNum", "S1"}}));
+    }
+    ASSERT_TRUE(disk.fillLeaving(c.roomLeft(c.nVideoBytes, nSideCarBytes)));
+    OpenPage();
+
+    AddThroughPage({video});
+
+    EXPECT_EQ(m_page->GetRowCount(), 0);
+    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
+    EXPECT_EQ(Count("select VedioNums from ProjectDetail where HashCode = 'K000000001'"), 0);
+    // Neither the video's folder nor a half-written file is left.
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList {"filler"});
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith("1 of the 1 chosen files could not be imported:\nW1-W2.mp4 : " +
+                                                  QString(c.reason)))
+        << MessageTexts().first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportIntoAFullCache, testing::ValuesIn(kFullCacheCases),
+                         [](const testing::TestParamInfo<FullCacheCase>& info) { return info.param.name; });
 
 TEST_F(VideoPageTest, ChoosingARowLoadsItsInspectionFileOnlyWhenItChanges)
 {

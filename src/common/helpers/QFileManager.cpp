@@ -61,36 +61,49 @@ bool QFileManager::CreateFolder(const QString& strParent, const QString& strName
     return parent.mkdir(strName);
 }
 
-bool QFileManager::CopyFileTo(QString strSource, QString strDestination, bool bOverwrite)
+bool QFileManager::CopyFileTo(QString strSource, QString strDestination, bool bOverwrite, QString* pstrError)
 {
+    const auto fail = [&](const QString& strReason) {
+        qWarning() << "copy" << strSource << "to" << strDestination << "failed:" << strReason;
+        if (pstrError)
+            *pstrError = strReason;
+        return false;
+    };
     strDestination.replace('\\', '/');
     if (strSource == strDestination)
         return true;
     if (!QFile::exists(strSource))
-        return false;
+        return fail(tr("the file does not exist"));
     if (!bOverwrite && QFileInfo::exists(strDestination))
-        return false;
+        return fail(tr("a file of that name is already there"));
 
     // The copy goes to a temporary file that replaces the destination only
     // once it is complete: a failed copy leaves the old file as it was.
     QFile source(strSource);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
+    // Unbuffered, so that a write the disk refuses fails at once with the
+    // system's reason (a full disk), which a buffered commit would lose.
     QSaveFile destination(strDestination);
-    if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly)) {
-        qWarning() << "copy" << strSource << "to" << strDestination << "failed:" << source.errorString()
-                   << destination.errorString();
-        return false;
-    }
+    if (!destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(destination.errorString());
     const qint64 kChunk = 1 << 16;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() || destination.write(chunk) != chunk.size()) {
-            qWarning() << "copy" << strSource << "to" << strDestination << "failed:" << source.errorString()
-                       << destination.errorString();
-            destination.cancelWriting();
-            break;
+        if (chunk.isEmpty())
+            return fail(source.errorString());
+        // A disk that fills part way takes part of a write without an error;
+        // the write of the rest then fails with the reason.
+        for (qint64 nWritten = 0; nWritten < chunk.size();) {
+            const qint64 nTaken = destination.write(chunk.constData() + nWritten, chunk.size() - nWritten);
+            if (nTaken <= 0)
+                return fail(destination.errorString());
+            nWritten += nTaken;
         }
     }
-    return destination.commit();
+    if (!destination.commit())
+        return fail(destination.errorString());
+    return true;
 }
 
 bool QFileManager::DeleteFile(const QString& strPath)

@@ -23,7 +23,9 @@ public:
     // Makes parent/name, creating the parent with all its ancestors first;
     // false when a file stands there.
     static bool CreateFolder(const QString& strParent, const QString& strName);
-    static bool CopyFileTo(QString strSource, QString strDestination, bool bOverwrite);
+    // Copies through a temporary file that replaces the destination only
+    // when whole; false with the reason in pstrError (when given) otherwise.
+    static bool CopyFileTo(QString strSource, QString strDestination, bool bOverwrite, QString* pstrError = nullptr);
     static bool DeleteFile(const QString& strPath);
     static QString PathToFileName(const QString& strPath);
     // Removes the folder's contents and, with bRemoveSelf, the folder. Links

@@ -40,16 +40,36 @@ QString Translated(const char* szText)
 
 namespace ReportWrittenPrompt {
 
+namespace {
+
+const PromptTexts& Texts()
+{
+    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseTexts
+                                                                                                 : kEnglishTexts;
+}
+
+QString AbsolutePath(const QString& strReportPath)
+{
+    return QFileInfo(strReportPath).absoluteFilePath();
+}
+
+} // namespace
+
+QString Question(const QString& strReportPath)
+{
+    return Translated(Texts().szWritten).arg(QDir::toNativeSeparators(AbsolutePath(strReportPath)));
+}
+
+bool Open(const QString& strReportPath, DesktopOpener& opener)
+{
+    return opener.openUrl(QUrl::fromLocalFile(AbsolutePath(strReportPath)));
+}
+
 bool Offer(QWidget* parent, const QString& strReportPath, DesktopOpener& opener)
 {
-    const PromptTexts& texts = ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese
-                                   ? kChineseTexts
-                                   : kEnglishTexts;
-    const QString strFile = QFileInfo(strReportPath).absoluteFilePath();
-    const int nChoice = MyMessageBox::ShowMessage(parent, Translated(texts.szTitle),
-                                                  Translated(texts.szWritten).arg(QDir::toNativeSeparators(strFile)),
+    const int nChoice = MyMessageBox::ShowMessage(parent, Translated(Texts().szTitle), Question(strReportPath),
                                                   kInformationIcon, kOkCancelButtons, true);
-    return nChoice == MyMessageBox::ChoiceOk && opener.openUrl(QUrl::fromLocalFile(strFile));
+    return nChoice == MyMessageBox::ChoiceOk && Open(strReportPath, opener);
 }
 
 } // namespace ReportWrittenPrompt

@@ -12,5 +12,9 @@ namespace ReportWrittenPrompt {
 // Names the report's file and opens it through `opener` when the user
 // answers OK. True when it was opened.
 bool Offer(QWidget* parent, const QString& strReportPath, DesktopOpener& opener);
+// The question Offer asks, for a caller that asks it beside more.
+QString Question(const QString& strReportPath);
+// Opens the report through `opener`; true when it was opened.
+bool Open(const QString& strReportPath, DesktopOpener& opener);
 
 } // namespace ReportWrittenPrompt

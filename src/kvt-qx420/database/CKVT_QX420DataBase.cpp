@@ -110,6 +110,7 @@ CKVT_QX420DataBase* CKVT_QX420DataBase::getInstance()
         // Defect rows whose video row is missing stay: the defect page lists
         // them, and the file may come from another program.
         s_pInstance->CheckDefectInfo();
+        s_pInstance->RecountProjectsWithSectionsWithoutVideo();
     } else {
         s_pInstance->CreateDataBase(strPath);
     }
@@ -245,7 +246,7 @@ bool CKVT_QX420DataBase::UpdateProjectCountInfo(const QString& proHash, int& vid
     interpretationNums = 0;
 
     QSqlQuery query(Connection());
-    if (!Run(query, Sql::kCountProject, {{"ProHashCode", proHash}}))
+    if (!Run(query, Sql::kCountProject, {{"DefectProHashCode", proHash}, {"ProHashCode", proHash}}))
         return false;
     if (!query.next()) {
         LogFailure(query, Sql::kCountProject);
@@ -359,6 +360,32 @@ QVariantList CKVT_QX420DataBase::DefectContentRow(const QSqlRecord& defect)
 QList<QVariantList> CKVT_QX420DataBase::GetDefectKeys(const QString& proHash)
 {
     return SelectRows(Sql::kSelectDefectPictures, proHash, 5);
+}
+
+QList<QVariantList> CKVT_QX420DataBase::GetSectionsWithoutVideo(const QString& proHash)
+{
+    return SelectRows(Sql::kSelectSectionsWithoutVideo, proHash, 4);
+}
+
+void CKVT_QX420DataBase::RecountProjectsWithSectionsWithoutVideo()
+{
+    QStringList projects;
+    {
+        QSqlQuery query(Connection());
+        query.setForwardOnly(true);
+        if (!Run(query, Sql::kSelectProjectsWithDefectsWithoutVideo))
+            return;
+        while (query.next())
+            projects << query.value(0).toString();
+    }
+    for (const QString& strProject : qAsConst(projects)) {
+        int nVideos = 0;
+        int nPipes = 0;
+        float fMileages = 0;
+        int nStandard = 0;
+        int nInterpretations = 0;
+        UpdateProjectCountInfo(strProject, nVideos, nPipes, fMileages, nStandard, nInterpretations);
+    }
 }
 
 QStringList CKVT_QX420DataBase::GetVedioHashCodeFromDefectInfo(const QString& proHash)

@@ -53,6 +53,8 @@ public:
     bool UpdatePipelineInfoInDefectInfo();
     // Recounts one project's videos, pipes, metres and interpretations into
     // its ProjectDetail row; the outputs are 0 until the count succeeded.
+    // The interpretations are the project's defect rows, those whose video
+    // row is missing included, as the defect page lists them.
     bool UpdateProjectCountInfo(const QString& proHash, int& videoNums, int& pipeNums, float& mileages,
                                 int& standardInterpretationNums, int& interpretationNums);
     bool DeleteDefectItem(const QString& defectHash);
@@ -68,6 +70,11 @@ public:
     // Per defect of the project, by time index (then key, so that two reads
     // agree): road, pipe number, pipe type, picture path, time index.
     QList<QVariantList> GetDefectKeys(const QString& proHash);
+    // Per video key that defect rows of the project name and no video row
+    // has: road, pipe number, key and how many defects, in the order of
+    // their first defects. Their defects are listed, but nothing made from
+    // the videos (report, evaluation sheet, video copies) can hold them.
+    QList<QVariantList> GetSectionsWithoutVideo(const QString& proHash);
     // Per video of the project: its key, ";" and its file name.
     QStringList GetVedioHashCodeFromDefectInfo(const QString& proHash);
 
@@ -111,6 +118,10 @@ private:
     // Runs the prepared insert for each defect; the number stored.
     static int InsertDefectRows(QSqlQuery& query, const QString& roadName, const QString& videoHash,
                                 const QString& testDate, const PipelineParam& pipe, const QList<CDefectItem>& items);
+
+    // Recounts each project that holds defect rows whose video row is
+    // missing, so that its counts agree with the defect page.
+    void RecountProjectsWithSectionsWithoutVideo();
 
     static CKVT_QX420DataBase* s_pInstance;
 };

@@ -60,8 +60,14 @@ constexpr const char kUpdatePipelineInfo[] =
     "DefectInfo.VedioHashCode) ,PipeDiameter = (SELECT PipeSectionDiameter FROM VedioCount WHERE "
     "VedioCount.HashCode = DefectInfo.VedioHashCode) WHERE VedioHashCode IN (SELECT HashCode FROM VedioCount) ;";
 
-constexpr const char kCountProject[] = "SELECT COUNT(*),SUM(iDefectNums) SUM_DefectNum ,SUM(PipeSectionLen) "
-                                       "SUM_SectionLen FROM VedioCount WHERE ProHashCode =  :ProHashCode";
+// The interpretations are the project's defect rows, as the defect page lists
+// them, those whose video row is missing included.
+constexpr const char kCountProject[] =
+    "SELECT COUNT(*),(SELECT COUNT(*) FROM DefectInfo WHERE ProHashCode = :DefectProHashCode) SUM_DefectNum "
+    ",SUM(PipeSectionLen) SUM_SectionLen FROM VedioCount WHERE ProHashCode =  :ProHashCode";
+// Projects holding defect rows whose video row is missing.
+constexpr const char kSelectProjectsWithDefectsWithoutVideo[] =
+    "SELECT DISTINCT ProHashCode FROM DefectInfo WHERE VedioHashCode NOT IN (SELECT HashCode FROM VedioCount) ;";
 constexpr const char kUpdateProjectCounts[] =
     "UPDATE ProjectDetail SET VedioNums = :VedioNums ,PipeNums=:PipeNums ,Mileages=:Mileages "
     ",StandardInterpretationNums=:StandardInterpretationNums ,iInterpretationNums=:iInterpretationNums WHERE "
@@ -78,6 +84,13 @@ constexpr const char kSelectVideoKeys[] =
 constexpr const char kSelectDefectPictures[] =
     "SELECT RoadName , PipeNum , PipeType , ImagePath , TimeIndex FROM DefectInfo "
     "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
+// Per video key of the project's defect rows that no video row has: road,
+// pipe number, key and the number of its defects, in the order of their
+// first defects.
+constexpr const char kSelectSectionsWithoutVideo[] =
+    "SELECT MIN(RoadName) , MIN(PipeNum) , VedioHashCode , COUNT(*) FROM DefectInfo WHERE ProHashCode = :ProHashCode "
+    "AND VedioHashCode NOT IN (SELECT HashCode FROM VedioCount) GROUP BY VedioHashCode "
+    "ORDER BY MIN(TimeIndex) , VedioHashCode ;";
 constexpr const char kSelectVideoFileNames[] =
     "SELECT HashCode , VedioFileName FROM VedioCount WHERE ProHashCode = :ProHashCode ;";
 

@@ -11,12 +11,18 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QStorageInfo>
 
 namespace {
 // A video key is its project's key and this many more characters.
 constexpr int kVideoKeyExtra = 5;
 // OpenFile's flag for a new file with empty tables.
 constexpr int kCreateFile = 16;
+
+QString Megabytes(qint64 nBytes)
+{
+    return QString::number(double(nBytes) / (1024.0 * 1024.0), 'f', 1);
+}
 } // namespace
 
 QAddVedioThread::QAddVedioThread(QObject* parent)
@@ -50,7 +56,7 @@ void QAddVedioThread::RequestStop()
     m_bStop = true;
 }
 
-QStringList QAddVedioThread::GetFailedFiles() const
+QList<QPair<QString, QString>> QAddVedioThread::GetFailedFiles() const
 {
     QMutexLocker locker(&m_resultLock);
     return m_lstFailed;
@@ -82,6 +88,7 @@ void QAddVedioThread::run()
             break;
         m_strVedioPath = strPath;
         m_strVedioHash.clear();
+        m_strFailure.clear();
         m_nUnwrittenPictures = 0;
         if (!doAddVedio() || !FinishVideo()) {
             NoteFailure();
@@ -93,40 +100,71 @@ void QAddVedioThread::run()
     emit signal_mysuccess();
 }
 
+bool QAddVedioThread::Fail(const QString& strReason)
+{
+    m_strFailure = strReason;
+    return false;
+}
+
 void QAddVedioThread::NoteFailure()
 {
-    qWarning() << "the video could not be imported:" << m_strVedioPath;
+    qWarning() << "the video could not be imported:" << m_strVedioPath << m_strFailure;
     if (m_pFile)
         m_pFile->CloseFile();
     // Nothing of a failed video stays in the cache.
     if (!m_strVedioHash.isEmpty())
         QFileManager::getInstance()->DeleteCacheSubFolder(m_strProHash, m_strVedioHash);
     QMutexLocker locker(&m_resultLock);
-    m_lstFailed << m_strVedioPath;
+    m_lstFailed.append({m_strVedioPath, m_strFailure});
 }
 
 bool QAddVedioThread::doAddVedio()
 {
     if (!m_pFile)
-        return false;
+        return Fail(tr("no inspection file to work on"));
+    if (!QFileInfo(m_strVedioPath).isFile())
+        return Fail(tr("the file does not exist"));
     m_strVedioHash = m_strProHash + GenerateRandomString(kVideoKeyExtra);
     const QString strFolder = QFileManager::getInstance()->GetCacheFolder(m_strProHash, m_strVedioHash);
     if (strFolder.isEmpty())
+        return Fail(tr("its folder could not be made in the cache"));
+    const QString strInspectionSideCar = FindSideCar(m_strVedioPath, QStringLiteral(".hqv"));
+    if (!HasRoomFor(strFolder, strInspectionSideCar))
         return false;
     const QString strCopy = strFolder + QLatin1Char('/') + m_strVedioHash + GetFileSuffix(m_strVedioPath);
     qDebug() << "strCopyAVIPath" << strCopy;
-    if (!QFileManager::CopyFileTo(m_strVedioPath, strCopy, true))
-        return false;
+    QString strError;
+    if (!QFileManager::CopyFileTo(m_strVedioPath, strCopy, true, &strError))
+        return Fail(tr("the video could not be copied into the cache: %1").arg(strError));
     const QFileInfo source(m_strVedioPath);
     m_pFile->setAVIParam(source.fileName(), source.lastModified().toString(QStringLiteral("yyyy-MM-dd")));
-    return MakeInspectionFile(strFolder + QLatin1Char('/') + m_strVedioHash + QStringLiteral(".hqv"));
+    return MakeInspectionFile(strInspectionSideCar,
+                              strFolder + QLatin1Char('/') + m_strVedioHash + QStringLiteral(".hqv"));
 }
 
-bool QAddVedioThread::MakeInspectionFile(const QString& strInspectionPath)
+bool QAddVedioThread::HasRoomFor(const QString& strFolder, const QString& strInspectionSideCar)
 {
-    const QString strInspectionSideCar = FindSideCar(m_strVedioPath, QStringLiteral(".hqv"));
-    if (!strInspectionSideCar.isEmpty() && QFileManager::CopyFileTo(strInspectionSideCar, strInspectionPath, true))
+    // The inspection file's pictures are written beside it too, but a cache
+    // that takes the two files and not all of them is told at the end.
+    const qint64 nNeeded = QFileInfo(m_strVedioPath).size() +
+                           (strInspectionSideCar.isEmpty() ? 0 : QFileInfo(strInspectionSideCar).size());
+    const QStorageInfo storage(strFolder);
+    if (!storage.isValid() || storage.bytesAvailable() >= nNeeded)
+        return true;
+    return Fail(tr("the cache has %1 MB free, the video and its inspection file need %2 MB")
+                    .arg(Megabytes(storage.bytesAvailable()), Megabytes(nNeeded)));
+}
+
+bool QAddVedioThread::MakeInspectionFile(const QString& strInspectionSideCar, const QString& strInspectionPath)
+{
+    if (!strInspectionSideCar.isEmpty()) {
+        // A side-car that is there but cannot be taken over is no reason to
+        // store the video as if it had none.
+        QString strError;
+        if (!QFileManager::CopyFileTo(strInspectionSideCar, strInspectionPath, true, &strError))
+            return Fail(tr("its inspection file could not be copied into the cache: %1").arg(strError));
         return TakeInspectionFile(strInspectionSideCar, strInspectionPath);
+    }
 
     m_pFile->ResetContent();
     const QString strInfoSideCar = FindSideCar(m_strVedioPath, QStringLiteral(".xml"));
@@ -141,7 +179,7 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
     if (!m_pFile->OpenFile(strInspectionPath) || !m_pFile->TraversalFile()) {
         qWarning() << "the inspection file beside the video cannot be read:" << strSideCar << m_pFile->m_strLastError;
         m_pFile->CloseFile();
-        return false;
+        return Fail(tr("its inspection file cannot be read: %1").arg(m_pFile->m_strLastError));
     }
     // A record that could not be read left defaults in its place, which
     // would be stored as the section's and its defects' data.
@@ -162,13 +200,11 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
 
 bool QAddVedioThread::CreateInspectionFile(const QString& strInspectionPath, bool bWriteRecords)
 {
-    if (!m_pFile->OpenFile(strInspectionPath, kCreateFile))
-        return false;
-    if (bWriteRecords) {
-        m_pFile->UpdateProjectParam();
-        m_pFile->UpdatePipelineParam();
-    }
+    const bool bWritten = m_pFile->OpenFile(strInspectionPath, kCreateFile) &&
+                          (!bWriteRecords || (m_pFile->UpdateProjectParam() && m_pFile->UpdatePipelineParam()));
     m_pFile->CloseFile();
+    if (!bWritten)
+        return Fail(tr("its inspection file could not be written in the cache: %1").arg(m_pFile->m_strLastError));
     return true;
 }
 
@@ -178,7 +214,7 @@ bool QAddVedioThread::FinishVideo()
     const QVedioInfo row = MakeRow();
     if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
                                                                 m_pFile->m_listDefects))
-        return false;
+        return Fail(tr("its row could not be stored in the project database"));
     emit signal_addOneVideo(row);
     return true;
 }

@@ -19,6 +19,9 @@ class CFileHQV;
 // inspection file, else a video information file, else an empty one); its
 // row and its defects go into the project database in one transaction, and
 // the stored row is handed out by signal_addOneVideo, for the page to show.
+// A video whose copy, inspection file or row cannot be written (a cache
+// without room for it) fails whole: its folder goes and the reason is kept
+// for the end of the run.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -35,8 +38,9 @@ public:
     // The run stops before its next video.
     void RequestStop();
 
-    // The chosen files the last run did not import, for its end.
-    QStringList GetFailedFiles() const;
+    // The chosen files the last run did not import, each with the reason as
+    // the user reads it, for its end.
+    QList<QPair<QString, QString>> GetFailedFiles() const;
     // Each video the last run imported whose inspection file holds defect
     // pictures that could not be written into the cache: its path and how
     // many pictures. The video and its defects are stored all the same.
@@ -58,14 +62,19 @@ protected:
     bool doAddVedio();
 
 private:
+    // Whether the cache folder has room for the video and the inspection
+    // file beside it; the reason goes into the failure when not.
+    bool HasRoomFor(const QString& strFolder, const QString& strInspectionSideCar);
     // Makes the video's inspection file from its side-car, or an empty one.
-    bool MakeInspectionFile(const QString& strInspectionPath);
+    bool MakeInspectionFile(const QString& strInspectionSideCar, const QString& strInspectionPath);
     bool TakeInspectionFile(const QString& strSideCar, const QString& strInspectionPath);
     bool CreateInspectionFile(const QString& strInspectionPath, bool bWriteRecords);
     // Stores the video's row with its defects and hands the row out; false
     // when nothing could be stored.
     bool FinishVideo();
     QVedioInfo MakeRow() const;
+    // Keeps why the current video fails; false, for the caller to return.
+    bool Fail(const QString& strReason);
     void NoteFailure();
 
     CFileHQV* m_pFile = nullptr;
@@ -76,7 +85,9 @@ private:
     std::atomic_bool m_bStop {false};
     // Pictures of the current video's inspection file not written.
     int m_nUnwrittenPictures = 0;
+    // Why the current video failed.
+    QString m_strFailure;
     mutable QMutex m_resultLock;
-    QStringList m_lstFailed;
+    QList<QPair<QString, QString>> m_lstFailed;
     QList<QPair<QString, int>> m_lstUnwrittenPictures;
 };

@@ -19,6 +19,9 @@ public:
         NoUsableName,
         CopyFailed,
         SheetNotWritten,
+        // Defects listed whose video row is missing: nothing made from the
+        // video can hold their section.
+        VideoRowMissing,
     };
 
     void SetProjectFolderMade(bool bMade) { m_bProjectFolderMade = bMade; }

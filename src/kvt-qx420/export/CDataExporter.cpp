@@ -267,11 +267,25 @@ bool CDataExporter::LiesInside(const QString& file, const QString& folder)
     return !strFile.isEmpty() && !strFolder.isEmpty() && IsPathInside(strFile, strFolder);
 }
 
+void CDataExporter::NoteSectionsWithoutVideo(CDataExportOutcome& outcome, const QString& projectHash,
+                                             const QString& part)
+{
+    for (const QVariantList& section : DataBase()->GetSectionsWithoutVideo(projectHash)) {
+        qWarning() << "left out of" << part << "the video row is missing:" << section.value(2).toString();
+        outcome.Add(
+            CDataExportOutcome::VideoRowMissing,
+            QObject::tr("%1 %2 (%3 defects) in %4")
+                .arg(section.value(0).toString(), section.value(1).toString(), section.value(3).toString(), part));
+    }
+}
+
 void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder,
                                 bool forVideo)
 {
     bool bIllegalFolder = false;
     for (const QStringList& project : projects) {
+        if (forVideo)
+            NoteSectionsWithoutVideo(m_outcome, project.value(1), QObject::tr("the videos"));
         const QList<MediaItem> items = ListMedia(project.value(1), forVideo);
         const QHash<QString, QString> pictureNames =
             forVideo ? QHash<QString, QString>() : ProjectPictureNames(*options, project.value(1));
@@ -366,6 +380,7 @@ void CDataExporter::ExportEvaluationInfo(const Projects& projects, const CDataEx
     const QDate date = Now().date();
     for (const QStringList& project : projects) {
         const QString strProjectHash = project.value(1);
+        NoteSectionsWithoutVideo(m_outcome, strProjectHash, strSheetName);
         QVariantList rows;
         for (const QVariantList& video : DataBase()->GetVideoKeys(strProjectHash)) {
             QVariantList row = BuildEvaluationRows(strProjectHash, video.value(4).toString());

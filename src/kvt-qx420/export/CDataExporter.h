@@ -82,6 +82,11 @@ public:
     // picture under its exported name (pictureNames by stored path).
     static void CompleteInterpretationRow(QVariantList& values, const QHash<QString, QString>& pictureNames);
 
+    // Notes in the outcome each section of the project whose defects are
+    // listed but whose video row is missing, as left out of `part` (the
+    // report, a sheet, the videos), which is made from the videos.
+    static void NoteSectionsWithoutVideo(CDataExportOutcome& outcome, const QString& projectHash, const QString& part);
+
     // F/P/date_P_sheet.xlsx; empty when the project's name is no usable name.
     static QString WorkbookPath(const QString& folder, const QString& project, const QDate& date);
 

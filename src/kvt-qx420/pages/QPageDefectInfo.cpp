@@ -7,6 +7,8 @@
 #include "QMyTableView.h"
 #include "SqlTextLiteral.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "export/CDataExporter.h"
+#include "export/QDlgExportOutcome.h"
 #include "report/QExportReportThread.h"
 #include "report/ReportWrittenPrompt.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -291,6 +293,10 @@ void QPageDefectInfo::on_slot_Report()
     // A file already there is replaced only by a report that was written.
     Settings()->setLastExportPath(strPath);
     m_strReportPath = strPath;
+    // The report is made from the videos: defects listed without theirs
+    // have no section in it.
+    m_reportOutcome = CDataExportOutcome();
+    CDataExporter::NoteSectionsWithoutVideo(m_reportOutcome, m_strProjectHashCode, tr("the report"));
 
     m_pReportThread = ThreadFactory() ? ThreadFactory()(this) : new QExportReportThread(this);
     connect(m_pReportThread, &QExportReportThread::signal_mysuccess, this, &QPageDefectInfo::on_slot_Report_Successed);
@@ -308,6 +314,12 @@ void QPageDefectInfo::on_slot_Report_Successed()
         MyMessageBox::ShowMessage(this, tr("Error"), strText, IconError, ButtonOk, true);
         return;
     }
-    ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
+    if (m_reportOutcome.IsComplete()) {
+        ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
+    } else {
+        QDlgExportOutcome dialog(m_reportOutcome.Lines(), ReportWrittenPrompt::Question(m_strReportPath), this);
+        if (dialog.exec() == QDialog::Accepted)
+            ReportWrittenPrompt::Open(m_strReportPath, *m_pOpener);
+    }
     Settings()->setLastExportPath(m_strReportPath);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QPageChild.h"
+#include "export/CDataExportOutcome.h"
 #include "settings/CDataExportParam.h"
 
 #include <functional>
@@ -72,6 +73,8 @@ private:
 
     QDlgDetail* m_pDetailDialog = nullptr;
     QString m_strReportPath;
+    // The sections the report being written leaves out, and why.
+    CDataExportOutcome m_reportOutcome;
     QExportReportThread* m_pReportThread = nullptr;
     std::unique_ptr<DesktopOpener> m_pOpener;
 };

@@ -394,8 +394,8 @@ void QPageVedioInfo::on_slot_AddVedioThread_finished()
 void QPageVedioInfo::ReportImportProblems()
 {
     QStringList failed;
-    for (const QString& strPath : m_pAddThread->GetFailedFiles())
-        failed << QFileInfo(strPath).fileName();
+    for (const QPair<QString, QString>& video : m_pAddThread->GetFailedFiles())
+        failed << tr("%1 : %2").arg(QFileInfo(video.first).fileName(), video.second);
     QStringList lines;
     if (!failed.isEmpty())
         lines << tr("%1 of the %2 chosen files could not be imported:").arg(failed.size()).arg(m_nChosenFiles)
