@@ -2751,6 +2751,10 @@ than 60% of the wate</translation>
         <source>its video is not in the project, only its defects are listed</source>
         <translation>its video is not in the project, only its defects are listed</translation>
     </message>
+    <message>
+        <source>its inspection file cannot be read</source>
+        <translation>its inspection file cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>

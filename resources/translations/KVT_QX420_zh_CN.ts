@@ -2730,6 +2730,10 @@ than 60% of the wate</source>
         <source>its video is not in the project, only its defects are listed</source>
         <translation>其视频不在工程中，仅列出其缺陷</translation>
     </message>
+    <message>
+        <source>its inspection file cannot be read</source>
+        <translation>其检测文件无法读取</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>

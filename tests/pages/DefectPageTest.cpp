@@ -1,5 +1,6 @@
 #include "../report/ReportDocument.h"
 #include "PageFixture.h"
+#include "VideoSources.h"
 #include "TestTime.h"
 #include "WhenShown.h"
 #include "database/CKVT_QX420DataBase.h"
@@ -98,6 +99,21 @@ protected:
                 .arg(ProjectKey(nProject)));
     }
 
+    // The inspection file of the video AddVideoRow gives the project, in
+    // the cache where the import puts it, spoilt by the SQL statement when
+    // one is given; its path, empty when it could not be made.
+    QString CacheInspectionFile(int nProject, const QString& spoil = QString())
+    {
+        const QString key = ProjectKey(nProject) + "ABCDE";
+        const QString folder = CacheFolder(ProjectKey(nProject)) + "/" + key;
+        const QString path = folder + "/" + key + ".hqv";
+        if (!QDir().mkpath(folder) || !m_sources.InspectionSideCar("section.hqv") ||
+            !QFile::copy(m_sources.Path("section.hqv"), path) ||
+            (!spoil.isEmpty() && !InspectionFixtures::Exec(path, spoil)))
+            return QString();
+        return path;
+    }
+
     // Writes a report over the page's rows into a file holding "old"; what
     // the closing list said was left out, when it came, is kept and OK'd.
     QString Report()
@@ -129,6 +145,7 @@ protected:
     CKVT_QX420Setting* Settings() { return CKVT_QX420Setting::getInstance(); }
 
     QTemporaryDir m_out;
+    VideoSources m_sources;
     QList<QUrl> m_opened;
     // The closing list of a report that left sections out, and its texts.
     QStringList m_leftOut;
@@ -227,16 +244,60 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
 {
     AddDefects(1, 2, "Main Road");
     AddVideoRow(1);
+    ASSERT_FALSE(CacheInspectionFile(1).isEmpty());
     OpenPage();
 
     const QString path = Report();
 
     EXPECT_TRUE(Content(path).startsWith("PK"));
+    EXPECT_EQ(m_leftOut, QStringList());
     ASSERT_EQ(m_answer->messages().size(), 1);
     EXPECT_EQ(m_answer->messages().first().title, "Prompt");
     EXPECT_TRUE(m_answer->messages().first().text.contains(path));
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+}
+
+// A section whose inspection file cannot be read, or is gone, has no place
+// in the report: the report is written from the rest and the closing list
+// names the file and why it was left out.
+TEST_F(DefectPageTest, AnInspectionFileThatCannotBeReadIsNamedWhereTheReportLeavesItOut)
+{
+    const struct
+    {
+        const char* name;
+        const char* spoil;
+        const char* said;
+    } cases[] = {
+        {"half record", "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)",
+         "strParam of PipelineParam refused: line "},
+        {"file gone", nullptr, "there is no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run("delete from DefectInfo");
+        Run("delete from VedioCount");
+        QDir(CacheFolder(ProjectKey(1))).removeRecursively();
+        m_leftOut.clear();
+        m_answer.reset();
+        m_answer = std::make_unique<MessageBoxAnswer>(0);
+        AddDefects(1, 2, "Main Road");
+        AddVideoRow(1);
+        const QString file =
+            c.spoil ? CacheInspectionFile(1, c.spoil)
+                    : CacheFolder(ProjectKey(1)) + "/" + ProjectKey(1) + "ABCDE/" + ProjectKey(1) + "ABCDE.hqv";
+        ASSERT_FALSE(file.isEmpty());
+        OpenPage();
+
+        const QString path = Report();
+
+        EXPECT_TRUE(Content(path).startsWith("PK"));
+        ASSERT_EQ(m_leftOut.size(), 1) << m_leftOut.join('\n').toStdString();
+        EXPECT_TRUE(m_leftOut.first().startsWith(file + " (")) << m_leftOut.first().toStdString();
+        EXPECT_TRUE(m_leftOut.first().contains(c.said)) << m_leftOut.first().toStdString();
+        EXPECT_TRUE(m_leftOut.first().endsWith(" : its inspection file cannot be read"))
+            << m_leftOut.first().toStdString();
+    }
 }
 
 // A file written by another program may hold defect rows whose video row is

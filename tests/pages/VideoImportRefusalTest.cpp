@@ -61,7 +61,10 @@ TEST_P(VideoImportRefusal, AVideoWhoseInspectionFileHoldsAnUnreadableRecordIsRef
 
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().VedioFileName, "good.mp4");
-    EXPECT_EQ(thread.GetFailedFiles(), QStringList {spoilt});
+    const QList<QPair<QString, QString>> failed = thread.GetFailedFiles();
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().first, spoilt);
+    EXPECT_TRUE(failed.first().second.contains(GetParam().said)) << failed.first().second.toStdString();
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList {rows.first().HashCode});
     const QStringList refusals = log.messages().filter(m_sources.Path("spoilt.hqv")).filter(GetParam().said);

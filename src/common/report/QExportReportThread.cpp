@@ -51,51 +51,54 @@ void QExportReportThread::StartReport(const QString& strCacheFolder, const QStri
         if (!strPath.isEmpty())
             m_vecRecords.append({strPath, strEntry.mid(nSeparator + 1)});
     }
-    SetOutcome(false, CModelReport::ReportError::None, QString());
+    SetOutcome(Outcome());
     start(QThread::InheritPriority);
 }
 
 void QExportReportThread::run()
 {
-    bool bWritten = false;
-    CModelReport::ReportError error = CModelReport::ReportError::None;
-    QString strTemplateFailure;
+    Outcome outcome;
     {
         CModelReport model;
         if (!m_strTemplateFolder.isEmpty())
             model.SetTemplateFolder(m_strTemplateFolder);
         for (const auto& record : qAsConst(m_vecRecords))
-            model.InsertReportItem(record.first, record.second);
-        bWritten = model.GenerateReport(m_strOutFile);
-        error = model.LastReportError();
-        strTemplateFailure = model.TemplateFailure();
+            if (!model.InsertReportItem(record.first, record.second))
+                outcome.leftOut.append({record.first, model.InsertFailure()});
+        outcome.bWritten = model.GenerateReport(m_strOutFile);
+        outcome.error = model.LastReportError();
+        outcome.strTemplateFailure = model.TemplateFailure();
     }
-    SetOutcome(bWritten, error, strTemplateFailure);
+    SetOutcome(outcome);
     emit signal_mysuccess();
 }
 
-void QExportReportThread::SetOutcome(bool bWritten, CModelReport::ReportError error, const QString& strTemplateFailure)
+void QExportReportThread::SetOutcome(const Outcome& outcome)
 {
     const QMutexLocker locker(&m_outcomeLock);
-    m_bWritten = bWritten;
-    m_error = error;
-    m_strTemplateFailure = strTemplateFailure;
+    m_outcome = outcome;
 }
 
 bool QExportReportThread::IsReportWritten() const
 {
     const QMutexLocker locker(&m_outcomeLock);
-    return m_bWritten;
+    return m_outcome.bWritten;
 }
 
 CModelReport::ReportError QExportReportThread::GetReportError() const
 {
     const QMutexLocker locker(&m_outcomeLock);
-    return m_error;
+    return m_outcome.error;
 }
 
 QString QExportReportThread::GetTemplateFailure() const
 {
     const QMutexLocker locker(&m_outcomeLock);
-    return m_strTemplateFailure;
+    return m_outcome.strTemplateFailure;
+}
+
+QList<QPair<QString, QString>> QExportReportThread::GetLeftOutFiles() const
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    return m_outcome.leftOut;
 }

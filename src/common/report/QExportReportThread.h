@@ -39,6 +39,9 @@ public:
     CModelReport::ReportError GetReportError() const;
     // After TemplateUnreadable: which template and what is wrong with it.
     QString GetTemplateFailure() const;
+    // Each record file the report left out, as it could not be read, and
+    // why.
+    QList<QPair<QString, QString>> GetLeftOutFiles() const;
 
     // The record file of an entry's key, or empty for a key refused.
     static QString RecordPathOf(const QString& strCacheFolder, const QString& strKey);
@@ -50,7 +53,14 @@ protected:
     void run() override;
 
 private:
-    void SetOutcome(bool bWritten, CModelReport::ReportError error, const QString& strTemplateFailure);
+    struct Outcome
+    {
+        bool bWritten = false;
+        CModelReport::ReportError error = CModelReport::ReportError::None;
+        QString strTemplateFailure;
+        QList<QPair<QString, QString>> leftOut;
+    };
+    void SetOutcome(const Outcome& outcome);
 
     QString m_strOutFile;
     QString m_strTemplateFolder;
@@ -58,7 +68,5 @@ private:
     QVector<QPair<QString, QString>> m_vecRecords;
 
     mutable QMutex m_outcomeLock;
-    bool m_bWritten = false;
-    CModelReport::ReportError m_error = CModelReport::ReportError::None;
-    QString m_strTemplateFailure;
+    Outcome m_outcome;
 };

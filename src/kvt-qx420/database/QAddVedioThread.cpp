@@ -184,10 +184,10 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
     // A record that could not be read left defaults in its place, which
     // would be stored as the section's and its defects' data.
     if (!m_pFile->RefusedRecords().isEmpty()) {
-        qWarning().noquote() << "the inspection file beside the video is refused:" << strSideCar
-                             << m_pFile->RefusedRecords().join(QStringLiteral("; "));
+        const QString strRefused = m_pFile->RefusedRecords().join(QStringLiteral("; "));
+        qWarning().noquote() << "the inspection file beside the video is refused:" << strSideCar << strRefused;
         m_pFile->CloseFile();
-        return false;
+        return Fail(tr("its inspection file cannot be read: %1").arg(strRefused));
     }
     // The file was read whole; a picture that could not be written is told
     // at the end of the run.

@@ -49,6 +49,8 @@ QString CDataExportOutcome::ReasonText(Reason reason)
         return QObject::tr("could not be copied");
     case SheetNotWritten:
         return QObject::tr("sheet not written");
+    case Unreadable:
+        return QObject::tr("its inspection file cannot be read");
     case VideoRowMissing:
         return QObject::tr("its video is not in the project, only its defects are listed");
     }

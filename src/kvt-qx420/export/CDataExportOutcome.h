@@ -22,6 +22,9 @@ public:
         // Defects listed whose video row is missing: nothing made from the
         // video can hold their section.
         VideoRowMissing,
+        // An inspection file that could not be read: its section is left out
+        // of the report.
+        Unreadable,
     };
 
     void SetProjectFolderMade(bool bMade) { m_bProjectFolderMade = bMade; }

@@ -314,6 +314,8 @@ void QPageDefectInfo::on_slot_Report_Successed()
         MyMessageBox::ShowMessage(this, tr("Error"), strText, IconError, ButtonOk, true);
         return;
     }
+    for (const auto& file : m_pReportThread->GetLeftOutFiles())
+        m_reportOutcome.Add(CDataExportOutcome::Unreadable, QStringLiteral("%1 (%2)").arg(file.first, file.second));
     if (m_reportOutcome.IsComplete()) {
         ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
     } else {
