@@ -19,7 +19,8 @@ QByteArray pipeRobotReply()
 } // namespace
 
 // The link thread frames every read; a burst of replies with some line noise
-// in between is what a congested link delivers.
+// in between is what a congested link delivers. The cost per byte stays the
+// same from one reply to a socket buffer full of them.
 static void FrameSplitterBurst(benchmark::State& state)
 {
     const QByteArray reply = pipeRobotReply();
@@ -33,4 +34,4 @@ static void FrameSplitterBurst(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * burst.size());
 }
-BENCHMARK(FrameSplitterBurst)->Arg(1)->Arg(16)->Arg(256);
+BENCHMARK(FrameSplitterBurst)->Arg(1)->Arg(16)->Arg(256)->Arg(16384);

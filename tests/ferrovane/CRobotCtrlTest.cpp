@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -154,6 +156,31 @@ TEST(LinkRead, AFloodingPeerLeavesOneNoticeWaitingForTheBusyGuiThread)
         EXPECT_EQ(notices, 2) << c.what;
         EXPECT_EQ(seen, kept(link, c.mode)) << c.what;
     }
+}
+
+// A peer on the loopback that sends far more than the link's read buffer
+// holds, replies and junk as fast as the network takes them: the link reads
+// it all in turn and keeps the flood's last reply.
+TEST(LinkRead, AFloodingPeerIsReadToItsLastReply)
+{
+    QByteArray flood;
+    for (int i = 0; flood.size() < 64 * CRobotCtrl::kReadBufferBytes; ++i)
+        flood += QByteArrayLiteral("junk G") + pipeReply(100 + i % 400);
+    const QByteArray last = pipeReply(777);
+    flood += last;
+
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost));
+    QObject::connect(&peer, &QTcpServer::newConnection, &peer, [&] {
+        while (QTcpSocket* socket = peer.nextPendingConnection())
+            socket->write(flood);
+    });
+    CRobotCtrl link;
+    link.SetLinkParam(kPipeRobotLink, QStringLiteral("127.0.0.1"), peer.serverPort());
+    link.Start();
+    EXPECT_TRUE(TestTime::waitFor([&] { return kept(link, kPipeRobotLink) == storedForm(kPipeRobotLink, last); }));
+    link.Stop();
+    link.wait();
 }
 
 // The link stays with the thread that made it: timers and queued calls aimed

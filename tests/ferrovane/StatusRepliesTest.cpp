@@ -242,4 +242,36 @@ TEST(FrameSplitter, ReassemblesSplitMergedAndNoisyStreams)
     }
 }
 
+// A peer flooding the link: many replies with every kind of junk between
+// them, cut into reads of any size, all come out in order, and between reads
+// the splitter holds less than one reply.
+TEST(FrameSplitter, AFloodOfRepliesAndJunkComesOutWholeHoldingLessThanAReply)
+{
+    const QList<QByteArray> junk = {
+        QByteArray("\x01\x02zz"),
+        QByteArray("G\x42\0\0\0xx", 7), // a start and a valid length, no end mark where due
+        QByteArray("GGG"),
+        QByteArray("G\xff\xff\xff\x7f", 5), // a start and a huge length
+        QByteArray(),
+    };
+    QByteArray flood;
+    QList<QByteArray> replies;
+    for (int i = 0; i < 20000; ++i) {
+        replies.append(pipeReply(i));
+        flood += junk[i % junk.size()] + replies.last();
+    }
+    for (const int readSize : {1, 7, 65, 4096, 64 * 1024, int(flood.size())}) {
+        FrameSplitter splitter(QByteArrayLiteral("G"), {PipeRobotReply::kLength});
+        QList<QByteArray> frames;
+        int mostHeld = 0;
+        for (int offset = 0; offset < flood.size(); offset += readSize) {
+            splitter.Append(flood.mid(offset, readSize));
+            frames += splitter.TakeFrames();
+            mostHeld = qMax(mostHeld, splitter.PendingBytes());
+        }
+        EXPECT_EQ(frames, replies) << "reads of " << readSize;
+        EXPECT_LT(mostHeld, PipeRobotReply::kLength) << "reads of " << readSize;
+    }
+}
+
 } // namespace

@@ -111,6 +111,7 @@ void CRobotCtrl::run()
     // The loop runs no event loop: replies are read inside the socket's
     // waits, through the directly connected read slot.
     QTcpSocket socket;
+    socket.setReadBufferSize(kReadBufferBytes);
     connect(&socket, &QTcpSocket::readyRead, this, &CRobotCtrl::readyReadSlot, Qt::DirectConnection);
     m_socket = &socket;
     m_relinkAtNextSend = true;
@@ -205,6 +206,9 @@ void CRobotCtrl::CheckLink()
 
 void CRobotCtrl::WaitForReplies(int ms)
 {
+    // Every wait that reads empties the socket's bounded buffer through the
+    // read slot, so waiting again until the period ends keeps up with a
+    // peer that sends a full buffer at a time.
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired() && !StopRequested()) {
         const int left = int(deadline.remainingTime());

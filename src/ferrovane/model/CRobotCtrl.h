@@ -45,6 +45,11 @@ public:
         int pauseStepMs = 100;
     };
 
+    // The most bytes the link's socket holds unread: room for about a
+    // thousand replies. A peer that sends faster than the link reads waits
+    // in the network, not in this program's memory.
+    static constexpr int kReadBufferBytes = 64 * 1024;
+
     CRobotCtrl();
     ~CRobotCtrl() override;
 

@@ -30,27 +30,30 @@ void FrameSplitter::Clear()
 
 QList<QByteArray> FrameSplitter::TakeFrames()
 {
+    // The scan only moves a position; the bytes it has passed go once, at
+    // the end, so a read holding many frames costs one pass over it.
     QList<QByteArray> frames;
+    const int size = m_pending.size();
+    int position = 0;
     for (;;) {
-        int start = 0;
-        while (start < m_pending.size() && !m_startMarks.contains(m_pending.at(start)))
-            ++start;
-        m_pending.remove(0, start);
-        if (m_pending.size() < kHeaderLength)
+        while (position < size && !m_startMarks.contains(m_pending.at(position)))
+            ++position;
+        if (size - position < kHeaderLength)
             break;
-        const int length = WireBytes::Int32(m_pending, 1);
+        const int length = WireBytes::Int32(m_pending, position + 1);
         if (!m_lengths.contains(length)) {
-            m_pending.remove(0, 1);
+            ++position;
             continue;
         }
-        if (m_pending.size() < length)
+        if (size - position < length)
             break;
-        if (m_pending.at(length - 1) != kEndMark) {
-            m_pending.remove(0, 1);
+        if (m_pending.at(position + length - 1) != kEndMark) {
+            ++position;
             continue;
         }
-        frames.append(m_pending.left(length));
-        m_pending.remove(0, length);
+        frames.append(m_pending.mid(position, length));
+        position += length;
     }
+    m_pending.remove(0, position);
     return frames;
 }

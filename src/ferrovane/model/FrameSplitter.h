@@ -9,6 +9,8 @@
 // accepted lengths) and ends with 'E'. Bytes that cannot begin such a frame
 // are dropped; an incomplete frame waits for the next bytes, so a frame split
 // over several reads or several frames in one read all come out whole.
+// After TakeFrames no more than one incomplete frame is held, so what the
+// splitter holds is bounded by the largest read it is given.
 class FrameSplitter
 {
 public:
@@ -20,6 +22,8 @@ public:
     // The complete frames received so far, oldest first.
     QList<QByteArray> TakeFrames();
     void Clear();
+    // Bytes held for a frame not yet complete.
+    int PendingBytes() const { return m_pending.size(); }
 
 private:
     QByteArray m_startMarks;
