@@ -209,7 +209,7 @@ std::vector<SpoiltText> SpoiltTexts()
                      QStringLiteral("line 1: ")});
     texts.push_back({"ControlCharacter",
                      [](const QString& root) { return QString("<%1><a>W%2 20</a></%1>").arg(root).arg(QChar(1)); },
-                     QStringLiteral("line 1: ")});
+                     QStringLiteral("line 1: it holds a character XML does not allow, U+0001")});
     texts.push_back({"OtherRecord", [](const QString&) { return QString("<Other/>"); },
                      QStringLiteral("its root element is <Other>")});
     texts.push_back({"Empty", [](const QString&) { return QString(); }, std::nullopt});

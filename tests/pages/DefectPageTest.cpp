@@ -107,11 +107,26 @@ protected:
         const QString key = ProjectKey(nProject) + "ABCDE";
         const QString folder = CacheFolder(ProjectKey(nProject)) + "/" + key;
         const QString path = folder + "/" + key + ".hqv";
+        QFile::remove(path);
         if (!QDir().mkpath(folder) || !m_sources.InspectionSideCar("section.hqv") ||
             !QFile::copy(m_sources.Path("section.hqv"), path) ||
             (!spoil.isEmpty() && !InspectionFixtures::Exec(path, spoil)))
             return QString();
         return path;
+    }
+
+    // A report is written, and its closing list names the file, why it could
+    // not be read and that it is left out.
+    void ExpectReportLeavesOut(const QString& file, const QString& said)
+    {
+        const QString path = Report();
+
+        EXPECT_TRUE(Content(path).startsWith("PK"));
+        ASSERT_EQ(m_leftOut.size(), 1) << m_leftOut.join('\n').toStdString();
+        EXPECT_TRUE(m_leftOut.first().startsWith(file + " (")) << m_leftOut.first().toStdString();
+        EXPECT_TRUE(m_leftOut.first().contains(said)) << m_leftOut.first().toStdString();
+        EXPECT_TRUE(m_leftOut.first().endsWith(" : its inspection file cannot be read"))
+            << m_leftOut.first().toStdString();
     }
 
     // Writes a report over the page's rows into a file holding "old"; what
@@ -263,41 +278,26 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
 // names the file and why it was left out.
 TEST_F(DefectPageTest, AnInspectionFileThatCannotBeReadIsNamedWhereTheReportLeavesItOut)
 {
-    const struct
-    {
-        const char* name;
-        const char* spoil;
-        const char* said;
-    } cases[] = {
-        {"half record", "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)",
-         "strParam of PipelineParam refused: line "},
-        {"file gone", nullptr, "there is no such file"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Run("delete from DefectInfo");
-        Run("delete from VedioCount");
-        QDir(CacheFolder(ProjectKey(1))).removeRecursively();
-        m_leftOut.clear();
-        m_answer.reset();
-        m_answer = std::make_unique<MessageBoxAnswer>(0);
-        AddDefects(1, 2, "Main Road");
-        AddVideoRow(1);
-        const QString file =
-            c.spoil ? CacheInspectionFile(1, c.spoil)
-                    : CacheFolder(ProjectKey(1)) + "/" + ProjectKey(1) + "ABCDE/" + ProjectKey(1) + "ABCDE.hqv";
-        ASSERT_FALSE(file.isEmpty());
-        OpenPage();
+    AddDefects(1, 2, "Main Road");
+    AddVideoRow(1);
+    const QString file =
+        CacheInspectionFile(1, "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)");
+    ASSERT_FALSE(file.isEmpty());
+    OpenPage();
 
-        const QString path = Report();
+    ExpectReportLeavesOut(file, "strParam of PipelineParam refused: line ");
+}
 
-        EXPECT_TRUE(Content(path).startsWith("PK"));
-        ASSERT_EQ(m_leftOut.size(), 1) << m_leftOut.join('\n').toStdString();
-        EXPECT_TRUE(m_leftOut.first().startsWith(file + " (")) << m_leftOut.first().toStdString();
-        EXPECT_TRUE(m_leftOut.first().contains(c.said)) << m_leftOut.first().toStdString();
-        EXPECT_TRUE(m_leftOut.first().endsWith(" : its inspection file cannot be read"))
-            << m_leftOut.first().toStdString();
-    }
+TEST_F(DefectPageTest, AnInspectionFileThatIsGoneIsNamedWhereTheReportLeavesItOut)
+{
+    AddDefects(1, 2, "Main Road");
+    AddVideoRow(1);
+    const QString key = ProjectKey(1) + "ABCDE";
+    const QString file = CacheFolder(ProjectKey(1)) + "/" + key + "/" + key + ".hqv";
+    QFile::remove(file);
+    OpenPage();
+
+    ExpectReportLeavesOut(file, "there is no such file");
 }
 
 // A file written by another program may hold defect rows whose video row is

@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "document type declarations are not accepted", true},
         TextCase {"markup_inside_comments_and_character_data",
                   "<a><!--<b w='1' x='2' y='3' z='4'>--><![CDATA[<b w='1' x='2' y='3' z='4'>]]></a>", "", false},
+        TextCase {"control_character_in_a_text", "<a>\n<b>W\x01 20</b></a>",
+                  "line 2: it holds a character XML does not allow, U+0001", true},
+        TextCase {"control_character_in_a_value", "<a x=\"\x1f\"/>",
+                  "line 1: it holds a character XML does not allow, U+001F", true},
+        TextCase {"non_character", "<a>\xef\xbf\xbf</a>", "line 1: it holds a character XML does not allow, U+FFFF",
+                  true},
+        TextCase {"tab_line_break_and_a_pair_beyond_the_plane", "<a>\t\r\n\xf0\x9f\x98\x80</a>", "", false},
         TextCase {"malformed", "<a><b></a>", "line 1:", false}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

@@ -39,6 +39,8 @@ public:
     {
         if (m_size > m_bounds.maxSize)
             return QStringLiteral("it is larger than %1 bytes").arg(m_bounds.maxSize);
+        if (!holdsOnlyXmlCharacters())
+            return m_reason;
         // Text of blanks alone makes no node of the tree.
         bool textHeld = false;
         int at = 0;
@@ -57,6 +59,25 @@ public:
     }
 
 private:
+    // A control character, a non-character or half a surrogate pair is no
+    // XML at all, wherever it stands; the tree builder would take some of
+    // them as they are, into values our own files never hold.
+    bool holdsOnlyXmlCharacters()
+    {
+        for (int at = 0; at < m_size; ++at) {
+            const char16_t c = m_text[at].unicode();
+            if (QChar::isHighSurrogate(c) && at + 1 < m_size && QChar::isLowSurrogate(m_text[at + 1].unicode())) {
+                ++at;
+                continue;
+            }
+            const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+            if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+                return refuse(at, QStringLiteral("it holds a character XML does not allow, U+%1")
+                                      .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+        }
+        return true;
+    }
+
     bool startsWith(int at, QLatin1String markup) const
     {
         return m_size - at >= markup.size() && QStringView(m_text + at, markup.size()) == markup;
