@@ -95,6 +95,24 @@ protected:
         EXPECT_TRUE(TestTime::waitFor([this] { return ExportThreads().isEmpty(); }, 10000));
     }
 
+    // Runs the export and accepts its closing list, which must come; the
+    // list's lines, and the question beneath them when asked for.
+    QStringList ExportThroughClosingList(QString* question = nullptr)
+    {
+        QStringList lines;
+        WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
+            for (int i = 0; i < dialog->GetList()->count(); ++i)
+                lines << dialog->GetList()->item(i)->text();
+            if (question)
+                for (QLabel* label : dialog->findChildren<QLabel*>())
+                    *question += label->text();
+            dialog->accept();
+        });
+        m_page->handleDataExport();
+        EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
+        return lines;
+    }
+
     QList<QThread*> ExportThreads() const { return m_page->findChildren<QThread*>(); }
     QString LastMessage() const
     {
@@ -190,16 +208,9 @@ TEST_F(ProjectDataExport, ADefectWithoutAPictureHasNoPictureNameOnTheSheet)
     AddVideo({"one.mp4", "Road A", "W1~W2", type, "first-bare.hqv", nullptr});
     AddVideo({"two.mp4", "Road A", "W3~W4", type, "last-bare.hqv", nullptr});
     OpenPage();
-    QStringList lines;
-    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
-        for (int i = 0; i < dialog->GetList()->count(); ++i)
-            lines << dialog->GetList()->item(i)->text();
-        dialog->accept();
-    });
 
-    m_page->handleDataExport();
+    const QStringList lines = ExportThroughClosingList();
 
-    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
     // No picture was copied for them: the closing list says which defects.
     EXPECT_EQ(lines, QStringList({"Road A W1~W2, defect at 00:00:03 : the file does not exist",
                                   "Road A W1~W2, defect at 00:00:12 : the file does not exist"}));
@@ -246,19 +257,10 @@ TEST_F(ProjectDataExport, TheClosingListGivesEachItemLeftOutWithItsReason)
     Run("update DefectInfo set ImagePath = '" + outside + "' where TimeIndex = 12");
     Run("update DefectInfo set ImagePath = '" + gone + "' where TimeIndex = 3");
     OpenPage();
-    QStringList lines;
     QString question;
-    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
-        for (int i = 0; i < dialog->GetList()->count(); ++i)
-            lines << dialog->GetList()->item(i)->text();
-        for (QLabel* label : dialog->findChildren<QLabel*>())
-            question += label->text();
-        dialog->accept();
-    });
 
-    m_page->handleDataExport();
+    const QStringList lines = ExportThroughClosingList(&question);
 
-    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
     // Each picture by its section and the time of its defect, not by the
     // file in the cache. (The fixture's defects all name section W1~W2.)
     const QString goneLine = "Road A W1~W2, defect at 00:00:03 : the file does not exist";
@@ -296,16 +298,9 @@ TEST_P(SectionWithoutVideo, IsNamedByEachPartThatLeavesItOut)
     CKVT_QX420Setting::getInstance()->getDataExportParam().bVideo = c.bVideo;
     CKVT_QX420Setting::getInstance()->getDataExportParam().bImage = false;
     OpenPage();
-    QStringList lines;
-    WhenShown<QDlgExportOutcome> operatorAction([&](QDlgExportOutcome* dialog) {
-        for (int i = 0; i < dialog->GetList()->count(); ++i)
-            lines << dialog->GetList()->item(i)->text();
-        dialog->accept();
-    });
 
-    m_page->handleDataExport();
+    const QStringList lines = ExportThroughClosingList();
 
-    EXPECT_TRUE(TestTime::waitFor([&] { return operatorAction.shown() && ExportThreads().isEmpty(); }, 60000));
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(ExportedFiles().filter("/video/").size(), c.bVideo ? 1 : 0);
     QList<WorksheetModel> sheets;
