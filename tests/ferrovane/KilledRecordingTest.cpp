@@ -2,8 +2,10 @@
 #include "ScopedEnvironmentVariable.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
+#include "SubtitleEnds.h"
 #include "TestTime.h"
 #include "mainwindow/CutRecordings.h"
+#include "video/CFileSSA.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,6 +159,13 @@ TEST_F(KilledRecording, AfterTheRestartTheVideoPlaysAtItsRealSpeedToWithinASecon
     EXPECT_DOUBLE_EQ(played.duration, repaired.first().seconds);
     EXPECT_EQ(played.frameTimes.size(), repaired.first().frames);
     EXPECT_GT(played.LongestGap(), silentFor - 0.5) << "the camera was silent for " << silentFor << " s";
+
+    // The track the killed program never ended ends with the rebuilt video,
+    // its title included.
+    const QVector<double> ends = subtitleEnds(CFileSSA::TrackOf(video));
+    ASSERT_FALSE(ends.isEmpty());
+    for (double end : ends)
+        EXPECT_LE(end, played.duration + 0.01);
 }
 
 // Every recorded second before the kill has its subtitle line beside its
@@ -165,7 +174,7 @@ TEST_F(KilledRecording, TheSubtitleTrackKeepsEveryRecordedSecond)
 {
     RecordAndKill();
     const int rows = TrackRows();
-    const int lines = SubtitleStateLines(video.left(video.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ssa-log"));
+    const int lines = SubtitleStateLines(CFileSSA::TrackOf(video));
     EXPECT_GE(lines, rows - 1);
     EXPECT_LE(lines, rows);
 }

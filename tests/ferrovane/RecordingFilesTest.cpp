@@ -4,6 +4,7 @@
 #include "SimWinchPart.h"
 #include "SimWorld.h"
 #include "ProbedVideo.h"
+#include "SubtitleEnds.h"
 #include "TestTime.h"
 #include "camera/CameraSettings.h"
 #include "model/CModelDoc.h"
@@ -12,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -139,21 +140,13 @@ TEST(RecordingFiles, ARecordingLeavesVideoInspectionFileAndTrackUnderOneName)
     EXPECT_TRUE(text.contains(QStringLiteral("00:00:01.00,00:00:02.00")));
     const ProbedVideo probed = probeVideo(video);
     ASSERT_GT(probed.duration, 2.0);
-    const QRegularExpression event(QStringLiteral("^Dialogue: [^,]*,[^,]*,(\\d+):(\\d\\d):(\\d\\d\\.\\d\\d),"),
-                                   QRegularExpression::MultilineOption);
-    double lastEnd = 0;
-    int events = 0;
-    for (auto it = event.globalMatch(text); it.hasNext(); ++events) {
-        const QRegularExpressionMatch line = it.next();
-        const double end =
-            line.captured(1).toInt() * 3600 + line.captured(2).toInt() * 60 + line.captured(3).toDouble();
-        EXPECT_LE(end, probed.duration + 1e-6) << line.captured(0).toStdString();
-        lastEnd = qMax(lastEnd, end);
-    }
+    const QVector<double> ends = subtitleEnds(trackPath);
+    for (double end : ends)
+        EXPECT_LE(end, probed.duration + 1e-6);
     // The title and the first two seconds; the third second's line starts
     // after the last frame unless a slow machine stopped late.
-    EXPECT_EQ(events, probed.duration > 3.0 ? 4 : 3);
-    EXPECT_NEAR(lastEnd, probed.duration, 0.011);
+    ASSERT_EQ(ends.size(), probed.duration > 3.0 ? 4 : 3);
+    EXPECT_NEAR(*std::max_element(ends.begin(), ends.end()), probed.duration, 0.011);
     doc.StopAPP();
 }
 

@@ -1,10 +1,12 @@
 #include "CutRecordings.h"
 
 #include "model/OperationLog.h"
+#include "video/CFileSSA.h"
 #include "video/UnfinishedRecordings.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 
 namespace {
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
@@ -36,6 +38,11 @@ QVector<RecordingRepair::Result> CutRecordings::RepairAll(const Progress& progre
                          .arg(result.frames)
                          .arg(result.seconds, 0, 'f', 2)
                          .arg(result.leftOut));
+            // The killed program never ended its track: the title runs on
+            // for hours and the last seconds past the rebuilt video.
+            const QString track = CFileSSA::TrackOf(path);
+            if (QFile::exists(track))
+                CFileSSA::EndAt(track, qRound64(result.seconds * 1000));
         } else {
             qWarning().noquote() << "The cut-off recording" << path << "is not repaired:" << result.error;
             WriteLog(QStringLiteral("RecordingNotRepaired,%1,%2").arg(path, result.error));

@@ -1,6 +1,6 @@
 #include "RecordingSession.h"
 
-#include "helpers/FileEnding.h"
+#include "video/CFileSSA.h"
 #include "helpers/myHelper.h"
 #include "mainwindow/DefectCapture.h"
 #include "mainwindow/RecordingTailWait.h"
@@ -84,8 +84,7 @@ void RecordingSession::Start()
     m_pMainView->SetRecordState(true);
     m_pMainView->SetRecorderWarning(QString());
 
-    const QString subtitlePath = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
-    doc->m_SubtitleFile.OpenFile(subtitlePath);
+    doc->m_SubtitleFile.OpenFile(CFileSSA::TrackOf(videoPath));
     doc->m_SubtitleFile.WriteTitles(SubtitleTitles());
     WriteLog(QStringLiteral("StartRecord,Path:") + videoPath);
 }

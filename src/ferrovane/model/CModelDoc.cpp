@@ -59,7 +59,7 @@ CModelDoc::CModelDoc(const DeviceEndpoints& endpoints)
 
 void CModelDoc::EndSubtitleTrack(const QString& videoPath, qint64 lengthMs)
 {
-    const QString track = ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
+    const QString track = CFileSSA::TrackOf(videoPath);
     // A track still being written (the program closing while it records)
     // is left as it is.
     if (!QFile::exists(track) || (m_SubtitleFile.isOpen() && m_SubtitleFile.fileName() == track))

@@ -1,5 +1,7 @@
 #include "CFileSSA.h"
 
+#include "helpers/FileEnding.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -133,6 +135,11 @@ void CFileSSA::WriteText(const QString& text)
     // Each line goes to the system as it is written: a program killed in
     // the middle of a recording keeps every second of the track before it.
     flush();
+}
+
+QString CFileSSA::TrackOf(const QString& videoPath)
+{
+    return ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
 }
 
 bool CFileSSA::EndAt(const QString& path, qint64 lengthMs)

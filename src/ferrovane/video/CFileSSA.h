@@ -40,6 +40,8 @@ public:
     // run on past the last frame. Lines that start after it go. False,
     // logged, when the track cannot be read or rewritten.
     static bool EndAt(const QString& path, qint64 lengthMs);
+    // The track beside the recording at `videoPath`.
+    static QString TrackOf(const QString& videoPath);
 
     QString m_strFilePath;
     QString m_strLastError;
