@@ -2,6 +2,7 @@
 
 #include "ProgramProfile.h"
 #include "system/FontSetup.h"
+#include "system/ProcessFootprint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,4 +23,5 @@ void BenchEnvironment::AcquisitionProgram(const QString& home)
     qputenv("KVT_HOME", home.toLocal8Bit());
     ProgramProfile::select(ProgramProfile::Acquisition);
     FontSetup::install();
+    ProcessFootprint::install();
 }

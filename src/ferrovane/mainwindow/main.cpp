@@ -9,6 +9,7 @@
 #include "sonar/model/CSonarModelDoc.h"
 #include "system/AppPaths.h"
 #include "system/FontSetup.h"
+#include "system/ProcessFootprint.h"
 
 #include <QApplication>
 #include <clocale>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
 {
     ProgramProfile::select(ProgramProfile::Acquisition);
     FontSetup::install();
+    ProcessFootprint::install();
     QApplication app(argc, argv);
     // The application object sets the C library's number format from the
     // environment; libraries that print numbers through it must write a
