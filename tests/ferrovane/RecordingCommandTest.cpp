@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -371,20 +372,21 @@ protected:
             },
             15000);
     }
-    // The counts of the last recording the operation log holds: received,
-    // encoded, dropped, skipped.
-    static QList<quint64> LoggedCounts()
+    // The counts of each recording the operation log holds, in the order
+    // they were logged: received, encoded, dropped, skipped.
+    static QList<QList<quint64>> LoggedCounts()
     {
         const QRegularExpression line(
             QStringLiteral("RecordFrames,received:(\\d+),encoded:(\\d+),dropped:(\\d+),skipped:(\\d+)"));
-        QList<quint64> counts;
+        QList<QList<quint64>> recordings;
         for (auto it = line.globalMatch(OperationLogText()); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            counts.clear();
+            QList<quint64> counts;
             for (int i = 1; i <= 4; ++i)
                 counts << match.captured(i).toULongLong();
+            recordings << counts;
         }
-        return counts;
+        return recordings;
     }
 };
 
@@ -405,11 +407,53 @@ TEST_F(RecordingTheCamera, ClosingTheWindowRightAfterAStopKeepsTheRecordingsTail
     window->findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ctrl.OpenRecordings(), 0);
-    const QList<quint64> counts = LoggedCounts();
-    ASSERT_EQ(counts.size(), 4);
+    ASSERT_FALSE(LoggedCounts().isEmpty());
+    const QList<quint64> counts = LoggedCounts().last();
     EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
     EXPECT_LE(counts.at(2), droppedBefore + 1);
     EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
+}
+
+// Ten recordings started and stopped in a row, each as soon as it has a few
+// pictures: each start waits for nothing, yet no recording loses a picture
+// to the one after it, each has its files, and the operator is asked the
+// stop question each time and told nothing else.
+TEST_F(RecordingTheCamera, TenRecordingsStartedAndStoppedInARowKeepEveryPicture)
+{
+    constexpr int kRecordings = 10;
+    ASSERT_TRUE(CameraSendsPictures());
+    VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
+    ModalAnswerer yes(true);
+    QStringList videos;
+    for (int i = 0; i < kRecordings; ++i) {
+        Click();
+        ASSERT_TRUE(IsRecording());
+        videos << (*doc)->m_strVideoPathName;
+        ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 5; }));
+        Click();
+        ASSERT_FALSE(IsRecording());
+    }
+    ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.OpenRecordings() == 0 && LoggedCounts().size() == kRecordings; }));
+
+    EXPECT_EQ(videos.size(), QSet<QString>(videos.begin(), videos.end()).size());
+    ASSERT_EQ(yes.boxes.size(), kRecordings);
+    EXPECT_EQ(yes.boxes.count(yes.boxes.first()), kRecordings) << yes.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.tips.isEmpty()) << yes.tips.join(QLatin1Char('\n')).toStdString();
+    quint64 encoded = 0;
+    for (const QList<quint64>& counts : LoggedCounts()) {
+        EXPECT_EQ(counts.at(2), 0u) << "pictures dropped";
+        EXPECT_EQ(counts.at(1) + counts.at(3), counts.at(0));
+        encoded += counts.at(1);
+    }
+    int decoded = 0;
+    for (const QString& video : qAsConst(videos)) {
+        EXPECT_TRUE(QFile::exists(ReplaceFileEnding(video, QStringLiteral(".mp4"), QStringLiteral(".hqv"))))
+            << video.toStdString();
+        const int frames = decodedFrames(video);
+        EXPECT_GT(frames, 0) << video.toStdString();
+        decoded += frames;
+    }
+    EXPECT_EQ(quint64(decoded), encoded);
 }
 
 TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThereStaysPlayable)
