@@ -19,9 +19,11 @@ public:
     BenchSimulator(const BenchSimulator&) = delete;
     BenchSimulator& operator=(const BenchSimulator&) = delete;
 
+    // As the demonstration lets the cable pay out, in metres a second.
+    static constexpr double kDemonstrationPayOutSpeed = 0.05;
+
     // The robot's cable pays out at this many metres a second from the
-    // start on, as in the demonstration; 0 (standing still) unless set
-    // before Start.
+    // start on; 0 (standing still) unless set before Start.
     void SetPayOutSpeed(double metresPerSecond) { m_payOutSpeed = metresPerSecond; }
     // Starts it and waits for its robot, winch, sonar and cameras; false, said on
     // standard error, when they do not come.

@@ -1,3 +1,4 @@
+#include "BenchDisplay.h"
 #include "BenchEnvironment.h"
 #include "BenchSimulator.h"
 #include "DialogStopwatch.h"
@@ -20,9 +21,11 @@
 #include <vector>
 
 // Opens the dialogs of the main window by their buttons or keys, as the
-// operator does, with the real main window showing both simulated cameras live (the
-// main one at 2592x1520, 20 pictures a second), this program kept to two
-// processors and the simulator on a third. Each dialog is timed from the
+// operator does in the field: the real main window with a new installation's
+// settings shows both simulated cameras live (the main one at 2592x1520, 20
+// pictures a second) while the robot pays out cable as in the
+// demonstration, so that the distance shown moves; this program is kept to
+// two processors and the simulator on a third. Each dialog is timed from the
 // click to its first picture on screen, first with the window live, then
 // while recording; the defect dialog also from its OK to the window's return.
 // Beside them, in the same run and the same way, an empty dialog: the floor
@@ -30,8 +33,9 @@
 //
 //   dialog_open_bench [rounds] [--english]      (5 rounds unless given)
 //
-// The platform is the one given (QT_QPA_PLATFORM, e.g. xcb under Xvfb), the
-// offscreen one otherwise. It needs three processors; on fewer it says so.
+// The window is shown under an Xvfb of its own on the xcb platform, or
+// offscreen, said so, when Xvfb is not installed; QT_QPA_PLATFORM chooses
+// another platform. It needs three processors; on fewer it says so.
 
 namespace {
 
@@ -159,6 +163,8 @@ int main(int argc, char** argv)
 {
     // Settings and recordings in a folder of the run's own.
     QTemporaryDir home;
+    BenchDisplay display;
+    display.Start();
     BenchEnvironment::AcquisitionProgram(home.path());
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -171,6 +177,7 @@ int main(int argc, char** argv)
     }
 
     BenchSimulator simulator;
+    simulator.SetPayOutSpeed(BenchSimulator::kDemonstrationPayOutSpeed);
     if (!simulator.StartBesideTwoProcessors())
         return 1;
     for (const char* camera : {"main", "auxiliary"}) {

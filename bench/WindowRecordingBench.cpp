@@ -47,8 +47,6 @@ constexpr int kDefaultSeconds = 60;
 constexpr int kStartMs = 60000;
 constexpr int kSettleMs = 3000;
 constexpr int kLiveViewMs = 10000;
-// As the demonstration lets the cable pay out.
-constexpr double kPayOutSpeed = 0.05;
 // A new installation shows the title block for this long.
 constexpr int kTitleBlockMs = 10000;
 constexpr int kShortRecordings = 5;
@@ -248,7 +246,7 @@ int main(int argc, char** argv)
     if (seconds <= 0)
         return 2;
     BenchSimulator simulator;
-    simulator.SetPayOutSpeed(kPayOutSpeed);
+    simulator.SetPayOutSpeed(BenchSimulator::kDemonstrationPayOutSpeed);
     if (!simulator.StartBesideTwoProcessors())
         return 1;
 
