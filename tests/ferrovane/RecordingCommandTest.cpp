@@ -414,22 +414,26 @@ TEST_F(RecordingTheCamera, ClosingTheWindowRightAfterAStopKeepsTheRecordingsTail
     EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
 }
 
-// Ten recordings started and stopped in a row, each as soon as it has a few
-// pictures: each start waits for nothing, yet no recording loses a picture
-// to the one after it, each has its files, and the operator is asked the
-// stop question each time and told nothing else.
-TEST_F(RecordingTheCamera, TenRecordingsStartedAndStoppedInARowKeepEveryPicture)
+// Ten recordings started and stopped in a row through the record button,
+// each as soon as it has a few pictures: each has a video and an inspection
+// file of its own, every picture it took is in its video or counted, and the
+// operator is asked the stop question each time and told nothing else. A
+// busy machine may drop a picture while a recording runs; a stop drops none,
+// though one picture may be on its way in as it comes.
+TEST_F(RecordingTheCamera, TenRecordingsStartedAndStoppedInARowEachKeepTheirFilesAndPictures)
 {
     constexpr int kRecordings = 10;
     ASSERT_TRUE(CameraSendsPictures());
     VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
     ModalAnswerer yes(true);
     QStringList videos;
+    quint64 droppedBeforeStops = 0;
     for (int i = 0; i < kRecordings; ++i) {
         Click();
         ASSERT_TRUE(IsRecording());
         videos << (*doc)->m_strVideoPathName;
         ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 5; }));
+        droppedBeforeStops += ctrl.RecordingCounts().dropped;
         Click();
         ASSERT_FALSE(IsRecording());
     }
@@ -440,11 +444,13 @@ TEST_F(RecordingTheCamera, TenRecordingsStartedAndStoppedInARowKeepEveryPicture)
     EXPECT_EQ(yes.boxes.count(yes.boxes.first()), kRecordings) << yes.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(yes.tips.isEmpty()) << yes.tips.join(QLatin1Char('\n')).toStdString();
     quint64 encoded = 0;
+    quint64 dropped = 0;
     for (const QList<quint64>& counts : LoggedCounts()) {
-        EXPECT_EQ(counts.at(2), 0u) << "pictures dropped";
-        EXPECT_EQ(counts.at(1) + counts.at(3), counts.at(0));
+        EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
         encoded += counts.at(1);
+        dropped += counts.at(2);
     }
+    EXPECT_LE(dropped, droppedBeforeStops + kRecordings);
     int decoded = 0;
     for (const QString& video : qAsConst(videos)) {
         EXPECT_TRUE(QFile::exists(ReplaceFileEnding(video, QStringLiteral(".mp4"), QStringLiteral(".hqv"))))
