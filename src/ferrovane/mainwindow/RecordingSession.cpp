@@ -1,6 +1,5 @@
 #include "RecordingSession.h"
 
-#include "video/CFileSSA.h"
 #include "helpers/myHelper.h"
 #include "mainwindow/DefectCapture.h"
 #include "mainwindow/RecordingTailWait.h"
@@ -9,6 +8,7 @@
 #include "model/OperationLog.h"
 #include "records/PipeSectionTexts.h"
 #include "system/KeepAwake.h"
+#include "video/CFileSSA.h"
 #include "video/CVideoView.h"
 
 #include <QDebug>
