@@ -296,6 +296,10 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
         <source>录像%1未正常结束,磁盘空间不足,无法修复:需要%2 MB,可用%3 MB。原文件未改动,腾出空间后下次启动时再试</source>
         <translation>The recording %1 did not end and cannot be repaired: its disk is too full. The repair needs %2 MB, %3 MB are free. The file is left as it was; the next start after room is made tries again.</translation>
     </message>
+    <message>
+        <source>录像%1未正常结束,找不到文件(所在磁盘未连接?)。文件回来后下次启动时修复</source>
+        <translation>The recording %1 did not end, and its file cannot be found (is its disk not connected?). The first start after the file is back repairs it.</translation>
+    </message>
 </context>
 <context>
     <name>CutRecordingsAtStart</name>

@@ -216,4 +216,30 @@ TEST_F(CutRecordingStart, ARecordingOnAFullDiskIsToldAndKept)
     EXPECT_TRUE(Markers().isEmpty());
 }
 
+// A marker naming a recording on a drive that is not there at this start:
+// the operator is told once which recording waits, its marker stays, and the
+// start after the drive is back repairs it.
+TEST_F(CutRecordingStart, ARecordingOnADriveThatIsAwayWaitsForIt)
+{
+    MarkCutOff(path);
+    const QString away = records.path() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(records.path(), away));
+    {
+        auto program = Start();
+        const ProgramRun run = Finish(*program);
+        ASSERT_TRUE(QDir().rename(away, records.path()));
+        ExpectClosedByTheOperator(run);
+        EXPECT_TRUE(ToldOf(run, path)) << run.said.toStdString();
+        const QStringList boxes = run.said.split(QLatin1Char('\n')).filter(QStringLiteral("shown frmMessageBox: "));
+        EXPECT_EQ(boxes.filter(QDir::toNativeSeparators(path)).size(), 1) << run.said.toStdString();
+        EXPECT_EQ(Markers().size(), 1);
+    }
+    auto program = Start();
+    const ProgramRun run = Finish(*program);
+    ExpectClosedByTheOperator(run);
+    EXPECT_TRUE(ToldOf(run, path)) << run.said.toStdString();
+    EXPECT_EQ(probeVideo(path).duration, CutRecordingFixture::kSeconds);
+    EXPECT_TRUE(Markers().isEmpty());
+}
+
 } // namespace

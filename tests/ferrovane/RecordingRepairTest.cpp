@@ -167,8 +167,8 @@ TEST_F(CutRecording, RefusesWhatHoldsNoPicture)
         EXPECT_EQ(ReadFile(path), bad.bytes);
         EXPECT_TRUE(RecordingRepair::RebuiltFiles(path).isEmpty());
     }
-    const RecordingRepair::Result missing = RecordingRepair::Repair(folder.path() + QStringLiteral("/gone.mp4"));
-    EXPECT_EQ(missing.outcome, RecordingRepair::Outcome::Refused);
+    const RecordingRepair::Result folderInItsPlace = RecordingRepair::Repair(folder.path());
+    EXPECT_EQ(folderInItsPlace.outcome, RecordingRepair::Outcome::Refused);
 }
 
 // The start: each marked recording is repaired, the operator is told which,
@@ -225,6 +225,30 @@ TEST_F(CutRecording, ARepairWithoutRoomIsToldAndTriedAtTheNextStart)
     const QVector<RecordingRepair::Result> again = CutRecordings::RepairAll();
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again.first().outcome, RecordingRepair::Outcome::Repaired);
+    EXPECT_TRUE(ListedPaths().isEmpty());
+}
+
+// A recording whose file is not there (its drive away at this start) keeps
+// its mark, and the operator is told which recording waits; a later start
+// that finds the file again repairs it.
+TEST_F(CutRecording, ARecordingWhoseFileIsAwayWaitsForIt)
+{
+    ASSERT_NE(UnfinishedRecordings::Mark(path), nullptr);
+    const QString away = folder.path() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(folder.path(), away));
+    const QVector<RecordingRepair::Result> waiting = CutRecordings::RepairAll();
+    ASSERT_TRUE(QDir().rename(away, folder.path()));
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting.first().outcome, RecordingRepair::Outcome::Missing);
+    const QString notice = CutRecordings::Notice(waiting);
+    EXPECT_EQ(notice.count(QDir::toNativeSeparators(path)), 1) << notice.toStdString();
+    EXPECT_EQ(ListedPaths(), QStringList {path});
+    const QString log = QString::fromUtf8(ReadFile(OperationLog::FilePath(QDateTime::currentDateTime())));
+    EXPECT_TRUE(log.contains(QStringLiteral("RecordingNotRepaired,") + path)) << log.toStdString();
+
+    const QVector<RecordingRepair::Result> back = CutRecordings::RepairAll();
+    ASSERT_EQ(back.size(), 1);
+    ExpectRebuilt(back.first());
     EXPECT_TRUE(ListedPaths().isEmpty());
 }
 

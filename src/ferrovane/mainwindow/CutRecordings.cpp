@@ -49,7 +49,8 @@ QVector<RecordingRepair::Result> CutRecordings::RepairAll(const Progress& progre
         }
         // The marker goes before the claim, which goes with the list.
         const bool again = result.outcome == RecordingRepair::Outcome::NotWritten ||
-                           result.outcome == RecordingRepair::Outcome::NoRoom;
+                           result.outcome == RecordingRepair::Outcome::NoRoom ||
+                           result.outcome == RecordingRepair::Outcome::Missing;
         if (!again)
             UnfinishedRecordings::Clear(path);
         results << result;
@@ -69,6 +70,9 @@ QString CutRecordings::Notice(const QVector<RecordingRepair::Result>& results)
             break;
         case RecordingRepair::Outcome::Refused:
             paragraphs << tr("录像%1未正常结束,无法修复:%2。原文件未改动").arg(name, result.error);
+            break;
+        case RecordingRepair::Outcome::Missing:
+            paragraphs << tr("录像%1未正常结束,找不到文件(所在磁盘未连接?)。文件回来后下次启动时修复").arg(name);
             break;
         case RecordingRepair::Outcome::NotWritten:
             paragraphs

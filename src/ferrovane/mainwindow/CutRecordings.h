@@ -10,8 +10,9 @@
 // The start's look for recordings that a crash, a kill or a power cut ended:
 // each one marked unfinished is repaired, and the operator learns which was
 // cut off and what of it was kept, in a message, the program's log and the
-// operation log. A recording whose repair could not be written keeps its mark
-// and is tried again at the next start; the others lose it. Each recording is
+// operation log. A recording whose repair could not be written, or whose file
+// is not there (its drive away), keeps its mark and is tried again at the
+// next start; the others lose it. Each recording is
 // claimed from its listing to the end of its repair: another instance of the
 // program starting at the same time leaves it alone and tells nothing of it.
 //

@@ -169,8 +169,13 @@ RecordingRepair::Result RecordingRepair::Repair(const QString& path, const Progr
     Result result;
     result.path = path;
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (!info.exists()) {
+        result.outcome = Outcome::Missing;
         result.error = QStringLiteral("the file is missing");
+        return result;
+    }
+    if (!info.isFile()) {
+        result.error = QStringLiteral("not a file");
         return result;
     }
     if (info.size() == 0) {

@@ -24,9 +24,12 @@ class RecordingRepair
 public:
     enum class Outcome {
         Repaired,
-        // Not a recording this repair can read (missing, empty, no H.264
-        // video in AVI, no frame): trying again would not change that.
+        // Not a recording this repair can read (empty, no H.264 video in
+        // AVI, no frame): trying again would not change that.
         Refused,
+        // No file at the path: the drive it was recorded on may not be
+        // there now; a later start may find it.
+        Missing,
         // The rebuilt file could not be written or put in place (a full
         // disk): another try may succeed.
         NotWritten,
