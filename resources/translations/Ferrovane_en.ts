@@ -3048,6 +3048,10 @@ Reset</translation>
         <source>录像文件写入失败(磁盘已满?),录像已停止</source>
         <translation>The video file could not be written (is the disk full?); the recording has stopped</translation>
     </message>
+    <message>
+        <source>字幕文件写入失败(磁盘已满?)</source>
+        <translation>The subtitle file could not be written (is the disk full?)</translation>
+    </message>
 </context>
 <context>
     <name>RecordingTailWait</name>

@@ -1,6 +1,7 @@
 #include "video/CFileSSA.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -128,19 +129,60 @@ TEST_F(SubtitleTrackTest, OpeningAnExistingTrackAppendsASecondHeader)
     EXPECT_TRUE(both.last().endsWith(QStringLiteral(",,second")));
 }
 
-TEST_F(SubtitleTrackTest, TrackThatCannotBeOpenedReportsAndLaterWritesWriteNothing)
+// What the track's writes tell of a file the system does not take: each
+// write says whether its line is in the file, and the first failure of a
+// track is signalled once, with the file and the system's reason.
+class SubtitleFailureTest : public SubtitleTrackTest
+{
+protected:
+    SubtitleFailureTest()
+    {
+        QObject::connect(&track, &CFileSSA::WriteFailed, [this](const QString& path, const QString& error) {
+            told << path + QLatin1Char('|') + error;
+        });
+    }
+
+    QStringList told;
+};
+
+TEST_F(SubtitleFailureTest, TrackThatCannotBeOpenedReportsAndLaterWritesWriteNothing)
 {
     const QString path = m_dir.filePath(QStringLiteral("missing/rec.ssa-log"));
     EXPECT_FALSE(track.OpenFile(path));
     EXPECT_EQ(track.m_strLastError, QStringLiteral("Open file failed."));
     EXPECT_TRUE(track.m_strFilePath.isEmpty());
 
-    EXPECT_TRUE(track.WriteTitles(QStringLiteral("t")));
-    EXPECT_TRUE(track.WriteStateText(QStringLiteral("s"), 1, 2));
+    EXPECT_FALSE(track.WriteTitles(QStringLiteral("t")));
+    EXPECT_FALSE(track.WriteStateText(QStringLiteral("s"), 1, 2));
     track.SetVideoText(QStringLiteral("A"), 1);
     track.SetVideoText(QStringLiteral("B"), 2);
     track.CloseFile();
     EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(path + QLatin1Char('|'))) << told.first().toStdString();
+}
+
+// A full disk (the system's full device) takes neither the header nor any
+// line after it: said once a track, and again for the next track.
+TEST_F(SubtitleFailureTest, AFullDiskIsSaidOnceATrack)
+{
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo(full).isWritable())
+        GTEST_SKIP() << "no full device here";
+    EXPECT_FALSE(track.OpenFile(full));
+    EXPECT_FALSE(track.WriteTitles(QStringLiteral("t")));
+    for (int second = 1; second <= 3; ++second)
+        EXPECT_FALSE(track.WriteStateText(QStringLiteral("s"), second, second + 1));
+    track.SetVideoText(QStringLiteral("A"), 1);
+    track.CloseFile();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(full + QLatin1Char('|'))) << told.first().toStdString();
+    EXPECT_GT(told.first().size(), full.size() + 1) << "with the reason";
+    EXPECT_FALSE(track.m_strLastError.isEmpty());
+
+    EXPECT_FALSE(track.OpenFile(full));
+    EXPECT_EQ(told.size(), 2);
+    track.CloseFile();
 }
 
 TEST_F(SubtitleTrackTest, DestroyingAnOpenTrackClosesItWithoutThePendingText)

@@ -11,11 +11,13 @@
 #include "helpers/FileEnding.h"
 #include "inspection/CFileHQV.h"
 #include "model/OperationLog.h"
+#include "video/CFileSSA.h"
 #include "video/CVideoView.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -249,6 +251,37 @@ TEST_F(Recording, AFailedVideoWriteEndsTheRecordingAndSaysSo)
     EXPECT_TRUE(IsRecording());
     EXPECT_EQ(OperationLogText().count(QStringLiteral("RecordWriteFailed,") + error), 2);
     ConfirmedStop();
+}
+
+// The disk fills while recording: the subtitle track's first line that
+// does not fit is said once, as a failed video write is (a message naming the
+// track, the main panel, the operation log), and the recording goes on.
+TEST_F(Recording, ASubtitleTrackTheDiskRefusesIsSaidOnce)
+{
+    SmallFileSystem small(1024);
+    if (!small.isMounted())
+        GTEST_SKIP() << small.error();
+    (*doc)->m_SysConfigParam.strVideoPath = small.path();
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString track = CFileSSA::TrackOf((*doc)->m_strVideoPathName);
+    ASSERT_TRUE(QFileInfo(track).size() > 0);
+    ASSERT_TRUE(small.fillLeaving(0));
+    ModalAnswerer answerer(true);
+    // More lines than the track's last block of the disk holds.
+    constexpr int kSeconds = 100;
+    for (int second = 0; second < kSeconds; ++second)
+        (*doc)->RecordTrackLog();
+    ASSERT_TRUE(TestTime::waitFor([&] { return !answerer.boxes.isEmpty(); }));
+    EXPECT_TRUE(IsRecording());
+    const QString warning = Child<CVideoView>("MainVideoView")->RecorderWarning();
+    EXPECT_TRUE(warning.contains(QStringLiteral("字幕文件写入失败"))) << warning.toStdString();
+    Click();
+    EXPECT_FALSE(IsRecording());
+    const QStringList told = answerer.boxes.filter(QStringLiteral("字幕文件写入失败"));
+    ASSERT_EQ(told.size(), 1) << answerer.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QDir::toNativeSeparators(track))) << told.first().toStdString();
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("SubtitleWriteFailed,")), 1);
 }
 
 TEST_F(Recording, DroppedFramesShowWhileTheyHappenAndTheCountsGoIntoTheLog)

@@ -44,6 +44,7 @@ RecordingSession::RecordingSession(QPushButton* recordButton, CVideoView* mainVi
     connect(camera, &VideoCtrl_HIK::FramesDropped, this, &RecordingSession::ShowDroppedFrames);
     connect(camera, &VideoCtrl_HIK::RecordingWriteFailed, this, &RecordingSession::WriteFailed);
     connect(camera, &VideoCtrl_HIK::RecordingFinished, this, &RecordingSession::LogCounts);
+    connect(&CModelDoc::Instance()->m_SubtitleFile, &CFileSSA::WriteFailed, this, &RecordingSession::TrackWriteFailed);
 }
 
 bool RecordingSession::IsRecording() const
@@ -160,9 +161,29 @@ void RecordingSession::WriteFailed(const QString& path, const QString& error)
     const QString message = tr("录像文件写入失败(磁盘已满?),录像已停止");
     if (IsRecording() && path == CModelDoc::Instance()->m_strVideoPathName) {
         End();
-        m_pDropWarningTimer->stop();
-        m_pMainView->SetRecorderWarning(message);
+        ShowWarning(message);
     }
+    TellFailedWrite(message, path, error);
+}
+
+void RecordingSession::TrackWriteFailed(const QString& path, const QString& error)
+{
+    WriteLog(QStringLiteral("SubtitleWriteFailed,") + error);
+    // The video goes on without the rest of its track.
+    const QString message = tr("字幕文件写入失败(磁盘已满?)");
+    if (IsRecording())
+        ShowWarning(message);
+    TellFailedWrite(message, path, error);
+}
+
+void RecordingSession::ShowWarning(const QString& message)
+{
+    m_pDropWarningTimer->stop();
+    m_pMainView->SetRecorderWarning(message);
+}
+
+void RecordingSession::TellFailedWrite(const QString& message, const QString& path, const QString& error)
+{
     auto* box = new frmMessageBox();
     box->SetMessage(message + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error,
                     frmMessageBox::kError);

@@ -9,13 +9,14 @@ class QTimer;
 class QWidget;
 
 // The main window's recording: starts it (video, inspection and subtitle
-// files, the title block, the keep-awake token), ends it on the operator's
-// word or when its file refuses a write (storing its defects and telling
-// those its inspection file did not take), shows the recorder's dropped
-// frames on the main panel and logs its counts, and holds a closing window
-// until the recordings have written their last frames. A window is never
-// closed while recording: the operator stops with the record button, which
-// stores the recording's defects.
+// files, the title block, the keep-awake token), ends it on the
+// operator's word or when its file refuses a write (storing its defects and
+// telling those its inspection file did not take), tells a subtitle track
+// that refuses a write, shows the recorder's dropped frames on the main
+// panel and logs its counts, and holds a closing window until the
+// recordings have written their last frames. A window is never closed while
+// recording: the operator stops with the record button, which stores the
+// recording's defects.
 //
 // GUI thread; the recorder's reports arrive queued from its own thread.
 class RecordingSession : public QObject
@@ -52,6 +53,13 @@ private:
     // recording whose file is whole into the operation log.
     void ShowDroppedFrames(quint64 dropped);
     void WriteFailed(const QString& path, const QString& error);
+    // The subtitle track's first write that failed, said as the video's is;
+    // the recording goes on.
+    void TrackWriteFailed(const QString& path, const QString& error);
+    // A failed write on the main panel while recording, until the next
+    // start or drop, and in a message naming the file and the reason.
+    void ShowWarning(const QString& message);
+    static void TellFailedWrite(const QString& message, const QString& path, const QString& error);
     static void LogCounts(const QString& path, quint64 received, quint64 encoded, quint64 dropped, quint64 skipped);
     static QString SubtitleTitles();
 

@@ -64,37 +64,34 @@ bool CFileSSA::OpenFile(const QString& path)
 {
     m_strVideoText.clear();
     m_nVideoTextStart = 0;
+    m_bFailureTold = false;
     if (isOpen())
         close();
     setFileName(path);
     // Linux has no text mode: WriteText puts the CR before every LF itself.
     if (!open(QIODevice::WriteOnly | QIODevice::Append)) {
+        NoteFailure(errorString());
         m_strLastError = QStringLiteral("Open file failed.");
-        qWarning() << "Cannot open the subtitle track" << path << errorString();
         return false;
     }
     m_strFilePath = path;
-    WriteText(kHeader);
-    return true;
+    return WriteText(kHeader);
 }
 
 bool CFileSSA::WriteTitles(const QString& text)
 {
-    WriteText(QStringLiteral("Dialogue: Marked=0,0:00:00.00,99:00:00.00,Default,,00,0000,0900,,") + text +
-              QLatin1Char('\n'));
-    return true;
+    return WriteText(QStringLiteral("Dialogue: Marked=0,0:00:00.00,99:00:00.00,Default,,00,0000,0900,,") + text +
+                     QLatin1Char('\n'));
 }
 
 bool CFileSSA::WriteStateText(const QString& text, int start, int end)
 {
-    WriteEvent(kStateMargins, text, start, end);
-    return true;
+    return WriteEvent(kStateMargins, text, start, end);
 }
 
 bool CFileSSA::WriteVideoText(const QString& text, int start, int end)
 {
-    WriteEvent(kVideoTextMargins, text, start, end);
-    return true;
+    return WriteEvent(kVideoTextMargins, text, start, end);
 }
 
 void CFileSSA::SetVideoText(const QString& text, int second)
@@ -118,23 +115,36 @@ void CFileSSA::CloseFile()
     m_nVideoTextStart = 0;
 }
 
-void CFileSSA::WriteEvent(const QString& margins, const QString& text, int start, int end)
+bool CFileSSA::WriteEvent(const QString& margins, const QString& text, int start, int end)
 {
-    WriteText(QStringLiteral("Dialogue: Marked=0,%1.00,%2.00,Default,,%3,,%4\n")
-                  .arg(TrackTime(start), TrackTime(end), margins, text));
+    return WriteText(QStringLiteral("Dialogue: Marked=0,%1.00,%2.00,Default,,%3,,%4\n")
+                         .arg(TrackTime(start), TrackTime(end), margins, text));
 }
 
-void CFileSSA::WriteText(const QString& text)
+bool CFileSSA::WriteText(const QString& text)
 {
     if (!isOpen())
-        return;
+        return false;
     QTextStream out(this);
     out.setCodec("UTF-8");
     out << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     out.flush();
     // Each line goes to the system as it is written: a program killed in
     // the middle of a recording keeps every second of the track before it.
-    flush();
+    const bool written = out.status() == QTextStream::Ok && flush();
+    if (!written)
+        NoteFailure(errorString());
+    return written;
+}
+
+void CFileSSA::NoteFailure(const QString& error)
+{
+    m_strLastError = error;
+    if (m_bFailureTold)
+        return;
+    m_bFailureTold = true;
+    qWarning() << "The subtitle track" << fileName() << "cannot be written:" << error;
+    emit WriteFailed(fileName(), error);
 }
 
 QString CFileSSA::TrackOf(const QString& videoPath)
