@@ -375,6 +375,10 @@ The recovery file could not be written either; they will be tried again at the n
         <translation>%2 defects of the recording %1 could not be saved to the inspection file: %3
 They were saved to the recovery file %4</translation>
     </message>
+    <message>
+        <source>录像%1已停止,缺陷无法写入它的检测文件,未保存</source>
+        <translation>The recording %1 has stopped, and the defect could not be written to its inspection file. The defect was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>DefectsFoundDlg</name>

@@ -272,9 +272,9 @@ protected:
     }
     // A demonstration recording writes no video; the defects are then taken
     // as in a real one. Gives the recording's inspection file.
-    QString StartRecording()
+    QString StartRecording(bool withVideo = false)
     {
-        (*doc)->m_SysConfigParam.bDEBUG = true;
+        (*doc)->m_SysConfigParam.bDEBUG = !withVideo;
         // A start offers the project settings first; they stay as they are.
         WhenShown<ProjectParamConfigDlg> keepProject([](ProjectParamConfigDlg* dialog) { dialog->reject(); });
         Child<QPushButton>("RecordVideoBtn")->click();
@@ -510,6 +510,84 @@ TEST_F(DefectsWhileRecording, ATrackRowTheFileRefusesIsSaidOnceARecording)
     ModalAnswerer yes(true);
     StopRecording();
 }
+
+// How the recording a defect is judged in ends while its dialog is open.
+struct EndedWhileJudgingCase
+{
+    const char* name;
+    // Makes a write of the recording on `disk` fail; the recording ends.
+    std::function<void(VideoCtrl_HIK& camera, const QString& video, SmallFileSystem& disk)> fail;
+    // Whether that recording's inspection file still takes the defect.
+    bool storedInItsFile;
+};
+
+class EndedWhileJudging : public DefectsWhileRecording, public ::testing::WithParamInterface<EndedWhileJudgingCase>
+{
+};
+
+// A defect belongs to the recording it was judged in: when a failed write
+// ends that recording while the operator judges, the accepted defect goes
+// into that recording's file, or, when the file cannot take it, the
+// operator is told in the dialog's place and it is kept nowhere; never in
+// the next recording's file.
+TEST_P(EndedWhileJudging, TheDefectStaysWithTheRecordingItWasJudgedIn)
+{
+    SmallFileSystem disk(8 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.error();
+    ASSERT_TRUE(CameraSendsPictures());
+    (*doc)->m_SysConfigParam.strVideoPath = disk.path();
+    const QString first = StartRecording(true);
+    const QString video = (*doc)->m_strVideoPathName;
+    JudgeDefect(3);
+
+    ModalAnswerer yes(true);
+    (*doc)->m_CurRobotState.nTimeIndex = 3;
+    WhenShown<DefectsFoundDlg> endAndAccept([&](DefectsFoundDlg* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("strRemark"))->setPlainText(QStringLiteral("ended"));
+        GetParam().fail((*doc)->m_VideoCtrl_HIK, video, disk);
+        EXPECT_TRUE(TestTime::waitFor([&] { return !(*doc)->m_ControlParam.bRecording; }, kWaitMs));
+        Press(dialog, "OKBTN");
+    });
+    Child<QPushButton>("DefectsFoundBtn")->click();
+    ASSERT_TRUE(endAndAccept.shown());
+    ASSERT_TRUE(TestTime::waitFor([&] { return !yes.boxes.filter(QStringLiteral("录像已停止")).isEmpty(); }));
+    EXPECT_TRUE((*doc)->m_ModelData.m_vecDefectItem.isEmpty());
+    EXPECT_FALSE(yes.tips.contains(QStringLiteral("缺陷未能写入检测文件,停止录像时再试")))
+        << qPrintable(yes.tips.join('|'));
+    const QString notStored =
+        QStringLiteral("录像%1已停止,缺陷无法写入它的检测文件,未保存").arg(QFileInfo(video).fileName());
+    EXPECT_EQ(yes.boxes.count(notStored), GetParam().storedInItsFile ? 0 : 1) << qPrintable(yes.boxes.join('|'));
+    disk.emptyFiller();
+    EXPECT_EQ(StoredDefects(first), GetParam().storedInItsFile
+                                        ? (QStringList {QStringLiteral("3:at 3"), QStringLiteral("4:ended")})
+                                        : QStringList {QStringLiteral("3:at 3")});
+
+    // The next recording ends with its own defects only.
+    const QString second = StartRecording();
+    ASSERT_NE(second, first);
+    JudgeDefect(2);
+    StopRecording();
+    EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("2:at 2")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndedWhileJudging,
+    ::testing::Values(
+        // The recorder reports that the video took no more, as its thread
+        // does; the inspection file still takes rows.
+        EndedWhileJudgingCase {"the_video_refuses_a_write",
+                               [](VideoCtrl_HIK& camera, const QString& video, SmallFileSystem&) {
+                                   emit camera.RecordingWriteFailed(video, QStringLiteral("No space left on device"));
+                               },
+                               true},
+        // The disk fills: the recorder's next write fails, and so does the
+        // inspection file's. The filler may stop short of its size when the
+        // recorder takes the rest first.
+        EndedWhileJudgingCase {"the_disk_is_full",
+                               [](VideoCtrl_HIK&, const QString&, SmallFileSystem& disk) { disk.fillLeaving(0); },
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where a refused defect is kept.
 enum class KeptIn {

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -527,6 +528,59 @@ TEST_F(RecordingOnASmallDisk, AFullDiskStopsTheRecordingAtOnceAndTheVideoUpToThe
     const VideoRecorder::Counts counts = camera.RecordingCounts();
     EXPECT_GT(counts.dropped, 0u);
     EXPECT_EQ(counts.encoded + counts.dropped + counts.skipped, counts.received);
+}
+
+// A write of the recording fails (a full disk) while the stop question is
+// open: the recording ends then, once, and the operator's answer ends
+// nothing more.
+TEST_F(RecordingOnASmallDisk, AWriteThatFailsWhileTheStopQuestionIsOpenEndsTheRecordingOnce)
+{
+    SmallFileSystem small(8 * 1024);
+    if (!small.isMounted())
+        GTEST_SKIP() << small.error();
+    SysConfigParam& settings = (*doc)->m_SysConfigParam;
+    settings.strVideoPath = small.path();
+    settings.bDEBUG = false;
+    VideoCtrl_HIK& camera = (*doc)->m_VideoCtrl_HIK;
+    ASSERT_TRUE(TestTime::waitFor([&] {
+        QByteArray frame;
+        int width = 0, height = 0;
+        return camera.m_bDataArrived && camera.LastFrame(frame, width, height);
+    }));
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const int stopsBefore = OperationLogText().count(QStringLiteral("StopRecord"));
+
+    QStringList told;
+    const auto stopped = [&] { return !told.filter(QStringLiteral("录像已停止")).isEmpty(); };
+    WhenShown<frmMessageBox> fillAndConfirm([&](frmMessageBox* question) {
+        // The filler may stop short of its size when the recorder takes the
+        // rest first.
+        small.fillLeaving(0);
+        // The failures' messages come over the question, and the operator
+        // answers them first.
+        EXPECT_TRUE(TestTime::waitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* box = qobject_cast<frmMessageBox*>(widget);
+                    if (box && box != question && box->isVisible()) {
+                        told << box->findChild<QLabel*>(QStringLiteral("labInfo"))->text();
+                        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                    }
+                }
+                return stopped();
+            },
+            15000))
+            << "the disk never refused a write";
+        EXPECT_FALSE(IsRecording());
+        question->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    Click();
+    ASSERT_TRUE(fillAndConfirm.shown());
+    EXPECT_FALSE(IsRecording());
+    EXPECT_TRUE(stopped()) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("StopRecord")), stopsBefore + 1);
+    EXPECT_EQ(KeepAwake::Instance().TokenCount(), 1);
 }
 
 } // namespace

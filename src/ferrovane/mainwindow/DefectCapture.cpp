@@ -57,6 +57,11 @@ QString DefectCapture::PictureNotWrittenText(const QString& picturePath)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(picturePath).absolutePath())));
 }
 
+QString DefectCapture::RecordingName(const QString& inspectionPath)
+{
+    return QFileInfo(ReplaceFileEnding(inspectionPath, QStringLiteral(".hqv"), QStringLiteral(".mp4"))).fileName();
+}
+
 void DefectCapture::JudgeDefect()
 {
     CModelDoc* doc = CModelDoc::Instance();
@@ -65,6 +70,9 @@ void DefectCapture::JudgeDefect()
         myHelper::ShowTip(tr("请先开始录像!"), kTipMs);
         return;
     }
+    // The defect belongs to the recording running now, which a failed write
+    // may end while the operator judges.
+    const QString recording = doc->m_ControlParam.bRecording ? doc->InspectionFilePath() : QString();
     const QString picturePath = demonstration ? DemonstrationPicturePath() : doc->GetDefectPicName();
     const QImage picture = doc->CatchPicture(picturePath, kDefectPictureSize);
     if (picture.isNull())
@@ -103,9 +111,28 @@ void DefectCapture::JudgeDefect()
         myHelper::ShowTip(PictureNotWrittenText(picturePath), kTipMs);
     if (!accepted)
         return;
-    if (!doc->m_DefectStore.Accept(dialog.m_DefectItem))
-        myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);
+    Store(dialog.m_DefectItem, recording);
     doc->m_DefectParam = dialog.m_DefectItem.m_DefectParam;
+}
+
+void DefectCapture::Store(const CDefectItem& defect, const QString& recording)
+{
+    CModelDoc* doc = CModelDoc::Instance();
+    const bool ended =
+        !recording.isEmpty() && (!doc->m_ControlParam.bRecording || doc->InspectionFilePath() != recording);
+    if (!ended) {
+        if (!doc->m_DefectStore.Accept(defect))
+            myHelper::ShowTip(tr("缺陷未能写入检测文件,停止录像时再试"), kTipMs);
+        return;
+    }
+    // Its recording has ended: the defect goes into that recording's file
+    // or nowhere, never into the list of the next one.
+    if (doc->m_DefectStore.AcceptAfterEnd(recording, defect))
+        return;
+    auto* notice = new frmMessageBox();
+    notice->SetMessage(tr("录像%1已停止,缺陷无法写入它的检测文件,未保存").arg(RecordingName(recording)),
+                       frmMessageBox::kError);
+    notice->exec();
 }
 
 void DefectCapture::TellUnsaved(const DefectStore::Unsaved& unsaved)
@@ -114,9 +141,7 @@ void DefectCapture::TellUnsaved(const DefectStore::Unsaved& unsaved)
     for (const CDefectItem& defect : unsaved.defects)
         defects << defect.GetCurTime() + QLatin1Char(' ') +
                        QString::number(double(defect.m_DefectParam.fDistance), 'f', 2) + QLatin1Char('m');
-    const QString recording =
-        QFileInfo(ReplaceFileEnding(unsaved.strInspectionPath, QStringLiteral(".hqv"), QStringLiteral(".mp4")))
-            .fileName();
+    const QString recording = RecordingName(unsaved.strInspectionPath);
     const QString count = QString::number(unsaved.defects.size());
     const QString list = defects.join(QStringLiteral(", "));
     // One pass over the arguments: a "%1" in a file name stays as it is.

@@ -92,11 +92,16 @@ void RecordingSession::Start()
 
 void RecordingSession::Stop()
 {
+    const CModelDoc* doc = CModelDoc::Instance();
+    const QString asked = doc->m_strVideoPathName;
     auto* box = new frmMessageBox();
     box->SetMessage(tr("确定要停止录像吗?"), frmMessageBox::kQuestion);
     if (box->exec() != QDialog::Accepted)
         return;
-    End();
+    // A write that failed while the question was open has ended the
+    // recording already.
+    if (IsRecording() && doc->m_strVideoPathName == asked)
+        End();
 }
 
 bool RecordingSession::RefusesClose() const

@@ -9,7 +9,7 @@ class QTimer;
 class QWidget;
 
 // The main window's recording: starts it (video, inspection and subtitle
-// files, the title block, the keep-awake token), ends it on the
+// files, the title block, the keep-awake token), ends it once, on the
 // operator's word or when its file refuses a write (storing its defects and
 // telling those its inspection file did not take), tells a subtitle track
 // that refuses a write, shows the recorder's dropped frames on the main
@@ -33,7 +33,8 @@ public:
     // Starts with the records as they are; tells the operator when the
     // record folder is missing or the recorder does not start.
     void Start();
-    // Asks the operator, then ends the recording.
+    // Asks the operator, then ends the recording asked about, unless a
+    // failed write ended it while the question was open.
     void Stop();
     // True, telling the operator, while recording: the window stays open.
     bool RefusesClose() const;

@@ -83,9 +83,43 @@ int DefectStore::FreeTimeIndex(int nTimeIndex) const
     QSet<int> taken;
     for (const CDefectItem& item : m_data.m_vecDefectItem)
         taken.insert(item.nTimeIndex);
+    return FirstFree(taken, nTimeIndex);
+}
+
+int DefectStore::FirstFree(const QSet<int>& taken, int nTimeIndex)
+{
     while (taken.contains(nTimeIndex))
         ++nTimeIndex;
     return nTimeIndex;
+}
+
+bool DefectStore::AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const
+{
+    // Opening makes a missing file, which would have no tables to take it.
+    CFileHQV file;
+    if (!QFileInfo::exists(strInspectionPath) || !file.OpenFile(strInspectionPath) || !file.LoadDefectsFound()) {
+        qWarning() << "The defect judged as the recording ended is not stored: its file" << strInspectionPath
+                   << "cannot be read" << file.m_strLastError;
+        return false;
+    }
+    // Its defects that no file took wait to go into it under their own
+    // time indexes, which a row written now would take from them.
+    QSet<int> taken;
+    for (const CDefectItem& stored : qAsConst(file.m_listDefects))
+        taken.insert(stored.nTimeIndex);
+    for (const Unsaved& group : m_stranded) {
+        if (group.strInspectionPath == strInspectionPath) {
+            for (const CDefectItem& waiting : group.defects)
+                taken.insert(waiting.nTimeIndex);
+        }
+    }
+    item.nTimeIndex = FirstFree(taken, item.nTimeIndex);
+    if (!file.WriteDefectRow(item)) {
+        qWarning() << "The defect judged as the recording ended is not stored: its file" << strInspectionPath
+                   << "refused it" << file.m_strLastError;
+        return false;
+    }
+    return true;
 }
 
 QVector<DefectStore::Unsaved> DefectStore::Finish(const QString& strInspectionPath)

@@ -57,6 +57,15 @@ public:
     // when its stored row cannot be deleted or the index is outside the list.
     bool Remove(int index);
 
+    // Stores a defect judged while the recording whose inspection file is at
+    // `strInspectionPath` ran, and accepted after it ended (its file refused
+    // a write meanwhile), into that recording's own file, under the first
+    // time index from its own that none of that recording's defects holds.
+    // False, logged, when the file is not there, cannot be read or refuses
+    // the row: the defect is then kept nowhere, never with another
+    // recording.
+    bool AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const;
+
     // Ends the recording whose inspection file is at `strInspectionPath`:
     // writes the kept defects not yet stored into the running file, empties
     // the running list, and tries the defects of earlier recordings that no
@@ -69,6 +78,7 @@ private:
     bool IsStored(int index) const;
     bool WriteRow(int index);
     int FreeTimeIndex(int nTimeIndex) const;
+    static int FirstFree(const QSet<int>& taken, int nTimeIndex);
     // Writes into `file` what it takes and keeps the rest of `unsaved` in
     // a recovery file; false when some are not kept anywhere.
     static bool Save(CFileHQV& file, Unsaved& unsaved);
