@@ -12,9 +12,9 @@
 // cut off and what of it was kept, in a message, the program's log and the
 // operation log. A recording whose repair could not be written, or whose file
 // is not there (its drive away), keeps its mark and is tried again at the
-// next start; the others lose it. Each recording is
-// claimed from its listing to the end of its repair: another instance of the
-// program starting at the same time leaves it alone and tells nothing of it.
+// next start; the others lose it. Each recording is claimed from its listing
+// to the end of its repair: another instance of the program starting at the
+// same time leaves it alone and tells nothing of it.
 //
 // RepairAll runs on any one thread (the start runs it on a worker thread
 // while the busy view turns); Notice on any.
