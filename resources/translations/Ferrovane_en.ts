@@ -4263,6 +4263,13 @@ Do you want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>XmlDocumentFile</name>
+    <message>
+        <source>the file could not be read and is kept as it is</source>
+        <translation>the file could not be read and is kept as it is</translation>
+    </message>
+</context>
+<context>
     <name>frmMessageBox</name>
     <message>
         <source>提示</source>

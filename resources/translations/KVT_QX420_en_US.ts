@@ -1032,8 +1032,8 @@ index MI</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>The system settings could not be saved.</source>
-        <translation>The system settings could not be saved.</translation>
+        <source>The system settings could not be saved to %1: %2</source>
+        <translation>The system settings could not be saved to %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3690,6 +3690,13 @@ Do you want to open it?</translation>
 是否打开？</source>
         <translation>The report was written to %1.
 Do you want to open it?</translation>
+    </message>
+</context>
+<context>
+    <name>XmlDocumentFile</name>
+    <message>
+        <source>the file could not be read and is kept as it is</source>
+        <translation>the file could not be read and is kept as it is</translation>
     </message>
 </context>
 </TS>

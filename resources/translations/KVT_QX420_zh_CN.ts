@@ -1032,8 +1032,8 @@ MI</translation>
         <translation>错误</translation>
     </message>
     <message>
-        <source>The system settings could not be saved.</source>
-        <translation>系统设置无法保存。</translation>
+        <source>The system settings could not be saved to %1: %2</source>
+        <translation>系统设置无法保存到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -3669,6 +3669,13 @@ Do you want to open it?</source>
 是否打开？</source>
         <translation>报告已保存到 %1。
 是否打开？</translation>
+    </message>
+</context>
+<context>
+    <name>XmlDocumentFile</name>
+    <message>
+        <source>the file could not be read and is kept as it is</source>
+        <translation>该文件无法读取，保持原样</translation>
     </message>
 </context>
 </TS>

@@ -93,9 +93,11 @@ TEST(SaveByteArrayToFileTest, RefusesBytesThatAreNoPictureAndKeepsTheOldFile)
     const QString strPath = dir.filePath("pic.png");
     QByteArray bytes("not a picture");
     LogCapture log;
+    QString strWriteError;
 
-    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, strPath));
+    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, strPath, &strWriteError));
     EXPECT_TRUE(log.contains("QImage Load Fail"));
+    EXPECT_TRUE(strWriteError.isNull()) << "no disk would take them: no write failed";
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(strPath));
 
@@ -112,8 +114,10 @@ TEST(SaveByteArrayToFileTest, ReportsAFailedSave)
     QTemporaryDir dir;
     QByteArray bytes = PngBytes(Qt::blue);
     LogCapture log;
-    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, dir.filePath("missing/pic.png")));
+    QString strWriteError;
+    EXPECT_FALSE(myHelper::SaveByteArrayToFile(&bytes, dir.filePath("missing/pic.png"), &strWriteError));
     EXPECT_TRUE(log.contains("failed ."));
+    EXPECT_FALSE(strWriteError.isEmpty()) << "the file system's reason";
 }
 
 QByteArray JpgBytes()

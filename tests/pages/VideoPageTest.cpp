@@ -14,12 +14,14 @@
 #include "settings/CKVT_QX420Setting.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -210,8 +212,13 @@ TEST_F(VideoPageTest, AVideoRowThatCannotBeStoredLeavesNoDefectRows)
 
 // The project's folder in the cache lies on a small disk with only so much
 // room left; what the import is told and what it leaves.
-enum class SideCar { None, Inspection, Info };
+enum class SideCar { None, Inspection, InspectionWithLargePictures, Info };
 constexpr qint64 kPage = 4096;
+// A picture of noise, which no compression makes smaller: about 48 KB.
+constexpr int kLargePictureSide = 128;
+// Room for the inspection file's own changes while it is read, and for the
+// first large picture of its four but not for the second.
+constexpr qint64 kRoomForOnePicture = 80 * 1024;
 
 struct FullCacheCase
 {
@@ -248,7 +255,28 @@ const FullCacheCase kFullCacheCases[] = {
     {"AnInspectionFileFromTheInformationFileDoesNotFit", SideCar::Info, false, 64 * 1024,
      [](qint64 nVideo, qint64) { return (Pages(nVideo) + 1) * kPage; },
      "its inspection file could not be written in the cache"},
+    // The video and its inspection file fit; the disk fills while the
+    // defect pictures are written out of it.
+    {"ItsPicturesRunOutOfRoomWhileWritten", SideCar::InspectionWithLargePictures, false, 64 * 1024,
+     [](qint64 nVideo, qint64 nSideCar) { return (Pages(nVideo) + Pages(nSideCar)) * kPage + kRoomForOnePicture; },
+     "its inspection file could not be written in the cache: defect picture 3_defect.png: No space left on device"},
 };
+
+// The PNG bytes of a picture of noise, as an SQL literal.
+QString LargePictureLiteral(quint32 nSeed)
+{
+    QRandomGenerator random(nSeed);
+    QImage image(kLargePictureSide, kLargePictureSide, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "X'" + QString::fromLatin1(bytes.toHex()) + "'";
+}
 
 class ImportIntoAFullCache : public VideoPageTest, public testing::WithParamInterface<FullCacheCase>
 {
@@ -267,8 +295,13 @@ TEST_P(ImportIntoAFullCache, TheVideoFailsWithItsReasonAndNothingOfItIsStored)
     const std::shared_ptr<void> unlink(nullptr, [&projectFolder](void*) { QFile::remove(projectFolder); });
     const QString video = m_sources.Video("W1-W2.mp4", c.nVideoBytes);
     qint64 nSideCarBytes = 0;
-    if (c.sideCar == SideCar::Inspection) {
+    if (c.sideCar == SideCar::Inspection || c.sideCar == SideCar::InspectionWithLargePictures) {
         ASSERT_TRUE(m_sources.InspectionSideCar("W1-W2.hqv"));
+        if (c.sideCar == SideCar::InspectionWithLargePictures) {
+            ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("W1-W2.hqv"),
+                                                 QString("UPDATE DefectsFound SET imgDataOrg = %1, imgDataDefect = %2")
+                                                     .arg(LargePictureLiteral(1), LargePictureLiteral(2))));
+        }
         // One byte past the file's last page: the database does not read it.
         if (c.bSideCarPastPage) {
             QFile sideCar(m_sources.Path("W1-W2.hqv"));
@@ -299,6 +332,31 @@ TEST_P(ImportIntoAFullCache, TheVideoFailsWithItsReasonAndNothingOfItIsStored)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImportIntoAFullCache, testing::ValuesIn(kFullCacheCases),
                          [](const testing::TestParamInfo<FullCacheCase>& info) { return info.param.name; });
+
+// The inspection file in the cache does not take the mark that it has been
+// interpreted: the video fails as when its pictures do not fit.
+TEST_F(VideoPageTest, AnInspectionFileThatTakesNoMarkFailsTheVideoWithItsReason)
+{
+    const QString video = m_sources.Video("W1-W2.mp4");
+    ASSERT_TRUE(m_sources.InspectionSideCar("W1-W2.hqv", "layout1025.hqv"));
+    const QString sideCar = m_sources.Path("W1-W2.hqv");
+    ASSERT_TRUE(InspectionFixtures::Exec(sideCar, "UPDATE ProjectParam SET bIsInterpretation = 0"));
+    ASSERT_TRUE(InspectionFixtures::Exec(sideCar, "CREATE TRIGGER refuse_mark BEFORE UPDATE ON ProjectParam "
+                                                  "BEGIN SELECT RAISE(ABORT, 'the file takes no change'); END"));
+    OpenPage();
+
+    AddThroughPage({video});
+
+    EXPECT_EQ(m_page->GetRowCount(), 0);
+    EXPECT_EQ(Count("select count(*) from VedioCount"), 0);
+    EXPECT_EQ(Count("select count(*) from DefectInfo"), 0);
+    EXPECT_TRUE(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().first().startsWith(
+        "1 of the 1 chosen files could not be imported:\nW1-W2.mp4 : its inspection file could not be written in "
+        "the cache: the mark that it has been interpreted: the file takes no change"))
+        << MessageTexts().first().toStdString();
+}
 
 TEST_F(VideoPageTest, ChoosingARowLoadsItsInspectionFileOnlyWhenItChanges)
 {

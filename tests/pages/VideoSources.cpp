@@ -16,9 +16,9 @@ QString VideoSources::Video(const QString& name, int nBytes) const
     return file.fileName();
 }
 
-bool VideoSources::InspectionSideCar(const QString& name) const
+bool VideoSources::InspectionSideCar(const QString& name, const QString& fixture) const
 {
-    return m_inspection.IsReady() && QFile::copy(m_inspection.Path("layout1.hqv"), Path(name));
+    return m_inspection.IsReady() && QFile::copy(m_inspection.Path(fixture), Path(name));
 }
 
 QStringList VideoSources::InspectedVideos(const QString& prefix, int nCount, int nBytes) const

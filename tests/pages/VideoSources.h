@@ -22,9 +22,10 @@ public:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     // A video of nBytes bytes; its path.
     QString Video(const QString& name, int nBytes = 256) const;
-    // An inspection file of the inspection fixtures beside a video: layout 1,
-    // site "Site Zero", section W1~W2, defects at seconds 3 and 12.
-    bool InspectionSideCar(const QString& name) const;
+    // An inspection file of the inspection fixtures beside a video: by
+    // default layout 1, site "Site Zero", section W1~W2, defects at seconds
+    // 3 and 12.
+    bool InspectionSideCar(const QString& name, const QString& fixture = "layout1.hqv") const;
     // nCount videos of nBytes bytes named prefix + 0, 1, ..., each with the
     // inspection side-car above beside it; their paths, none when a side-car
     // could not be made.

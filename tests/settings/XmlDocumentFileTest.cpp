@@ -60,8 +60,10 @@ TEST(SaveXmlDocument, AMissingFolderFailsAndSaysSo)
     const QString path = dir.filePath("missing/settings.xml");
     QDomDocument doc = SmallDocument("lost");
     LogCapture log;
-    EXPECT_FALSE(SaveXmlDocument(path, doc));
+    QString error;
+    EXPECT_FALSE(SaveXmlDocument(path, doc, &error));
     EXPECT_TRUE(log.contains("cannot write settings file"));
+    EXPECT_EQ(error, "No such file or directory") << "the file system's reason";
     EXPECT_FALSE(QFile::exists(path));
 }
 

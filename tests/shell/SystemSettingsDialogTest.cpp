@@ -1,23 +1,31 @@
 #include "MessageBoxAnswer.h"
 #include "NextDialogAnswer.h"
+#include "ReadOnlyFolder.h"
 #include "SettingsStoreGuard.h"
+#include "TextContrast.h"
+#include "WhenShown.h"
 #include "helpers/LocalCodeText.h"
 #include "settings/ApplicationDir.h"
 #include "shell/QDlgSystemSettings.h"
 #include "shell/QImgTableView.h"
 #include "widgets/FitWidgetToScreen.h"
+#include "widgets/MyMessageBox.h"
 #include "widgets/ScreenScale.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -166,6 +174,82 @@ TEST_F(SystemSettingsDialog, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     EXPECT_EQ(PersonNames(), QStringList({"Oskel Varne", "Dee"}));
 }
+
+// Why the settings file cannot be written.
+enum class Refusal { FolderGone, FolderReadOnly, FileRefusedWhenRead };
+
+struct RefusalCase
+{
+    const char* name;
+    Refusal refusal;
+};
+
+class SystemSettingsRefused : public SystemSettingsDialog, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+// The box names the file and why it was not written, in texts that stand
+// out from their ground under the dialog's dark blue.
+TEST_P(SystemSettingsRefused, TheBoxNamesTheFileAndTheReasonReadably)
+{
+    const QString folder = GetApplicationDirPath();
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    QString reason;
+    switch (GetParam().refusal) {
+    case Refusal::FolderGone:
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        break;
+    case Refusal::FolderReadOnly:
+        readOnly = std::make_unique<ReadOnlyFolder>(folder);
+        if (readOnly->isWritable())
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        break;
+    case Refusal::FileRefusedWhenRead: {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("no settings"), 11);
+        file.close();
+        ASSERT_FALSE(QSystemInfo::getInstance()->loadXml());
+        reason = "the file could not be read and is kept as it is";
+        break;
+    }
+    }
+    if (reason.isEmpty()) {
+        // What the system tells any writer of the file.
+        QSaveFile probe(SettingsFile());
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+        reason = probe.errorString();
+    }
+    QString text;
+    QImage picture;
+    QList<QRect> texts;
+    WhenShown<MyMessageBox> box([&](MyMessageBox* shown) {
+        for (const char* name : {"TitleContent", "MessageContent"}) {
+            auto* label = shown->findChild<QLabel*>(name);
+            texts << QRect(label->mapTo(shown, QPoint(0, 0)), label->size());
+        }
+        text = shown->findChild<QLabel*>("MessageContent")->text();
+        picture = shown->grab().toImage();
+        picture.save(QDir(QCoreApplication::applicationDirPath())
+                         .filePath(QStringLiteral("system-settings-not-saved-%1.png").arg(GetParam().name)));
+        shown->findChild<QPushButton*>("pButtonOk")->click();
+    });
+    Click("btn_OK");
+    readOnly.reset();
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    ASSERT_TRUE(box.shown());
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_EQ(text, QString("The system settings could not be saved to %1: %2").arg(SettingsFile(), reason));
+    for (const QRect& area : texts)
+        EXPECT_GE(TextContrast(picture, area), 120) << area.x() << "," << area.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SystemSettingsRefused,
+                         testing::Values(RefusalCase {"FolderGone", Refusal::FolderGone},
+                                         RefusalCase {"FolderReadOnly", Refusal::FolderReadOnly},
+                                         RefusalCase {"FileRefusedWhenRead", Refusal::FileRefusedWhenRead}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 struct SizeCase
 {

@@ -1,6 +1,8 @@
 #include "MessageBoxAnswer.h"
 #include "TestTime.h"
+#include "TextContrast.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/LoadStyleSheet.h"
 #include "widgets/MyTitleBar.h"
 
 #include <QApplication>
@@ -176,6 +178,51 @@ TEST(MessageBoxForm, ButtonKindZeroHidesCancel)
     EXPECT_FALSE(BoxButton(box, "pButtonCancel")->isHidden());
     delete box;
 }
+
+struct LookCase
+{
+    const char* name;
+    // The sheet of the window the box belongs to: a file, an inline sheet,
+    // or none.
+    const char* styleFile;
+    const char* styleSheet;
+};
+
+class MessageBoxLook : public ::testing::TestWithParam<LookCase>
+{
+};
+
+// The title and the text stand out from their ground whatever the sheet of
+// the window the box belongs to.
+TEST_P(MessageBoxLook, TitleAndTextAreReadableUnderAnyOwner)
+{
+    QWidget owner;
+    if (GetParam().styleFile) {
+        ASSERT_TRUE(LoadStyleSheet(&owner, QString::fromLatin1(GetParam().styleFile)));
+    }
+    if (GetParam().styleSheet)
+        owner.setStyleSheet(QString::fromLatin1(GetParam().styleSheet));
+    owner.show();
+    MyMessageBox::ShowMessage(&owner, QStringLiteral("Error"), QStringLiteral("The file could not be written."), 2, 0,
+                              false);
+    QPointer<MyMessageBox> box = OpenBox();
+    ASSERT_FALSE(box.isNull());
+    const QImage picture = box->grab().toImage();
+    picture.save(QCoreApplication::applicationDirPath() + "/MessageBox-look-" + GetParam().name + ".png");
+    for (const char* name : {"TitleContent", "MessageContent"}) {
+        auto* label = box->findChild<QLabel*>(QLatin1String(name));
+        EXPECT_GE(TextContrast(picture, QRect(label->mapTo(box, QPoint(0, 0)), label->size())), 120) << name;
+    }
+    box->close();
+    EXPECT_TRUE(TestTime::waitFor([&] { return box.isNull(); }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, MessageBoxLook,
+                         ::testing::Values(LookCase {"OwnSheetOnly", nullptr, nullptr},
+                                           LookCase {"TablePage", ":/css/Theme/QSS/QWidget.css", nullptr},
+                                           LookCase {"GroundWithoutColour", nullptr,
+                                                     "font-size:12pt;background:rgb(21,73,154);"}),
+                         [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 struct IconCase
 {

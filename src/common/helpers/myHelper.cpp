@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -19,6 +20,18 @@ namespace {
 constexpr QFileDevice::Permissions kPicturePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                          QFileDevice::ReadUser | QFileDevice::WriteUser |
                                                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+// A write the disk cuts short says why only when the rest is tried.
+bool WriteWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 nDone = 0; nDone < bytes.size();) {
+        const qint64 nWritten = file.write(bytes.constData() + nDone, bytes.size() - nDone);
+        if (nWritten <= 0)
+            return false;
+        nDone += nWritten;
+    }
+    return true;
+}
 } // namespace
 
 void myHelper::SetLanguage(const QString& strPath)
@@ -80,7 +93,7 @@ QImage myHelper::ByteArrayToImage(QByteArray* pBytes, IMG_FORMAT format)
     return image;
 }
 
-bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath)
+bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath, QString* pWriteError)
 {
     // Stored pictures are PNG files already: they are written as they are,
     // because decoding and encoding again costs far more than the write.
@@ -98,11 +111,15 @@ bool myHelper::SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath)
     // slower, and the pictures are copies of bytes kept elsewhere, so one
     // lost to a crash is found by its size and written again.
     QTemporaryFile file(strPath + QStringLiteral(".XXXXXX"));
-    const bool bWritten =
-        file.open() && file.write(bytes) == bytes.size() && file.flush() && file.setPermissions(kPicturePermissions) &&
-        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(strPath).constData()) == 0;
-    if (!bWritten) {
-        qDebug() << "save file" << strPath << "failed ." << file.errorString();
+    QString strError;
+    if (!file.open() || !WriteWhole(file, bytes) || !file.flush() || !file.setPermissions(kPicturePermissions))
+        strError = file.errorString();
+    else if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0)
+        strError = qt_error_string(errno);
+    if (!strError.isNull()) {
+        qDebug() << "save file" << strPath << "failed ." << strError;
+        if (pWriteError)
+            *pWriteError = strError;
         return false;
     }
     file.setAutoRemove(false);

@@ -31,10 +31,12 @@ public:
 
     // Writes PNG bytes as a PNG file, replacing any file of that name only
     // once the whole picture is written; false, the old file kept, for bytes
-    // that are no PNG or a failed write. Uses up the caller's bytes. The
-    // file is not synced to disk: it suits copies that can be made again,
-    // such as the picture cache.
-    static bool SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath);
+    // that are no PNG or a failed write. A failed write puts the file
+    // system's reason into *pWriteError when given; bytes that are no PNG
+    // leave it as it was, for no disk would take them either. Uses up the
+    // caller's bytes. The file is not synced to disk: it suits copies that
+    // can be made again, such as the picture cache.
+    static bool SaveByteArrayToFile(QByteArray* pBytes, const QString& strPath, QString* pWriteError = nullptr);
 
     // Reads a whole file; false, bytes unchanged, when it cannot be opened or
     // read whole.

@@ -347,10 +347,14 @@ void CFileHQV::SetIsInterpretation(bool bValue)
     m_ProjectParam.bIsInterpretation = bValue;
     const QString strStatement = "UPDATE ProjectParam SET bIsInterpretation = :bIsInterpretation WHERE id = 1 ;";
     QSqlQuery query(m_db);
-    if (!Prepare(query, strStatement))
-        return;
-    query.bindValue(":bIsInterpretation", bValue ? 1 : 0);
-    if (!ExecPrepared(query, strStatement))
+    const bool bPrepared = Prepare(query, strStatement);
+    if (bPrepared) {
+        query.bindValue(":bIsInterpretation", bValue ? 1 : 0);
+        if (ExecPrepared(query, strStatement))
+            return;
+    }
+    m_strWriteFailure = "the mark that it has been interpreted: " + m_strLastError;
+    if (bPrepared)
         m_strLastError = "SetIsInterpretation failed!";
 }
 
@@ -621,20 +625,22 @@ bool CFileHQV::MakePictureFolder(QString& strFolder) const
 // A picture file of the stored picture's size is taken as written and kept,
 // so reading a file again writes nothing; one of another size (a write cut
 // short by a crash or a full disk) is written again.
-bool CFileHQV::WritePicture(const QByteArray& stored, const QString& strPath) const
+bool CFileHQV::WritePicture(const QByteArray& stored, const QString& strPath, QString* pWriteError) const
 {
     const QFileInfo existing(strPath);
     if (existing.exists() && existing.size() == stored.size())
         return true;
     QByteArray bytes = stored;
-    return myHelper::SaveByteArrayToFile(&bytes, strPath);
+    return myHelper::SaveByteArrayToFile(&bytes, strPath, pWriteError);
 }
 
 bool CFileHQV::queryDefectItem()
 {
     QString strPictures;
-    if (!MakePictureFolder(strPictures))
+    if (!MakePictureFolder(strPictures)) {
+        m_strLastError = "the folder of its defect pictures cannot be made: " + strPictures;
         return false;
+    }
 
     QSqlQuery query(m_db);
     if (!Exec(query, QString("select %1 from DefectsFound Order By nTimeIndex ASC").arg(kDefectColumns)))
@@ -644,8 +650,12 @@ bool CFileHQV::queryDefectItem()
     // A defect may have been stored without a picture: there is nothing to
     // write then, and nothing missing.
     const auto writePicture = [this](const QByteArray& stored, const QString& strPath) {
-        if (!stored.isEmpty() && !WritePicture(stored, strPath))
-            m_listUnwrittenPictures.append(strPath);
+        QString strWriteError;
+        if (stored.isEmpty() || WritePicture(stored, strPath, &strWriteError))
+            return;
+        m_listUnwrittenPictures.append(strPath);
+        if (!strWriteError.isEmpty() && m_strWriteFailure.isEmpty())
+            m_strWriteFailure = QString("defect picture %1: %2").arg(QFileInfo(strPath).fileName(), strWriteError);
     };
     int nRows = 0;
     while (query.next()) {
@@ -697,6 +707,7 @@ void CFileHQV::ResetAssessment()
 bool CFileHQV::TraversalFile()
 {
     m_listRefusedRecords.clear();
+    m_strWriteFailure.clear();
     return m_steps.ReadWholeFile(*this);
 }
 

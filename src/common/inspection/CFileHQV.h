@@ -68,6 +68,7 @@ public:
     bool queryProjectParam();
     bool InsertProjectParam();
     bool UpdateProjectParam();
+    // A mark that cannot be written is said in WriteFailure.
     void SetIsInterpretation(bool bValue);
     // Brings the project table to layout 1025 in one transaction; the old
     // table stays as ProjectParam_bk.
@@ -106,6 +107,14 @@ public:
     // are listed without them. A defect stored without a picture has none
     // to write and is not named here.
     const QStringList& UnwrittenPictures() const { return m_listUnwrittenPictures; }
+
+    // Why the last whole-file read could not write all it writes beside the
+    // reading: the first defect picture the disk did not take (its name and
+    // the file system's reason), or the mark in the file that it has been
+    // interpreted (the database's reason). Empty when all was written; a
+    // picture whose stored bytes are no picture is no such failure, as no
+    // disk would take it.
+    const QString& WriteFailure() const { return m_strWriteFailure; }
 
     // The records the file was opened or last read whole with that could
     // not be read: "strParam of PipelineParam refused: line 3: ...", one
@@ -229,11 +238,12 @@ private:
     bool WriteProjectRow(const QString& strStatement, const QString& strLogText = QString());
     void ResetAssessment();
     float GradedSectionLength() const;
-    bool WritePicture(const QByteArray& stored, const QString& strPath) const;
+    bool WritePicture(const QByteArray& stored, const QString& strPath, QString* pWriteError) const;
     bool MakePictureFolder(QString& strFolder) const;
     void BindProjectValues(QSqlQuery& query) const;
 
     QStringList m_listUnwrittenPictures;
+    QString m_strWriteFailure;
     QStringList m_listRefusedRecords;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;

@@ -251,7 +251,7 @@ bool QSystemInfo::loadXml()
     return true;
 }
 
-bool QSystemInfo::saveXml() const
+bool QSystemInfo::saveXml(QString* error) const
 {
     QDomDocument doc;
     QDomElement root;
@@ -264,7 +264,7 @@ bool QSystemInfo::saveXml() const
     WriteOptionSettings(doc, root);
     WriteRecords(doc, root, kPersonSettings, kPerson, GetPersons());
     WriteRecords(doc, root, kEquipmentSettings, kEquipment, GetEquipments());
-    return SaveXmlDocument(m_strFilePath, doc);
+    return SaveXmlDocument(m_strFilePath, doc, error);
 }
 
 void QSystemInfo::WriteOptionSettings(QDomDocument& doc, QDomElement& root) const

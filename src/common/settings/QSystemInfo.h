@@ -68,8 +68,10 @@ public:
     // changed, when the file cannot be read or is not a system settings file.
     bool loadXml();
     // Writes the whole file; false, logged, when it cannot be written (the
-    // previous file then stays as it was).
-    bool saveXml() const;
+    // previous file then stays as it was), with why in `error` when given.
+    bool saveXml(QString* error = nullptr) const;
+    // The settings file, as loadXml and saveXml use it.
+    const QString& GetFilePath() const { return m_strFilePath; }
 
     // A copy of the list; none for a type outside 0..10.
     std::optional<OptionList> GetOptionList(int type) const;

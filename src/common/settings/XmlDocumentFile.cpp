@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFileReader.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSaveFile>
 #include <QTextStream>
@@ -14,23 +15,25 @@ bool LoadXmlDocument(const QString& path, const QString& rootName, QDomDocument&
     return true;
 }
 
-bool SaveXmlDocument(const QString& path, QDomDocument& doc)
+bool SaveXmlDocument(const QString& path, QDomDocument& doc, QString* error)
 {
+    const auto fail = [&path, error](const QString& reason) {
+        qWarning() << "cannot write settings file" << path << reason;
+        if (error)
+            *error = reason;
+        return false;
+    };
     if (!SettingsFileReader::MayReplace(path))
-        return false;
+        return fail(QCoreApplication::translate("XmlDocumentFile", "the file could not be read and is kept as it is"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "cannot write settings file" << path << file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return fail(file.errorString());
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     doc.save(stream, 4, QDomNode::EncodingFromTextStream);
     stream.flush();
-    if (!file.commit()) {
-        qWarning() << "cannot write settings file" << path << file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return fail(file.errorString());
     doc.clear();
     return true;
 }

@@ -13,5 +13,6 @@ bool LoadXmlDocument(const QString& path, const QString& rootName, QDomDocument&
 // Writes `doc` to `path` in UTF-8, indented by 4 spaces, then clears it. The
 // new content goes to a temporary file beside the old one, which it replaces
 // only once it is whole, so a failed write keeps the previous file. False,
-// logged, when the file cannot be written or was refused when it was read.
-bool SaveXmlDocument(const QString& path, QDomDocument& doc);
+// logged, when the file cannot be written or was refused when it was read;
+// then `error`, when given, says why (the file system's reason).
+bool SaveXmlDocument(const QString& path, QDomDocument& doc, QString* error = nullptr);

@@ -144,8 +144,9 @@ bool QAddVedioThread::doAddVedio()
 
 bool QAddVedioThread::HasRoomFor(const QString& strFolder, const QString& strInspectionSideCar)
 {
-    // The inspection file's pictures are written beside it too, but a cache
-    // that takes the two files and not all of them is told at the end.
+    // The inspection file's pictures are written beside it too; a cache
+    // that takes the two files and not all of them fails the video once
+    // they are written.
     const qint64 nNeeded = QFileInfo(m_strVedioPath).size() +
                            (strInspectionSideCar.isEmpty() ? 0 : QFileInfo(strInspectionSideCar).size());
     const QStorageInfo storage(strFolder);
@@ -189,8 +190,16 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
         m_pFile->CloseFile();
         return Fail(tr("its inspection file cannot be read: %1").arg(strRefused));
     }
-    // The file was read whole; a picture that could not be written is told
-    // at the end of the run.
+    // The pictures and the mark the read writes into the cache are the
+    // video's as much as its copy: a cache that did not take them all would
+    // keep half the video.
+    if (!m_pFile->WriteFailure().isEmpty()) {
+        const QString strFailure = m_pFile->WriteFailure();
+        m_pFile->CloseFile();
+        return Fail(tr("its inspection file could not be written in the cache: %1").arg(strFailure));
+    }
+    // The file was read whole; a picture whose stored bytes are no picture
+    // is told at the end of the run.
     m_nUnwrittenPictures = m_pFile->UnwrittenPictures().size();
     m_pFile->CloseFile();
     // A material the file names and the list lacks is offered from now on.

@@ -19,9 +19,9 @@ class CFileHQV;
 // inspection file, else a video information file, else an empty one); its
 // row and its defects go into the project database in one transaction, and
 // the stored row is handed out by signal_addOneVideo, for the page to show.
-// A video whose copy, inspection file or row cannot be written (a cache
-// without room for it) fails whole: its folder goes and the reason is kept
-// for the end of the run.
+// A video whose copy, inspection file, defect pictures or row cannot be
+// written (a cache without room for them) fails whole: its folder goes, no
+// row stays and the reason is kept for the end of the run.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -42,8 +42,9 @@ public:
     // the user reads it, for its end.
     QList<QPair<QString, QString>> GetFailedFiles() const;
     // Each video the last run imported whose inspection file holds defect
-    // pictures that could not be written into the cache: its path and how
-    // many pictures. The video and its defects are stored all the same.
+    // pictures whose stored bytes are no picture, so that they could not be
+    // written into the cache: its path and how many pictures. The video and
+    // its defects are stored all the same.
     QList<QPair<QString, int>> GetUnwrittenPictures() const;
 
     // The side-car of a video with the suffix (".hqv", ".xml"): the name as

@@ -12,6 +12,8 @@
 #include "widgets/MyMessageBox.h"
 #include "widgets/ScreenScale.h"
 
+#include <QDir>
+
 QDlgSystemSettings::QDlgSystemSettings(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui::QDlgSystemSettings)
@@ -57,11 +59,15 @@ void QDlgSystemSettings::on_btnOK_Clicked()
     m_pOptionPage->WriteBack();
     m_pPersonPage->WriteBack();
     m_pEquipmentPage->WriteBack();
-    if (!store->saveXml()) {
+    QString strError;
+    if (!store->saveXml(&strError)) {
         // The store gets back what it held, so a Cancel after this leaves it
         // as it was.
         store->SetContent(before);
-        MyMessageBox::ShowMessage(this, tr("Error"), tr("The system settings could not be saved."), 2, 0, true);
+        MyMessageBox::ShowMessage(this, tr("Error"),
+                                  tr("The system settings could not be saved to %1: %2")
+                                      .arg(QDir::toNativeSeparators(store->GetFilePath()), strError),
+                                  2, 0, true);
         return;
     }
     accept();

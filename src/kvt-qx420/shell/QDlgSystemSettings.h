@@ -23,8 +23,8 @@ public:
     ~QDlgSystemSettings() override;
 
     // Accepts once the file is written; a file that cannot be written is
-    // reported, the store keeps what it held and the dialog stays open with
-    // its edits.
+    // reported with its name and why, the store keeps what it held and the
+    // dialog stays open with its edits.
     void on_btnOK_Clicked();
     void on_btnCancel_Clicked();
 
