@@ -39,7 +39,11 @@ set(KVT_QT_PRECOMPILED_HEADERS
     <QWidget>
 )
 
-# What the test programs add: GoogleTest and Qt's test helpers.
+# What the test programs add: GoogleTest, Qt's test helpers and the printers
+# that let GoogleTest show Qt texts. The printers come in with the header set:
+# GCC takes a precompiled header only when it is included before anything
+# else, so a header forced in on its own would leave every test source to
+# parse Qt and GoogleTest again.
 set(KVT_TEST_PRECOMPILED_HEADERS
     ${KVT_QT_PRECOMPILED_HEADERS}
     <gtest/gtest.h>
@@ -47,6 +51,7 @@ set(KVT_TEST_PRECOMPILED_HEADERS
     <QSignalSpy>
     <QTemporaryDir>
     <QTest>
+    ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h
 )
 
 # The first target that asks compiles the header set; later ones reuse it.
