@@ -2755,6 +2755,10 @@ than 60% of the wate</translation>
         <source>its inspection file cannot be read</source>
         <translation>its inspection file cannot be read</translation>
     </message>
+    <message>
+        <source>%1 %2 %3, %4 (%5)</source>
+        <translation>%1 %2 %3, %4 (%5)</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2947,6 +2951,10 @@ than 60% of the wate</translation>
     <message>
         <source>the report</source>
         <translation>the report</translation>
+    </message>
+    <message>
+        <source>None of the sections could be read:</source>
+        <translation>None of the sections could be read:</translation>
     </message>
 </context>
 <context>

@@ -2734,6 +2734,10 @@ than 60% of the wate</source>
         <source>its inspection file cannot be read</source>
         <translation>其检测文件无法读取</translation>
     </message>
+    <message>
+        <source>%1 %2 %3, %4 (%5)</source>
+        <translation>%1 %2 %3，%4（%5）</translation>
+    </message>
 </context>
 <context>
     <name>QPageChild</name>
@@ -2926,6 +2930,10 @@ than 60% of the wate</source>
     <message>
         <source>the report</source>
         <translation>报告</translation>
+    </message>
+    <message>
+        <source>None of the sections could be read:</source>
+        <translation>所有管段均无法读取：</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,10 @@ TEST_P(FolderTree, FollowsTheOptions)
     AddProject(kProject);
     const QString type = FixturePipeType();
     AddVideo({"first.mp4", "Road A", "W1~W2", type, "layout1.hqv", nullptr});
-    AddVideo({"second", "", "P-006", type, "", nullptr});
-    AddVideo({"third.mp4", "Road A", "P-007", type, "", nullptr});
+    // Sections without defects: their videos are all they bring.
+    const auto noDefects = [](CFileHQV& file) { SetDefects(file, {}); };
+    AddVideo({"second", "", "P-006", type, "layout1.hqv", noDefects});
+    AddVideo({"third.mp4", "Road A", "P-007", type, "layout1.hqv", noDefects});
     CDataExportParam options;
     options.bHasRoad = c.bHasRoad;
     options.bHasPipeType = c.bHasPipeType;
@@ -393,19 +395,23 @@ TEST_F(DataExportFixture, RowsAreNumberedWithoutGaps)
     EXPECT_TRUE(exporter.Outcome().IsComplete());
 }
 
+// A section without defects gives no row; one without its inspection file
+// gives none either, and is named as the report names it.
 TEST_F(DataExportFixture, NoSheetWhenNoVideoGivesARow)
 {
     AddProject(kProject);
     ASSERT_TRUE(QDir().mkpath(ExportFolder() + "/" + kProject));
     AddVideo({"one.mp4", "Road 1", "007", "T", "layout1.hqv", [](CFileHQV& file) { SetDefects(file, {}); }});
-    AddVideo({"two.mp4", "Road 2", "008", "T", "", nullptr});
+    const QString key = AddVideo({"two.mp4", "Road 2", "008", "T", "", nullptr});
     CDataExportParam options;
 
     CDataExporter exporter(nullptr);
     exporter.ExportEvaluationInfo(ProjectList(), &options, ExportFolder());
 
     EXPECT_EQ(ExportedFiles(), QStringList());
-    EXPECT_TRUE(exporter.Outcome().IsComplete());
+    const QString file = QFileManager::getInstance()->GetCachePath(kProjectKey, key) + "/" + key + ".hqv";
+    EXPECT_EQ(exporter.Outcome().Lines(), QStringList("Road 2 008 two.mp4, " + file +
+                                                      " (there is no such file) : its inspection file cannot be read"));
 }
 
 // ---------------------------------------------------------------------------

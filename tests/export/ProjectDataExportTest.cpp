@@ -328,6 +328,70 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Road A W1~W2 (2 defects) in the videos" + kLeftOut}}),
     [](const testing::TestParamInfo<SectionWithoutVideoCase>& info) { return info.param.name; });
 
+// A section whose inspection file in the cache cannot be read, or holds a
+// record that cannot be read, is left out as the report leaves it out: no
+// evaluation row scored from what is left of it, no interpretation rows, no
+// video, and the closing list names it once, by its road, pipe number and
+// video, then its file and why.
+struct UnreadableSectionCase
+{
+    const char* name;
+    // Spoils the file; empty for a file that is gone.
+    QString spoil;
+    QString reason;
+};
+
+class UnreadableSection : public ProjectDataExport, public testing::WithParamInterface<UnreadableSectionCase>
+{
+};
+
+TEST_P(UnreadableSection, IsLeftOutOfEveryPartAndNamedOnce)
+{
+    const UnreadableSectionCase& c = GetParam();
+    AddProject("Proj");
+    const QString type = FixturePipeType();
+    AddVideo({"one.mp4", "Road A", "W1~W2", type, "layout1.hqv", nullptr});
+    const QString key = AddVideo({"two.mp4", "Road A", "W3~W4", type, "layout1.hqv", nullptr});
+    const QString file = QFileManager::getInstance()->GetCachePath(kProjectKey, key) + "/" + key + ".hqv";
+    if (c.spoil.isEmpty()) {
+        ASSERT_TRUE(QFile::remove(file));
+    } else {
+        ASSERT_TRUE(InspectionFixtures::Exec(file, c.spoil));
+    }
+    OpenPage();
+
+    const QStringList lines = ExportThroughClosingList();
+
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.first().startsWith("Road A W3~W4 two.mp4, " + file + " (" + c.reason))
+        << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().endsWith(") : its inspection file cannot be read")) << lines.first().toStdString();
+    QList<WorksheetModel> sheets;
+    ASSERT_TRUE(WorkbookReader::read(Workbook(), &sheets));
+    ASSERT_EQ(sheets.size(), 3);
+    // One section evaluated, its two defects interpreted.
+    EXPECT_EQ(sheets.at(1).value(3, 1).toString(), "one.mp4");
+    EXPECT_FALSE(sheets.at(1).value(4, 0).isValid()) << sheets.at(1).value(4, 1).toString().toStdString();
+    EXPECT_TRUE(sheets.at(2).value(3, 0).isValid());
+    EXPECT_FALSE(sheets.at(2).value(4, 0).isValid());
+    EXPECT_EQ(ExportedFiles().filter("/video/"), QStringList("Proj/Road A/" + type + "/video/W1~W2_1.mp4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSection,
+    testing::Values(UnreadableSectionCase {"DefectRecord",
+                                           "UPDATE DefectsFound SET strDefectParam = '<DefectParam><DefectName>1' "
+                                           "WHERE nTimeIndex = 3",
+                                           "strDefectParam of DefectsFound row 3 refused: line "},
+                    UnreadableSectionCase {"TrackRecord", "UPDATE RobotTrackLog SET strRobotState = '<Other/>'",
+                                           "strRobotState of RobotTrackLog row "},
+                    UnreadableSectionCase {
+                        "SectionRecord",
+                        "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)",
+                        "strParam of PipelineParam refused: line "},
+                    UnreadableSectionCase {"FileGone", QString(), "there is no such file"}),
+    [](const testing::TestParamInfo<UnreadableSectionCase>& info) { return info.param.name; });
+
 TEST(DataExportOutcomeDialog, AListLongerThanTheBoxScrollsDownAndWrapsALongLine)
 {
     QStringList lines;

@@ -3,6 +3,7 @@
 
 #include "HostileXml.h"
 #include "InspectionFixtures.h"
+#include "LogCapture.h"
 #include "ProgramProfile.h"
 #include "ReadOnlyFolder.h"
 
@@ -309,5 +310,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<RecordCase, SpoiltText>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// A file of many refused rows is read in one go: every refusal is listed,
+// in the order of the rows, and the read says so in one line of the log.
+class CFileHQVManyRefusalsTest : public testing::TestWithParam<ProgramProfile::Program>
+{
+protected:
+    ScopedProgramProfile m_profile {GetParam()};
+    InspectionFixtures m_fixtures;
+};
+
+TEST_P(CFileHQVManyRefusalsTest, EveryRefusalIsListedInOrderAndTheReadLogsOneLine)
+{
+    ASSERT_TRUE(m_fixtures.IsReady());
+    const QString strPath = m_fixtures.Path("refused.hqv");
+    ASSERT_TRUE(MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))));
+    ASSERT_TRUE(InspectionFixtures::Exec(strPath, "UPDATE RobotTrackLog SET strRobotState = '<Other/>'"));
+    ASSERT_TRUE(InspectionFixtures::Exec(strPath, "UPDATE DefectsFound SET strDefectParam = '<Other/>'"));
+    QStringList expected;
+    for (int i = 1; i <= kTrackRows; ++i)
+        expected << QString("strRobotState of RobotTrackLog row %1 refused: its root element is <Other>").arg(i);
+    for (int i = 1; i <= kDefects; ++i)
+        expected << QString("strDefectParam of DefectsFound row %1 refused: its root element is <Other>").arg(i * 5);
+
+    CFileHQV file;
+    ASSERT_TRUE(file.OpenFile(strPath));
+    LogCapture log;
+    EXPECT_TRUE(file.TraversalFile()) << qPrintable(file.m_strLastError);
+
+    EXPECT_EQ(file.RefusedRecords(), expected);
+    const QStringList lines = log.messages().filter("refused");
+    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join('\n'));
+    const QString strFirst = QString("strRobotState of RobotTrackLog row 1 of %1 refused: its root element is <Other>; "
+                                     "and %2 more records refused")
+                                 .arg(strPath)
+                                 .arg(kTrackRows + kDefects - 1);
+    EXPECT_TRUE(lines.first().contains(strFirst)) << qPrintable(lines.first());
+    EXPECT_EQ(file.m_strLastError, strFirst);
+    file.CloseFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CFileHQVManyRefusalsTest,
+                         testing::Values(ProgramProfile::Acquisition, ProgramProfile::Report),
+                         [](const testing::TestParamInfo<ProgramProfile::Program>& info) {
+                             return info.param == ProgramProfile::Report ? "ReportProgram" : "AcquisitionProgram";
+                         });
 
 } // namespace

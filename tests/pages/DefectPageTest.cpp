@@ -16,8 +16,10 @@
 #include "system/DesktopOpener.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -91,42 +93,37 @@ protected:
         }
     }
 
-    // The video row of the defects AddDefects gives the project.
-    void AddVideoRow(int nProject)
+    // The video row of the defects AddDefects gives the project; another
+    // section's, on pipe C~D, with the key's ending given.
+    void AddVideoRow(int nProject, const QString& ending = "ABCDE")
     {
+        const bool bOther = ending != "ABCDE";
         Run(QString("insert into VedioCount(RoadName, PipeNum, VedioFileName, HashCode, ProHashCode) values('Main "
-                    "Road', 'A~B', 'v.mp4', '%1ABCDE', '%1')")
-                .arg(ProjectKey(nProject)));
+                    "Road', '%3', '%4', '%1%2', '%1')")
+                .arg(ProjectKey(nProject), ending, bOther ? "C~D" : "A~B", bOther ? "w.mp4" : "v.mp4"));
     }
 
     // The inspection file of the video AddVideoRow gives the project, in
     // the cache where the import puts it, spoilt by the SQL statement when
     // one is given; its path, empty when it could not be made.
-    QString CacheInspectionFile(int nProject, const QString& spoil = QString())
+    QString CacheInspectionFile(int nProject, const QString& spoil = QString(), const QString& ending = "ABCDE")
     {
-        const QString key = ProjectKey(nProject) + "ABCDE";
+        const QString key = ProjectKey(nProject) + ending;
         const QString folder = CacheFolder(ProjectKey(nProject)) + "/" + key;
         const QString path = folder + "/" + key + ".hqv";
         QFile::remove(path);
-        if (!QDir().mkpath(folder) || !m_sources.InspectionSideCar("section.hqv") ||
-            !QFile::copy(m_sources.Path("section.hqv"), path) ||
+        if (!QDir().mkpath(folder) || !m_sources.InspectionSideCar(ending + ".hqv") ||
+            !QFile::copy(m_sources.Path(ending + ".hqv"), path) ||
             (!spoil.isEmpty() && !InspectionFixtures::Exec(path, spoil)))
             return QString();
         return path;
     }
 
-    // A report is written, and its closing list names the file, why it could
-    // not be read and that it is left out.
-    void ExpectReportLeavesOut(const QString& file, const QString& said)
+    // The line that names the section of AddVideoRow as left out, its file
+    // and the start of why.
+    static QString LeftOutLine(const QString& file, const QString& said)
     {
-        const QString path = Report();
-
-        EXPECT_TRUE(Content(path).startsWith("PK"));
-        ASSERT_EQ(m_leftOut.size(), 1) << m_leftOut.join('\n').toStdString();
-        EXPECT_TRUE(m_leftOut.first().startsWith(file + " (")) << m_leftOut.first().toStdString();
-        EXPECT_TRUE(m_leftOut.first().contains(said)) << m_leftOut.first().toStdString();
-        EXPECT_TRUE(m_leftOut.first().endsWith(" : its inspection file cannot be read"))
-            << m_leftOut.first().toStdString();
+        return "Main Road A~B v.mp4, " + file + " (" + said;
     }
 
     // Writes a report over the page's rows into a file holding "old"; what
@@ -138,6 +135,7 @@ protected:
         EXPECT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        m_oldModified = QFileInfo(path).lastModified();
         SetFileNameChooser([path](const QString&, const QString&, bool) { return path; });
         WhenShown<QDlgExportOutcome> outcome([this](QDlgExportOutcome* dialog) {
             for (int i = 0; i < dialog->GetList()->count(); ++i)
@@ -165,6 +163,8 @@ protected:
     // The closing list of a report that left sections out, and its texts.
     QStringList m_leftOut;
     QString m_strQuestion;
+    // When Report wrote "old".
+    QDateTime m_oldModified;
     std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<Page> m_page;
 };
@@ -237,6 +237,8 @@ TEST_F(DefectPageTest, StepsStayInsideThePagersPage)
 TEST_F(DefectPageTest, AReportThatFailsKeepsTheFileSaysWhyAndAsksNothing)
 {
     AddDefects(1, 2, "Main Road");
+    AddVideoRow(1);
+    ASSERT_FALSE(CacheInspectionFile(1).isEmpty());
     const QString noTemplates = m_out.filePath("no-templates");
     Page::SetReportThreadFactory([noTemplates](QObject* parent) {
         auto* thread = new QExportReportThread(parent);
@@ -274,36 +276,84 @@ TEST_F(DefectPageTest, AWrittenReportReplacesTheFileAndOffersToOpenIt)
 }
 
 // A section whose inspection file cannot be read, or is gone, has no place
-// in the report: the report is written from the rest and the closing list
-// names the file and why it was left out.
-TEST_F(DefectPageTest, AnInspectionFileThatCannotBeReadIsNamedWhereTheReportLeavesItOut)
+// in the report. Beside a sound section the report is written from that,
+// and the closing list names the section, its file and why it was left out;
+// alone it leaves nothing to report: no report is written, the chosen file
+// stays as it was and the message says why.
+struct UnreadableCase
 {
+    const char* name;
+    // Spoils the file; empty for a file that is gone.
+    QString spoil;
+    QString said;
+    bool bBesideASoundSection;
+};
+
+class UnreadableInspectionFile : public DefectPageTest, public testing::WithParamInterface<UnreadableCase>
+{
+};
+
+TEST_P(UnreadableInspectionFile, IsNamedByItsSectionWhereTheReportLeavesItOut)
+{
+    const UnreadableCase& c = GetParam();
     AddDefects(1, 2, "Main Road");
     AddVideoRow(1);
-    const QString file =
-        CacheInspectionFile(1, "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)");
+    const QString file = CacheInspectionFile(1, c.spoil);
     ASSERT_FALSE(file.isEmpty());
+    if (c.spoil.isEmpty()) {
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    if (c.bBesideASoundSection) {
+        AddVideoRow(1, "FGHIJ");
+        ASSERT_FALSE(CacheInspectionFile(1, QString(), "FGHIJ").isEmpty());
+    }
     OpenPage();
 
-    ExpectReportLeavesOut(file, "strParam of PipelineParam refused: line ");
+    const QString path = Report();
+
+    const QString line = LeftOutLine(file, c.said);
+    const QString reason = " : its inspection file cannot be read";
+    if (c.bBesideASoundSection) {
+        EXPECT_TRUE(Content(path).startsWith("PK"));
+        ASSERT_EQ(m_leftOut.size(), 1) << m_leftOut.join('\n').toStdString();
+        EXPECT_TRUE(m_leftOut.first().startsWith(line)) << m_leftOut.first().toStdString();
+        EXPECT_TRUE(m_leftOut.first().endsWith(reason)) << m_leftOut.first().toStdString();
+        return;
+    }
+    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(QFileInfo(path).lastModified(), m_oldModified);
+    EXPECT_EQ(m_leftOut, QStringList());
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(m_answer->messages().first().title, "Error");
+    const QStringList said = m_answer->messages().first().text.split('\n');
+    ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
+    EXPECT_EQ(said.at(0), "The report could not be written to " + path);
+    EXPECT_EQ(said.at(1), "None of the sections could be read:");
+    EXPECT_TRUE(said.at(2).startsWith(line)) << said.at(2).toStdString();
+    EXPECT_TRUE(said.at(2).endsWith(reason)) << said.at(2).toStdString();
+    EXPECT_TRUE(m_opened.isEmpty());
 }
 
-TEST_F(DefectPageTest, AnInspectionFileThatIsGoneIsNamedWhereTheReportLeavesItOut)
-{
-    AddDefects(1, 2, "Main Road");
-    AddVideoRow(1);
-    const QString key = ProjectKey(1) + "ABCDE";
-    const QString file = CacheFolder(ProjectKey(1)) + "/" + key + "/" + key + ".hqv";
-    QFile::remove(file);
-    OpenPage();
+const QString kHalfSection = "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)";
+const QString kBrokenDefect =
+    "UPDATE DefectsFound SET strDefectParam = '<DefectParam><DefectName>1' WHERE nTimeIndex = "
+    "(SELECT MIN(nTimeIndex) FROM DefectsFound)";
 
-    ExpectReportLeavesOut(file, "there is no such file");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableInspectionFile,
+    testing::Values(
+        UnreadableCase {"HalfSectionAlone", kHalfSection, "strParam of PipelineParam refused: line ", false},
+        UnreadableCase {"HalfSectionBesideASoundOne", kHalfSection, "strParam of PipelineParam refused: line ", true},
+        UnreadableCase {"BrokenDefectAlone", kBrokenDefect, "strDefectParam of DefectsFound row ", false},
+        UnreadableCase {"GoneAlone", QString(), "there is no such file", false},
+        UnreadableCase {"GoneBesideASoundOne", QString(), "there is no such file", true}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 // A file written by another program may hold defect rows whose video row is
-// missing: opened again, it still lists them, steps through them, counts
-// them with the project's interpretations and reports on the project, saying
-// that their section has no place in the report.
+// missing: opened again, it still lists them, steps through them and counts
+// them with the project's interpretations. Their section has no place in a
+// report, and with no other section there is nothing to report: the
+// message says so and why.
 TEST_F(DefectPageTest, DefectsWithoutTheirVideoStayListedWhenTheFileIsOpenedAgain)
 {
     AddDefects(1, 2, "Main Road");
@@ -317,20 +367,22 @@ TEST_F(DefectPageTest, DefectsWithoutTheirVideoStayListedWhenTheFileIsOpenedAgai
     page.on_slot_itemchanged(0, 0);
     EXPECT_TRUE(page.on_slot_getNextDefectImg());
     const QString path = Report();
-    EXPECT_TRUE(Content(path).startsWith("PK"));
+    EXPECT_EQ(Content(path), "old");
     EXPECT_EQ(Count("select count(*) from DefectInfo"), 2);
-    EXPECT_EQ(m_leftOut, QStringList {"Main Road A~B (2 defects) in the report : its video is not in the project, "
-                                      "only its defects are listed"});
-    EXPECT_TRUE(m_strQuestion.endsWith("The report was written to " + path + ".\nDo you want to open it?"))
-        << m_strQuestion.toStdString();
-    EXPECT_TRUE(m_answer->messages().isEmpty());
-    ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(m_opened.first(), QUrl::fromLocalFile(path));
+    ASSERT_EQ(m_answer->messages().size(), 1);
+    EXPECT_EQ(
+        m_answer->messages().first().text,
+        "The report could not be written to " + path +
+            "\nNone of the sections could be read:\nMain Road A~B (2 defects) in the report : its video is not in "
+            "the project, only its defects are listed");
+    EXPECT_TRUE(m_opened.isEmpty());
 }
 
 TEST_F(DefectPageTest, TheReportIsSignedByTheReportWriterOfTheSystemSettings)
 {
     AddDefects(1, 2, "Main Road");
+    AddVideoRow(1);
+    ASSERT_FALSE(CacheInspectionFile(1).isEmpty());
     QSystemInfo* system = QSystemInfo::getInstance();
     const QString strKept = system->Reporters;
     system->Reporters = "Li Wei";

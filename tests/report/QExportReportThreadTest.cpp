@@ -9,8 +9,10 @@
 #include "report/QExportReportThread.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,13 +55,56 @@ protected:
     QTemporaryDir m_out;
 };
 
-TEST_F(ExportReportThreadTest, AnEmptyListStillWritesAReport)
+// A report of no section would pass for the report of the sections asked
+// for: when no entry's file can be read nothing is written and the file
+// chosen stays as it was; one sound file is enough for a report.
+struct NothingReadableCase
 {
+    const char* name;
+    QStringList entries;
+    bool bWritten;
+    int nLeftOut;
+};
+
+class NothingReadable : public ExportReportThreadTest, public testing::WithParamInterface<NothingReadableCase>
+{
+};
+
+TEST_P(NothingReadable, WritesNoReportAndKeepsTheChosenFile)
+{
+    const NothingReadableCase& c = GetParam();
+    cache("corrupt.hqv", "KC");
+    cache("one.hqv", "K1");
+    const QString strOut = m_out.filePath("report.docx");
+    {
+        QFile earlier(strOut);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const QDateTime modified = QFileInfo(strOut).lastModified();
     QExportReportThread thread;
-    run(thread, {}, m_out.filePath("empty.docx"));
-    EXPECT_TRUE(thread.IsReportWritten());
-    EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("empty.docx"), OoxmlCheck::kWordDocument), QStringList());
+
+    run(thread, c.entries, strOut);
+
+    EXPECT_EQ(thread.IsReportWritten(), c.bWritten);
+    EXPECT_EQ(thread.IsNothingReadable(), !c.bWritten);
+    EXPECT_EQ(thread.GetLeftOutFiles().size(), c.nLeftOut);
+    if (c.bWritten) {
+        EXPECT_EQ(OoxmlCheck::problems(strOut, OoxmlCheck::kWordDocument), QStringList());
+        return;
+    }
+    QFile earlier(strOut);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QFileInfo(strOut).lastModified(), modified);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, NothingReadable,
+                         testing::Values(NothingReadableCase {"NoEntry", {}, false, 0},
+                                         NothingReadableCase {
+                                             "OnlyUnreadableFiles", {"KC;c.mp4", "KGONE;g.mp4"}, false, 2},
+                                         NothingReadableCase {"OneSoundFile", {"KC;c.mp4", "K1;one.mp4"}, true, 1}),
+                         [](const testing::TestParamInfo<NothingReadableCase>& info) { return info.param.name; });
 
 TEST_F(ExportReportThreadTest, EntriesAreSplitAtTheFirstSemicolonAndBadKeysSkipped)
 {
@@ -96,9 +141,10 @@ TEST_F(ExportReportThreadTest, AMissingTemplateFailsOnceAndKeepsTheEarlierFile)
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
+    cache("one.hqv", "K1");
     QExportReportThread thread;
     thread.SetTemplateFolder(m_out.filePath("none"));
-    run(thread, {}, strOut);
+    run(thread, {"K1;one.mp4"}, strOut);
     EXPECT_FALSE(thread.IsReportWritten());
     EXPECT_EQ(thread.GetReportError(), CModelReport::ReportError::TemplateUnreadable);
     EXPECT_TRUE(thread.GetTemplateFailure().contains(m_out.filePath("none")))
@@ -110,7 +156,7 @@ TEST_F(ExportReportThreadTest, AMissingTemplateFailsOnceAndKeepsTheEarlierFile)
 
     // The object runs again with new values.
     thread.SetTemplateFolder(QString());
-    run(thread, {}, strOut);
+    run(thread, {"K1;one.mp4"}, strOut);
     EXPECT_TRUE(thread.IsReportWritten());
     EXPECT_TRUE(thread.GetTemplateFailure().isEmpty());
 }

@@ -67,6 +67,8 @@ const RefusalCase kCases[] = {
      nullptr,
      1,
      {"cannot read %1: ", "absent.hqv: there is no such file", "none of the files could be read"}},
+    // The fixtures' folder itself, named as a file.
+    {"AFolder", {"."}, QString(), nullptr, 1, {"cannot read %1: it is a folder", "none of the files could be read"}},
     {"HalfRecordBesideASoundFile",
      {"five.hqv", "one.hqv"},
      kSection.arg("substr(strParam, 1, length(strParam) / 2)"),

@@ -13,6 +13,7 @@
 // report reads copies of them.
 
 #include "ProgramProfile.h"
+#include "inspection/InspectionFileReading.h"
 #include "report/CModelReport.h"
 #include "settings/AppSetting.h"
 
@@ -85,8 +86,9 @@ bool writeReport(const ReportRun& run)
         if (!run.templates.isEmpty())
             model.SetTemplateFolder(run.templates);
         for (const QString& file : run.files) {
-            if (!QFileInfo(file).isFile()) {
-                std::fprintf(stderr, "cannot read %s: there is no such file\n", qPrintable(file));
+            const QString absence = InspectionFileReading::Absence(file);
+            if (!absence.isEmpty()) {
+                std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(file), qPrintable(absence));
                 continue;
             }
             const QString copy = copies.copyOf(file);

@@ -121,7 +121,7 @@ bool CFileHQV::BindConnection(const QString& strPath)
     }
     m_pOpeningThread = QThread::currentThread();
     m_strFilePath = strPath;
-    m_listRefusedRecords.clear();
+    ForgetRefusals();
     return true;
 }
 
@@ -204,9 +204,38 @@ void CFileHQV::NoteRecordRead(bool bRead, const QString& strText, const QString&
                                              : QString("%1 of %2 row %3").arg(strColumn, strTable).arg(nTimeIndex);
     // The loaders and the whole-file read may meet the same record.
     const QString strRefusal = QString("%1 refused: %2").arg(strRecord, strReason);
-    if (!m_listRefusedRecords.contains(strRefusal))
-        m_listRefusedRecords.append(strRefusal);
-    m_strLastError = LogRecordRefusal(strRecord, m_strFilePath, strReason);
+    if (m_setRefusedRecords.contains(strRefusal))
+        return;
+    if (m_listRefusedRecords.size() == m_nRefusalsLogged) {
+        m_strFirstUnloggedRecord = strRecord;
+        m_strFirstUnloggedReason = strReason;
+    }
+    m_setRefusedRecords.insert(strRefusal);
+    m_listRefusedRecords.append(strRefusal);
+}
+
+void CFileHQV::LogRefusals(bool bRead)
+{
+    // One line for the read, however many rows it refused: a file of many
+    // broken rows must not take the log over. Every refusal stays listed.
+    const int nUnlogged = m_listRefusedRecords.size() - m_nRefusalsLogged;
+    if (nUnlogged <= 0)
+        return;
+    const QString strReason =
+        nUnlogged == 1 ? m_strFirstUnloggedReason
+                       : QString("%1; and %2 more records refused").arg(m_strFirstUnloggedReason).arg(nUnlogged - 1);
+    const QString strMessage = LogRecordRefusal(m_strFirstUnloggedRecord, m_strFilePath, strReason);
+    m_nRefusalsLogged = m_listRefusedRecords.size();
+    // A read that failed keeps its own error.
+    if (bRead)
+        m_strLastError = strMessage;
+}
+
+void CFileHQV::ForgetRefusals()
+{
+    m_listRefusedRecords.clear();
+    m_setRefusedRecords.clear();
+    m_nRefusalsLogged = 0;
 }
 
 void CFileHQV::ReadPipelineRecord(const QSqlQuery& query)
@@ -706,9 +735,11 @@ void CFileHQV::ResetAssessment()
 
 bool CFileHQV::TraversalFile()
 {
-    m_listRefusedRecords.clear();
+    ForgetRefusals();
     m_strWriteFailure.clear();
-    return m_steps.ReadWholeFile(*this);
+    const bool bRead = m_steps.ReadWholeFile(*this);
+    LogRefusals(bRead);
+    return bRead;
 }
 
 void CFileHQV::setAVIParam(const QString& strAVIPath, const QString& strRecordDate)
@@ -782,6 +813,7 @@ bool CFileHQV::LoadPipelineParam()
     m_PipelineParam.strStartWellID = query.value(0).toString();
     m_PipelineParam.strEndWellID = query.value(1).toString();
     ReadPipelineRecord(query);
+    LogRefusals(true);
     return true;
 }
 
@@ -806,7 +838,9 @@ bool CFileHQV::LoadDefectsFound()
         if (nKind >= 0 && nKind < 16 && nGrade >= 0 && nGrade < 4)
             ++m_nDefectCount[nKind][nGrade];
     }
-    return ReadToEnd(query, "DefectsFound", m_listDefects.size());
+    const bool bRead = ReadToEnd(query, "DefectsFound", m_listDefects.size());
+    LogRefusals(bRead);
+    return bRead;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -221,12 +222,16 @@ private:
     // m_strLastError with the rows that were read; what was read stays.
     bool ReadToEnd(const QSqlQuery& query, const QString& strTable, int nRowsRead);
     // After a record of a row was read (bRead) or not: a text not read,
-    // because it broke the record bounds or is no record, is said with this
-    // file and the row, kept in m_strLastError and listed in
-    // RefusedRecords; the record keeps the values an unreadable text
-    // leaves, and the other rows are read all the same.
+    // because it broke the record bounds or is no record, is listed in
+    // RefusedRecords with its row; the record keeps the values an
+    // unreadable text leaves, and the other rows are read all the same.
     void NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                         int nTimeIndex);
+    // At the end of a read: the refusals it listed are logged in one line
+    // naming this file, which a read that succeeded (bRead) also keeps in
+    // m_strLastError.
+    void LogRefusals(bool bRead);
+    void ForgetRefusals();
     // The pipe-section record of a PipelineParam row (its third column), and
     // the defect and marking records of a DefectsFound row (its fifth and
     // sixth), read as NoteRecordRead says.
@@ -245,6 +250,12 @@ private:
     QStringList m_listUnwrittenPictures;
     QString m_strWriteFailure;
     QStringList m_listRefusedRecords;
+    // The same refusals, so that one met again is found at once in a file
+    // of many rows.
+    QSet<QString> m_setRefusedRecords;
+    int m_nRefusalsLogged = 0;
+    QString m_strFirstUnloggedRecord;
+    QString m_strFirstUnloggedReason;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
     // Null once that thread has ended, so no later thread passes for it.

@@ -2,6 +2,7 @@
 
 #include "ProgramProfile.h"
 #include "helpers/FileEnding.h"
+#include "inspection/InspectionFileReading.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -22,42 +23,23 @@ QString CReportItem::VideoNameOf(const QString& strPath)
 bool CReportItem::Init(const QString& strPath, const QString& strVideoPath)
 {
     m_strFilePath = strPath;
-    m_strReadFailure.clear();
-    // The acquisition program's opener makes a missing file, and a mistyped
-    // path must not leave an empty inspection file behind.
-    if (!QFileInfo(strPath).isFile()) {
-        m_strReadFailure = QStringLiteral("there is no such file");
+    const ProgramProfile::ReportForm form = ProgramProfile::current().reportForm();
+    InspectionFileReading::Reader read;
+    if (form.bLoaderRead)
+        read = [this](CFileHQV&) { return ReadThroughLoaders(); };
+    if (!InspectionFileReading::Read(m_FileHQV, strPath, m_strReadFailure, read)) {
+        // A path without a file is the caller's to tell.
+        if (QFileInfo::exists(strPath))
+            qDebug() << QObject::tr("Unnormal path:") << strPath << m_strReadFailure;
         return false;
     }
-    if (!m_FileHQV.OpenFile(strPath, 0)) {
-        m_strReadFailure = m_FileHQV.m_strLastError;
-        return false;
-    }
-    const bool bRead = ReadFile(strVideoPath);
-    if (!bRead)
-        qDebug() << QObject::tr("Unnormal path:") << strPath;
     if (!m_FileHQV.UnwrittenPictures().isEmpty())
         qWarning() << "the report of" << strPath << "misses" << m_FileHQV.UnwrittenPictures().size()
                    << "defect pictures that could not be written:" << m_FileHQV.UnwrittenPictures();
-    m_FileHQV.CloseFile();
-    if (bRead && ProgramProfile::current().reportForm().bProjectRecords)
-        m_FileHQV.ReconcilePipeMaterial();
-    return bRead;
-}
-
-bool CReportItem::ReadFile(const QString& strVideoPath)
-{
-    const ProgramProfile::ReportForm form = ProgramProfile::current().reportForm();
-    if (!(form.bLoaderRead ? ReadThroughLoaders() : m_FileHQV.TraversalFile())) {
-        m_strReadFailure = m_FileHQV.m_strLastError;
-        return false;
-    }
-    if (!m_FileHQV.RefusedRecords().isEmpty()) {
-        m_strReadFailure = m_FileHQV.RefusedRecords().join(QStringLiteral("; "));
-        return false;
-    }
     m_FileHQV.setAVIParam(form.bLoaderRead ? VideoNameOf(m_strFilePath) : strVideoPath, QString());
     m_FileHQV.EvaluatePipeSection();
+    if (form.bProjectRecords)
+        m_FileHQV.ReconcilePipeMaterial();
     return true;
 }
 

@@ -18,12 +18,13 @@ public:
     explicit CReportItem(QObject* parent = nullptr);
     ~CReportItem() override;
 
-    // True when the file was opened and read. A path without a file is
-    // unreadable and never creates one; a file that cannot be read is
-    // logged. A file with a record that could not be read is not read
-    // either: the report would show the defaults the record left as the
-    // section's. strVideoPath names the file's video; a report that stands
-    // on its files alone names it after the file instead.
+    // True when the file was opened and read, as InspectionFileReading
+    // decides for every output: a path without a file, a file that cannot
+    // be read and a file with a record that could not be read are left out
+    // (the report would show the defaults the record left as the
+    // section's); a file that is there but unreadable is logged.
+    // strVideoPath names the file's video; a report that stands on its
+    // files alone names it after the file instead.
     bool Init(const QString& strPath, const QString& strVideoPath = QString());
     // After an Init that failed: why, for the user.
     QString ReadFailure() const { return m_strReadFailure; }
@@ -36,9 +37,6 @@ public:
 
 private:
     bool ReadThroughLoaders();
-    // Reads the open file whole; false, with m_strReadFailure, when it
-    // cannot be read or a record of it was refused.
-    bool ReadFile(const QString& strVideoPath);
 
     QString m_strReadFailure;
 };

@@ -65,9 +65,14 @@ void QExportReportThread::run()
         for (const auto& record : qAsConst(m_vecRecords))
             if (!model.InsertReportItem(record.first, record.second))
                 outcome.leftOut.append({record.first, model.InsertFailure()});
-        outcome.bWritten = model.GenerateReport(m_strOutFile);
-        outcome.error = model.LastReportError();
-        outcome.strTemplateFailure = model.TemplateFailure();
+        outcome.bNothingReadable = model.m_vecReportItems.isEmpty();
+        if (outcome.bNothingReadable) {
+            qWarning() << "no report written, none of the inspection files could be read:" << m_strOutFile;
+        } else {
+            outcome.bWritten = model.GenerateReport(m_strOutFile);
+            outcome.error = model.LastReportError();
+            outcome.strTemplateFailure = model.TemplateFailure();
+        }
     }
     SetOutcome(outcome);
     emit signal_mysuccess();
@@ -83,6 +88,12 @@ bool QExportReportThread::IsReportWritten() const
 {
     const QMutexLocker locker(&m_outcomeLock);
     return m_outcome.bWritten;
+}
+
+bool QExportReportThread::IsNothingReadable() const
+{
+    const QMutexLocker locker(&m_outcomeLock);
+    return m_outcome.bNothingReadable;
 }
 
 CModelReport::ReportError QExportReportThread::GetReportError() const

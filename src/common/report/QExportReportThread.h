@@ -17,7 +17,9 @@
 //
 // The caller saves the settings files before the start and changes none of
 // the settings until signal_mysuccess() arrives, once per run; the outcome
-// (written or not, and why) is readable from then on.
+// (written or not, and why) is readable from then on. When no entry's file
+// can be read nothing is written: a report of no section would pass for the
+// report of the sections asked for, and an earlier file of that name stays.
 class QExportReportThread : public QThread
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
     void SetTemplateFolder(const QString& strFolder) { m_strTemplateFolder = strFolder; }
 
     bool IsReportWritten() const;
+    // True when no report was written because no entry's file could be
+    // read (or there was none).
+    bool IsNothingReadable() const;
     CModelReport::ReportError GetReportError() const;
     // After TemplateUnreadable: which template and what is wrong with it.
     QString GetTemplateFailure() const;
@@ -56,6 +61,7 @@ private:
     struct Outcome
     {
         bool bWritten = false;
+        bool bNothingReadable = false;
         CModelReport::ReportError error = CModelReport::ReportError::None;
         QString strTemplateFailure;
         QList<QPair<QString, QString>> leftOut;

@@ -487,7 +487,8 @@ bool CKVT_QX420DataBase::UpdateDefectItem(const QString& videoHash, const CDefec
     return Run(query, Sql::kUpdateDefect, values);
 }
 
-QVariantList CKVT_QX420DataBase::GetDefectContents(const QString& proHash, int& rows, int& columns)
+QVariantList CKVT_QX420DataBase::GetDefectContents(const QString& proHash, int& rows, int& columns,
+                                                   const QSet<QString>& leftOutVideos)
 {
     QVariantList contents;
     QSqlQuery query(Connection());
@@ -496,6 +497,8 @@ QVariantList CKVT_QX420DataBase::GetDefectContents(const QString& proHash, int& 
     columns = kContentColumns;
     rows = 0;
     while (query.next()) {
+        if (leftOutVideos.contains(query.value(QStringLiteral("VedioHashCode")).toString()))
+            continue;
         contents << QVariant(DefectContentRow(query.record()));
         ++rows;
     }

@@ -3,6 +3,7 @@
 #include "database/CDataBaseOperator.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -98,8 +99,10 @@ public:
     bool UpdateDefectItem(const QString& videoHash, const CDefectItem& item);
     // The project's defects for the interpretation sheet, by time index: each
     // element one row of 16 values; columns is set to 11, the columns the
-    // database gives, and rows to the number of rows.
-    QVariantList GetDefectContents(const QString& proHash, int& rows, int& columns);
+    // database gives, and rows to the number of rows. The defects of the
+    // videos left out are not among them.
+    QVariantList GetDefectContents(const QString& proHash, int& rows, int& columns,
+                                   const QSet<QString>& leftOutVideos = QSet<QString>());
     // The 16 values of a DefectInfo record on the interpretation sheet: the
     // first eleven columns of the table (the level as its grade number, or
     // "/", the test date written out in full) with the length, an empty

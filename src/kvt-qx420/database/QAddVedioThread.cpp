@@ -5,6 +5,7 @@
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
+#include "inspection/InspectionFileReading.h"
 #include "settings/QSystemInfo.h"
 
 #include <QDateTime>
@@ -177,31 +178,21 @@ bool QAddVedioThread::MakeInspectionFile(const QString& strInspectionSideCar, co
 
 bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QString& strInspectionPath)
 {
-    if (!m_pFile->OpenFile(strInspectionPath) || !m_pFile->TraversalFile()) {
-        qWarning() << "the inspection file beside the video cannot be read:" << strSideCar << m_pFile->m_strLastError;
-        m_pFile->CloseFile();
-        return Fail(tr("its inspection file cannot be read: %1").arg(m_pFile->m_strLastError));
-    }
     // A record that could not be read left defaults in its place, which
     // would be stored as the section's and its defects' data.
-    if (!m_pFile->RefusedRecords().isEmpty()) {
-        const QString strRefused = m_pFile->RefusedRecords().join(QStringLiteral("; "));
-        qWarning().noquote() << "the inspection file beside the video is refused:" << strSideCar << strRefused;
-        m_pFile->CloseFile();
-        return Fail(tr("its inspection file cannot be read: %1").arg(strRefused));
+    QString strFailure;
+    if (!InspectionFileReading::Read(*m_pFile, strInspectionPath, strFailure)) {
+        qWarning().noquote() << "the inspection file beside the video cannot be read:" << strSideCar << strFailure;
+        return Fail(tr("its inspection file cannot be read: %1").arg(strFailure));
     }
     // The pictures and the mark the read writes into the cache are the
     // video's as much as its copy: a cache that did not take them all would
     // keep half the video.
-    if (!m_pFile->WriteFailure().isEmpty()) {
-        const QString strFailure = m_pFile->WriteFailure();
-        m_pFile->CloseFile();
-        return Fail(tr("its inspection file could not be written in the cache: %1").arg(strFailure));
-    }
+    if (!m_pFile->WriteFailure().isEmpty())
+        return Fail(tr("its inspection file could not be written in the cache: %1").arg(m_pFile->WriteFailure()));
     // The file was read whole; a picture whose stored bytes are no picture
     // is told at the end of the run.
     m_nUnwrittenPictures = m_pFile->UnwrittenPictures().size();
-    m_pFile->CloseFile();
     // A material the file names and the list lacks is offered from now on.
     m_pFile->ReconcilePipeMaterial();
     return true;

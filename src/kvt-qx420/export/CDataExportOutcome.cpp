@@ -7,6 +7,12 @@ void CDataExportOutcome::Add(Reason reason, const QString& item)
     m_items << Item {reason, item};
 }
 
+void CDataExportOutcome::AddUnreadableSection(const QString& road, const QString& pipeNumber, const QString& video,
+                                              const QString& file, const QString& why)
+{
+    Add(Unreadable, QObject::tr("%1 %2 %3, %4 (%5)").arg(road, pipeNumber, video, file, why));
+}
+
 void CDataExportOutcome::Merge(const CDataExportOutcome& other)
 {
     m_bProjectFolderMade = m_bProjectFolderMade && other.m_bProjectFolderMade;

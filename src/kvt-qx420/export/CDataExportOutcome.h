@@ -22,8 +22,9 @@ public:
         // Defects listed whose video row is missing: nothing made from the
         // video can hold their section.
         VideoRowMissing,
-        // An inspection file that could not be read: its section is left out
-        // of the report.
+        // An inspection file that could not be read, or holds a record that
+        // was refused: its section is left out of the report, the sheets and
+        // the videos.
         Unreadable,
     };
 
@@ -31,6 +32,11 @@ public:
     bool IsProjectFolderMade() const { return m_bProjectFolderMade; }
 
     void Add(Reason reason, const QString& item);
+    // A section left out as its inspection file cannot be read, named as
+    // the pages show it (road, pipe number, the video's file name), then by
+    // the file and why.
+    void AddUnreadableSection(const QString& road, const QString& pipeNumber, const QString& video, const QString& file,
+                              const QString& why);
     void Merge(const CDataExportOutcome& other);
 
     // The items left out for the reason, in the order they came.

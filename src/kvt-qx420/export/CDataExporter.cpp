@@ -8,6 +8,7 @@
 #include "helpers/QFileManager.h"
 #include "helpers/ReportTextHelpers.h"
 #include "inspection/CFileHQV.h"
+#include "inspection/InspectionFileReading.h"
 #include "inspection/SectionAssessment.h"
 #include "pages/DefectDetailTexts.h"
 #include "records/DefectParam.h"
@@ -163,6 +164,7 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
                                 video.value(2).toString(),
                                 files->GetCachePath(projectHash, strKey) + QLatin1Char('/') + strKey + strSuffix,
                                 strSuffix,
+                                strKey,
                                 strName,
                                 QString()};
         }
@@ -176,6 +178,7 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
                             defect.value(2).toString(),
                             defect.value(3).toString(),
                             QStringLiteral(".png"),
+                            QString(),
                             DefectLabel(strRoad, strPipeNumber, defect.value(4).toInt()),
                             files->GetCacheSubPath(projectHash)};
     }
@@ -287,12 +290,13 @@ void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam
         if (forVideo)
             NoteSectionsWithoutVideo(m_outcome, project.value(1), QObject::tr("the videos"));
         const QList<MediaItem> items = ListMedia(project.value(1), forVideo);
+        const QSet<QString> leftOut = forVideo ? LeftOutSections(project.value(1)) : QSet<QString>();
         const QHash<QString, QString> pictureNames =
             forVideo ? QHash<QString, QString>() : ProjectPictureNames(*options, project.value(1));
         for (int i = 0; i < items.size(); ++i) {
             const MediaItem& item = items.at(i);
             // A defect without a picture has nothing to copy.
-            if (item.source.isEmpty() || SkipUnreadable(item))
+            if (item.source.isEmpty() || leftOut.contains(item.videoKey) || SkipUnreadable(item))
                 continue;
             const QString strFolder =
                 MakeExportDir(options, folder, project.value(0), item.road, item.pipeType, forVideo);
@@ -352,7 +356,8 @@ void CDataExporter::ExportInterpretationInfo(const Projects& projects, const CDa
     for (const QStringList& project : projects) {
         int nRows = 0;
         int nColumns = 0;
-        QVariantList rows = DataBase()->GetDefectContents(project.value(1), nRows, nColumns);
+        QVariantList rows =
+            DataBase()->GetDefectContents(project.value(1), nRows, nColumns, LeftOutSections(project.value(1)));
         if (rows.isEmpty())
             continue;
         const QHash<QString, QString>& pictureNames = ProjectPictureNames(*options, project.value(1));
@@ -383,8 +388,13 @@ void CDataExporter::ExportEvaluationInfo(const Projects& projects, const CDataEx
         NoteSectionsWithoutVideo(m_outcome, strProjectHash, strSheetName);
         QVariantList rows;
         for (const QVariantList& video : DataBase()->GetVideoKeys(strProjectHash)) {
-            QVariantList row = BuildEvaluationRows(strProjectHash, video.value(4).toString());
-            if (row.isEmpty())
+            const QString strKey = video.value(4).toString();
+            // A section another part has left out is not read again.
+            if (!m_sectionVerdicts.value(strProjectHash).value(strKey).isEmpty())
+                continue;
+            QString strFailure;
+            QVariantList row = BuildEvaluationRows(strProjectHash, strKey, &strFailure);
+            if (!KeepVerdict(strProjectHash, video, strFailure) || row.isEmpty())
                 continue;
             row[0] = QString::number(rows.size() + 1);
             row[1] = video.value(3).toString();
@@ -401,18 +411,57 @@ void CDataExporter::ExportEvaluationInfo(const Projects& projects, const CDataEx
     }
 }
 
-QVariantList CDataExporter::BuildEvaluationRows(const QString& projectHash, const QString& videoHash)
+QString CDataExporter::InspectionPath(const QString& projectHash, const QString& videoHash)
 {
-    const QString strPath = QFileManager::getInstance()->GetCachePath(projectHash, videoHash) + QLatin1Char('/') +
-                            videoHash + QStringLiteral(".hqv");
+    return QFileManager::getInstance()->GetCachePath(projectHash, videoHash) + QLatin1Char('/') + videoHash +
+           QStringLiteral(".hqv");
+}
+
+QSet<QString> CDataExporter::LeftOutSections(const QString& projectHash)
+{
+    QSet<QString> keys;
+    for (const QVariantList& video : DataBase()->GetVideoKeys(projectHash)) {
+        if (LeavesOutSection(projectHash, video))
+            keys.insert(video.value(4).toString());
+    }
+    return keys;
+}
+
+bool CDataExporter::LeavesOutSection(const QString& projectHash, const QVariantList& video)
+{
+    const QString strKey = video.value(4).toString();
+    const auto verdicts = m_sectionVerdicts.constFind(projectHash);
+    if (verdicts != m_sectionVerdicts.constEnd() && verdicts->contains(strKey))
+        return !verdicts->value(strKey).isEmpty();
+    CFileHQV file;
+    QString strFailure;
+    InspectionFileReading::Read(file, InspectionPath(projectHash, strKey), strFailure);
+    return !KeepVerdict(projectHash, video, strFailure);
+}
+
+bool CDataExporter::KeepVerdict(const QString& projectHash, const QVariantList& video, const QString& failure)
+{
+    QHash<QString, QString>& verdicts = m_sectionVerdicts[projectHash];
+    const QString strKey = video.value(4).toString();
+    if (!failure.isEmpty() && !verdicts.contains(strKey)) {
+        const QString strPath = InspectionPath(projectHash, strKey);
+        qWarning() << "left out, its inspection file cannot be read:" << strPath << failure;
+        m_outcome.AddUnreadableSection(video.value(0).toString(), video.value(1).toString(), video.value(3).toString(),
+                                       strPath, failure);
+    }
+    verdicts.insert(strKey, failure);
+    return failure.isEmpty();
+}
+
+QVariantList CDataExporter::BuildEvaluationRows(const QString& projectHash, const QString& videoHash, QString* failure)
+{
     // A file object of its own: the store's working object may be open on
     // the GUI thread meanwhile.
     CFileHQV file;
-    file.setQueryTrackLogState(false);
-    if (!file.OpenFile(strPath, 0))
-        return {};
-    const bool bRead = file.TraversalFile();
-    file.CloseFile();
+    QString strFailure;
+    const bool bRead = InspectionFileReading::Read(file, InspectionPath(projectHash, videoHash), strFailure);
+    if (failure)
+        *failure = strFailure;
     if (!bRead || file.m_listDefects.isEmpty())
         return {};
     // The material the video's row shows is the one the import matched.

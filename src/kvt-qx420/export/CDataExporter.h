@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,9 +61,10 @@ public:
 
     // The 57 values of a video's row (the first four left empty for the
     // caller), read from its inspection file in the cache through a file
-    // object of its own; none when the file cannot be read or holds no
-    // defect record.
-    static QVariantList BuildEvaluationRows(const QString& projectHash, const QString& videoHash);
+    // object of its own; none when the file holds no defect record, or
+    // cannot be read as the report reads it, which failure then says.
+    static QVariantList BuildEvaluationRows(const QString& projectHash, const QString& videoHash,
+                                            QString* failure = nullptr);
 
     // The score of a defect name at a zero-based grade; 0 for an unknown name
     // or grade.
@@ -106,6 +108,8 @@ private:
         QString pipeType;
         QString source;
         QString suffix;
+        // The key of a video; empty for a picture.
+        QString videoKey;
         // What the user is told the item is: a video's file name, a
         // defect's section and time.
         QString label;
@@ -114,6 +118,19 @@ private:
     };
 
     void ExportMedia(const Projects& projects, const CDataExportParam* options, const QString& folder, bool forVideo);
+    static QString InspectionPath(const QString& projectHash, const QString& videoHash);
+    // The keys of the project's videos whose section the job leaves out:
+    // its inspection file cannot be read, or holds a record that was
+    // refused, as the report decides. Its evaluation row, its interpretation
+    // rows and its video go together.
+    QSet<QString> LeftOutSections(const QString& projectHash);
+    // Whether the section of a video (a row of GetVideoKeys) is left out;
+    // its file is read for that once per job.
+    bool LeavesOutSection(const QString& projectHash, const QVariantList& video);
+    // Keeps the verdict on a video's inspection file, failure empty for a
+    // file that may be used; a section left out is named in the outcome the
+    // first time. True when the section stays.
+    bool KeepVerdict(const QString& projectHash, const QVariantList& video, const QString& failure);
     static QList<MediaItem> ListMedia(const QString& projectHash, bool forVideo);
     // The file name of a video or picture of the pipe number at position
     // (from 1); empty when the pipe number it needs is no usable name.
@@ -138,4 +155,7 @@ private:
     // The stamp of every file of the job, taken once.
     QString m_strStamp;
     QHash<QString, QHash<QString, QString>> m_pictureNames;
+    // Per project and video key, why its section is left out; empty for a
+    // section that stays.
+    QHash<QString, QHash<QString, QString>> m_sectionVerdicts;
 };

@@ -297,6 +297,13 @@ void QPageDefectInfo::on_slot_Report()
     // have no section in it.
     m_reportOutcome = CDataExportOutcome();
     CDataExporter::NoteSectionsWithoutVideo(m_reportOutcome, m_strProjectHashCode, tr("the report"));
+    // A file the report leaves out is named by its section, as the pages
+    // show it.
+    m_reportSections.clear();
+    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(m_strProjectHashCode)) {
+        m_reportSections.insert(QExportReportThread::RecordPathOf(m_strProjectHashCode, video.value(4).toString()),
+                                video);
+    }
 
     m_pReportThread = ThreadFactory() ? ThreadFactory()(this) : new QExportReportThread(this);
     connect(m_pReportThread, &QExportReportThread::signal_mysuccess, this, &QPageDefectInfo::on_slot_Report_Successed);
@@ -307,15 +314,25 @@ void QPageDefectInfo::on_slot_Report()
 
 void QPageDefectInfo::on_slot_Report_Successed()
 {
+    const QList<QPair<QString, QString>> leftOut =
+        m_pReportThread ? m_pReportThread->GetLeftOutFiles() : QList<QPair<QString, QString>>();
+    for (const auto& file : leftOut) {
+        const QVariantList video = m_reportSections.value(file.first);
+        m_reportOutcome.AddUnreadableSection(video.value(0).toString(), video.value(1).toString(),
+                                             video.value(3).toString(), file.first, file.second);
+    }
     if (!m_pReportThread || !m_pReportThread->IsReportWritten()) {
         QString strText = tr("The report could not be written to %1").arg(m_strReportPath);
         if (m_pReportThread && !m_pReportThread->GetTemplateFailure().isEmpty())
             strText += QLatin1Char('\n') + m_pReportThread->GetTemplateFailure();
+        // Nothing could be reported: each section says why.
+        if (m_pReportThread && m_pReportThread->IsNothingReadable()) {
+            strText += QLatin1Char('\n') + tr("None of the sections could be read:") + QLatin1Char('\n') +
+                       m_reportOutcome.Lines().join(QLatin1Char('\n'));
+        }
         MyMessageBox::ShowMessage(this, tr("Error"), strText, IconError, ButtonOk, true);
         return;
     }
-    for (const auto& file : m_pReportThread->GetLeftOutFiles())
-        m_reportOutcome.Add(CDataExportOutcome::Unreadable, QStringLiteral("%1 (%2)").arg(file.first, file.second));
     if (m_reportOutcome.IsComplete()) {
         ReportWrittenPrompt::Offer(this, m_strReportPath, *m_pOpener);
     } else {

@@ -4,6 +4,9 @@
 #include "export/CDataExportOutcome.h"
 #include "settings/CDataExportParam.h"
 
+#include <QHash>
+#include <QVariantList>
+
 #include <functional>
 #include <memory>
 
@@ -75,6 +78,9 @@ private:
     QString m_strReportPath;
     // The sections the report being written leaves out, and why.
     CDataExportOutcome m_reportOutcome;
+    // The video row (GetVideoKeys) of each inspection file the report
+    // reads, by the file's path.
+    QHash<QString, QVariantList> m_reportSections;
     QExportReportThread* m_pReportThread = nullptr;
     std::unique_ptr<DesktopOpener> m_pOpener;
 };
