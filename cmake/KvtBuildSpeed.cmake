@@ -13,6 +13,19 @@ if(KVT_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     endif()
 endif()
 
+# A clean build compiles each library's sources in batches, one compiler run
+# a batch: most of a source's compile time goes to the headers it shares with
+# its neighbours. CI builds from clean and turns it on; a developer's
+# rebuild of one source would recompile its whole batch, so it is off by
+# default. Only the shared libraries are batched: the programs' and the test
+# programs' sources share names a batch would clash on.
+option(KVT_UNITY_BUILD "Compile the shared libraries' sources in batches (for clean builds such as CI's)" OFF)
+function(kvt_unity_build target)
+    if(KVT_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+endfunction()
+
 # Qt headers most of the shared code includes.
 set(KVT_QT_PRECOMPILED_HEADERS
     <QByteArray>

@@ -66,6 +66,9 @@ function(kvt_add_test name)
         target_sources(${name} PRIVATE $<TARGET_OBJECTS:kvt_tsan_qtmutex>)
     endif()
     target_compile_definitions(${name} PRIVATE KVT_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    # The code under test keeps the build type's optimisation; the cases
+    # themselves gain nothing from -O2 but a third more compile time.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
     kvt_precompile_headers(${name} KVT_TEST_PCH ${KVT_TEST_PRECOMPILED_HEADERS})
     if(KVT_SANITIZE AND name IN_LIST KVT_RELEASE_ONLY_TESTS)
         # Defined, so the area's own settings for it still apply, but neither

@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* const kProjectTableSql =
+const char* const kRecordingProjectTableSql =
     "CREATE TABLE IF NOT EXISTS ProjectParam (id INTEGER UNIQUE PRIMARY KEY, strTester VARCHAR,                 "
     "strTestUnit VARCHAR,                strTestDevice VARCHAR,                strTestSite VARCHAR,                "
     "strTestDate VARCHAR,                strProjectName VARCHAR)";
-const char* const kInsertProjectSql =
+const char* const kRecordingInsertProjectSql =
     "INSERT INTO ProjectParam (id, strTester, strTestUnit,strTestDevice,strTestSite,strTestDate,strProjectName) "
     "VALUES (1, :strTester,:strTestUnit, :strTestDevice,:strTestSite,:strTestDate,:strProjectName)";
 
@@ -34,7 +34,7 @@ bool RecordingFileSteps::OpenFile(CFileHQV& file, const QString& strPath, int) c
 
 QString RecordingFileSteps::ProjectTableSql() const
 {
-    return kProjectTableSql;
+    return kRecordingProjectTableSql;
 }
 
 bool RecordingFileSteps::QueryProjectParam(CFileHQV& file) const
@@ -57,10 +57,10 @@ bool RecordingFileSteps::QueryProjectParam(CFileHQV& file) const
 bool RecordingFileSteps::UpdateProjectParam(CFileHQV& file) const
 {
     QSqlQuery query(file.m_db);
-    if (!file.Prepare(query, kInsertProjectSql))
+    if (!file.Prepare(query, kRecordingInsertProjectSql))
         return false;
     file.BindProjectValues(query);
-    if (!file.ExecPrepared(query, kInsertProjectSql)) {
+    if (!file.ExecPrepared(query, kRecordingInsertProjectSql)) {
         file.m_strLastError = "UpdateProjectParam failed!";
         return false;
     }

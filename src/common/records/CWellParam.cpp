@@ -7,7 +7,7 @@
 #include <QObject>
 
 namespace {
-const QString kElement = QStringLiteral("WellParam");
+const QString kWellParamElement = QStringLiteral("WellParam");
 constexpr int kStartWellType = 0; // storm water inlet
 constexpr int kEndWellType = 11; // others
 constexpr int kOuterClass = 1;
@@ -44,7 +44,7 @@ void CWellParam::Init(const QString& strNum, bool bFirst)
 
 void CWellParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kWellParamElement);
     VisitFields(*this, XmlFieldWriter(doc, record));
     parent.appendChild(record);
     qDebug() << "m_nWellDefectType:" << WellDefectType;

@@ -3,7 +3,7 @@
 #include "records/XmlHelper.h"
 
 namespace {
-const QString kElement = QStringLiteral("ControlParam");
+const QString kontrolParamElement = QStringLiteral("ControlParam");
 // A demister time this short is a damaged setting, not a choice.
 constexpr int kMinDemistUseTime = 10;
 constexpr int kDefaultDemistUseTime = 120;
@@ -12,7 +12,7 @@ constexpr int kDefaultDemistUseTime = 120;
 bool ControlParam::LoadFromXml(const QDomElement& scope)
 {
     QDomElement record;
-    if (!FindRecordElement(scope, kElement, record))
+    if (!FindRecordElement(scope, kontrolParamElement, record))
         return false;
     VisitStoredFields(*this, XmlFieldReader(record));
     if (nDemistUseTime < kMinDemistUseTime)
@@ -22,7 +22,7 @@ bool ControlParam::LoadFromXml(const QDomElement& scope)
 
 void ControlParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kontrolParamElement);
     VisitStoredFields(*this, XmlFieldWriter(doc, record));
     parent.appendChild(record);
 }

@@ -9,7 +9,7 @@
 #include <QObject>
 
 namespace {
-const QString kElement = QStringLiteral("DefectParam");
+const QString kDefectParamElement = QStringLiteral("DefectParam");
 constexpr int kNoDefect = -1;
 } // namespace
 
@@ -56,7 +56,7 @@ void DefectParam::ResetDescription()
 
 void DefectParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kDefectParamElement);
     VisitStoredFields(*this, XmlFieldWriter(doc, record));
     parent.appendChild(record);
 }
@@ -64,7 +64,7 @@ void DefectParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 bool DefectParam::LoadFromXml(const QDomElement& elem)
 {
     QDomElement record;
-    if (!FindRecordElement(elem, kElement, record))
+    if (!FindRecordElement(elem, kDefectParamElement, record))
         return false;
     VisitStoredFields(*this, XmlFieldReader(record));
     return true;
@@ -72,7 +72,7 @@ bool DefectParam::LoadFromXml(const QDomElement& elem)
 
 QString DefectParam::toXMLString() const
 {
-    return RecordText(kElement, [this](QDomDocument& doc, QDomElement& root) { SaveToXml(doc, root); });
+    return RecordText(kDefectParamElement, [this](QDomDocument& doc, QDomElement& root) { SaveToXml(doc, root); });
 }
 
 bool DefectParam::fromXMLString(const QString& text)
@@ -80,7 +80,7 @@ bool DefectParam::fromXMLString(const QString& text)
     ResetDescription();
     // A root without the inner record reads nothing but is still a defect
     // text: the description stays reset.
-    return ReadRecordText(text, kElement, [this](const QDomElement& root) { LoadFromXml(root); });
+    return ReadRecordText(text, kDefectParamElement, [this](const QDomElement& root) { LoadFromXml(root); });
 }
 
 QStringList DefectParam::GetDefectNames()

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kElement = QStringLiteral("PipelineParam");
+const QString kPipelineParamElement = QStringLiteral("PipelineParam");
 const QString kDocumentRoot = QStringLiteral("KVT_CONFIG");
 const QString kWellElement = QStringLiteral("WellParam");
 
@@ -160,7 +160,7 @@ void PipelineParam::ResetWells(const QString& strStart, const QString& strEnd)
 
 void PipelineParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kPipelineParamElement);
     const XmlFieldWriter write(doc, record);
     VisitHeadFields(*this, write);
     VisitBodyFields(*this, write);
@@ -177,7 +177,7 @@ void PipelineParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 bool PipelineParam::LoadFromXml(const QDomElement& elem)
 {
     QDomElement record;
-    if (!FindRecordElement(elem, kElement, record))
+    if (!FindRecordElement(elem, kPipelineParamElement, record))
         return false;
     const XmlFieldReader read(record);
     const ProgramProfile& profile = ProgramProfile::current();

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 namespace {
-const QString kElement = QStringLiteral("ProjectParam");
+const QString kProjectParamElement = QStringLiteral("ProjectParam");
 }
 
 template <class Self, class Visit> void ProjectParam::VisitStoredFields(Self& self, bool bAll, Visit&& visit)
@@ -44,7 +44,7 @@ void ProjectParam::InitExtendedGroup()
 
 void ProjectParam::SaveToXml(QDomDocument& doc, QDomNode& parent, bool bAll) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kProjectParamElement);
     VisitStoredFields(*this, bAll, XmlFieldWriter(doc, record));
     parent.appendChild(record);
 }
@@ -52,7 +52,7 @@ void ProjectParam::SaveToXml(QDomDocument& doc, QDomNode& parent, bool bAll) con
 bool ProjectParam::LoadFromXml(const QDomElement& elem, bool bAll)
 {
     QDomElement record;
-    if (!FindRecordElement(elem, kElement, record))
+    if (!FindRecordElement(elem, kProjectParamElement, record))
         return false;
     VisitStoredFields(*this, bAll, XmlFieldReader(record));
     return true;

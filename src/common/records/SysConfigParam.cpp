@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 namespace {
-const QString kElement = QStringLiteral("SysConfigParam");
+const QString kSysConfigParamElement = QStringLiteral("SysConfigParam");
 }
 
 SysConfigParam::SysConfigParam()
@@ -25,7 +25,7 @@ QStringList SysConfigParam::DefaultSaveFileNameItems()
 bool SysConfigParam::LoadFromXml(const QDomElement& scope)
 {
     QDomElement record;
-    if (!FindRecordElement(scope, kElement, record))
+    if (!FindRecordElement(scope, kSysConfigParamElement, record))
         return false;
     VisitStoredFields(*this, XmlFieldReader(record));
     ApplyLimits();
@@ -34,7 +34,7 @@ bool SysConfigParam::LoadFromXml(const QDomElement& scope)
 
 void SysConfigParam::SaveToXml(QDomDocument& doc, QDomNode& parent) const
 {
-    QDomElement record = doc.createElement(kElement);
+    QDomElement record = doc.createElement(kSysConfigParamElement);
     VisitStoredFields(*this, XmlFieldWriter(doc, record));
     parent.appendChild(record);
 }

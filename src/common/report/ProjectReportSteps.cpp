@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kWellTypeCount = 12;
-constexpr int kKindCount = 16;
+constexpr int kWellTypes = 12;
+constexpr int kDefectKinds = 16;
 
 // "%1 sections/%2m": the count, and the length in whole metres.
 QString SectionsAndLength(int nSections, float fLength)
@@ -156,11 +156,11 @@ void ProjectReportSteps::WriteWorkAmountTable(CModelReport& model, int nTable) c
 
 void ProjectReportSteps::WriteWellInfoTable(CModelReport& model, int nTable) const
 {
-    int types[kWellTypeCount];
-    int defects[kWellTypeCount][8] = {};
+    int types[kWellTypes];
+    int defects[kWellTypes][8] = {};
     model.GetWellStatistics(types, defects);
     QWordEngine& word = model.m_WordEngine;
-    for (int nType = 0; nType < kWellTypeCount; ++nType) {
+    for (int nType = 0; nType < kWellTypes; ++nType) {
         if (types[nType] == 0)
             continue;
         const int* c = defects[nType];
@@ -201,7 +201,7 @@ void ProjectReportSteps::WriteWellDefectTable(CModelReport& model, int nTable) c
 
 QString ProjectReportSteps::DefectSentence(const DefectParam& defect, const QString& section)
 {
-    if (defect.DefectName < 0 || defect.DefectName >= kKindCount)
+    if (defect.DefectName < 0 || defect.DefectName >= kDefectKinds)
         return QString();
     return QObject::tr("There is Level-%4 %5 deformation in the position of longitudinal %1m and circumferential %2%3")
         .arg(LengthText(defect.fDistance, section), TwoDigits(defect.nRingStart), TwoDigits(defect.nRingEnd),

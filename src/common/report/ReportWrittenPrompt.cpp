@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace ReportWrittenPrompt {
+
 namespace {
 
 constexpr int kInformationIcon = 0;
@@ -35,12 +37,6 @@ QString Translated(const char* szText)
 {
     return QCoreApplication::translate("ReportWrittenPrompt", szText);
 }
-
-} // namespace
-
-namespace ReportWrittenPrompt {
-
-namespace {
 
 const PromptTexts& Texts()
 {

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString kRoot = QStringLiteral("Settings");
+const QString kSettingsRoot = QStringLiteral("Settings");
 const QString kUserSettings = QStringLiteral("UserSettings");
 const QString kSortOrder = QStringLiteral("SortOrder");
 // The element of each page type's sort order, in page-type order.
@@ -57,7 +57,7 @@ bool CKVT_QX420Setting::loadXml()
 {
     QDomDocument doc;
     QDomElement root;
-    if (!LoadXmlDocument(m_strSettingsPath, kRoot, doc, root))
+    if (!LoadXmlDocument(m_strSettingsPath, kSettingsRoot, doc, root))
         return false;
     QDomElement user;
     if (!ReadXmlElement(root, kUserSettings, user)) {
@@ -89,7 +89,7 @@ bool CKVT_QX420Setting::saveXml()
 {
     QDomDocument doc;
     QDomElement root;
-    CreateXmlDocument(doc, root, kRoot);
+    CreateXmlDocument(doc, root, kSettingsRoot);
     if (root.isNull())
         return false;
     QDomElement user = doc.createElement(kUserSettings);

@@ -72,7 +72,7 @@ const DefaultOptionList kDefaultOptions[QSystemInfo::OptionTypeCount] = {
       QT_TRANSLATE_NOOP("QSystemInfo", "SteelMeshCementMortarJoint"), QT_TRANSLATE_NOOP("QSystemInfo", "UnKnow")}},
 };
 
-const QString kRoot = QStringLiteral("SystemInfoSettings");
+const QString kSystemInfoRoot = QStringLiteral("SystemInfoSettings");
 const QString kCommonSettings = QStringLiteral("commonSettings");
 const QString kOptionSettings = QStringLiteral("OptionSettings");
 const QString kSelectedIndex = QStringLiteral("SelectedIndex");
@@ -222,7 +222,7 @@ bool QSystemInfo::loadXml()
 {
     QDomDocument doc;
     QDomElement root;
-    if (!LoadXmlDocument(m_strFilePath, kRoot, doc, root))
+    if (!LoadXmlDocument(m_strFilePath, kSystemInfoRoot, doc, root))
         return false;
 
     SetDefaultCommonSettings();
@@ -255,7 +255,7 @@ bool QSystemInfo::saveXml(QString* error) const
 {
     QDomDocument doc;
     QDomElement root;
-    CreateXmlDocument(doc, root, kRoot);
+    CreateXmlDocument(doc, root, kSystemInfoRoot);
     if (root.isNull())
         return false;
     QDomElement common = doc.createElement(kCommonSettings);
