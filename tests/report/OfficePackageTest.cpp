@@ -133,7 +133,9 @@ TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
     QDomDocument document;
     ASSERT_TRUE(OfficeXml::parse("<?xml version=\"1.0\"?><w:a xmlns:w=\"u\">x &amp; y</w:a>", &document));
     EXPECT_EQ(document.documentElement().tagName(), "w:a");
-    EXPECT_TRUE(OfficeXml::serialize(document).startsWith("<?xml"));
+    QByteArray written;
+    ASSERT_TRUE(OfficeXml::serialize(document, &written, nullptr));
+    EXPECT_TRUE(written.startsWith("<?xml"));
 }
 TEST_F(OfficePackageTest, XmlNestedDeeperThanTheBoundIsRefusedBeforeItIsBuilt)
 {

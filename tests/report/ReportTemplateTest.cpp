@@ -251,7 +251,9 @@ TEST_P(ReportTemplateFaultTest, IsFound)
     WordStory story;
     story.reset(body);
     fault.apply(body, story);
-    package.setPart(kMainPart, OfficeXml::serialize(main));
+    QByteArray faultyMain;
+    ASSERT_TRUE(OfficeXml::serialize(main, &faultyMain, nullptr));
+    package.setPart(kMainPart, faultyMain);
     QTemporaryDir folder;
     const QString faulty = folder.filePath(QStringLiteral("faulty.dotx"));
     ASSERT_TRUE(package.write(faulty));

@@ -4,6 +4,7 @@
 #include "records/CRobotStateItem.h"
 #include "records/PipelineParam.h"
 #include "records/ProjectParam.h"
+#include "records/XmlDocumentHelper.h"
 
 #include <QList>
 #include <QObject>
@@ -215,7 +216,8 @@ private:
     // because it broke the record bounds or is no record, is said with this
     // file and the row, kept in m_strLastError and listed in
     // RefusedRecords; the record keeps the values an unreadable text
-    // leaves, and the other rows are read all the same.
+    // leaves, and the other rows are read all the same. A record read with
+    // characters left out names the file once in the log.
     void NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                         int nTimeIndex);
     // The pipe-section record of a PipelineParam row (its third column), and
@@ -235,6 +237,7 @@ private:
 
     QStringList m_listUnwrittenPictures;
     QStringList m_listRefusedRecords;
+    LeftOutCharactersNote m_leftOutCharacters;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
     // Null once that thread has ended, so no later thread passes for it.

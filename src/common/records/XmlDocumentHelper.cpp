@@ -39,10 +39,25 @@ const BoundedXml::Bounds& RecordTextBounds()
     static const BoundedXml::Bounds bounds = [] {
         BoundedXml::Bounds record;
         record.maxSize = 4 * 1024 * 1024;
-        record.maxNodes = 400 * 1000;
+        record.maxNodes = 200 * 1000;
+        record.forbiddenCharacters = BoundedXml::Bounds::ForbiddenCharacters::LeaveOut;
         return record;
     }();
     return bounds;
+}
+
+bool RecordTextLeavesOutCharacters(const QString& text)
+{
+    bool bLeftOut = false;
+    return BoundedXml::withinBounds(text, RecordTextBounds(), nullptr, &bLeftOut) && bLeftOut;
+}
+
+void LeftOutCharactersNote::NoteRead(const QString& text, const QString& file)
+{
+    if (m_bNamed || !RecordTextLeavesOutCharacters(text))
+        return;
+    m_bNamed = true;
+    qWarning().noquote() << "Records of" << file << "hold characters XML does not allow: they are read without them";
 }
 
 QDomElement RecordTextRoot(const QString& text)
