@@ -4,23 +4,26 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 namespace {
-const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+// What a text stream in UTF-8 writes a document under.
+const QByteArray kStreamDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 
-// The document's text under a declaration that names UTF-8: a part read in
-// another encoding keeps the declaration it was read with, which the bytes
-// written would belie.
-QString utf8Declared(QString text)
+// The declaration a part is written under: UTF-8, standalone as the part
+// said, and "yes", as the word processor writes it, for a part that said
+// nothing at all.
+QByteArray declarationOf(const QDomDocument& document)
 {
-    if (!text.startsWith(QLatin1String("<?xml")))
-        return kDeclaration + text;
-    static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch named = encoding.match(text.left(qMax(0, text.indexOf(QLatin1String("?>")))));
-    if (named.hasMatch())
-        text.replace(named.capturedStart(1), named.capturedLength(1), QStringLiteral("UTF-8"));
-    return text;
+    const QDomNode first = document.firstChild();
+    if (!first.isProcessingInstruction() || first.nodeName() != QLatin1String("xml"))
+        return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+    static const QRegularExpression standalone(QStringLiteral("\\bstandalone\\s*=\\s*[\"'](yes|no)[\"']"));
+    const QString said = standalone.match(first.toProcessingInstruction().data()).captured(1);
+    if (said.isEmpty())
+        return kStreamDeclaration;
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"%1\"?>\n").arg(said).toLatin1();
 }
 
 bool fail(QString* error, const QString& message)
@@ -43,7 +46,19 @@ bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* e
 
 bool OfficeXml::serialize(const QDomDocument& document, QByteArray* data, QString* error)
 {
-    const QByteArray body = utf8Declared(document.toString(-1)).toUtf8();
+    // Written as the encoding the declaration names, a part in another than
+    // UTF-8 would have each character that encoding lacks written as a
+    // reference, and the two halves of a pair beyond U+FFFF as two such,
+    // which no XML may hold. Written through a stream in UTF-8, every
+    // character stands as it is, under a declaration naming UTF-8.
+    QByteArray body;
+    {
+        QTextStream stream(&body, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        document.save(stream, -1, QDomNode::EncodingFromTextStream);
+    }
+    if (body.startsWith(kStreamDeclaration))
+        body.replace(0, kStreamDeclaration.size(), declarationOf(document));
     // The tree takes characters, in values and texts, that no XML may hold.
     QXmlStreamReader check(body);
     while (!check.atEnd())
