@@ -2,9 +2,9 @@
 
 #include "records/CDefectItem.h"
 #include "records/CRobotStateItem.h"
+#include "records/LeftOutCharactersNote.h"
 #include "records/PipelineParam.h"
 #include "records/ProjectParam.h"
-#include "records/XmlDocumentHelper.h"
 
 #include <QList>
 #include <QObject>

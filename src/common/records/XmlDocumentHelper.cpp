@@ -52,14 +52,6 @@ bool RecordTextLeavesOutCharacters(const QString& text)
     return BoundedXml::withinBounds(text, RecordTextBounds(), nullptr, &bLeftOut) && bLeftOut;
 }
 
-void LeftOutCharactersNote::NoteRead(const QString& text, const QString& file)
-{
-    if (m_bNamed || !RecordTextLeavesOutCharacters(text))
-        return;
-    m_bNamed = true;
-    qWarning().noquote() << "Records of" << file << "hold characters XML does not allow: they are read without them";
-}
-
 QDomElement RecordTextRoot(const QString& text)
 {
     QDomDocument doc;

@@ -47,20 +47,6 @@ const BoundedXml::Bounds& RecordTextBounds();
 // Whether reading the record text leaves characters out.
 bool RecordTextLeavesOutCharacters(const QString& text);
 
-// Names a file in the log the first time one of its records reads with
-// characters left out, and not again for its other records.
-class LeftOutCharactersNote
-{
-public:
-    // After a record text of `file` was read.
-    void NoteRead(const QString& text, const QString& file);
-    // For a file opened anew.
-    void Reset() { m_bNamed = false; }
-
-private:
-    bool m_bNamed = false;
-};
-
 // The root element of a record text read within RecordTextBounds; a null
 // element when the text breaks a bound or is no XML.
 QDomElement RecordTextRoot(const QString& text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/XmlDocumentHelper.h"
+#include "records/LeftOutCharactersNote.h"
 #include "sonar/model/SonarPipelineParam.h"
 #include "sonar/model/SonarProjectParam.h"
 
