@@ -59,17 +59,13 @@ private:
     bool m_edited = false;
 };
 
-bool isDecimalDigit(QChar c)
+// The value of a digit of a character reference; -1 for no digit.
+int digitValue(QChar c, bool hexadecimal)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-int hexDigitValue(QChar c)
-{
-    if (isDecimalDigit(c))
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return c.unicode() - '0';
     const char16_t lower = c.unicode() | 0x20;
-    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+    return hexadecimal && lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
 }
 
 // Enough of a name to tell the five entities XML declares from any other;
@@ -212,14 +208,8 @@ private:
             ++at;
         const int digits = at;
         char32_t code = 0;
-        for (; at < m_size; ++at) {
-            const int digit = hexadecimal                  ? hexDigitValue(m_text[at])
-                              : isDecimalDigit(m_text[at]) ? m_text[at].unicode() - '0'
-                                                           : -1;
-            if (digit < 0)
-                break;
+        for (int digit = 0; at < m_size && (digit = digitValue(m_text[at], hexadecimal)) >= 0; ++at)
             code = std::min<char32_t>(code * (hexadecimal ? 16 : 10) + digit, kBeyondUnicode);
-        }
         if (at == digits || at == m_size || m_text[at] != QLatin1Char(';')) {
             at = start + 1;
             return true;
@@ -313,20 +303,22 @@ private:
         int attributes = 0;
         QChar quote;
         QChar last;
-        for (int i = start + 1; i < m_size; ++i) {
+        for (int i = start + 1; i < m_size;) {
             if (i - start >= m_bounds.maxStartTagSize)
                 return refuse(start,
                               QStringLiteral("a start tag is longer than %1 characters").arg(m_bounds.maxStartTagSize));
             const QChar c = m_text[i];
+            if (!quote.isNull() && c == QLatin1Char('&')) {
+                // On to the character after the reference.
+                if (!scanReference(i))
+                    return false;
+                continue;
+            }
+            ++i;
             if (!quote.isNull()) {
                 if (c == quote) {
                     quote = QChar();
                     last = c;
-                } else if (c == QLatin1Char('&')) {
-                    if (!scanReference(i))
-                        return false;
-                    // The loop steps on to the character after the reference.
-                    --i;
                 }
                 continue;
             }
@@ -341,7 +333,7 @@ private:
             } else if (c == QLatin1Char('>')) {
                 if (last == QLatin1Char('/'))
                     --m_depth;
-                at = i + 1;
+                at = i;
                 return true;
             }
             if (!isXmlSpace(c))
