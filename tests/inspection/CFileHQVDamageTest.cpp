@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -184,6 +185,22 @@ struct RecordCase
     bool byTimeIndex;
 };
 
+// A record of each kind that holds a text, read by each program.
+const RecordCase kRecordCases[] = {
+    {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam", "strParam", "KVT_CONFIG", false},
+    {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog", "strRobotState", "VectorGrapth", true},
+    {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound", "strDefectParam", "DefectParam", true},
+    {"report_section", ProgramProfile::Report, "PipelineParam", "strParam", "KVT_CONFIG", false},
+    {"report_track", ProgramProfile::Report, "RobotTrackLog", "strRobotState", "VectorGrapth", true},
+    {"report_defect", ProgramProfile::Report, "DefectsFound", "strDefectParam", "DefectParam", true},
+    {"report_markings", ProgramProfile::Report, "DefectsFound", "strVectorGraph", "VectorGrapth", true},
+};
+
+std::string RecordCaseName(const testing::TestParamInfo<RecordCase>& info)
+{
+    return info.param.name;
+}
+
 // What a record's text is spoilt with, and the reason its refusal gives;
 // no reason for a text that is no refusal.
 struct SpoiltText
@@ -208,9 +225,6 @@ std::vector<SpoiltText> SpoiltTexts()
                          return QString("<?xml version=\"1.0\"?><%1><a>1</a><b>2</b></%1>").arg(root).left(40);
                      },
                      QStringLiteral("line 1: ")});
-    texts.push_back({"ControlCharacter",
-                     [](const QString& root) { return QString("<%1><a>W%2 20</a></%1>").arg(root).arg(QChar(1)); },
-                     QStringLiteral("line 1: it holds a character XML does not allow, U+0001")});
     texts.push_back({"OtherRecord", [](const QString&) { return QString("<Other/>"); },
                      QStringLiteral("its root element is <Other>")});
     texts.push_back({"Empty", [](const QString&) { return QString(); }, std::nullopt});
@@ -290,26 +304,76 @@ TEST_P(CFileHQVBoundsTest, AnUnreadableRecordIsRefusedAndTheRestOfTheFileReads)
         Spoilt().text(c.root));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, CFileHQVBoundsTest,
-    testing::Combine(testing::Values(RecordCase {"acquisition_section", ProgramProfile::Acquisition, "PipelineParam",
-                                                 "strParam", "KVT_CONFIG", false},
-                                     RecordCase {"acquisition_track", ProgramProfile::Acquisition, "RobotTrackLog",
-                                                 "strRobotState", "VectorGrapth", true},
-                                     RecordCase {"acquisition_defect", ProgramProfile::Acquisition, "DefectsFound",
-                                                 "strDefectParam", "DefectParam", true},
-                                     RecordCase {"report_section", ProgramProfile::Report, "PipelineParam", "strParam",
-                                                 "KVT_CONFIG", false},
-                                     RecordCase {"report_track", ProgramProfile::Report, "RobotTrackLog",
-                                                 "strRobotState", "VectorGrapth", true},
-                                     RecordCase {"report_defect", ProgramProfile::Report, "DefectsFound",
-                                                 "strDefectParam", "DefectParam", true},
-                                     RecordCase {"report_markings", ProgramProfile::Report, "DefectsFound",
-                                                 "strVectorGraph", "VectorGrapth", true}),
-                     testing::ValuesIn(SpoiltTexts())),
-    [](const testing::TestParamInfo<std::tuple<RecordCase, SpoiltText>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Records, CFileHQVBoundsTest,
+                         testing::Combine(testing::ValuesIn(kRecordCases), testing::ValuesIn(SpoiltTexts())),
+                         [](const testing::TestParamInfo<std::tuple<RecordCase, SpoiltText>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+class CFileHQVTypedTest : public testing::TestWithParam<RecordCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixtures.IsReady()); }
+
+    ScopedProgramProfile m_profile {GetParam().profile};
+    InspectionFixtures m_fixtures;
+};
+
+// Writers of earlier versions stored what was typed into a record's field,
+// control characters and all. The characters XML does not allow, standing
+// as they are or as references, are left out; the rest of each record reads
+// as written, and the log names the file once, however many records hold
+// them.
+TEST_P(CFileHQVTypedTest, CharactersXmlForbidsAreLeftOutAndTheFileNamedOnce)
+{
+    const RecordCase& c = GetParam();
+    const QString strPath = m_fixtures.Path("typed.hqv");
+    ASSERT_TRUE(MakeRecording(strPath, NoisyPicture(m_fixtures.Path("noise.png"))));
+    // Into the section's start well, and into the record of the case.
+    ASSERT_TRUE(InspectionFixtures::Exec(strPath,
+                                         "UPDATE PipelineParam SET strParam = replace(strParam, '>Well_1<', "
+                                         "'>We' || char(1) || 'll&#x1F;_&#0;1&#xFFFE;&#xD800;' || char(27) || '<')"));
+    const QString strWhere = c.byTimeIndex ? QString(" WHERE nTimeIndex = %1").arg(kHostileTime) : QString();
+    ASSERT_TRUE(
+        InspectionFixtures::Exec(strPath, QString("UPDATE %1 SET %2 = replace(replace(%2, '<%3/>', '<%3></%3>'), "
+                                                  "'</%3>', '<typed v=\"&#2;' || char(2) || '\">' || "
+                                                  "char(8) || '&#x10FFFF0;</typed></%3>')%4")
+                                              .arg(c.table, c.column, c.root, strWhere)));
+    ASSERT_TRUE(InspectionFixtures::Value(strPath, QString("SELECT %1 FROM %2%3").arg(c.column, c.table, strWhere))
+                    .toString()
+                    .contains("<typed"));
+    const QString strNamed = QString("Records of %1 hold characters XML does not allow").arg(strPath);
+    const auto timesNamed = [&strNamed](const LogCapture& log) {
+        const QStringList messages = log.messages();
+        return std::count_if(messages.cbegin(), messages.cend(),
+                             [&strNamed](const QString& message) { return message.startsWith(strNamed); });
+    };
+
+    {
+        LogCapture log;
+        CFileHQV file;
+        ASSERT_TRUE(file.OpenFile(strPath));
+        EXPECT_TRUE(file.TraversalFile()) << qPrintable(file.m_strLastError);
+        EXPECT_EQ(file.RefusedRecords(), QStringList());
+        EXPECT_EQ(file.m_PipelineParam.strStartWellID, "Well_1");
+        EXPECT_EQ(file.m_listTrackLog.size(), kTrackRows);
+        EXPECT_EQ(file.m_listDefects.size(), kDefects);
+        EXPECT_EQ(timesNamed(log), 1) << qPrintable(log.messages().join('|'));
+    }
+
+    // The acquisition program's report reads through the loaders.
+    LogCapture log;
+    CFileHQV loader;
+    ASSERT_TRUE(loader.OpenFile(strPath));
+    EXPECT_TRUE(loader.LoadPipelineParam());
+    EXPECT_TRUE(loader.LoadDefectsFound());
+    EXPECT_EQ(loader.RefusedRecords(), QStringList());
+    EXPECT_EQ(loader.m_PipelineParam.strStartWellID, "Well_1");
+    EXPECT_EQ(loader.m_listDefects.size(), kDefects);
+    EXPECT_EQ(timesNamed(log), 1) << qPrintable(log.messages().join('|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CFileHQVTypedTest, testing::ValuesIn(kRecordCases), RecordCaseName);
 
 // A file of many refused rows is read in one go: every refusal is listed,
 // in the order of the rows, and the read says so in one line of the log.

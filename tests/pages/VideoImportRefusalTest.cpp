@@ -6,6 +6,7 @@
 #include "inspection/CFileHQV.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,6 @@ struct SpoiltSideCar
 const SpoiltSideCar kSpoiltSideCars[] = {
     {"HalfSectionRecord", "UPDATE PipelineParam SET strParam = substr(strParam, 1, length(strParam) / 2)",
      "strParam of PipelineParam refused: line "},
-    {"ControlCharacterInAWellNumber",
-     "UPDATE PipelineParam SET strParam = replace(strParam, '>W1<', '>W' || char(1) || '1<')",
-     "strParam of PipelineParam refused: line 4"},
     {"HalfDefectRecord", "UPDATE DefectsFound SET strDefectParam = substr(strDefectParam, 1, 50) WHERE nTimeIndex = 12",
      "strDefectParam of DefectsFound row 12 refused: line "},
 };
@@ -77,5 +75,35 @@ INSTANTIATE_TEST_SUITE_P(SpoiltRecords, VideoImportRefusal, testing::ValuesIn(kS
                          [](const testing::TestParamInfo<SpoiltSideCar>& info) {
                              return std::string(info.param.name);
                          });
+
+// Writers of earlier versions stored a well number as it was typed, control
+// characters and all. The video is imported with the well number less the
+// characters XML forbids, and the log names its inspection file, as the
+// import reads it from the project's cache, once.
+TEST_F(VideoImportRefusal, AVideoWhoseInspectionFileHoldsControlCharactersIsImportedWithoutThem)
+{
+    ASSERT_TRUE(m_sources.InspectionSideCar("typed.hqv"));
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        m_sources.Path("typed.hqv"),
+        "UPDATE PipelineParam SET strParam = replace(strParam, '>W1<', '>W' || char(1) || '&#2;1<')"));
+    ASSERT_TRUE(InspectionFixtures::Exec(m_sources.Path("typed.hqv"),
+                                         "UPDATE DefectsFound SET strDefectParam = replace(strDefectParam, "
+                                         "'</DefectParam>', '<typed>&#x1F;' || char(3) || '</typed></DefectParam>')"));
+    const QString typed = m_sources.Video("typed.mp4");
+    CFileHQV file;
+    QAddVedioThread thread;
+    LogCapture log;
+
+    const QList<QVedioInfo> rows =
+        VideoSources::Import(thread, &file, {typed, m_sources.Video("good.mp4")}, ProjectKey(1));
+
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.first().VedioFileName, "typed.mp4");
+    EXPECT_EQ(rows.first().PipeNum, "W1~W2");
+    EXPECT_EQ(thread.GetFailedFiles(), (QList<QPair<QString, QString>>()));
+    const QStringList named = log.messages().filter(
+        QRegularExpression("^Records of .*\\.hqv hold characters XML does not allow: they are read without them$"));
+    EXPECT_EQ(named.size(), 1) << log.messages().join('\n').toStdString();
+}
 
 } // namespace

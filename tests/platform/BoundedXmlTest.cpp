@@ -97,7 +97,47 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase {"non_character", "<a>\xef\xbf\xbf</a>", "line 1: it holds a character XML does not allow, U+FFFF",
                   true},
         TextCase {"tab_line_break_and_a_pair_beyond_the_plane", "<a>\t\r\n\xf0\x9f\x98\x80</a>", "", false},
-        TextCase {"malformed", "<a><b></a>", "line 1:", false}),
+        TextCase {"malformed", "<a><b></a>", "line 1:", false},
+        // The element, its attribute and text, and four references.
+        TextCase {"references_up_to_the_bound", "<a x='&lt;'>&amp;&#x41;&#66;</a>", "", false},
+        TextCase {"references_past_the_bound", "<a>&amp;&gt;&lt;&apos;&quot;&#65;\n&#x42;</a>",
+                  "line 2: it holds more than 8 nodes", true},
+        TextCase {"references_in_values_past_the_bound", "<a x='&#65;&#65;&#65;'\n y='&#65;&#65;&#65;'/>",
+                  "line 2: it holds more than 8 nodes", true},
+        TextCase {"undeclared_entity", "<a>\n<b>&x;</b></a>", "line 2: it refers to an entity it does not declare",
+                  true},
+        TextCase {"undeclared_entity_in_a_value", "<a>\n\n<b v=\"&nbsp;\"/></a>",
+                  "line 3: it refers to an entity it does not declare", true},
+        TextCase {"undeclared_entity_after_a_named_document_type", "<!DOCTYPE a SYSTEM \"a.dtd\"><a>&x;</a>",
+                  "line 1: it refers to an entity it does not declare", true},
+        TextCase {"reference_to_nul", "<a>\n&#0;</a>", "line 2: it holds a character XML does not allow, U+0000", true},
+        TextCase {"reference_to_a_control_character", "<a>&#1;</a>",
+                  "line 1: it holds a character XML does not allow, U+0001", true},
+        TextCase {"hexadecimal_reference_to_a_control_character", "<a>&#x1f;</a>",
+                  "line 1: it holds a character XML does not allow, U+001F", true},
+        TextCase {"reference_to_a_control_character_in_a_value", "<a x=\"&#x1;\"/>",
+                  "line 1: it holds a character XML does not allow, U+0001", true},
+        TextCase {"reference_to_a_non_character", "<a>&#xFFFE;</a>",
+                  "line 1: it holds a character XML does not allow, U+FFFE", true},
+        TextCase {"reference_to_the_other_non_character", "<a>&#65535;</a>",
+                  "line 1: it holds a character XML does not allow, U+FFFF", true},
+        TextCase {"reference_to_a_high_surrogate", "<a>&#xD800;</a>",
+                  "line 1: it holds a character XML does not allow, U+D800", true},
+        TextCase {"reference_to_a_low_surrogate", "<a>&#xdfff;</a>",
+                  "line 1: it holds a character XML does not allow, U+DFFF", true},
+        TextCase {"reference_past_unicode", "<a>&#x110000;</a>",
+                  "line 1: it holds a character XML does not allow, beyond U+10FFFF", true},
+        TextCase {"reference_far_past_unicode", "<a>&#99999999999999999999;</a>",
+                  "line 1: it holds a character XML does not allow, beyond U+10FFFF", true},
+        TextCase {"reference_without_digits", "<a>&#;</a>", "line 1:", false},
+        TextCase {"reference_without_hexadecimal_digits", "<a>&#x;</a>", "line 1:", false},
+        TextCase {"reference_with_other_digits", "<a>&#xZZ;</a>", "line 1:", false},
+        TextCase {"character_reference_not_closed", "<a>&#65 </a>", "line 1:", false},
+        TextCase {"entity_reference_not_closed", "<a>&amp </a>", "line 1:", false},
+        TextCase {"reference_without_a_name", "<a>&;</a>", "line 1:", false},
+        TextCase {"ampersand_alone", "<a>a & b</a>", "line 1:", false},
+        TextCase {"ampersands_in_comments_character_data_and_instructions",
+                  "<a><!--&x;&#1;--><![CDATA[&x;&#1;]]><?p &x;&#1;?></a>", "", false}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // Bytes are scanned as the characters the parser reads from them, whatever
@@ -129,6 +169,93 @@ TEST(BoundedXmlEncodingTest, BytesAreScannedAsTheCharactersTheParserReads)
             EXPECT_EQ(document.documentElement().text(), QStringLiteral("\u4e95")) << c.name;
         }
     }
+}
+
+// A reference stands for the character it names, in texts and values alike;
+// one beyond U+FFFF too, which the parser alone would take for another.
+TEST(BoundedXmlReferenceTest, ReferencesReadAsTheCharactersTheyName)
+{
+    QDomDocument document;
+    QString error;
+    ASSERT_TRUE(
+        BoundedXml::parse(QStringLiteral("<a v=\"&#x1F600;&lt;&#9;\">&#x10000;&#65536;&#x10FFFF;&#xD7FF;&#xE000;"
+                                         "&#xFFFD;&#x41;&#0066;&amp;&quot;&apos;&gt;</a>"),
+                          &document, &error, BoundedXml::Bounds()))
+        << error.toStdString();
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("v")), QString::fromUtf8("\xf0\x9f\x98\x80<\t"));
+    EXPECT_EQ(document.documentElement().text(), QString::fromUcs4(U"\U00010000\U00010000\U0010FFFF\uD7FF\uE000"
+                                                                   U"\uFFFDAB&\"'>"));
+}
+
+// A text whose characters XML does not allow are left out reads without
+// them, whether they stand as they are or as references, in texts and
+// values; the rest of it reads as written.
+TEST(BoundedXmlReferenceTest, CharactersLeftOutAreReadAsAbsent)
+{
+    BoundedXml::Bounds leavingOut;
+    leavingOut.forbiddenCharacters = BoundedXml::Bounds::ForbiddenCharacters::LeaveOut;
+    const struct
+    {
+        const char* name;
+        QString text;
+        const char* value;
+        const char* content;
+        bool leftOut;
+    } cases[] = {
+        {"none", QStringLiteral("<a v=\"W&#x32;0\">W&#50;0</a>"), "W20", "W20", false},
+        {"raw",
+         QStringLiteral("<a v=\"W\u0001\u00012\u001F0\">W\u00002\uFFFF0") + QChar(0xD800) + QStringLiteral("</a>"),
+         "W20", "W20", true},
+        {"references", QStringLiteral("<a v=\"W&#1;2&#x1F;0\">&#0;W&#xFFFE;2&#xD800;&#xDC00;0&#x110000;</a>"), "W20",
+         "W20", true},
+        {"mixed_with_declared_references", QStringLiteral("<a v=\"&lt;&#1;&gt;\">&amp;\u0001&#8;&amp;</a>"), "<>", "&&",
+         true},
+        {"a_pair_kept", QStringLiteral("<a v=\"\U0001F600\u0001\">\u0001\U0001F600&#x1F600;</a>"), "\xf0\x9f\x98\x80",
+         "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", true},
+    };
+    for (const auto& c : cases) {
+        QDomDocument document;
+        QString error;
+        ASSERT_TRUE(BoundedXml::parse(c.text, &document, &error, leavingOut)) << c.name << error.toStdString();
+        EXPECT_EQ(document.documentElement().attribute(QStringLiteral("v")), QString::fromUtf8(c.value)) << c.name;
+        EXPECT_EQ(document.documentElement().text(), QString::fromUtf8(c.content)) << c.name;
+        bool leftOut = !c.leftOut;
+        EXPECT_TRUE(BoundedXml::withinBounds(c.text, leavingOut, &error, &leftOut)) << c.name;
+        EXPECT_EQ(leftOut, c.leftOut) << c.name;
+        EXPECT_FALSE(BoundedXml::parse(c.text, &document, &error, BoundedXml::Bounds()) && c.leftOut) << c.name;
+    }
+}
+
+// Bytes that are not of the encoding they are read in are refused with
+// their line; the parser would read each such sequence as U+FFFD.
+TEST(BoundedXmlEncodingTest, BytesNotOfTheirEncodingAreRefusedWithTheirLine)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray data;
+        const char* reason;
+    } cases[] = {
+        {"stray_byte", "<a>\n<b>\xff</b></a>", "line 2: it holds bytes that are not UTF-8"},
+        {"declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n\n\xc3(</a>",
+         "line 4: it holds bytes that are not UTF-8"},
+        {"after_a_byte_order_mark", "\xef\xbb\xbf<a>\xe4\xb8</a>", "line 1: it holds bytes that are not UTF-8"},
+        {"overlong", "<a>\n\xc0\xaf</a>", "line 2: it holds bytes that are not UTF-8"},
+        {"encoded_surrogate", "<a>\xed\xa0\x80</a>", "line 1: it holds bytes that are not UTF-8"},
+        {"cut_short_at_the_end", "<a/>\n\xe4\xb8", "line 2: it holds bytes that are not UTF-8"},
+        {"after_a_replacement_character_written_as_such", "<a>\xef\xbf\xbd\n\xff</a>",
+         "line 2: it holds bytes that are not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        QDomDocument document;
+        QString error;
+        EXPECT_FALSE(BoundedXml::parse(c.data, &document, &error, BoundedXml::Bounds())) << c.name;
+        EXPECT_EQ(error, QLatin1String(c.reason)) << c.name;
+    }
+    QDomDocument document;
+    QString error;
+    ASSERT_TRUE(BoundedXml::parse(QByteArray("<a>\xef\xbf\xbd</a>"), &document, &error, BoundedXml::Bounds()));
+    EXPECT_EQ(document.documentElement().text(), QString(QChar::ReplacementCharacter));
 }
 
 TEST(BoundedXmlFileTest, ReadsNoFurtherThanTheSizeBound)

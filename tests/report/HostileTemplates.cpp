@@ -24,6 +24,15 @@ const QByteArray kChartWithEntities =
     "<?xml version=\"1.0\"?><!DOCTYPE c:chartSpace [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]>"
     "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">&y;</c:chartSpace>";
 
+// A main part whose text names a control character: read as it stands, the
+// document written from it would not be XML.
+const QByteArray kDocumentWithAControlCharacter =
+    "<w:document xmlns:" + kWordNameSpace + "><w:body><w:p><w:r><w:t>W&#1;20</w:t></w:r></w:p></w:body></w:document>";
+
+// Styles that name an entity nobody declares.
+const QByteArray kStylesWithAnUndeclaredEntity =
+    "<w:styles xmlns:" + kWordNameSpace + "><w:style w:styleId=\"a\"><w:name w:val=\"&nbsp;\"/></w:style></w:styles>";
+
 } // namespace
 
 const QVector<HostileTemplate>& HostileTemplates::All()
@@ -48,6 +57,14 @@ const QVector<HostileTemplate>& HostileTemplates::All()
          {},
          {{kChartPart, DeeplyNested("c:chartSpace", kChartNameSpace, 200000)}},
          "word/charts/chart1.xml cannot be read"},
+        {"ControlCharacterReference",
+         {},
+         {{"word/document.xml", kDocumentWithAControlCharacter}},
+         "it holds a character XML does not allow, U+0001"},
+        {"UndeclaredEntity",
+         {},
+         {{"word/styles.xml", kStylesWithAnUndeclaredEntity}},
+         "it refers to an entity it does not declare"},
     };
     return all;
 }

@@ -6,8 +6,11 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unzip.h>
 #include <zip.h>
@@ -133,8 +136,90 @@ TEST_F(OfficePackageTest, XmlWithADocumentTypeIsRefused)
     QDomDocument document;
     ASSERT_TRUE(OfficeXml::parse("<?xml version=\"1.0\"?><w:a xmlns:w=\"u\">x &amp; y</w:a>", &document));
     EXPECT_EQ(document.documentElement().tagName(), "w:a");
-    EXPECT_TRUE(OfficeXml::serialize(document).startsWith("<?xml"));
+    QByteArray written;
+    ASSERT_TRUE(OfficeXml::serialize(document, &written, nullptr));
+    EXPECT_TRUE(written.startsWith("<?xml"));
 }
+// A part read in any encoding is written back in UTF-8, under a declaration
+// that says so: the bytes and what they claim to be agree.
+TEST_F(OfficePackageTest, PartsAreWrittenInUtf8UnderADeclarationThatSaysSo)
+{
+    const QString text = QStringLiteral("\u7ba1\u9053 W20 &amp; \U0001F600");
+    const auto declared = [&text](const char* declaration) {
+        return QString::fromLatin1(declaration) + QStringLiteral("<w:a xmlns:w=\"u\" v=\"1\">%1</w:a>").arg(text);
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray data;
+        const char* declaration;
+    } cases[] = {
+        {"utf16_with_byte_order_mark",
+         QTextCodec::codecForName("UTF-16")->fromUnicode(
+             declared("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n")),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:a"},
+        {"utf16_little_endian_declared",
+         QTextCodec::codecForName("UTF-16LE")->fromUnicode(declared("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>")),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:a"},
+        {"gb18030_declared",
+         QTextCodec::codecForName("GB18030")->fromUnicode(declared("<?xml version='1.0' encoding='GB18030'?>")),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:a"},
+        {"utf8_undeclared", declared("").toUtf8(),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:a"},
+        {"declared_without_encoding", declared("<?xml version=\"1.0\"?>").toUtf8(),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:a"},
+        {"utf8_declared_not_standalone", declared("<?xml version='1.0' encoding='utf-8' standalone='no'?>").toUtf8(),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<w:a"},
+    };
+    for (const auto& c : cases) {
+        QDomDocument document;
+        QString error;
+        ASSERT_TRUE(OfficeXml::parse(c.data, &document, &error)) << c.name << error.toStdString();
+        QByteArray written;
+        ASSERT_TRUE(OfficeXml::serialize(document, &written, &error)) << c.name << error.toStdString();
+        EXPECT_TRUE(written.startsWith(c.declaration)) << c.name << written.left(80).constData();
+        EXPECT_TRUE(written.contains(text.toUtf8())) << c.name;
+        QDomDocument reread;
+        ASSERT_TRUE(OfficeXml::parse(written, &reread, &error)) << c.name << error.toStdString();
+        EXPECT_EQ(reread.documentElement().text(), QStringLiteral("\u7ba1\u9053 W20 & \U0001F600")) << c.name;
+    }
+}
+
+// A tree may hold characters no XML may: such a part is not written, and
+// the reason says where it would go wrong.
+TEST_F(OfficePackageTest, APartThatWouldNotBeXmlIsNotWritten)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(QDomDocument&, QDomElement&)> spoil;
+    } cases[] = {
+        {"control_character_in_a_text",
+         [](QDomDocument& document, QDomElement& root) {
+             root.appendChild(document.createTextNode(QStringLiteral("W") + QChar(1) + QStringLiteral("20")));
+         }},
+        {"control_character_in_a_value",
+         [](QDomDocument&, QDomElement& root) { root.setAttribute(QStringLiteral("v"), QString(QChar(0x1F))); }},
+        {"nul_in_a_text", [](QDomDocument& document,
+                             QDomElement& root) { root.appendChild(document.createTextNode(QString(QChar(0)))); }},
+        {"non_character_in_a_text",
+         [](QDomDocument& document, QDomElement& root) {
+             root.appendChild(document.createTextNode(QString(QChar(0xFFFE))));
+         }},
+    };
+    for (const auto& c : cases) {
+        QDomDocument document;
+        ASSERT_TRUE(OfficeXml::parse("<?xml version=\"1.0\"?>\n<w:a xmlns:w=\"u\"/>", &document));
+        QDomElement root = document.documentElement();
+        c.spoil(document, root);
+        QByteArray written("kept");
+        QString error;
+        EXPECT_FALSE(OfficeXml::serialize(document, &written, &error)) << c.name;
+        EXPECT_TRUE(error.startsWith("line 2: ")) << c.name << error.toStdString();
+        EXPECT_EQ(written, "kept") << c.name;
+    }
+}
+
 TEST_F(OfficePackageTest, XmlNestedDeeperThanTheBoundIsRefusedBeforeItIsBuilt)
 {
     const auto nested = [](int depth) {

@@ -145,15 +145,15 @@ TEST_P(DeepSettingsStart, StartsWithDefaultsAndKeepsTheFile)
     EXPECT_EQ(kept.readAll(), deep);
 }
 
-// Nesting and attributes by the hundred thousand: what held both programs
-// at start.
+// Nesting, attributes and references to undeclared entities by the hundred
+// thousand: what held both programs at start.
 INSTANTIATE_TEST_SUITE_P(
     Programs, DeepSettingsStart,
     testing::Combine(testing::Values(DeepSettingsCase {"Ferrovane", "FERROPOD_CONFIG.INI", "KVT_CONFIG"},
                                      DeepSettingsCase {"Ferrovane", "ECHOPOD_CONFIG.INI", "KVT_CONFIG"},
                                      DeepSettingsCase {"KVT-QX420", "KVT_QX420_Config.xml", "Settings"},
                                      DeepSettingsCase {"KVT-QX420", "KVT_QX420_Settings.xml", "SystemInfoSettings"}),
-                     testing::Values(HostileXml::kAttacks[0], HostileXml::kAttacks[1])),
+                     testing::Values(HostileXml::kAttacks[0], HostileXml::kAttacks[1], HostileXml::kAttacks[6])),
     [](const testing::TestParamInfo<std::tuple<DeepSettingsCase, HostileXml::Attack>>& info) {
         return ParamName(QString(std::get<0>(info.param).file).remove(QLatin1Char('.'))) + "_" +
                HostileXml::AttackName(std::get<1>(info.param));

@@ -140,6 +140,22 @@ TEST_P(ReportTemplateBoundsTest, HostilePartIsRefusedBeforeItIsBuilt)
     EXPECT_TRUE(word.open(templatePath(QStringLiteral("Report-Test_en.dotx")))) << word.errorString().toStdString();
 }
 
+// A part that would not be XML is not written: the save fails, says which
+// part and why, and leaves no file.
+TEST(WordPackageSaveTest, APartThatWouldNotBeXmlFailsTheSave)
+{
+    WordPackage word;
+    ASSERT_TRUE(word.open(templatePath(QStringLiteral("Report-Test_en.dotx")))) << word.errorString().toStdString();
+    word.body().appendChild(word.main().createTextNode(QStringLiteral("W") + QChar(1) + QStringLiteral("20")));
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("report.docx"));
+    LogCapture log;
+    EXPECT_FALSE(word.save(saved));
+    EXPECT_TRUE(log.contains("Package: the part word/document.xml would not be well-formed XML (line "))
+        << qPrintable(log.messages().join('|'));
+    EXPECT_FALSE(QFile::exists(saved));
+}
+
 std::vector<HostilePartCase> HostilePartCases()
 {
     std::vector<HostilePartCase> cases;
@@ -251,7 +267,9 @@ TEST_P(ReportTemplateFaultTest, IsFound)
     WordStory story;
     story.reset(body);
     fault.apply(body, story);
-    package.setPart(kMainPart, OfficeXml::serialize(main));
+    QByteArray faultyMain;
+    ASSERT_TRUE(OfficeXml::serialize(main, &faultyMain, nullptr));
+    package.setPart(kMainPart, faultyMain);
     QTemporaryDir folder;
     const QString faulty = folder.filePath(QStringLiteral("faulty.dotx"));
     ASSERT_TRUE(package.write(faulty));

@@ -2,17 +2,22 @@
 #include "InspectionFixtures.h"
 #include "OoxmlCheck.h"
 #include "TestTime.h"
+#include "office/OfficePackage.h"
+#include "office/OfficeXml.h"
 #include "records/XmlDocumentHelper.h"
+#include "report/CModelReport.h"
 #include "system/AppPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +123,98 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, ReportToolBoundsTest,
                              const ToolRun& run = std::get<0>(info.param);
                              return std::string(run.szProfile) + "_" + run.szLanguage + "_" +
                                     HostileXml::AttackName(std::get<1>(info.param));
+                         });
+
+// The text of a report's main part; empty when it cannot be read.
+QString ReportText(const QString& strReport)
+{
+    OfficePackage package;
+    QDomDocument main;
+    if (!package.read(strReport) || !OfficeXml::parse(package.part("word/document.xml"), &main))
+        return QString();
+    return main.documentElement().text();
+}
+
+class ReportToolInputTest : public testing::TestWithParam<ToolRun>
+{
+protected:
+    // Runs the tool over five.hqv, with the templates of strTemplates when
+    // given; the error output, with the exit code in nExitCode.
+    QString RunTool(const QString& strTemplates, int* nExitCode)
+    {
+        QStringList arguments = {"--profile",           GetParam().szProfile, "--language",
+                                 GetParam().szLanguage, "--output",           m_out.filePath("report.docx")};
+        if (!strTemplates.isEmpty())
+            arguments << "--templates" << strTemplates;
+        QProcess tool;
+        tool.start(AppPaths::installDir() + "/kvt-report", arguments << m_files.Path("five.hqv"));
+        if (!tool.waitForFinished(TestTime::scaled(60000)))
+            return QStringLiteral("the tool did not finish");
+        *nExitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        return QString::fromLocal8Bit(tool.readAllStandardError());
+    }
+
+    InspectionFixtures m_files {QStringLiteral("make-report-fixtures.sh")};
+    QTemporaryDir m_out;
+};
+
+// Writers of earlier versions stored a well number as it was typed, control
+// characters and all: the report is written with the well number less them,
+// and the log names the file once.
+TEST_P(ReportToolInputTest, RecordsTypedWithControlCharactersAreReadWithoutThem)
+{
+    ASSERT_TRUE(m_files.IsReady());
+    const QString strFile = m_files.Path("five.hqv");
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        strFile, "UPDATE PipelineParam SET strParam = replace(strParam, '>W20<', '>W' || char(1) || '2&#x1F;0<')"));
+    ASSERT_TRUE(InspectionFixtures::Exec(strFile,
+                                         "UPDATE DefectsFound SET strDefectParam = replace(strDefectParam, "
+                                         "'</DefectParam>', '<typed>' || char(2) || '&#0;</typed></DefectParam>')"));
+    int nExitCode = -1;
+    const QString strErrors = RunTool(QString(), &nExitCode);
+    EXPECT_EQ(nExitCode, 0) << strErrors.toStdString();
+    // The tool reads a copy of the file, of the same name.
+    EXPECT_EQ(strErrors.count("/five.hqv hold characters XML does not allow: they are read without them"), 1)
+        << strErrors.toStdString();
+    EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
+    EXPECT_TRUE(ReportText(m_out.filePath("report.docx")).contains("W20"));
+}
+
+// Every XML part of a template may be in UTF-16: each part the report
+// writes back is written in UTF-8 and says so, and the report is sound.
+TEST_P(ReportToolInputTest, ATemplateInUtf16GivesASoundReport)
+{
+    ASSERT_TRUE(m_files.IsReady());
+    const bool bChinese = QLatin1String(GetParam().szLanguage) == QLatin1String("zh");
+    OfficePackage shipped;
+    ASSERT_TRUE(shipped.read(AppPaths::installDir() + "/Report-Modal/" + CModelReport::TemplateFileName(bChinese)));
+    OfficePackage utf16;
+    QTextCodec* codec = QTextCodec::codecForName("UTF-16");
+    int nParts = 0;
+    for (const QString& strName : shipped.partNames()) {
+        QByteArray part = shipped.part(strName);
+        if (part.startsWith("<?xml")) {
+            part = codec->fromUnicode(QString::fromUtf8(part).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\""));
+            ++nParts;
+        }
+        utf16.setPart(strName, part);
+    }
+    ASSERT_GT(nParts, 5);
+    const QString strTemplates = m_out.filePath("templates");
+    ASSERT_TRUE(QDir().mkpath(strTemplates));
+    ASSERT_TRUE(utf16.write(strTemplates + "/" + CModelReport::TemplateFileName(bChinese)));
+
+    int nExitCode = -1;
+    const QString strErrors = RunTool(strTemplates, &nExitCode);
+    EXPECT_EQ(nExitCode, 0) << strErrors.toStdString();
+    EXPECT_EQ(OoxmlCheck::problems(m_out.filePath("report.docx"), OoxmlCheck::kWordDocument), QStringList());
+    EXPECT_TRUE(ReportText(m_out.filePath("report.docx")).contains("W20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothProgramsAndLanguages, ReportToolInputTest,
+                         testing::Values(ToolRun {"report", "en"}, ToolRun {"acquisition", "zh"}),
+                         [](const testing::TestParamInfo<ToolRun>& info) {
+                             return std::string(info.param.szProfile) + "_" + info.param.szLanguage;
                          });
 
 TEST(ReportTool, RefusesAnIncompleteCommandLine)

@@ -258,12 +258,35 @@ struct RefusedCase
     QString reason;
 };
 
-// Every attack past the bounds, and a root of another name.
+// Every attack past the bounds, a root of another name, references to
+// characters XML forbids and bytes that are not UTF-8.
 std::vector<RefusedCase> RefusedCases()
 {
     std::vector<RefusedCase> cases {{"another_root",
                                      "<Other><UserSettings><currentProNum>X</currentProNum></UserSettings></Other>",
                                      "its root element is <Other>, not <Settings>"}};
+    const struct
+    {
+        const char* name;
+        const char* reference;
+        const char* reason;
+    } references[] = {
+        {"reference_to_nul", "&#0;", "U+0000"},
+        {"reference_to_a_control_character", "&#1;", "U+0001"},
+        {"reference_to_a_non_character", "&#xFFFE;", "U+FFFE"},
+        {"reference_to_half_a_pair", "&#xD800;", "U+D800"},
+        {"reference_past_unicode", "&#x110000;", "beyond U+10FFFF"},
+    };
+    for (const auto& reference : references)
+        cases.push_back({reference.name,
+                         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<UserSettings>\n"
+                                    "<currentProNum>") +
+                             reference.reference + "</currentProNum></UserSettings></Settings>",
+                         QStringLiteral("line 4: it holds a character XML does not allow, ") + reference.reason});
+    cases.push_back({"bytes_that_are_not_utf8",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<UserSettings>\n"
+                     "<currentProNum>\xff\xfe</currentProNum></UserSettings></Settings>",
+                     "line 4: it holds bytes that are not UTF-8"});
     for (const HostileXml::Attack& attack : HostileXml::kAttacks)
         cases.push_back({HostileXml::AttackName(attack),
                          attack.Document("Settings", SettingsFileReader::kMaxNodes).toUtf8(),

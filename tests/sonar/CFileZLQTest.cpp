@@ -422,6 +422,36 @@ bool SetColumn(const QString& path, const QString& statement, const QString& tex
     return done;
 }
 
+// Writers of earlier versions stored what was typed into a record, control
+// characters and all: the records read without the characters XML forbids,
+// every frame is read, and the log names the file once.
+TEST_F(CFileZLQTest, RecordsTypedWithControlCharactersReadWithoutThem)
+{
+    const QString path = Path("typed.zlq");
+    {
+        CFileZLQ store;
+        ASSERT_TRUE(MakeFile(store, path, 3));
+        ASSERT_TRUE(store.CloseFile());
+    }
+    ASSERT_TRUE(SetColumn(path, "UPDATE PipelineParam SET strParam = replace(strParam, '</KVT_CONFIG>', ?)",
+                          QStringLiteral("<typed>W") + QChar(1) + QStringLiteral("&#2;20</typed></KVT_CONFIG>")));
+    ASSERT_TRUE(SetColumn(path, "UPDATE SonarVideo SET strFrameParam = replace(strFrameParam, '</SonarFrameParam>', ?)",
+                          QStringLiteral("<typed v=\"&#xFFFE;") + QChar(0x1F) +
+                              QStringLiteral("\">&#0;</typed></SonarFrameParam>")));
+
+    LogCapture log;
+    CFileZLQ store;
+    CSonarVideo video;
+    ASSERT_TRUE(store.OpenFile(path));
+    EXPECT_TRUE(store.LoadPipelineParam());
+    EXPECT_TRUE(store.LoadSonarVideoData(&video));
+    EXPECT_EQ(video.m_listFrame.size(), 3);
+    EXPECT_TRUE(store.LastError().isEmpty()) << qPrintable(store.LastError());
+    const QStringList messages = log.messages();
+    EXPECT_EQ(messages.filter(QStringLiteral("Records of %1 hold characters XML does not allow").arg(path)).size(), 1)
+        << qPrintable(messages.join('\n'));
+}
+
 struct HostileRowCase
 {
     const char* name;

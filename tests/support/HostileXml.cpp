@@ -47,6 +47,18 @@ QString ManyComments(qint64 nodeBound)
 {
     return QStringLiteral("<!---->").repeated(int(nodeBound + 1));
 }
+
+// A parser keeps each entity it does not know as a node of its own.
+QString UndeclaredReferences(qint64 nodeBound)
+{
+    return QStringLiteral("&a;").repeated(int(nodeBound + 1));
+}
+
+// One text of references, each counted as a node.
+QString CharacterReferences(qint64 nodeBound)
+{
+    return QStringLiteral("&#65;").repeated(int(nodeBound + 1));
+}
 } // namespace
 
 QString HostileXml::Nested(const QString& root, int depth)
@@ -64,13 +76,15 @@ QString HostileXml::Attack::Reason(qint64 nodeBound) const
     return QString::fromLatin1(reason).replace(QLatin1String("%1"), QString::number(nodeBound));
 }
 
-const HostileXml::Attack HostileXml::kAttacks[6] = {
+const HostileXml::Attack HostileXml::kAttacks[8] = {
     {"deep", DeepElements, "elements nest deeper than 256 levels"},
     {"attributes", ManyAttributes, "an element has more than 512 attributes"},
     {"start_tag", LongStartTag, "a start tag is longer than 65536 characters"},
     {"attributes_across_elements", AttributesAcrossElements, "it holds more than %1 nodes"},
     {"texts", ManyTexts, "it holds more than %1 nodes"},
     {"comments", ManyComments, "it holds more than %1 nodes"},
+    {"undeclared_references", UndeclaredReferences, "it refers to an entity it does not declare"},
+    {"character_references", CharacterReferences, "it holds more than %1 nodes"},
 };
 
 std::string HostileXml::AttackName(const Attack& attack)

@@ -29,9 +29,10 @@ struct Attack
 };
 
 // Nesting 200,000 deep, 100,000 attributes on one element, a start tag of
-// two megabytes, and attributes across elements, texts and comments each
-// just past the node bound.
-extern const Attack kAttacks[6];
+// two megabytes, and attributes across elements, texts, comments,
+// references to undeclared entities and character references each just
+// past the node bound.
+extern const Attack kAttacks[8];
 
 std::string AttackName(const Attack& attack);
 } // namespace HostileXml

@@ -122,6 +122,7 @@ bool CFileHQV::BindConnection(const QString& strPath)
     m_pOpeningThread = QThread::currentThread();
     m_strFilePath = strPath;
     ForgetRefusals();
+    m_leftOutCharacters.Reset();
     return true;
 }
 
@@ -197,6 +198,8 @@ bool CFileHQV::ReadToEnd(const QSqlQuery& query, const QString& strTable, int nR
 void CFileHQV::NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                               int nTimeIndex)
 {
+    if (bRead)
+        m_leftOutCharacters.NoteRead(strText, m_strFilePath);
     const QString strReason = bRead ? QString() : RecordTextRefusal(strText);
     if (strReason.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "records/CDefectItem.h"
 #include "records/CRobotStateItem.h"
+#include "records/LeftOutCharactersNote.h"
 #include "records/PipelineParam.h"
 #include "records/ProjectParam.h"
 
@@ -224,7 +225,8 @@ private:
     // After a record of a row was read (bRead) or not: a text not read,
     // because it broke the record bounds or is no record, is listed in
     // RefusedRecords with its row; the record keeps the values an
-    // unreadable text leaves, and the other rows are read all the same.
+    // unreadable text leaves, and the other rows are read all the same. A
+    // record read with characters left out names the file once in the log.
     void NoteRecordRead(bool bRead, const QString& strText, const QString& strColumn, const QString& strTable,
                         int nTimeIndex);
     // At the end of a read: the refusals it listed are logged in one line
@@ -256,6 +258,7 @@ private:
     int m_nRefusalsLogged = 0;
     QString m_strFirstUnloggedRecord;
     QString m_strFirstUnloggedReason;
+    LeftOutCharactersNote m_leftOutCharacters;
     const InspectionFileSteps& m_steps;
     QString m_strConnection;
     // Null once that thread has ended, so no later thread passes for it.

@@ -39,10 +39,17 @@ const BoundedXml::Bounds& RecordTextBounds()
     static const BoundedXml::Bounds bounds = [] {
         BoundedXml::Bounds record;
         record.maxSize = 4 * 1024 * 1024;
-        record.maxNodes = 400 * 1000;
+        record.maxNodes = 200 * 1000;
+        record.forbiddenCharacters = BoundedXml::Bounds::ForbiddenCharacters::LeaveOut;
         return record;
     }();
     return bounds;
+}
+
+bool RecordTextLeavesOutCharacters(const QString& text)
+{
+    bool bLeftOut = false;
+    return BoundedXml::withinBounds(text, RecordTextBounds(), nullptr, &bLeftOut) && bLeftOut;
 }
 
 QDomElement RecordTextRoot(const QString& text)

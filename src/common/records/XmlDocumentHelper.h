@@ -39,7 +39,13 @@ template <class Save> QString RecordText(const QString& rootName, Save&& save)
 
 // The bounds of a record kept as text inside an inspection or sonar file:
 // the largest the programs write, a defect's markings, stays far below.
+// Writers of earlier versions stored a record's texts as they were typed,
+// control characters and all; a record reads with every character XML does
+// not allow left out, and the rest of it as written.
 const BoundedXml::Bounds& RecordTextBounds();
+
+// Whether reading the record text leaves characters out.
+bool RecordTextLeavesOutCharacters(const QString& text);
 
 // The root element of a record text read within RecordTextBounds; a null
 // element when the text breaks a bound or is no XML.

@@ -2,7 +2,6 @@
 
 #include "ProgramProfile.h"
 #include "ReportPicture.h"
-#include "office/OfficeXml.h"
 #include "office/WordChart.h"
 #include "office/WordFields.h"
 #include "office/WordPicture.h"
@@ -560,10 +559,10 @@ bool QWordEngine::writeChartData(int shape, const QStringList& names, const QStr
     if (!WordChart::setFirstSeries(chart, names, values))
         return refuseTemplate(QStringLiteral("its chart %1 has no series").arg(chartName));
     const QString workbookLink = WordChart::dropExternalData(chart);
-    if (!workbookLink.isEmpty())
-        m_package.removeRelationship(chartName, workbookLink);
-    m_package.setPart(chartName, OfficeXml::serialize(chart));
-    return true;
+    QString unwritten = workbookLink.isEmpty() ? QString() : m_package.removeRelationship(chartName, workbookLink);
+    if (unwritten.isEmpty())
+        unwritten = m_package.writePart(chartName, chart);
+    return unwritten.isEmpty() || refuseTemplate(unwritten);
 }
 
 bool QWordEngine::UpdateContent(const QString& bookmark)

@@ -63,8 +63,9 @@ public:
     // The chart that is inline shape `shape` shows exactly these categories
     // and values. False for no names, no document, a missing shape ("shape
     // is NULL" logged), a shape that is not a chart with a series or a chart
-    // part that cannot be read; the template is then failed with the reason
-    // (TemplateFailure) and its chart part left as it was.
+    // part that cannot be read or written back as well-formed XML; the
+    // template is then failed with the reason (TemplateFailure) and its
+    // chart part left as it was.
     bool SetChartData(int shape, const QStringList& names, const QStringList& values);
     // The chart shows no data at all, instead of what the template had.
     bool ClearChartData(int shape);

@@ -3,9 +3,35 @@
 #include "system/BoundedXml.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
-const QByteArray kDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+// What a text stream in UTF-8 writes a document under.
+const QByteArray kStreamDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+
+// The declaration a part is written under: UTF-8, standalone as the part
+// said, and "yes", as the word processor writes it, for a part that said
+// nothing at all.
+QByteArray declarationOf(const QDomDocument& document)
+{
+    const QDomNode first = document.firstChild();
+    if (!first.isProcessingInstruction() || first.nodeName() != QLatin1String("xml"))
+        return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+    static const QRegularExpression standalone(QStringLiteral("\\bstandalone\\s*=\\s*[\"'](yes|no)[\"']"));
+    const QString said = standalone.match(first.toProcessingInstruction().data()).captured(1);
+    if (said.isEmpty())
+        return kStreamDeclaration;
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"%1\"?>\n").arg(said).toLatin1();
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
 } // namespace
 
 bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* error, const PartBounds& partBounds)
@@ -18,10 +44,27 @@ bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* e
     return BoundedXml::parse(data, document, error, bounds);
 }
 
-QByteArray OfficeXml::serialize(const QDomDocument& document)
+bool OfficeXml::serialize(const QDomDocument& document, QByteArray* data, QString* error)
 {
-    QByteArray body = document.toByteArray(-1);
-    if (!body.startsWith("<?xml"))
-        body.prepend(kDeclaration);
-    return body;
+    // Written as the encoding the declaration names, a part in another than
+    // UTF-8 would have each character that encoding lacks written as a
+    // reference, and the two halves of a pair beyond U+FFFF as two such,
+    // which no XML may hold. Written through a stream in UTF-8, every
+    // character stands as it is, under a declaration naming UTF-8.
+    QByteArray body;
+    {
+        QTextStream stream(&body, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        document.save(stream, -1, QDomNode::EncodingFromTextStream);
+    }
+    if (body.startsWith(kStreamDeclaration))
+        body.replace(0, kStreamDeclaration.size(), declarationOf(document));
+    // The tree takes characters, in values and texts, that no XML may hold.
+    QXmlStreamReader check(body);
+    while (!check.atEnd())
+        check.readNext();
+    if (check.hasError())
+        return fail(error, QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString()));
+    *data = body;
+    return true;
 }

@@ -31,5 +31,9 @@ public:
 
     static bool parse(const QByteArray& data, QDomDocument* document, QString* error = nullptr,
                       const PartBounds& partBounds = kWorkbookPart);
-    static QByteArray serialize(const QDomDocument& document);
+    // The part's bytes, in UTF-8 under a declaration that says so, whatever
+    // encoding the part was read in. False, with the reason in `error`
+    // ("line 3: ..."), when they would not be well-formed XML: a word
+    // processor refuses the whole package for one such part.
+    static bool serialize(const QDomDocument& document, QByteArray* data, QString* error);
 };

@@ -179,10 +179,27 @@ bool WordPackage::save(const QString& path)
         return false;
     if (m_updateFieldsOnOpen && !writeFieldUpdateSetting())
         return false;
-    m_package.setPart(m_mainName, OfficeXml::serialize(m_main));
-    m_package.setPart(relationshipsNameOf(m_mainName), OfficeXml::serialize(m_mainRelationships));
-    m_package.setPart(kContentTypesName, OfficeXml::serialize(m_contentTypes));
-    return m_package.write(path);
+    return writeLoggedPart(m_mainName, m_main) &&
+           writeLoggedPart(relationshipsNameOf(m_mainName), m_mainRelationships) &&
+           writeLoggedPart(kContentTypesName, m_contentTypes) && m_package.write(path);
+}
+
+QString WordPackage::writePart(const QString& name, const QDomDocument& document)
+{
+    QByteArray data;
+    QString error;
+    if (!OfficeXml::serialize(document, &data, &error))
+        return QStringLiteral("the part %1 would not be well-formed XML (%2)").arg(name, error);
+    m_package.setPart(name, data);
+    return QString();
+}
+
+bool WordPackage::writeLoggedPart(const QString& name, const QDomDocument& document)
+{
+    const QString failure = writePart(name, document);
+    if (!failure.isEmpty())
+        qWarning().noquote() << "Package:" << failure;
+    return failure.isEmpty();
 }
 
 QString WordPackage::relationshipsNameOf(const QString& partName) const
@@ -215,21 +232,21 @@ QString WordPackage::mainRelatedPart(const QString& id) const
     return QString();
 }
 
-void WordPackage::removeRelationship(const QString& partName, const QString& id)
+QString WordPackage::removeRelationship(const QString& partName, const QString& id)
 {
     const QString relationshipsName = relationshipsNameOf(partName);
     QDomDocument relationships;
     if (!m_package.contains(relationshipsName) || !parsePart(m_package, relationshipsName, &relationships))
-        return;
+        return QString();
     QDomElement root = relationships.documentElement();
     for (QDomElement relation = root.firstChildElement(QStringLiteral("Relationship")); !relation.isNull();
          relation = relation.nextSiblingElement(QStringLiteral("Relationship"))) {
         if (relation.attribute(QStringLiteral("Id")) == id) {
             root.removeChild(relation);
-            m_package.setPart(relationshipsName, OfficeXml::serialize(relationships));
-            return;
+            return writePart(relationshipsName, relationships);
         }
     }
+    return QString();
 }
 
 int WordPackage::highestRelationshipNumber() const
@@ -348,6 +365,5 @@ bool WordPackage::writeFieldUpdateSetting()
     QDomElement update = settings.createElement(QStringLiteral("w:updateFields"));
     update.setAttribute(QStringLiteral("w:val"), QStringLiteral("true"));
     WordXml::setOrderedChild(settings.documentElement(), update, kSettingsAfterUpdateFields);
-    m_package.setPart(settingsName, OfficeXml::serialize(settings));
-    return true;
+    return writeLoggedPart(settingsName, settings);
 }

@@ -24,6 +24,8 @@ public:
     // Why the last open failed, for the user: "the part word/styles.xml is
     // missing".
     QString errorString() const { return m_errorString; }
+    // False, logged, when a part would not be well-formed XML or the file
+    // cannot be written.
     bool save(const QString& path);
     void close();
     bool isOpen() const { return !m_mainName.isEmpty(); }
@@ -51,8 +53,13 @@ public:
     // (...)"), empty once it is read.
     QString readPart(const QString& name, QDomDocument* document) const;
     void setPart(const QString& name, const QByteArray& data) { m_package.setPart(name, data); }
-    // Removes one relationship of a part other than the main part.
-    void removeRelationship(const QString& partName, const QString& id);
+    // Puts `document` into the package as the part `name`; answers why it
+    // cannot ("the part word/charts/chart1.xml would not be well-formed XML
+    // (...)"), empty once it is in. The part is then left as it was.
+    QString writePart(const QString& name, const QDomDocument& document);
+    // Removes one relationship of a part other than the main part; answers
+    // why the part's relationships cannot be written, as writePart.
+    QString removeRelationship(const QString& partName, const QString& id);
 
     // Asks the word processor to update every field when it opens the file.
     void requestFieldUpdateOnOpen() { m_updateFieldsOnOpen = true; }
@@ -71,6 +78,8 @@ private:
     int highestDrawingId() const;
     int highestRelationshipNumber() const;
     bool writeFieldUpdateSetting();
+    // writePart, with a part that cannot be written logged.
+    bool writeLoggedPart(const QString& name, const QDomDocument& document);
 
     OfficePackage m_package {templateLimits()};
     QString m_mainName;

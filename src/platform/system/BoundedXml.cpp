@@ -1,5 +1,7 @@
 #include "BoundedXml.h"
 
+#include "XmlCharacters.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
@@ -20,6 +22,78 @@ bool isXmlSpace(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
 }
 
+// The text the parser is given: the scanned one, or once a stretch of it
+// is left out or put in other characters, a copy made as the scan goes.
+// Stretches come in the order of the text and never overlap.
+class EditedText
+{
+public:
+    explicit EditedText(const QString& text)
+        : m_text(text)
+    {
+    }
+
+    void replace(int at, int length, const QString& by)
+    {
+        if (!m_edited)
+            m_copy.reserve(m_text.size());
+        m_edited = true;
+        m_copy.append(m_text.constData() + m_copiedTo, at - m_copiedTo);
+        m_copy.append(by);
+        m_copiedTo = at + length;
+    }
+
+    QString result() const
+    {
+        if (!m_edited)
+            return m_text;
+        QString result = m_copy;
+        result.append(m_text.constData() + m_copiedTo, m_text.size() - m_copiedTo);
+        return result;
+    }
+
+private:
+    const QString& m_text;
+    QString m_copy;
+    int m_copiedTo = 0;
+    bool m_edited = false;
+};
+
+// The value of a digit of a character reference; -1 for no digit.
+int digitValue(QChar c, bool hexadecimal)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return c.unicode() - '0';
+    const char16_t lower = c.unicode() | 0x20;
+    return hexadecimal && lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
+
+// Enough of a name to tell the five entities XML declares from any other;
+// a name holding anything else is no reference, and the parser stops there.
+bool isEntityNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('-') ||
+           c == QLatin1Char('.');
+}
+
+bool isDeclaredEntity(QStringView name)
+{
+    for (const char* declared : {"lt", "gt", "amp", "apos", "quot"})
+        if (name == QLatin1String(declared))
+            return true;
+    return false;
+}
+
+// A code above every character, which a reference's digits stop growing at.
+constexpr char32_t kBeyondUnicode = 0x110000;
+
+QString codeName(char32_t code)
+{
+    if (code >= kBeyondUnicode)
+        return QStringLiteral("beyond U+10FFFF");
+    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 // One pass over the characters, counting what the tree would be built of.
 // It follows the markup of a well-formed text exactly; past a fault it goes
 // on as well as it can, since the parser stops there anyway. No step looks
@@ -31,6 +105,7 @@ public:
         : m_text(text.constData())
         , m_size(text.size())
         , m_bounds(bounds)
+        , m_edited(text)
     {
     }
 
@@ -39,42 +114,111 @@ public:
     {
         if (m_size > m_bounds.maxSize)
             return QStringLiteral("it is larger than %1 bytes").arg(m_bounds.maxSize);
-        if (!holdsOnlyXmlCharacters())
-            return m_reason;
         // Text of blanks alone makes no node of the tree.
         bool textHeld = false;
         int at = 0;
         while (at < m_size) {
             const QChar c = m_text[at];
-            if (c != QLatin1Char('<')) {
+            if (c == QLatin1Char('<')) {
+                if ((textHeld && !countNode(at)) || !scanMarkup(at))
+                    return m_reason;
+                textHeld = false;
+            } else if (c == QLatin1Char('&')) {
+                textHeld = true;
+                if (!scanReference(at))
+                    return m_reason;
+            } else {
                 textHeld = textHeld || !isXmlSpace(c);
                 ++at;
-                continue;
             }
-            if ((textHeld && !countNode(at)) || !scanMarkup(at))
-                return m_reason;
-            textHeld = false;
         }
+        if (!checkCharactersUpTo(m_size))
+            return m_reason;
         return QString();
     }
+
+    // The characters the parser reads, once the text keeps to the bounds.
+    QString text() const { return m_edited.result(); }
+    bool charactersLeftOut() const { return m_charactersLeftOut; }
 
 private:
     // A control character, a non-character or half a surrogate pair is no
     // XML at all, wherever it stands; the tree builder would take some of
-    // them as they are, into values our own files never hold.
-    bool holdsOnlyXmlCharacters()
+    // them as they are, into values our own files never hold. The text is
+    // checked up to each reference, and to its end.
+    bool checkCharactersUpTo(int end)
     {
-        for (int at = 0; at < m_size; ++at) {
+        for (int at = m_checkedTo; at < end; ++at) {
             const char16_t c = m_text[at].unicode();
-            if (QChar::isHighSurrogate(c) && at + 1 < m_size && QChar::isLowSurrogate(m_text[at + 1].unicode())) {
+            if (QChar::isHighSurrogate(c) && at + 1 < end && QChar::isLowSurrogate(m_text[at + 1].unicode())) {
                 ++at;
                 continue;
             }
-            const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-            if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
-                return refuse(at, QStringLiteral("it holds a character XML does not allow, U+%1")
-                                      .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+            if (!XmlCharacters::isAllowed(c) && !forbidden(at, 1, c))
+                return false;
         }
+        m_checkedTo = std::max(m_checkedTo, end);
+        return true;
+    }
+
+    // The characters from `at` stand for the character `code`, which XML
+    // does not allow.
+    bool forbidden(int at, int length, char32_t code)
+    {
+        if (m_bounds.forbiddenCharacters == BoundedXml::Bounds::ForbiddenCharacters::Refuse)
+            return refuse(at, QStringLiteral("it holds a character XML does not allow, %1").arg(codeName(code)));
+        m_edited.replace(at, length, QString());
+        m_charactersLeftOut = true;
+        return true;
+    }
+
+    // An entity or character reference in a text or an attribute value,
+    // from its '&'. Each is a node: the parser keeps an entity it does not
+    // know as one, and a text of references is as long a tree as one of
+    // elements. A reference the parser will not take is left to it.
+    bool scanReference(int& at)
+    {
+        const int start = at;
+        if (!checkCharactersUpTo(start) || !countNode(start))
+            return false;
+        at = start + 1;
+        m_checkedTo = at;
+        if (at < m_size && m_text[at] == QLatin1Char('#'))
+            return scanCharacterReference(start, at);
+        while (at < m_size && isEntityNameCharacter(m_text[at]))
+            ++at;
+        if (at == start + 1 || at == m_size || m_text[at] != QLatin1Char(';')) {
+            at = start + 1;
+            return true;
+        }
+        if (!isDeclaredEntity(QStringView(m_text + start + 1, at - start - 1)))
+            return refuse(start, QStringLiteral("it refers to an entity it does not declare"));
+        m_checkedTo = ++at;
+        return true;
+    }
+
+    // "&#65;" or "&#x41;". The parser takes a reference beyond U+FFFF for
+    // the character its last four hexadecimal digits name, so such a
+    // reference is given to it as the character itself.
+    bool scanCharacterReference(int start, int& at)
+    {
+        ++at;
+        const bool hexadecimal = at < m_size && m_text[at] == QLatin1Char('x');
+        if (hexadecimal)
+            ++at;
+        const int digits = at;
+        char32_t code = 0;
+        for (int digit = 0; at < m_size && (digit = digitValue(m_text[at], hexadecimal)) >= 0; ++at)
+            code = std::min<char32_t>(code * (hexadecimal ? 16 : 10) + digit, kBeyondUnicode);
+        if (at == digits || at == m_size || m_text[at] != QLatin1Char(';')) {
+            at = start + 1;
+            return true;
+        }
+        m_checkedTo = ++at;
+        if (!XmlCharacters::isAllowed(code))
+            return forbidden(start, at - start, code);
+        if (QChar::requiresSurrogates(code))
+            m_edited.replace(start, at - start, QString::fromUcs4(&code, 1));
         return true;
     }
 
@@ -159,11 +303,18 @@ private:
         int attributes = 0;
         QChar quote;
         QChar last;
-        for (int i = start + 1; i < m_size; ++i) {
+        for (int i = start + 1; i < m_size;) {
             if (i - start >= m_bounds.maxStartTagSize)
                 return refuse(start,
                               QStringLiteral("a start tag is longer than %1 characters").arg(m_bounds.maxStartTagSize));
             const QChar c = m_text[i];
+            if (!quote.isNull() && c == QLatin1Char('&')) {
+                // On to the character after the reference.
+                if (!scanReference(i))
+                    return false;
+                continue;
+            }
+            ++i;
             if (!quote.isNull()) {
                 if (c == quote) {
                     quote = QChar();
@@ -182,7 +333,7 @@ private:
             } else if (c == QLatin1Char('>')) {
                 if (last == QLatin1Char('/'))
                     --m_depth;
-                at = i + 1;
+                at = i;
                 return true;
             }
             if (!isXmlSpace(c))
@@ -212,6 +363,10 @@ private:
     int m_depth = 0;
     qint64 m_nodes = 0;
     QString m_reason;
+    // The characters before this one are checked.
+    int m_checkedTo = 0;
+    EditedText m_edited;
+    bool m_charactersLeftOut = false;
 };
 
 // The encoding the declaration at the start of the text names, if any.
@@ -223,15 +378,36 @@ QByteArray declaredEncoding(const QByteArray& data)
     return declaration.match(QString::fromLatin1(data.left(kDeclarationBytes))).captured(1).toLatin1();
 }
 
-// The characters the parser would read from `data`.
-QString decodedText(const QByteArray& data)
+QTextCodec* codecFor(const QByteArray& data)
 {
     QTextCodec* codec = QTextCodec::codecForUtfText(data, nullptr);
     if (!codec)
         codec = QTextCodec::codecForName(declaredEncoding(data));
     if (!codec)
         codec = QTextCodec::codecForName("UTF-8");
-    return codec->toUnicode(data);
+    return codec;
+}
+
+// The characters the parser would read from `data` into `text`; false, with
+// the line in `error`, when the bytes are not of the encoding they are read
+// in. The decoder puts U+FFFD for each such sequence, as the parser would
+// read it; decoded again with U+0000 in its place, the first character that
+// differs is where the bytes go wrong.
+bool decodeText(const QByteArray& data, QString* text, QString* error)
+{
+    QTextCodec* codec = codecFor(data);
+    QTextCodec::ConverterState marked(QTextCodec::ConvertInvalidToNull);
+    const QString decoded = codec->toUnicode(data.constData(), data.size(), &marked);
+    if (marked.invalidChars == 0 && marked.remainingChars == 0) {
+        *text = decoded;
+        return true;
+    }
+    const QString replaced = codec->toUnicode(data);
+    const auto wrong = std::mismatch(decoded.cbegin(), decoded.cend(), replaced.cbegin(), replaced.cend()).first;
+    const qint64 line = 1 + std::count(decoded.cbegin(), wrong, QLatin1Char('\n'));
+    return fail(
+        error,
+        QStringLiteral("line %1: it holds bytes that are not %2").arg(line).arg(QString::fromLatin1(codec->name())));
 }
 } // namespace
 
@@ -239,17 +415,20 @@ bool BoundedXml::parse(const QByteArray& data, QDomDocument* document, QString* 
 {
     if (data.size() > bounds.maxSize)
         return fail(error, QStringLiteral("it is larger than %1 bytes").arg(bounds.maxSize));
-    return parse(decodedText(data), document, error, bounds);
+    QString text;
+    return decodeText(data, &text, error) && parse(text, document, error, bounds);
 }
 
 bool BoundedXml::parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds)
 {
-    if (!withinBounds(text, bounds, error))
-        return false;
+    BoundsScan scan(text, bounds);
+    const QString refusal = scan.refusal();
+    if (!refusal.isEmpty())
+        return fail(error, refusal);
     QDomDocument built;
     QString message;
     int line = 0;
-    if (!built.setContent(text, false, &message, &line))
+    if (!built.setContent(scan.text(), false, &message, &line))
         return fail(error, QStringLiteral("line %1: %2").arg(line).arg(message));
     *document = built;
     return true;
@@ -267,8 +446,11 @@ bool BoundedXml::parseFile(const QString& path, QDomDocument* document, QString*
     return parse(data, document, error, bounds);
 }
 
-bool BoundedXml::withinBounds(const QString& text, const Bounds& bounds, QString* error)
+bool BoundedXml::withinBounds(const QString& text, const Bounds& bounds, QString* error, bool* charactersLeftOut)
 {
-    const QString refusal = BoundsScan(text, bounds).refusal();
+    BoundsScan scan(text, bounds);
+    const QString refusal = scan.refusal();
+    if (charactersLeftOut)
+        *charactersLeftOut = refusal.isEmpty() && scan.charactersLeftOut();
     return refusal.isEmpty() || fail(error, refusal);
 }

@@ -13,8 +13,10 @@ class QDomDocument;
 // text is first scanned by hand in one linear pass, which is none of these,
 // and refused when it breaks a bound: too large, elements nesting too deep,
 // too many nodes, an element with too many attributes or a start tag too
-// long, or a document type with declarations (whose entities the size bound
-// would not see). Only a text that passes is built into a document.
+// long, a document type with declarations (whose entities the size bound
+// would not see) or a reference to an entity it does not declare, which the
+// parser would keep as a node of its own. Only a text that passes is built
+// into a document.
 //
 // Pure functions on the caller's thread; nothing is shared between calls.
 class BoundedXml
@@ -26,8 +28,9 @@ public:
         int maxDepth = 256;
         // Bytes of a file or of an XML text, characters of a QString text.
         qint64 maxSize = qint64(64) * 1024 * 1024;
-        // Elements, attributes, texts, comments and processing instructions
-        // alike: each costs the tree about as much, however short its text.
+        // Elements, attributes, texts, comments, processing instructions and
+        // references alike: each costs the tree about as much, however short
+        // its text.
         qint64 maxNodes = 4 * 1000 * 1000;
         // Office parts carry a few dozen attributes on their widest element
         // (the namespaces on a document's root) and records none; these
@@ -38,6 +41,12 @@ public:
         // Package parts never declare a document type; the programs' own
         // settings documents may name one, without declarations.
         bool acceptDocumentType = true;
+        // A character XML does not allow, standing as it is or named by a
+        // character reference, is no XML and refuses the text. Records that
+        // writers of earlier versions stored with such characters typed into
+        // their fields read with these characters left out instead.
+        enum class ForbiddenCharacters { Refuse, LeaveOut };
+        ForbiddenCharacters forbiddenCharacters = ForbiddenCharacters::Refuse;
     };
 
     // Builds `document` from the text. False, with the reason in `error`
@@ -45,7 +54,8 @@ public:
     // breaks a bound or is no well-formed XML; the document is then left
     // as it was. Bytes are decoded as the parser would decode them (a byte
     // order mark, else the encoding the declaration names, else UTF-8), and
-    // the scan and the parser see the same characters.
+    // the scan and the parser see the same characters; bytes that are not
+    // of that encoding are refused with their line, not read as U+FFFD.
     static bool parse(const QByteArray& data, QDomDocument* document, QString* error, const Bounds& bounds);
     static bool parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds);
     // The file at `path`, read no further than the size bound.
@@ -54,5 +64,8 @@ public:
     // Whether the text keeps to the bounds as far as it is well formed; the
     // reason in `error` when it does not. A text that only fails to parse is
     // within bounds: this tells a refused text from an unreadable one.
-    static bool withinBounds(const QString& text, const Bounds& bounds, QString* error);
+    // `charactersLeftOut` tells whether characters the bounds leave out
+    // were found.
+    static bool withinBounds(const QString& text, const Bounds& bounds, QString* error,
+                             bool* charactersLeftOut = nullptr);
 };

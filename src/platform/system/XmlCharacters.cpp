@@ -1,13 +1,15 @@
 #include "XmlCharacters.h"
 
-namespace {
-bool IsAllowedSingle(ushort code)
+bool XmlCharacters::isAllowed(char32_t code)
 {
     if (code < 0x20)
         return code == 0x9 || code == 0xA || code == 0xD;
-    return code != 0xFFFE && code != 0xFFFF;
+    if (code < 0xD800)
+        return true;
+    if (code < 0xE000)
+        return false;
+    return code <= 0x10FFFF && code != 0xFFFE && code != 0xFFFF;
 }
-} // namespace
 
 QString XmlCharacters::allowedOnly(const QString& text)
 {
@@ -18,7 +20,7 @@ QString XmlCharacters::allowedOnly(const QString& text)
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             result.append(c);
             result.append(text.at(++i));
-        } else if (!c.isSurrogate() && IsAllowedSingle(c.unicode())) {
+        } else if (isAllowed(c.unicode())) {
             result.append(c);
         }
     }

@@ -124,6 +124,8 @@ void CFileZLQ::SetLastError(const QString& text)
 
 void CFileZLQ::NoteRecordRead(bool read, const QString& text, const QString& record)
 {
+    if (read)
+        m_leftOutCharacters.NoteRead(text, FilePath());
     const QString reason = read ? QString() : RecordTextRefusal(text);
     if (!reason.isEmpty())
         SetLastError(LogRecordRefusal(record, FilePath(), reason));
@@ -243,6 +245,7 @@ bool CFileZLQ::DoOpenFile(const QString& path)
     m_db = QSqlDatabase::database(connection, false);
     m_strConnection = connection;
     m_nFailedInserts = 0;
+    m_leftOutCharacters.Reset();
     QMutexLocker lock(&m_mutex);
     m_strFilePath = path;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/LeftOutCharactersNote.h"
 #include "sonar/model/SonarPipelineParam.h"
 #include "sonar/model/SonarProjectParam.h"
 
@@ -62,7 +63,8 @@ private:
     // After a record text of a row was read or not: one not read because it
     // broke the record bounds is said with this file and the row, and kept
     // as the last error; the row is otherwise treated as its unreadable text
-    // says.
+    // says. A record read with characters left out names the file once in
+    // the log.
     void NoteRecordRead(bool read, const QString& text, const QString& record);
 
     bool DoOpenFile(const QString& path);
@@ -87,4 +89,5 @@ private:
     QString m_strFilePath;
     QString m_strLastError;
     std::atomic<int> m_nFailedInserts {0};
+    LeftOutCharactersNote m_leftOutCharacters; // on the store's thread
 };
