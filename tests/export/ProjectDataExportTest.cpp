@@ -12,6 +12,7 @@
 #include "system/DesktopOpener.h"
 #include "widgets/LoadStyleSheet.h"
 #include "TestTime.h"
+#include "TextContrast.h"
 #include "WhenShown.h"
 
 #include <QAction>
@@ -446,30 +447,6 @@ TEST_F(ProjectDataExport, TheExportActionAsksForTheOptionsFirst)
     EXPECT_TRUE(cancel.shown());
     EXPECT_TRUE(m_answer->messages().isEmpty());
     EXPECT_EQ(ExportedFiles(), QStringList());
-}
-
-// How far the darkest or lightest pixel of a row stands from the row's
-// ground, the colour most of its pixels have: text that is there to read
-// stands far from it.
-int TextContrast(const QImage& picture, const QRect& row)
-{
-    QHash<QRgb, int> counts;
-    for (int y = row.top(); y <= row.bottom(); ++y) {
-        for (int x = row.left(); x <= row.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    int contrast = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(ground)));
-    return contrast;
 }
 
 struct OutcomeLookCase

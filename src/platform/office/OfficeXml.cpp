@@ -25,13 +25,6 @@ QByteArray declarationOf(const QDomDocument& document)
         return kStreamDeclaration;
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"%1\"?>\n").arg(said).toLatin1();
 }
-
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
 } // namespace
 
 bool OfficeXml::parse(const QByteArray& data, QDomDocument* document, QString* error, const PartBounds& partBounds)
@@ -63,8 +56,11 @@ bool OfficeXml::serialize(const QDomDocument& document, QByteArray* data, QStrin
     QXmlStreamReader check(body);
     while (!check.atEnd())
         check.readNext();
-    if (check.hasError())
-        return fail(error, QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString()));
+    if (check.hasError()) {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString());
+        return false;
+    }
     *data = body;
     return true;
 }
