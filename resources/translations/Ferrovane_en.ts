@@ -300,6 +300,18 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
         <source>录像%1未正常结束,找不到文件(所在磁盘未连接?)。文件回来后下次启动时修复</source>
         <translation>The recording %1 did not end, and its file cannot be found (is its disk not connected?). The first start after the file is back repairs it.</translation>
     </message>
+    <message>
+        <source>录像已修复</source>
+        <translation>Recordings repaired</translation>
+    </message>
+    <message>
+        <source>录像未能修复</source>
+        <translation>Recordings not repaired</translation>
+    </message>
+    <message>
+        <source>部分录像未能修复</source>
+        <translation>Some recordings not repaired</translation>
+    </message>
 </context>
 <context>
     <name>CutRecordingsAtStart</name>

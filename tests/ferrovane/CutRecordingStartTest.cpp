@@ -100,12 +100,14 @@ protected:
         EXPECT_FALSE(run.Shows(QStringLiteral("no button"))) << run.said.toStdString();
     }
 
-    // The notice of the recording at `recordingPath`, as the operator saw it.
+    // The notice of the recording at `recordingPath`, as the operator saw it:
+    // its paragraphs run until the operator answers it.
     static bool ToldOf(const ProgramRun& run, const QString& recordingPath)
     {
         const int notice = run.said.indexOf(QStringLiteral("shown frmMessageBox: "));
-        return notice >= 0 && run.said.mid(notice, run.said.indexOf(QLatin1Char('\n'), notice) - notice)
-                                  .contains(QDir::toNativeSeparators(recordingPath));
+        const int answered = run.said.indexOf(QStringLiteral("clicked frmMessageBox/btnOk"), notice);
+        return notice >= 0 && answered > notice &&
+               run.said.mid(notice, answered - notice).contains(QDir::toNativeSeparators(recordingPath));
     }
 
     QString OperationLogText() const
@@ -136,6 +138,7 @@ TEST_F(CutRecordingStart, TheNoticeAnsweredTheMainWindowWorks)
     const ProgramRun run = Finish(*program);
     ExpectClosedByTheOperator(run);
     EXPECT_TRUE(ToldOf(run, path)) << run.said.toStdString();
+    EXPECT_TRUE(run.Shows(QStringLiteral("shown frmMessageBox: 录像已修复 | "))) << run.said.toStdString();
     EXPECT_LT(run.said.indexOf(QStringLiteral("clicked frmMessageBox/btnOk")),
               run.said.indexOf(QStringLiteral("shown FerrovaneMainDlg")))
         << "the notice comes before the main window";
@@ -240,6 +243,27 @@ TEST_F(CutRecordingStart, ARecordingOnADriveThatIsAwayWaitsForIt)
     EXPECT_TRUE(ToldOf(run, path)) << run.said.toStdString();
     EXPECT_EQ(probeVideo(path).duration, CutRecordingFixture::kSeconds);
     EXPECT_TRUE(Markers().isEmpty());
+}
+
+// Two recordings cut off, one repaired and one whose drive is away: one
+// notice names both under a title that says not all were repaired.
+TEST_F(CutRecordingStart, SeveralRecordingsAreToldInOneNoticeTitledByWhatHappened)
+{
+    QTemporaryDir otherDrive;
+    const QString waiting = otherDrive.path() + QStringLiteral("/cut.mp4");
+    ASSERT_TRUE(WriteFile(waiting, recording));
+    MarkCutOff(path);
+    MarkCutOff(waiting);
+    const QString away = otherDrive.path() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(otherDrive.path(), away));
+    auto program = Start();
+    const ProgramRun run = Finish(*program);
+    ASSERT_TRUE(QDir().rename(away, otherDrive.path()));
+    ExpectClosedByTheOperator(run);
+    EXPECT_TRUE(ToldOf(run, path)) << run.said.toStdString();
+    EXPECT_TRUE(ToldOf(run, waiting)) << run.said.toStdString();
+    EXPECT_TRUE(run.Shows(QStringLiteral("shown frmMessageBox: 部分录像未能修复 | "))) << run.said.toStdString();
+    EXPECT_EQ(Markers().size(), 1);
 }
 
 } // namespace

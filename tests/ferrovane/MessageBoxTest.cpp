@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -122,6 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
                                    "defect list of the recording that is now open"},
                     PlacementCase {"EnglishError", true, frmMessageBox::kError, "Format error!"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// A notice naming many recordings is taller than any screen: the box stays
+// on the screen and its text scrolls, down to the last line.
+TEST(MessageBox, ATextTallerThanTheScreenScrollsToItsLastLine)
+{
+    QStringList paragraphs;
+    for (int n = 1; n <= 12; ++n)
+        paragraphs << QStringLiteral("录像/home/crew/records/2026-12-16/section-%1.mp4未正常结束(程序中断或断电),"
+                                     "已重建索引:保留视频61.5秒(1538帧)")
+                          .arg(n);
+    QPointer<frmMessageBox> box = new frmMessageBox();
+    box->SetMessage(paragraphs.join(QStringLiteral("\n\n")), frmMessageBox::kInformation);
+    box->SetTitle(QStringLiteral("录像已修复"));
+    QTimer::singleShot(0, box, [&] {
+        box->grab().save(ReviewPath(QStringLiteral("MessageBox-tall.png")));
+        const QWidget* visible = box->findChild<QWidget*>(QStringLiteral("widget"));
+        EXPECT_TRUE(box->rect().contains(QRect(visible->mapTo(box, QPoint(0, 0)), visible->size())));
+        EXPECT_EQ(Text(*box, "lab_Title"), QStringLiteral("录像已修复"));
+        const QLabel* text = box->findChild<QLabel*>(QStringLiteral("labInfo"));
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "every line laid out";
+        auto* area = box->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint lastLine = text->mapTo(area->viewport(), QPoint(0, text->height() - 1));
+        EXPECT_TRUE(area->viewport()->rect().contains(QPoint(area->viewport()->width() / 2, lastLine.y())))
+            << "the last line scrolls into view";
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    EXPECT_EQ(box->exec(), 1);
+}
 
 TEST(MessageBox, OkGivesOneAndEveryOtherWayOutZeroAndTheBoxGoes)
 {

@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr int kKindCount = int(DefectCatalogue::KindCount);
-
 // Rows are the defect kinds (0..9 structural, 10..15 functional), columns the
 // grades 1..4. A grade that a kind does not have scores 0.
-const float kScoreTable[kKindCount][DefectScores::GradeCount] = {
+const float kScoreTable[DefectCatalogue::KindCount][DefectScores::GradeCount] = {
     {0.5f, 2, 5, 10}, // PL
     {1, 2, 5, 10}, // BX
     {0.5f, 2, 5, 0}, // FS
@@ -29,7 +27,7 @@ const float kScoreTable[kKindCount][DefectScores::GradeCount] = {
 
 bool IsKnownKind(int nKind)
 {
-    return nKind >= 0 && nKind < kKindCount;
+    return nKind >= 0 && nKind < int(DefectCatalogue::KindCount);
 }
 
 } // namespace

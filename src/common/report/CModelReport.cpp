@@ -2,6 +2,8 @@
 
 #include "ProgramProfile.h"
 #include "helpers/TextListHelpers.h"
+#include "records/DefectCatalogue.h"
+#include "records/DefectScores.h"
 #include "report/CReportItem.h"
 #include "report/ReportSteps.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr int kKindCount = 16;
-constexpr int kGradeCount = 4;
 constexpr int kStructuralKindCount = 10;
 constexpr int kWellTypeCount = 12;
 
@@ -100,8 +100,8 @@ bool CModelReport::InsertReportItem(const QString& strPath, const QString& strVi
 void CModelReport::AddToTotals(const CReportItem& item)
 {
     const CFileHQV& file = item.m_FileHQV;
-    for (int nKind = 0; nKind < kKindCount; ++nKind) {
-        for (int nGrade = 0; nGrade < kGradeCount; ++nGrade) {
+    for (int nKind = 0; nKind < int(DefectCatalogue::KindCount); ++nKind) {
+        for (int nGrade = 0; nGrade < DefectScores::GradeCount; ++nGrade) {
             const int nCount = file.m_nDefectCount[nKind][nGrade];
             m_nDefectCount[nKind][nGrade] += nCount;
             m_nKindTotal[nKind] += nCount;
@@ -110,7 +110,7 @@ void CModelReport::AddToTotals(const CReportItem& item)
     }
     m_nDefectTotal = 0;
     m_nStructuralKindTotal = 0;
-    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+    for (int nKind = 0; nKind < int(DefectCatalogue::KindCount); ++nKind) {
         m_nDefectTotal += m_nKindTotal[nKind];
         if (nKind < kStructuralKindCount)
             m_nStructuralKindTotal += m_nKindTotal[nKind];
@@ -351,18 +351,18 @@ void CModelReport::WritePipelineDefectCountTable(int nTable)
                                  ReportSteps::ForCurrentProfile().DefectCountSummary(*this));
     // Kind rows 3 to 18: the four grades and the kind's total; the total
     // row starts one column further left, under its two-column label.
-    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+    for (int nKind = 0; nKind < int(DefectCatalogue::KindCount); ++nKind) {
         QStringList texts;
-        for (int nGrade = 0; nGrade < kGradeCount; ++nGrade)
+        for (int nGrade = 0; nGrade < DefectScores::GradeCount; ++nGrade)
             texts << QString::number(m_nDefectCount[nKind][nGrade]);
         texts << QString::number(m_nKindTotal[nKind]);
         m_WordEngine.SetTableRowTexts(nTable, 3 + nKind, 3, texts, 1);
     }
     QStringList totals;
-    for (int nGrade = 0; nGrade < kGradeCount; ++nGrade)
+    for (int nGrade = 0; nGrade < DefectScores::GradeCount; ++nGrade)
         totals << QString::number(m_nGradeTotal[nGrade]);
     totals << QString::number(m_nDefectTotal);
-    m_WordEngine.SetTableRowTexts(nTable, 3 + kKindCount, 2, totals, 1);
+    m_WordEngine.SetTableRowTexts(nTable, 3 + int(DefectCatalogue::KindCount), 2, totals, 1);
 }
 
 bool CModelReport::WritePipelineDefectChart(int nShape)
@@ -370,7 +370,7 @@ bool CModelReport::WritePipelineDefectChart(int nShape)
     const QStringList kindNames = ReportSteps::ForCurrentProfile().ChartKindNames();
     QStringList names;
     QStringList values;
-    for (int nKind = 0; nKind < kKindCount; ++nKind) {
+    for (int nKind = 0; nKind < int(DefectCatalogue::KindCount); ++nKind) {
         if (m_nKindTotal[nKind] == 0)
             continue;
         names << kindNames.value(nKind);

@@ -54,7 +54,7 @@ struct DialogTexts
     const char* szWriting;
 };
 
-const DialogTexts kEnglishTexts = {
+const DialogTexts kEnglishDialogTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "Generate report"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "Add"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "<html><head/><body><p>After adding hqv file , then you can press the "
@@ -81,7 +81,7 @@ const DialogTexts kEnglishTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "The report is being written, please wait ..."),
 };
 
-const DialogTexts kChineseTexts = {
+const DialogTexts kChineseDialogTexts = {
     QT_TRANSLATE_NOOP("GenerateReportDlg", "生成报告"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "添加"),
     QT_TRANSLATE_NOOP("GenerateReportDlg", "添加hqv文件后，点击生成报告即可"),
@@ -107,8 +107,8 @@ const DialogTexts kChineseTexts = {
 
 const DialogTexts& Texts()
 {
-    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseTexts
-                                                                                                 : kEnglishTexts;
+    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseDialogTexts
+                                                                                                 : kEnglishDialogTexts;
 }
 
 QString Translated(const char* szText)

@@ -17,7 +17,6 @@
 #include <cmath>
 
 namespace {
-const QString kParagraph = QStringLiteral("w:p");
 const QString kRun = QStringLiteral("w:r");
 const QString kBookmarkStart = QStringLiteral("w:bookmarkStart");
 const QString kBookmarkEnd = QStringLiteral("w:bookmarkEnd");
@@ -315,7 +314,7 @@ bool QWordEngine::CopyTableFromBookmark(const QString& bookmark, int count)
         const QDomNodeList properties = copy.elementsByTagName(QStringLiteral("wp:docPr"));
         for (int k = 0; k < properties.size(); ++k)
             properties.at(k).toElement().setAttribute(QStringLiteral("id"), m_package.nextDrawingId());
-        after = table.parentNode().insertAfter(m_package.main().createElement(kParagraph), after);
+        after = table.parentNode().insertAfter(m_package.main().createElement(WordXml::kParagraph), after);
         after = table.parentNode().insertAfter(copy, after);
     }
     m_story.tablesChanged();
@@ -343,8 +342,8 @@ void QWordEngine::MergeCells(int table, int row1, int column1, int row2, int col
             if (other.isNull())
                 break;
             span += gridSpanOf(other);
-            for (QDomElement paragraph = other.firstChildElement(kParagraph); !paragraph.isNull();) {
-                const QDomElement next = paragraph.nextSiblingElement(kParagraph);
+            for (QDomElement paragraph = other.firstChildElement(WordXml::kParagraph); !paragraph.isNull();) {
+                const QDomElement next = paragraph.nextSiblingElement(WordXml::kParagraph);
                 if (hasContent(paragraph))
                     head.appendChild(paragraph);
                 paragraph = next;
@@ -362,14 +361,14 @@ void QWordEngine::MergeCells(int table, int row1, int column1, int row2, int col
                                                  row == row1 ? QStringLiteral("restart") : QString());
             WordXml::setOrderedChild(properties, merge, WordXml::cellPropertiesAfter(QStringLiteral("w:vMerge")));
             if (row > row1) {
-                for (QDomElement paragraph = head.firstChildElement(kParagraph); !paragraph.isNull();) {
-                    const QDomElement next = paragraph.nextSiblingElement(kParagraph);
+                for (QDomElement paragraph = head.firstChildElement(WordXml::kParagraph); !paragraph.isNull();) {
+                    const QDomElement next = paragraph.nextSiblingElement(WordXml::kParagraph);
                     if (hasContent(paragraph))
                         first.appendChild(paragraph);
                     paragraph = next;
                 }
-                if (head.firstChildElement(kParagraph).isNull())
-                    head.appendChild(document.createElement(kParagraph));
+                if (head.firstChildElement(WordXml::kParagraph).isNull())
+                    head.appendChild(document.createElement(WordXml::kParagraph));
             }
         }
     }
@@ -401,9 +400,9 @@ bool QWordEngine::SetTableCellPic(int table, int shape, int row, int column, con
     const QDomElement run = pictureRun(path, &ok);
     if (!ok)
         return false;
-    QDomElement paragraph = cell.firstChildElement(kParagraph);
+    QDomElement paragraph = cell.firstChildElement(WordXml::kParagraph);
     if (paragraph.isNull())
-        paragraph = cell.appendChild(m_package.main().createElement(kParagraph)).toElement();
+        paragraph = cell.appendChild(m_package.main().createElement(WordXml::kParagraph)).toElement();
     const QDomElement properties = paragraph.firstChildElement(QStringLiteral("w:pPr"));
     if (properties.isNull())
         paragraph.insertBefore(run, paragraph.firstChild());
@@ -455,7 +454,7 @@ void QWordEngine::formatRuns(const QDomElement& scope, const QString& font, int 
     for (int i = 0; i < runs.size(); ++i)
         targets.append(WordXml::ensureProperties(runs.at(i).toElement(), QStringLiteral("w:rPr")));
     // Paragraph marks carry the font of an empty line.
-    const QDomNodeList paragraphs = scope.elementsByTagName(kParagraph);
+    const QDomNodeList paragraphs = scope.elementsByTagName(WordXml::kParagraph);
     for (int i = 0; i < paragraphs.size(); ++i) {
         QDomElement properties = WordXml::ensureProperties(paragraphs.at(i).toElement(), QStringLiteral("w:pPr"));
         targets.append(WordXml::ensureChild(properties, QStringLiteral("w:rPr"), {"w:sectPr", "w:pPrChange"}));
@@ -520,8 +519,9 @@ void QWordEngine::InsertPageBreak()
     }
     // The paragraph before the next table starts a new page.
     QDomElement paragraph = next.previousSiblingElement();
-    if (paragraph.tagName() != kParagraph)
-        paragraph = next.parentNode().insertBefore(m_package.main().createElement(kParagraph), next).toElement();
+    if (paragraph.tagName() != WordXml::kParagraph)
+        paragraph =
+            next.parentNode().insertBefore(m_package.main().createElement(WordXml::kParagraph), next).toElement();
     QDomElement properties = WordXml::ensureProperties(paragraph, QStringLiteral("w:pPr"));
     WordXml::setOrderedChild(properties, m_package.main().createElement(QStringLiteral("w:pageBreakBefore")),
                              kParagraphPropertiesAfterPageBreak);
@@ -591,7 +591,7 @@ bool QWordEngine::InsertPictureAtBookmark(const QString& bookmark, const QString
         return false;
     QDomElement start;
     QDomElement end;
-    if (!m_story.bookmark(bookmark, &start, &end) || start.parentNode().toElement().tagName() != kParagraph)
+    if (!m_story.bookmark(bookmark, &start, &end) || start.parentNode().toElement().tagName() != WordXml::kParagraph)
         return true;
     bool ok = false;
     const QDomElement run = pictureRun(path, &ok);
@@ -632,7 +632,7 @@ QWordEngine::TableHandle QWordEngine::placeTableAtBookmark(const QString& bookma
         QDomElement row = document.createElement(QStringLiteral("w:tr"));
         for (int c = 0; c < columns; ++c) {
             QDomElement cell = document.createElement(QStringLiteral("w:tc"));
-            cell.appendChild(document.createElement(kParagraph));
+            cell.appendChild(document.createElement(WordXml::kParagraph));
             row.appendChild(cell);
         }
         table.appendChild(row);
@@ -641,7 +641,7 @@ QWordEngine::TableHandle QWordEngine::placeTableAtBookmark(const QString& bookma
     // so that it never joins a following table.
     const QDomElement block = m_story.blockOf(start);
     block.parentNode().insertAfter(table, block);
-    block.parentNode().insertAfter(document.createElement(kParagraph), table);
+    block.parentNode().insertAfter(document.createElement(WordXml::kParagraph), table);
     m_story.tablesChanged();
     return table;
 }

@@ -23,12 +23,12 @@ struct PromptTexts
     const char* szWritten;
 };
 
-const PromptTexts kEnglishTexts = {
+const PromptTexts kEnglishPromptTexts = {
     QT_TRANSLATE_NOOP("ReportWrittenPrompt", "Prompt"),
     QT_TRANSLATE_NOOP("ReportWrittenPrompt", "The report was written to %1.\nDo you want to open it?"),
 };
 
-const PromptTexts kChineseTexts = {
+const PromptTexts kChinesePromptTexts = {
     QT_TRANSLATE_NOOP("ReportWrittenPrompt", "提示"),
     QT_TRANSLATE_NOOP("ReportWrittenPrompt", "报告已保存到 %1。\n是否打开？"),
 };
@@ -40,8 +40,8 @@ QString Translated(const char* szText)
 
 const PromptTexts& Texts()
 {
-    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChineseTexts
-                                                                                                 : kEnglishTexts;
+    return ProgramProfile::current().sourceLanguage() == ProgramProfile::SourceLanguage::Chinese ? kChinesePromptTexts
+                                                                                                 : kEnglishPromptTexts;
 }
 
 QString AbsolutePath(const QString& strReportPath)

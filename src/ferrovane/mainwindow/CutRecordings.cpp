@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
@@ -86,4 +88,21 @@ QString CutRecordings::Notice(const QVector<RecordingRepair::Result>& results)
         }
     }
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+bool CutRecordings::AllRepaired(const QVector<RecordingRepair::Result>& results)
+{
+    return std::all_of(results.cbegin(), results.cend(), [](const RecordingRepair::Result& result) {
+        return result.outcome == RecordingRepair::Outcome::Repaired;
+    });
+}
+
+QString CutRecordings::NoticeTitle(const QVector<RecordingRepair::Result>& results)
+{
+    if (AllRepaired(results))
+        return tr("录像已修复");
+    const bool noneRepaired = std::none_of(results.cbegin(), results.cend(), [](const RecordingRepair::Result& result) {
+        return result.outcome == RecordingRepair::Outcome::Repaired;
+    });
+    return noneRepaired ? tr("录像未能修复") : tr("部分录像未能修复");
 }

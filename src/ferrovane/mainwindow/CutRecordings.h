@@ -31,4 +31,8 @@ public:
     static QVector<RecordingRepair::Result> RepairAll(const Progress& progress = Progress());
     // What the operator is told, a paragraph a recording; empty for none.
     static QString Notice(const QVector<RecordingRepair::Result>& results);
+    // The notice's title: whether the recordings it names were all repaired,
+    // none or only some of them.
+    static QString NoticeTitle(const QVector<RecordingRepair::Result>& results);
+    static bool AllRepaired(const QVector<RecordingRepair::Result>& results);
 };

@@ -11,13 +11,15 @@
 
 void CutRecordingsAtStart::Run()
 {
-    const QString notice = CutRecordings::Notice(RepairShowingProgress());
+    const QVector<RecordingRepair::Result> results = RepairShowingProgress();
+    const QString notice = CutRecordings::Notice(results);
     if (notice.isEmpty())
         return;
     // The box deletes itself when it closes: it is made with new and left
-    // to itself after exec.
+    // to itself after exec. Repairs that all succeeded are news, not an error.
     auto* box = new frmMessageBox();
-    box->SetMessage(notice, frmMessageBox::kError);
+    box->SetMessage(notice, CutRecordings::AllRepaired(results) ? frmMessageBox::kInformation : frmMessageBox::kError);
+    box->SetTitle(CutRecordings::NoticeTitle(results));
     box->exec();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 
 namespace {
@@ -54,19 +56,40 @@ void frmMessageBox::CoverScreen()
 
 void frmMessageBox::PlaceBox()
 {
-    // The box keeps its designed size unless its title or text needs more.
+    // The box keeps its designed size unless its title or text needs more,
+    // and never grows past the dimmed screen: a text taller than that
+    // scrolls inside the box, every line of it still within reach.
     ensurePolished();
     QWidget* box = ui->widget;
+    const QLabel* text = ui->labInfo;
+    QScrollArea* textArea = ui->scrollInfo;
+    textArea->setMinimumWidth(text->minimumSizeHint().width() + textArea->verticalScrollBar()->sizeHint().width());
     box->layout()->activate();
     const int width = qMax(m_designedBoxSize.width(), box->minimumSizeHint().width());
-    const int height = qMax(m_designedBoxSize.height(), box->layout()->totalHeightForWidth(width));
-    box->resize(width, height);
-    const QRect wanted = BoxOwner::centredOn(parentWidget(), box->size());
-    QRect inLayer = wanted.translated(-geometry().topLeft());
+    LayOut(box, QSize(width, m_designedBoxSize.height()));
+    const int aroundText = box->height() - textArea->height();
+    const int wanted = qMax(m_designedBoxSize.height(), aroundText + text->heightForWidth(textArea->width()));
+    const int height = qMin(wanted, this->height());
+    LayOut(box, QSize(width, height));
+    const QRect centred = BoxOwner::centredOn(parentWidget(), box->size());
+    QRect inLayer = centred.translated(-geometry().topLeft());
     // Never partly off the dimmed screen, even for an owner that is.
     inLayer.moveLeft(qBound(0, inLayer.left(), qMax(0, this->width() - width)));
     inLayer.moveTop(qBound(0, inLayer.top(), qMax(0, this->height() - height)));
     box->move(inLayer.topLeft());
+}
+
+void frmMessageBox::LayOut(QWidget* box, const QSize& size)
+{
+    // A hidden widget lays out its children only when shown: the nested
+    // layouts are run here, outside in, so that the text area's size is
+    // known before the box is.
+    box->resize(size);
+    box->layout()->activate();
+    for (QWidget* inside : box->findChildren<QWidget*>()) {
+        if (inside->layout())
+            inside->layout()->activate();
+    }
 }
 
 void frmMessageBox::SetMessage(const QString& message, int kind)
@@ -74,6 +97,12 @@ void frmMessageBox::SetMessage(const QString& message, int kind)
     ui->labInfo->setText(message);
     ApplyKind(kind);
     // The box grows to the text and title it now shows.
+    PlaceBox();
+}
+
+void frmMessageBox::SetTitle(const QString& title)
+{
+    ui->lab_Title->setText(title);
     PlaceBox();
 }
 

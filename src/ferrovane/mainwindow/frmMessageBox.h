@@ -10,8 +10,8 @@ class Ui_frmMessageBox;
 // left to itself after exec, which gives 1 for OK and 0 for Cancel or any
 // other close. A box made without a parent belongs to the active window; the
 // box opens in the middle of that window (of the screen without one), large
-// enough for its title and text, and keeps the whole program waiting. Made
-// and answered on the GUI thread.
+// enough for its title and text (a text taller than the screen scrolls),
+// and keeps the whole program waiting. Made and answered on the GUI thread.
 class frmMessageBox : public QDialog
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     // information and error offer OK, a question OK and Cancel. Other kinds
     // set the text only.
     void SetMessage(const QString& message, int kind);
+    // A title that says more than the kind's own, set after the message.
+    void SetTitle(const QString& title);
 
 public slots:
     void on_btnOk_clicked();
@@ -39,6 +41,7 @@ private:
     void ApplyKind(int kind);
     void CoverScreen();
     void PlaceBox();
+    static void LayOut(QWidget* box, const QSize& size);
 
     Ui_frmMessageBox* ui;
     QSize m_designedBoxSize;

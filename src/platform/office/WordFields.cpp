@@ -8,7 +8,6 @@
 #include <QtDebug>
 
 namespace {
-const QString kParagraph = QStringLiteral("w:p");
 const QString kFieldCharacter = QStringLiteral("w:fldChar");
 const QString kFieldType = QStringLiteral("w:fldCharType");
 const QString kHeadingMarkPrefix = QStringLiteral("_TocReport");
@@ -35,7 +34,7 @@ int headingLevel(const WordPackage& package, const QDomElement& paragraph)
 QVector<Heading> headingsOf(WordPackage& package)
 {
     QVector<Heading> headings;
-    const QDomNodeList paragraphs = package.body().elementsByTagName(kParagraph);
+    const QDomNodeList paragraphs = package.body().elementsByTagName(WordXml::kParagraph);
     for (int i = 0; i < paragraphs.size(); ++i) {
         const QDomElement paragraph = paragraphs.at(i).toElement();
         const int level = headingLevel(package, paragraph);
@@ -55,7 +54,7 @@ QDomElement contentsFieldParagraph(const QDomElement& first, const QDomElement& 
             const QDomElement instruction = instructions.at(i).toElement();
             if (instruction.text().trimmed().startsWith(QLatin1String("TOC"), Qt::CaseInsensitive)) {
                 QDomNode paragraph = instruction;
-                while (!paragraph.isNull() && paragraph.toElement().tagName() != kParagraph)
+                while (!paragraph.isNull() && paragraph.toElement().tagName() != WordXml::kParagraph)
                     paragraph = paragraph.parentNode();
                 return paragraph.toElement();
             }
@@ -70,7 +69,8 @@ QDomElement contentsFieldParagraph(const QDomElement& first, const QDomElement& 
 QDomElement fieldEndParagraph(const QDomElement& first)
 {
     int depth = 0;
-    for (QDomElement paragraph = first; !paragraph.isNull(); paragraph = paragraph.nextSiblingElement(kParagraph)) {
+    for (QDomElement paragraph = first; !paragraph.isNull();
+         paragraph = paragraph.nextSiblingElement(WordXml::kParagraph)) {
         const QDomNodeList marks = paragraph.elementsByTagName(kFieldCharacter);
         for (int i = 0; i < marks.size(); ++i) {
             const QString type = marks.at(i).toElement().attribute(kFieldType);
@@ -133,7 +133,7 @@ QDomElement WordFields::contentsEntry(WordPackage& package, const QDomElement& h
         headingParagraph.insertAfter(start, headingProperties);
     headingParagraph.appendChild(end);
 
-    QDomElement entry = document.createElement(kParagraph);
+    QDomElement entry = document.createElement(WordXml::kParagraph);
     QDomElement properties = document.createElement(QStringLiteral("w:pPr"));
     properties.appendChild(WordXml::element(document, QStringLiteral("w:pStyle"), package.contentsStyleId(level)));
     QDomElement tabs = document.createElement(QStringLiteral("w:tabs"));
@@ -199,7 +199,7 @@ bool WordFields::rebuildContents(WordPackage& package, const QDomElement& start,
     for (int i = 0; i < headings.size(); ++i)
         entries.append(contentsEntry(package, headings.at(i).paragraph, headings.at(i).level, i + 1));
     if (entries.isEmpty())
-        entries.append(document.createElement(kParagraph));
+        entries.append(document.createElement(WordXml::kParagraph));
 
     // The field opens in the first entry and closes in the last, as the word
     // processor writes it; the old entries between go.

@@ -8,7 +8,6 @@
 #include <QtDebug>
 
 namespace {
-const QString kParagraph = QStringLiteral("w:p");
 const QString kRun = QStringLiteral("w:r");
 
 // Properties of the first run among a paragraph's children from start up to
@@ -64,7 +63,7 @@ QDomElement WordText::firstRunProperties(const QDomElement& root)
 bool WordText::setContainerText(QDomElement container, const QString& text)
 {
     QDomDocument document = container.ownerDocument();
-    const QDomElement firstParagraph = container.firstChildElement(kParagraph);
+    const QDomElement firstParagraph = container.firstChildElement(WordXml::kParagraph);
     const QDomElement paragraphProperties =
         firstParagraph.firstChildElement(QStringLiteral("w:pPr")).cloneNode(true).toElement();
     QDomElement runProperties = firstRunProperties(container).cloneNode(true).toElement();
@@ -74,7 +73,7 @@ bool WordText::setContainerText(QDomElement container, const QString& text)
     bool removedDrawing = false;
     for (QDomElement child = container.firstChildElement(); !child.isNull();) {
         const QDomElement next = child.nextSiblingElement();
-        if (child.tagName() == kParagraph || child.tagName() == QLatin1String("w:tbl") ||
+        if (child.tagName() == WordXml::kParagraph || child.tagName() == QLatin1String("w:tbl") ||
             child.tagName() == QLatin1String("w:sdt")) {
             removedDrawing = removedDrawing || WordXml::contains(child, QStringLiteral("w:drawing"));
             container.removeChild(child);
@@ -82,7 +81,7 @@ bool WordText::setContainerText(QDomElement container, const QString& text)
         child = next;
     }
     for (const QString& line : lines(text)) {
-        QDomElement paragraph = document.createElement(kParagraph);
+        QDomElement paragraph = document.createElement(WordXml::kParagraph);
         if (!paragraphProperties.isNull())
             paragraph.appendChild(paragraphProperties.cloneNode(true));
         if (!line.isEmpty())
@@ -124,8 +123,8 @@ bool WordText::mergeParagraphs(QDomElement start, QDomElement end)
 
 bool WordText::setRangeText(QDomElement start, QDomElement end, const QString& text)
 {
-    if (start.parentNode().toElement().tagName() != kParagraph ||
-        end.parentNode().toElement().tagName() != kParagraph) {
+    if (start.parentNode().toElement().tagName() != WordXml::kParagraph ||
+        end.parentNode().toElement().tagName() != WordXml::kParagraph) {
         qWarning() << "Bookmark" << start.attribute(QStringLiteral("w:name")) << "does not lie in paragraphs";
         return false;
     }
@@ -147,7 +146,7 @@ bool WordText::setRangeText(QDomElement start, QDomElement end, const QString& t
     const QStringList textLines = lines(text);
     for (int i = 0; i < textLines.size(); ++i) {
         if (i > 0) {
-            QDomElement next = document.createElement(kParagraph);
+            QDomElement next = document.createElement(WordXml::kParagraph);
             if (!paragraphProperties.isNull())
                 next.appendChild(paragraphProperties.cloneNode(true));
             for (QDomNode node = end; !node.isNull();) {

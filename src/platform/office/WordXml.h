@@ -9,6 +9,9 @@
 class WordXml
 {
 public:
+    // The paragraph element, the most named of all.
+    static constexpr QLatin1String kParagraph = QLatin1String("w:p");
+
     // Replaces parent's child of the same name, or inserts child before the
     // first child named in namesAfter (appends when there is none).
     static void setOrderedChild(QDomElement parent, const QDomElement& child, const QStringList& namesAfter);
