@@ -341,6 +341,30 @@ protected:
         return rows;
     }
 
+    // Each defect a recovery file keeps as "time index:remark", in the
+    // order of the file, read as a person putting them back would read it.
+    static QStringList KeptDefects(const QString& path)
+    {
+        QStringList defects;
+        QFile file(path);
+        QDomDocument kept;
+        if (!file.open(QIODevice::ReadOnly) || !kept.setContent(&file))
+            return defects;
+        for (QDomElement defect = kept.documentElement().firstChildElement(QStringLiteral("Defect")); !defect.isNull();
+             defect = defect.nextSiblingElement(QStringLiteral("Defect"))) {
+            DefectParam description;
+            description.fromXMLString(defect.firstChildElement(QStringLiteral("strDefectParam")).text());
+            defects << defect.attribute(QStringLiteral("nTimeIndex")) + QLatin1Char(':') + description.strRemark;
+        }
+        return defects;
+    }
+    // Ends the running recording as a failed write of its video does.
+    void FailVideoWrite(const QString& video)
+    {
+        emit(*doc)->m_VideoCtrl_HIK.RecordingWriteFailed(video, QStringLiteral("No space left on device"));
+        EXPECT_TRUE(TestTime::waitFor([&] { return !(*doc)->m_ControlParam.bRecording; }, kWaitMs));
+    }
+
     SimWorld world;
     SimCameraPart camera;
     QTemporaryDir records;
@@ -527,9 +551,9 @@ class EndedWhileJudging : public DefectsWhileRecording, public ::testing::WithPa
 
 // A defect belongs to the recording it was judged in: when a failed write
 // ends that recording while the operator judges, the accepted defect goes
-// into that recording's file, or, when the file cannot take it, the
-// operator is told in the dialog's place and it is kept nowhere; never in
-// the next recording's file.
+// into that recording's file, or, when the file cannot take it, into that
+// recording's recovery file, which the operator is told; never in the next
+// recording's file.
 TEST_P(EndedWhileJudging, TheDefectStaysWithTheRecordingItWasJudgedIn)
 {
     SmallFileSystem disk(8 * 1024);
@@ -557,7 +581,16 @@ TEST_P(EndedWhileJudging, TheDefectStaysWithTheRecordingItWasJudgedIn)
         << qPrintable(yes.tips.join('|'));
     const QString notStored =
         QStringLiteral("录像%1已停止,缺陷无法写入它的检测文件,未保存").arg(QFileInfo(video).fileName());
-    EXPECT_EQ(yes.boxes.count(notStored), GetParam().storedInItsFile ? 0 : 1) << qPrintable(yes.boxes.join('|'));
+    EXPECT_EQ(yes.boxes.count(notStored), 0) << qPrintable(yes.boxes.join('|'));
+    const QString recovery = QFileInfo(first).completeBaseName() + QStringLiteral(".unsaved-defects.xml");
+    const QStringList toldKept =
+        yes.boxes.filter(QStringLiteral("录像%1的1个缺陷未能保存到检测文件").arg(QFileInfo(video).fileName()));
+    EXPECT_EQ(toldKept.size(), GetParam().storedInItsFile ? 0 : 1) << qPrintable(yes.boxes.join('|'));
+    for (const QString& told : toldKept) {
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QFileInfo(first).dir().filePath(recovery))) ||
+                    told.contains(QDir::toNativeSeparators(AppPaths::programDir() + QLatin1Char('/') + recovery)))
+            << qPrintable(told);
+    }
     disk.emptyFiller();
     EXPECT_EQ(StoredDefects(first), GetParam().storedInItsFile
                                         ? (QStringList {QStringLiteral("3:at 3"), QStringLiteral("4:ended")})
@@ -673,6 +706,62 @@ TEST_P(RefusingFile, ADefectNeverLandsInTheNextRecordingsFile)
     EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("2:at 2")});
     EXPECT_EQ(StoredDefects(first),
               GetParam().kept == KeptIn::memory ? QStringList {QStringLiteral("7:at 7")} : QStringList());
+}
+
+// A defect accepted after a failed write ended its recording, in a file
+// that refuses it, joins the defects the end of that recording kept in its
+// recovery file, without taking their time index, and the operator is told
+// where; when no recovery file can be written it is said to be kept nowhere.
+TEST_P(RefusingFile, ADefectAcceptedAfterItsRecordingEndedJoinsTheDefectsKeptFromIt)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    const QString first = StartRecording();
+    const QString video = (*doc)->m_strVideoPathName;
+    ASSERT_TRUE(QDir().mkpath((*doc)->m_strSavePath + QStringLiteral("DefectPic")));
+    std::shared_ptr<void> hold;
+    if (!GetParam().refuse(first, hold))
+        GTEST_SKIP() << "the file cannot be made to refuse its rows here";
+
+    ModalAnswerer yes(true);
+    JudgeDefect(7);
+    (*doc)->m_CurRobotState.nTimeIndex = 7;
+    WhenShown<DefectsFoundDlg> endAndAccept([&](DefectsFoundDlg* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("strRemark"))->setPlainText(QStringLiteral("ended"));
+        FailVideoWrite(video);
+        Press(dialog, "OKBTN");
+    });
+    Child<QPushButton>("DefectsFoundBtn")->click();
+    ASSERT_TRUE(endAndAccept.shown());
+    const QString recording = QFileInfo(video).fileName();
+    const QString name = QFileInfo(first).completeBaseName() + QStringLiteral(".unsaved-defects.xml");
+    const KeptIn kept = GetParam().kept;
+    const QString recovery = kept == KeptIn::besideTheRecording ? QFileInfo(first).dir().filePath(name)
+                                                                : AppPaths::programDir() + QLatin1Char('/') + name;
+    const QString notStored = QStringLiteral("录像%1已停止,缺陷无法写入它的检测文件,未保存").arg(recording);
+    EXPECT_EQ(yes.boxes.count(notStored), kept == KeptIn::memory ? 1 : 0) << qPrintable(yes.boxes.join('|'));
+    if (kept != KeptIn::memory) {
+        // The defect kept at the end of the recording, and the one accepted
+        // after it, each told with the file that keeps it.
+        const QStringList toldKept =
+            yes.boxes.filter(QStringLiteral("录像%1的1个缺陷未能保存到检测文件").arg(recording));
+        EXPECT_EQ(toldKept.size(), 2) << qPrintable(yes.boxes.join('|'));
+        for (const QString& told : toldKept)
+            EXPECT_TRUE(told.endsWith(QDir::toNativeSeparators(recovery))) << qPrintable(told);
+    }
+    const QStringList keptDefects =
+        kept == KeptIn::memory ? QStringList() : QStringList {QStringLiteral("7:at 7"), QStringLiteral("8:ended")};
+    EXPECT_EQ(KeptDefects(recovery), keptDefects);
+    hold.reset();
+
+    // The next recording ends with its own defects only, and what the
+    // recovery file keeps stays there.
+    const QString second = StartRecording();
+    ASSERT_NE(second, first);
+    JudgeDefect(2);
+    StopRecording();
+    EXPECT_EQ(StoredDefects(second), QStringList {QStringLiteral("2:at 2")});
+    EXPECT_EQ(StoredDefects(first), kept == KeptIn::memory ? QStringList {QStringLiteral("7:at 7")} : QStringList());
+    EXPECT_EQ(KeptDefects(recovery), keptDefects);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,9 +126,14 @@ void DefectCapture::Store(const CDefectItem& defect, const QString& recording)
         return;
     }
     // Its recording has ended: the defect goes into that recording's file
-    // or nowhere, never into the list of the next one.
-    if (doc->m_DefectStore.AcceptAfterEnd(recording, defect))
+    // or its recovery file, never into the list of the next one.
+    const DefectStore::Unsaved unsaved = doc->m_DefectStore.AcceptAfterEnd(recording, defect);
+    if (unsaved.defects.isEmpty())
         return;
+    if (!unsaved.strRecoveryPath.isEmpty()) {
+        TellUnsaved(unsaved);
+        return;
+    }
     auto* notice = new frmMessageBox();
     notice->SetMessage(tr("录像%1已停止,缺陷无法写入它的检测文件,未保存").arg(RecordingName(recording)),
                        frmMessageBox::kError);

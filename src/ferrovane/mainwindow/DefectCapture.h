@@ -14,9 +14,10 @@ class QWidget;
 // said in the dialog at once, naming its folder, and the defect is kept all
 // the same. A recording that ended while the dialog was open (its file
 // refused a write) takes its defect into its own file; when that file
-// refuses it too, the operator is told in the dialog's place and the defect
-// is kept nowhere else. Also tells the operator which defects an inspection
-// file did not take.
+// refuses it too, the defect joins that recording's recovery file, and the
+// operator is told where, as at the end of a recording; when no recovery
+// file takes it either, the operator is told that it is kept nowhere. Also
+// tells the operator which defects an inspection file did not take.
 //
 // GUI thread, but for the defect picture's write (see DefectPictureWrite).
 class DefectCapture

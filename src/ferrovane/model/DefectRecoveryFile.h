@@ -28,9 +28,15 @@ public:
     static QString PathFor(const QString& strInspectionPath);
     // Its place in the program's data folder.
     static QString FallbackPathFor(const QString& strInspectionPath);
-    // Writes the defects beside the recording or, when that fails, into the
-    // program's data folder; the path written, empty when neither took it.
+    // Adds the defects to those the recovery file beside the recording holds
+    // or, when that file cannot be written, to those of its place in the
+    // program's data folder; the path written, empty when neither took
+    // them. A file that cannot be read is not written over, as what it holds
+    // would be lost.
     static QString Keep(const QString& strInspectionPath, const QVector<CDefectItem>& defects);
+    // The defects the recovery file at `strPath` holds, none when there is
+    // no file; false when a file is there that cannot be read whole.
+    static bool Read(const QString& strPath, QVector<CDefectItem>& defects);
 
     // Writes the file whole or not at all (an existing file stays as it was
     // when the write fails); false when it could not be written.

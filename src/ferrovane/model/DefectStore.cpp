@@ -93,17 +93,15 @@ int DefectStore::FirstFree(const QSet<int>& taken, int nTimeIndex)
     return nTimeIndex;
 }
 
-bool DefectStore::AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const
+DefectStore::Unsaved DefectStore::AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const
 {
     // Opening makes a missing file, which would have no tables to take it.
     CFileHQV file;
-    if (!QFileInfo::exists(strInspectionPath) || !file.OpenFile(strInspectionPath) || !file.LoadDefectsFound()) {
-        qWarning() << "The defect judged as the recording ended is not stored: its file" << strInspectionPath
-                   << "cannot be read" << file.m_strLastError;
-        return false;
-    }
+    const bool bRead =
+        QFileInfo::exists(strInspectionPath) && file.OpenFile(strInspectionPath) && file.LoadDefectsFound();
     // Its defects that no file took wait to go into it under their own
-    // time indexes, which a row written now would take from them.
+    // time indexes, and those of its recovery files are to go in by hand:
+    // a row written now would take their indexes from them.
     QSet<int> taken;
     for (const CDefectItem& stored : qAsConst(file.m_listDefects))
         taken.insert(stored.nTimeIndex);
@@ -113,13 +111,22 @@ bool DefectStore::AcceptAfterEnd(const QString& strInspectionPath, CDefectItem i
                 taken.insert(waiting.nTimeIndex);
         }
     }
-    item.nTimeIndex = FirstFree(taken, item.nTimeIndex);
-    if (!file.WriteDefectRow(item)) {
-        qWarning() << "The defect judged as the recording ended is not stored: its file" << strInspectionPath
-                   << "refused it" << file.m_strLastError;
-        return false;
+    for (const QString& recovery :
+         {DefectRecoveryFile::PathFor(strInspectionPath), DefectRecoveryFile::FallbackPathFor(strInspectionPath)}) {
+        // One that cannot be read is said there and never written over.
+        QVector<CDefectItem> kept;
+        DefectRecoveryFile::Read(recovery, kept);
+        for (const CDefectItem& waiting : qAsConst(kept))
+            taken.insert(waiting.nTimeIndex);
     }
-    return true;
+    item.nTimeIndex = FirstFree(taken, item.nTimeIndex);
+    if (bRead && file.WriteDefectRow(item))
+        return Unsaved {strInspectionPath, {}, {}};
+    qWarning() << "The defect judged as the recording ended is not stored: its file" << strInspectionPath
+               << "cannot take it" << file.m_strLastError;
+    Unsaved unsaved {strInspectionPath, {item}, {}};
+    unsaved.strRecoveryPath = DefectRecoveryFile::Keep(strInspectionPath, unsaved.defects);
+    return unsaved;
 }
 
 QVector<DefectStore::Unsaved> DefectStore::Finish(const QString& strInspectionPath)

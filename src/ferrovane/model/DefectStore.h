@@ -60,11 +60,13 @@ public:
     // Stores a defect judged while the recording whose inspection file is at
     // `strInspectionPath` ran, and accepted after it ended (its file refused
     // a write meanwhile), into that recording's own file, under the first
-    // time index from its own that none of that recording's defects holds.
-    // False, logged, when the file is not there, cannot be read or refuses
-    // the row: the defect is then kept nowhere, never with another
-    // recording.
-    bool AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const;
+    // time index from its own that none of that recording's defects holds,
+    // in its file, its recovery files or waiting. When the file is not
+    // there, cannot be read or refuses the row, the defect is added to that
+    // recording's recovery file, never to another recording's. Gives the
+    // defect when its file did not take it, with where it is kept (an empty
+    // path when nowhere).
+    Unsaved AcceptAfterEnd(const QString& strInspectionPath, CDefectItem item) const;
 
     // Ends the recording whose inspection file is at `strInspectionPath`:
     // writes the kept defects not yet stored into the running file, empties
