@@ -469,22 +469,24 @@ QTextCodec* codecFor(const QByteArray& data)
 }
 
 // Qt's decoders of the Unicode encodings count the sequences they read as
-// U+FFFD. The others (GBK, GB18030) put U+FFFD for them without a word, or
-// drop a sequence cut short at the end; every character they do read
-// encodes back to the bytes it was read from.
-bool countsBytesNotOfItsEncoding(const QTextCodec* codec)
+// U+FFFD; those of GBK (GB2312 read as GBK) and GB18030, the encodings of
+// the acquisition program's files, put U+FFFD for them without a word, or
+// drop a sequence cut short at the end. Every sequence these two do read
+// encodes back to the bytes it was read from, U+FFFD in GB18030 too; other
+// encodings have characters written more ways than one.
+bool encodesBackAsRead(const QTextCodec* codec)
 {
-    const int mib = codec->mibEnum();
-    return mib == 106 || (mib >= 1013 && mib <= 1015) || (mib >= 1017 && mib <= 1019);
+    constexpr int kGbk = 113;
+    constexpr int kGb18030 = 114;
+    return codec->mibEnum() == kGbk || codec->mibEnum() == kGb18030;
 }
 
 // The characters the parser would read from `data` into `text`; false, with
 // the line in `error`, when the bytes are not of the encoding they are read
 // in. A decoder that counts them puts U+FFFD for each such sequence, as the
 // parser would read it; decoded again with U+0000 in its place, the first
-// character that differs is where the bytes go wrong. Of another decoder's
-// text, the first byte its encoding differs in is; a U+FFFD the bytes
-// really hold encodes back as it was.
+// character that differs is where the bytes go wrong. Of a text in GBK or
+// GB18030, the first byte its encoding differs in is.
 bool decodeText(const QByteArray& data, QString* text, QString* error)
 {
     QTextCodec* codec = codecFor(data);
@@ -495,7 +497,7 @@ bool decodeText(const QByteArray& data, QString* text, QString* error)
         const QString replaced = codec->toUnicode(data);
         const auto wrong = std::mismatch(decoded.cbegin(), decoded.cend(), replaced.cbegin(), replaced.cend()).first;
         line = 1 + std::count(decoded.cbegin(), wrong, QLatin1Char('\n'));
-    } else if (!countsBytesNotOfItsEncoding(codec)) {
+    } else if (encodesBackAsRead(codec)) {
         const QByteArray encoded = codec->fromUnicode(decoded);
         if (encoded != data) {
             const auto wrong = std::mismatch(data.cbegin(), data.cend(), encoded.cbegin(), encoded.cend()).first;
