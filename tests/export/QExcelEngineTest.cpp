@@ -383,7 +383,8 @@ class QExcelEngineBoundsTest : public QExcelEngineTest, public ::testing::WithPa
 };
 
 // A workbook whose part is past the bounds is refused before the part is
-// built, the workbook and the part named with the reason, and left as it was.
+// built, the workbook and the part named with the reason, and left as it was:
+// its texts and looks too, which would otherwise read empty and plain.
 TEST_P(QExcelEngineBoundsTest, HostilePartIsRefusedAndNamed)
 {
     const HostileWorkbookCase& c = GetParam();
@@ -420,7 +421,7 @@ TEST_P(QExcelEngineBoundsTest, HostilePartIsRefusedAndNamed)
 std::vector<HostileWorkbookCase> HostileWorkbookCases()
 {
     std::vector<HostileWorkbookCase> cases;
-    for (const char* part : {"xl/worksheets/sheet1.xml", "_rels/.rels"})
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml", "_rels/.rels"})
         for (const HostileXml::Attack& attack : HostileXml::kAttacks)
             cases.push_back({part, attack});
     return cases;

@@ -192,6 +192,45 @@ INSTANTIATE_TEST_SUITE_P(Attacks, SettingsFileBoundsTest, ::testing::ValuesIn(Ho
                              return HostileXml::AttackName(info.param);
                          });
 
+// The crews' file with bytes that are not GBK, which Qt's decoder reads as
+// U+FFFD or drops without a word: refused with its line, kept, and the
+// program starts with its defaults.
+TEST_F(SettingsFileTest, FileWithBytesThatAreNotGbkIsRefusedNamedAndKept)
+{
+    const QByteArray crews = readAll(kFixture);
+    const QByteArray tester = QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8("张三"));
+    const int at = crews.indexOf(tester);
+    ASSERT_GT(at, 0);
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        int line;
+    } cases[] = {
+        {"lead_byte_alone", QByteArray(crews).replace(at, tester.size(), "\xd5"), int(crews.left(at).count('\n')) + 1},
+        {"cut_short_at_the_end", crews + "\xd5", int(crews.count('\n')) + 1},
+    };
+    const QString path = dir.filePath("FERROPOD_CONFIG.INI");
+    for (const auto& c : cases) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Records r;
+        LogCapture log;
+        EXPECT_FALSE(r.Load(path)) << c.name;
+        EXPECT_EQ(r.control.nSpeedMax, 950) << c.name;
+        const QString said = QStringLiteral("%1 refused: read as missing and kept as it is: line %2: it holds bytes "
+                                            "that are not GBK")
+                                 .arg(path)
+                                 .arg(c.line);
+        EXPECT_TRUE(log.contains(said)) << qPrintable(said + '|' + log.messages().join('|'));
+        EXPECT_FALSE(r.Save(path)) << c.name;
+        EXPECT_EQ(readAll(path), c.content) << c.name;
+    }
+}
+
 // A settings file whose root has another name is refused as one past the
 // bounds is, and said with its name, not only in the old diagnostic.
 TEST_F(SettingsFileTest, FileWithAnotherRootIsRefusedNamedAndKept)

@@ -211,7 +211,9 @@ struct SpoiltText
 };
 
 // Every attack on the readers' bounds, sized past a record's node bound,
-// then texts that break no bound but do not parse, and an empty record.
+// texts whose characters XML forbids, once left out, leave a reference to
+// one or end a comment early, texts that break no bound but do not parse,
+// and an empty record.
 std::vector<SpoiltText> SpoiltTexts()
 {
     const qint64 nodeBound = RecordTextBounds().maxNodes;
@@ -220,6 +222,16 @@ std::vector<SpoiltText> SpoiltTexts()
         texts.push_back({HostileXml::AttackName(attack),
                          [attack, nodeBound](const QString& root) { return attack.Document(root, nodeBound); },
                          QStringLiteral("line 1: ") + attack.Reason(nodeBound)});
+    texts.push_back({"ReferenceJoined",
+                     [](const QString& root) { return QString("<?xml version=\"1.0\"?><%1>W&#&#1;1;</%1>").arg(root); },
+                     QStringLiteral("line 1: it holds a character XML does not allow, U+0001")});
+    const int depth = RecordTextBounds().maxDepth;
+    texts.push_back({"CommentEndedEarly",
+                     [depth](const QString& root) {
+                         return QString("<?xml version=\"1.0\"?><%1><!-- -\u0001-> %2%3 --></%1>")
+                             .arg(root, QString("<a>").repeated(depth), QString("</a>").repeated(depth));
+                     },
+                     QString("line 1: elements nest deeper than %1 levels").arg(depth)});
     texts.push_back({"Half",
                      [](const QString& root) {
                          return QString("<?xml version=\"1.0\"?><%1><a>1</a><b>2</b></%1>").arg(root).left(40);

@@ -26,6 +26,17 @@ const SpoiltSideCar kSpoiltSideCars[] = {
      "strParam of PipelineParam refused: line "},
     {"HalfDefectRecord", "UPDATE DefectsFound SET strDefectParam = substr(strDefectParam, 1, 50) WHERE nTimeIndex = 12",
      "strDefectParam of DefectsFound row 12 refused: line "},
+    // The parser takes the accent for part of the entity's name and reads
+    // the reference as nothing.
+    {"AccentedEntity",
+     "UPDATE PipelineParam SET strParam = '<?xml version=\"1.0\"?><KVT_CONFIG><PipelineParam><strStartWellID>W&a' "
+     "|| char(769) || ';1</strStartWellID></PipelineParam></KVT_CONFIG>'",
+     "strParam of PipelineParam refused: line 1: it refers to an entity it does not declare"},
+    // Less the control character it holds, the well number names another.
+    {"ReferenceJoined",
+     "UPDATE PipelineParam SET strParam = '<?xml version=\"1.0\"?><KVT_CONFIG><PipelineParam><strStartWellID>W&#&#1;1;"
+     "</strStartWellID></PipelineParam></KVT_CONFIG>'",
+     "strParam of PipelineParam refused: line 1: it holds a character XML does not allow, U+0001"},
 };
 
 class VideoImportRefusal : public PageFixture, public testing::WithParamInterface<SpoiltSideCar>

@@ -1,4 +1,5 @@
 #include "system/BoundedXml.h"
+#include "system/XmlCharacters.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -129,16 +130,71 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: it holds a character XML does not allow, beyond U+10FFFF", true},
         TextCase {"reference_far_past_unicode", "<a>&#99999999999999999999;</a>",
                   "line 1: it holds a character XML does not allow, beyond U+10FFFF", true},
-        TextCase {"reference_without_digits", "<a>&#;</a>", "line 1:", false},
-        TextCase {"reference_without_hexadecimal_digits", "<a>&#x;</a>", "line 1:", false},
-        TextCase {"reference_with_other_digits", "<a>&#xZZ;</a>", "line 1:", false},
-        TextCase {"character_reference_not_closed", "<a>&#65 </a>", "line 1:", false},
-        TextCase {"entity_reference_not_closed", "<a>&amp </a>", "line 1:", false},
-        TextCase {"reference_without_a_name", "<a>&;</a>", "line 1:", false},
-        TextCase {"ampersand_alone", "<a>a & b</a>", "line 1:", false},
+        TextCase {"reference_without_digits", "<a>&#;</a>", "line 1: it holds a reference that is not well formed",
+                  true},
+        TextCase {"reference_without_hexadecimal_digits", "<a>&#x;</a>",
+                  "line 1: it holds a reference that is not well formed", true},
+        TextCase {"reference_with_other_digits", "<a>&#xZZ;</a>",
+                  "line 1: it holds a reference that is not well formed", true},
+        TextCase {"reference_with_a_capital_x", "<a>\n&#X41;</a>",
+                  "line 2: it holds a reference that is not well formed", true},
+        TextCase {"character_reference_not_closed", "<a>&#65 </a>",
+                  "line 1: it holds a reference that is not well formed", true},
+        TextCase {"entity_reference_not_closed", "<a>&amp </a>", "line 1: it holds a reference that is not well formed",
+                  true},
+        TextCase {"reference_without_a_name", "<a>&;</a>", "line 1: it holds a reference that is not well formed",
+                  true},
+        TextCase {"ampersand_alone", "<a>a & b</a>", "line 1: it holds a reference that is not well formed", true},
+        TextCase {"ampersand_alone_in_a_value", "<a v='a & b'/>",
+                  "line 1: it holds a reference that is not well formed", true},
+        // A combining accent is part of a name to the parser.
+        TextCase {"entity_named_with_a_combining_accent", "<a>x&a\xcc\x81;y</a>",
+                  "line 1: it refers to an entity it does not declare", true},
+        TextCase {"declared_entity_with_a_combining_accent", "<a v='&lt\xcc\x81;'/>",
+                  "line 1: it refers to an entity it does not declare", true},
+        TextCase {"name_beyond_the_plane", "<a>&a\xf0\x90\x80\x80;</a>",
+                  "line 1: it holds a reference that is not well formed", true},
         TextCase {"ampersands_in_comments_character_data_and_instructions",
                   "<a><!--&x;&#1;--><![CDATA[&x;&#1;]]><?p &x;&#1;?></a>", "", false}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// Whether the parser, given the text alone, keeps an entity reference in it.
+bool ParserKeepsAnEntityReference(const QString& text)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return false;
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling())
+        if (node.isEntityReference())
+            return true;
+    return false;
+}
+
+// Every character of the plane, to begin a name and within one: whatever the
+// parser would take as a reference to an entity is refused as one, and the
+// rest as no reference at all; nothing that begins with '&' reads.
+TEST(BoundedXmlReferenceTest, NamesAreReadAsTheParserReadsThem)
+{
+    int entities = 0;
+    for (char32_t code = 0x20; code < 0xFFFE; ++code) {
+        if (QChar::isSurrogate(code))
+            continue;
+        for (const QString& name : {QString(QChar(code)), QStringLiteral("a") + QChar(code)}) {
+            const QString text = QStringLiteral("<a>x&") + name + QStringLiteral(";y</a>");
+            QDomDocument document;
+            QString error;
+            ASSERT_FALSE(BoundedXml::parse(text, &document, &error, BoundedXml::Bounds()))
+                << QString::number(code, 16).toStdString();
+            const bool entity = ParserKeepsAnEntityReference(text);
+            entities += entity;
+            EXPECT_EQ(error, entity ? QStringLiteral("line 1: it refers to an entity it does not declare")
+                                    : QStringLiteral("line 1: it holds a reference that is not well formed"))
+                << QString::number(code, 16).toStdString();
+        }
+    }
+    // Letters begin names and continue them, marks and digits continue them.
+    EXPECT_GT(entities, 50000);
+}
 
 // Bytes are scanned as the characters the parser reads from them, whatever
 // the encoding, so a text in two bytes a character cannot hide its markup
@@ -212,6 +268,10 @@ TEST(BoundedXmlReferenceTest, CharactersLeftOutAreReadAsAbsent)
          true},
         {"a_pair_kept", QStringLiteral("<a v=\"\U0001F600\u0001\">\u0001\U0001F600&#x1F600;</a>"), "\xf0\x9f\x98\x80",
          "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", true},
+        // What stands joined once they are left out reads as it is then.
+        {"declared_reference_joined", QStringLiteral("<a v=\"&l\u0001t;\">&a&#1;mp;</a>"), "<", "&", true},
+        {"reference_beyond_the_plane_joined", QStringLiteral("<a v=\"&#x1F60&#1;0;\">&#x1F\u00016\u000200;</a>"),
+         "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", true},
     };
     for (const auto& c : cases) {
         QDomDocument document;
@@ -223,6 +283,44 @@ TEST(BoundedXmlReferenceTest, CharactersLeftOutAreReadAsAbsent)
         EXPECT_TRUE(BoundedXml::withinBounds(c.text, leavingOut, &error, &leftOut)) << c.name;
         EXPECT_EQ(leftOut, c.leftOut) << c.name;
         EXPECT_FALSE(BoundedXml::parse(c.text, &document, &error, BoundedXml::Bounds()) && c.leftOut) << c.name;
+    }
+}
+
+// Leaving characters out can join what stood apart into a reference or
+// markup. The text is judged as it is once they are left out: a reference
+// to a forbidden character refused, a comment ended where the parser ends
+// it, a document type declaring entities seen as one.
+TEST(BoundedXmlReferenceTest, WhatLeavingOutJoinsIsJudged)
+{
+    BoundedXml::Bounds leavingOut = SmallBounds();
+    leavingOut.forbiddenCharacters = BoundedXml::Bounds::ForbiddenCharacters::LeaveOut;
+    const struct
+    {
+        const char* name;
+        QString text;
+        const char* reason;
+    } cases[] = {
+        {"reference_to_a_control_character", QStringLiteral("<a>\n&#&#1;1;</a>"),
+         "line 2: it holds a character XML does not allow, U+0001"},
+        {"reference_to_a_control_character_in_a_value", QStringLiteral("<a v='&#x&#2;1\u0003;'/>"),
+         "line 1: it holds a character XML does not allow, U+0001"},
+        // Left out once, what is left is judged, not left out again.
+        {"reference_to_a_control_character_of_references", QStringLiteral("<a>&#&#&#1;1;1;</a>"),
+         "line 1: it holds a reference that is not well formed"},
+        {"undeclared_entity", QStringLiteral("<a>&\u0001x;</a>"), "line 1: it refers to an entity it does not declare"},
+        {"comment_ended_early", QStringLiteral("<a><!-- -\u0001-> <b><c><d/></c></b> --></a>"),
+         "line 1: elements nest deeper than 3 levels"},
+        {"document_type", QStringLiteral("<!DOC&#1;TYPE a [<!ENTITY x \"xx\">]><a/>"),
+         "line 1: document type declarations are not accepted"},
+    };
+    for (const auto& c : cases) {
+        QDomDocument document;
+        document.setContent(QStringLiteral("<kept/>"));
+        QString error;
+        EXPECT_FALSE(BoundedXml::parse(c.text, &document, &error, leavingOut)) << c.name;
+        EXPECT_EQ(error, QLatin1String(c.reason)) << c.name;
+        EXPECT_EQ(document.documentElement().tagName(), "kept") << c.name;
+        EXPECT_FALSE(BoundedXml::withinBounds(c.text, leavingOut, &error)) << c.name;
     }
 }
 
@@ -245,6 +343,21 @@ TEST(BoundedXmlEncodingTest, BytesNotOfTheirEncodingAreRefusedWithTheirLine)
         {"cut_short_at_the_end", "<a/>\n\xe4\xb8", "line 2: it holds bytes that are not UTF-8"},
         {"after_a_replacement_character_written_as_such", "<a>\xef\xbf\xbd\n\xff</a>",
          "line 2: it holds bytes that are not UTF-8"},
+        // Qt reads these in GBK and GB18030 as U+FFFD or not at all, and
+        // says nothing.
+        {"gbk_lead_byte_alone", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<a>\xd5\xc5\x81 </a>",
+         "line 2: it holds bytes that are not GBK"},
+        {"gb2312_lead_byte_before_markup", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<a>\n\x81</a>",
+         "line 3: it holds bytes that are not GBK"},
+        {"gbk_cut_short_at_the_end", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<a/>\n\xd5",
+         "line 3: it holds bytes that are not GBK"},
+        {"gb18030_stray_byte", "<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<a>\xff</a>",
+         "line 2: it holds bytes that are not GB18030"},
+        {"gb18030_four_bytes_cut_short", "<?xml version=\"1.0\" encoding=\"GB18030\"?><a>\x81\x30\x81</a>",
+         "line 1: it holds bytes that are not GB18030"},
+        {"gb18030_after_a_replacement_character_written_as_such",
+         "<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<a>\x84\x31\xa4\x37\n\x80</a>",
+         "line 3: it holds bytes that are not GB18030"},
     };
     for (const auto& c : cases) {
         QDomDocument document;
@@ -256,6 +369,31 @@ TEST(BoundedXmlEncodingTest, BytesNotOfTheirEncodingAreRefusedWithTheirLine)
     QString error;
     ASSERT_TRUE(BoundedXml::parse(QByteArray("<a>\xef\xbf\xbd</a>"), &document, &error, BoundedXml::Bounds()));
     EXPECT_EQ(document.documentElement().text(), QString(QChar::ReplacementCharacter));
+}
+
+// Every character GBK or GB18030 holds reads as it was written, U+FFFD
+// among those of GB18030.
+TEST(BoundedXmlEncodingTest, EveryCharacterOfTheChineseEncodingsReads)
+{
+    for (const char* encoding : {"GBK", "GB18030"}) {
+        QTextCodec* codec = QTextCodec::codecForName(encoding);
+        ASSERT_NE(codec, nullptr) << encoding;
+        QString characters;
+        for (char32_t code = 0x20; code < 0x30000; ++code) {
+            const QString character = QString::fromUcs4(&code, 1);
+            if (code != '<' && code != '&' && XmlCharacters::isAllowed(code) && codec->canEncode(character))
+                characters += character;
+        }
+        const QByteArray data = codec->fromUnicode(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<a>").arg(QLatin1String(encoding)) + characters +
+            QStringLiteral("</a>"));
+        QDomDocument document;
+        QString error;
+        ASSERT_TRUE(BoundedXml::parse(data, &document, &error, BoundedXml::Bounds()))
+            << encoding << error.toStdString();
+        EXPECT_EQ(document.documentElement().text(), characters) << encoding;
+        EXPECT_EQ(characters.contains(QChar::ReplacementCharacter), QByteArray(encoding) == "GB18030");
+    }
 }
 
 TEST(BoundedXmlFileTest, ReadsNoFurtherThanTheSizeBound)

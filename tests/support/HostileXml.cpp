@@ -54,6 +54,12 @@ QString UndeclaredReferences(qint64 nodeBound)
     return QStringLiteral("&a;").repeated(int(nodeBound + 1));
 }
 
+// The accent is part of the name to the parser.
+QString AccentedEntity(qint64)
+{
+    return QStringLiteral("x&a\u0301;y");
+}
+
 // One text of references, each counted as a node.
 QString CharacterReferences(qint64 nodeBound)
 {
@@ -76,7 +82,7 @@ QString HostileXml::Attack::Reason(qint64 nodeBound) const
     return QString::fromLatin1(reason).replace(QLatin1String("%1"), QString::number(nodeBound));
 }
 
-const HostileXml::Attack HostileXml::kAttacks[8] = {
+const HostileXml::Attack HostileXml::kAttacks[9] = {
     {"deep", DeepElements, "elements nest deeper than 256 levels"},
     {"attributes", ManyAttributes, "an element has more than 512 attributes"},
     {"start_tag", LongStartTag, "a start tag is longer than 65536 characters"},
@@ -85,6 +91,7 @@ const HostileXml::Attack HostileXml::kAttacks[8] = {
     {"comments", ManyComments, "it holds more than %1 nodes"},
     {"undeclared_references", UndeclaredReferences, "it refers to an entity it does not declare"},
     {"character_references", CharacterReferences, "it holds more than %1 nodes"},
+    {"accented_entity", AccentedEntity, "it refers to an entity it does not declare"},
 };
 
 std::string HostileXml::AttackName(const Attack& attack)

@@ -31,8 +31,9 @@ struct Attack
 // Nesting 200,000 deep, 100,000 attributes on one element, a start tag of
 // two megabytes, and attributes across elements, texts, comments,
 // references to undeclared entities and character references each just
-// past the node bound.
-extern const Attack kAttacks[8];
+// past the node bound; then a reference to an undeclared entity whose name
+// holds a combining accent, which the parser reads as nothing.
+extern const Attack kAttacks[9];
 
 std::string AttackName(const Attack& attack);
 } // namespace HostileXml

@@ -65,8 +65,10 @@ private:
     bool parse(const QString& part, QDomDocument* document) const;
     // Part names of a part's relationships by id, resolved against its folder.
     QHash<QString, QString> relationshipsOf(const QString& part, QHash<QString, QString>* byType = nullptr) const;
-    void readSharedStrings(const QString& part);
-    void readStyles(const QString& part);
+    // False when the workbook names the part and it cannot be read: its
+    // cells would read empty or plain.
+    bool readSharedStrings(const QString& part);
+    bool readStyles(const QString& part);
     bool readSheet(const QString& part, WorksheetModel* sheet) const;
     bool readCell(const QDomElement& cell, WorksheetModel* sheet) const;
 
@@ -110,24 +112,29 @@ QHash<QString, QString> PackageWorkbook::relationshipsOf(const QString& part, QH
     return byId;
 }
 
-void PackageWorkbook::readSharedStrings(const QString& part)
+bool PackageWorkbook::readSharedStrings(const QString& part)
 {
     QDomDocument strings;
-    if (part.isEmpty() || !parse(part, &strings))
-        return;
+    if (part.isEmpty())
+        return true;
+    if (!parse(part, &strings))
+        return false;
     for (const QDomElement& item : children(strings.documentElement(), "si")) {
         QString text = child(item, "t").text();
         for (const QDomElement& run : children(item, "r"))
             text += child(run, "t").text();
         m_sharedStrings << text;
     }
+    return true;
 }
 
-void PackageWorkbook::readStyles(const QString& part)
+bool PackageWorkbook::readStyles(const QString& part)
 {
     QDomDocument styles;
-    if (part.isEmpty() || !parse(part, &styles))
-        return;
+    if (part.isEmpty())
+        return true;
+    if (!parse(part, &styles))
+        return false;
     const QDomElement root = styles.documentElement();
     QHash<QString, QString> formats = {{kTextFormatId, SheetCellStyle::textFormat()}};
     for (const QDomElement& format : children(child(root, "numFmts"), "numFmt"))
@@ -159,6 +166,7 @@ void PackageWorkbook::readStyles(const QString& part)
         style.vertical = alignmentConstant(alignment.attribute(QStringLiteral("vertical")));
         m_styles << style;
     }
+    return true;
 }
 
 bool PackageWorkbook::readCell(const QDomElement& cell, WorksheetModel* sheet) const
@@ -243,8 +251,9 @@ bool PackageWorkbook::read(const QString& path, QList<WorksheetModel>* sheets)
         qWarning() << "Package" << path << "holds no workbook";
         return false;
     }
-    readSharedStrings(partsByType.value(QStringLiteral("sharedStrings")));
-    readStyles(partsByType.value(QStringLiteral("styles")));
+    if (!readSharedStrings(partsByType.value(QStringLiteral("sharedStrings"))) ||
+        !readStyles(partsByType.value(QStringLiteral("styles"))))
+        return false;
     QList<WorksheetModel> read;
     for (const QDomElement& entry : children(child(workbook.documentElement(), "sheets"), "sheet")) {
         WorksheetModel sheet(entry.attribute(QStringLiteral("name")));

@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 bool fail(QString* error, const QString& message)
@@ -68,12 +69,29 @@ int digitValue(QChar c, bool hexadecimal)
     return hexadecimal && lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
 }
 
-// Enough of a name to tell the five entities XML declares from any other;
-// a name holding anything else is no reference, and the parser stops there.
-bool isEntityNameCharacter(QChar c)
+// A name as the parser reads one, a UTF-16 unit at a time: ASCII by the
+// characters XML names, the rest by Unicode category. Half of a pair is no
+// name character, so the parser takes no name holding a character beyond
+// U+FFFF.
+bool isNameStart(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('-') ||
-           c == QLatin1Char('.');
+    if (c.unicode() < 0x80)
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               c == QLatin1Char('_') || c == QLatin1Char(':');
+    const QChar::Category category = c.category();
+    return (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other) || category == QChar::Number_Letter;
+}
+
+// Beside the characters a name starts with: digits, '-', '.', marks (a
+// combining accent among them) and numbers of every kind.
+bool isNameCharacter(QChar c)
+{
+    if (isNameStart(c))
+        return true;
+    if (c.unicode() < 0x80)
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('.');
+    // Marks and numbers are the first categories of all.
+    return c.category() <= QChar::Number_Other;
 }
 
 bool isDeclaredEntity(QStringView name)
@@ -101,10 +119,17 @@ QString codeName(char32_t code)
 class BoundsScan
 {
 public:
-    BoundsScan(const QString& text, const BoundedXml::Bounds& bounds)
+    // A scan judges the text the parser is given: a character XML does not
+    // allow refuses it. A scan that leaves such characters out judges
+    // nothing: what stood either side of them stands joined and may read
+    // as other references or markup, so the text it leaves is judged.
+    enum class Purpose { Judge, LeaveOut };
+
+    BoundsScan(const QString& text, const BoundedXml::Bounds& bounds, Purpose purpose)
         : m_text(text.constData())
         , m_size(text.size())
         , m_bounds(bounds)
+        , m_purpose(purpose)
         , m_edited(text)
     {
     }
@@ -165,7 +190,7 @@ private:
     // does not allow.
     bool forbidden(int at, int length, char32_t code)
     {
-        if (m_bounds.forbiddenCharacters == BoundedXml::Bounds::ForbiddenCharacters::Refuse)
+        if (m_purpose == Purpose::Judge)
             return refuse(at, QStringLiteral("it holds a character XML does not allow, %1").arg(codeName(code)));
         m_edited.replace(at, length, QString());
         m_charactersLeftOut = true;
@@ -175,7 +200,10 @@ private:
     // An entity or character reference in a text or an attribute value,
     // from its '&'. Each is a node: the parser keeps an entity it does not
     // know as one, and a text of references is as long a tree as one of
-    // elements. A reference the parser will not take is left to it.
+    // elements. The name is read as the parser reads it, and an '&' that
+    // begins neither a character reference nor a reference to an entity
+    // XML declares is refused: the parser would stop there, or keep the
+    // entity it does not know as a node that reads as nothing.
     bool scanReference(int& at)
     {
         const int start = at;
@@ -185,16 +213,26 @@ private:
         m_checkedTo = at;
         if (at < m_size && m_text[at] == QLatin1Char('#'))
             return scanCharacterReference(start, at);
-        while (at < m_size && isEntityNameCharacter(m_text[at]))
+        if (at < m_size && isNameStart(m_text[at])) {
             ++at;
-        if (at == start + 1 || at == m_size || m_text[at] != QLatin1Char(';')) {
-            at = start + 1;
-            return true;
+            while (at < m_size && isNameCharacter(m_text[at]))
+                ++at;
         }
-        if (!isDeclaredEntity(QStringView(m_text + start + 1, at - start - 1)))
+        if (at == start + 1 || at == m_size || m_text[at] != QLatin1Char(';'))
+            return notWellFormed(start, at);
+        if (!isDeclaredEntity(QStringView(m_text + start + 1, at - start - 1)) && m_purpose == Purpose::Judge)
             return refuse(start, QStringLiteral("it refers to an entity it does not declare"));
         m_checkedTo = ++at;
         return true;
+    }
+
+    // A scan that leaves characters out goes on after the '&': what it
+    // leaves may read as a reference.
+    bool notWellFormed(int start, int& at)
+    {
+        at = start + 1;
+        return m_purpose == Purpose::LeaveOut ||
+               refuse(start, QStringLiteral("it holds a reference that is not well formed"));
     }
 
     // "&#65;" or "&#x41;". The parser takes a reference beyond U+FFFF for
@@ -210,14 +248,12 @@ private:
         char32_t code = 0;
         for (int digit = 0; at < m_size && (digit = digitValue(m_text[at], hexadecimal)) >= 0; ++at)
             code = std::min<char32_t>(code * (hexadecimal ? 16 : 10) + digit, kBeyondUnicode);
-        if (at == digits || at == m_size || m_text[at] != QLatin1Char(';')) {
-            at = start + 1;
-            return true;
-        }
+        if (at == digits || at == m_size || m_text[at] != QLatin1Char(';'))
+            return notWellFormed(start, at);
         m_checkedTo = ++at;
         if (!XmlCharacters::isAllowed(code))
             return forbidden(start, at - start, code);
-        if (QChar::requiresSurrogates(code))
+        if (QChar::requiresSurrogates(code) && m_purpose == Purpose::Judge)
             m_edited.replace(start, at - start, QString::fromUcs4(&code, 1));
         return true;
     }
@@ -360,6 +396,7 @@ private:
     const QChar* m_text;
     const int m_size;
     const BoundedXml::Bounds& m_bounds;
+    const Purpose m_purpose;
     int m_depth = 0;
     qint64 m_nodes = 0;
     QString m_reason;
@@ -368,6 +405,49 @@ private:
     EditedText m_edited;
     bool m_charactersLeftOut = false;
 };
+
+// What a scan that leaves characters out keeps to: the size alone. Every
+// other bound is judged in the text it leaves.
+BoundedXml::Bounds sizeBoundOnly(const BoundedXml::Bounds& bounds)
+{
+    BoundedXml::Bounds sizeOnly;
+    sizeOnly.maxSize = bounds.maxSize;
+    sizeOnly.maxDepth = std::numeric_limits<int>::max();
+    sizeOnly.maxNodes = std::numeric_limits<qint64>::max();
+    sizeOnly.maxAttributes = std::numeric_limits<int>::max();
+    sizeOnly.maxStartTagSize = std::numeric_limits<int>::max();
+    sizeOnly.acceptDocumentType = true;
+    return sizeOnly;
+}
+
+// The text as the parser is to be given it, or why it is refused.
+struct ScannedText
+{
+    QString refusal;
+    QString text;
+    bool charactersLeftOut = false;
+};
+
+// Characters the bounds leave out are left out first; the text as it is
+// then is what is judged, since "&#&#1;1;" less its "&#1;" names U+0001.
+ScannedText scanned(const QString& text, const BoundedXml::Bounds& bounds)
+{
+    ScannedText result;
+    QString kept = text;
+    if (bounds.forbiddenCharacters == BoundedXml::Bounds::ForbiddenCharacters::LeaveOut) {
+        const BoundedXml::Bounds sizeOnly = sizeBoundOnly(bounds);
+        BoundsScan leaving(text, sizeOnly, BoundsScan::Purpose::LeaveOut);
+        result.refusal = leaving.refusal();
+        if (!result.refusal.isEmpty())
+            return result;
+        result.charactersLeftOut = leaving.charactersLeftOut();
+        kept = leaving.text();
+    }
+    BoundsScan judging(kept, bounds, BoundsScan::Purpose::Judge);
+    result.refusal = judging.refusal();
+    result.text = judging.text();
+    return result;
+}
 
 // The encoding the declaration at the start of the text names, if any.
 QByteArray declaredEncoding(const QByteArray& data)
@@ -388,23 +468,46 @@ QTextCodec* codecFor(const QByteArray& data)
     return codec;
 }
 
+// Qt's decoders of the Unicode encodings count the sequences they read as
+// U+FFFD; those of GBK (GB2312 read as GBK) and GB18030, the encodings of
+// the acquisition program's files, put U+FFFD for them without a word, or
+// drop a sequence cut short at the end. Every sequence these two do read
+// encodes back to the bytes it was read from, U+FFFD in GB18030 too; other
+// encodings have characters written more ways than one.
+bool encodesBackAsRead(const QTextCodec* codec)
+{
+    constexpr int kGbk = 113;
+    constexpr int kGb18030 = 114;
+    return codec->mibEnum() == kGbk || codec->mibEnum() == kGb18030;
+}
+
 // The characters the parser would read from `data` into `text`; false, with
 // the line in `error`, when the bytes are not of the encoding they are read
-// in. The decoder puts U+FFFD for each such sequence, as the parser would
-// read it; decoded again with U+0000 in its place, the first character that
-// differs is where the bytes go wrong.
+// in. A decoder that counts them puts U+FFFD for each such sequence, as the
+// parser would read it; decoded again with U+0000 in its place, the first
+// character that differs is where the bytes go wrong. Of a text in GBK or
+// GB18030, the first byte its encoding differs in is.
 bool decodeText(const QByteArray& data, QString* text, QString* error)
 {
     QTextCodec* codec = codecFor(data);
     QTextCodec::ConverterState marked(QTextCodec::ConvertInvalidToNull);
     const QString decoded = codec->toUnicode(data.constData(), data.size(), &marked);
-    if (marked.invalidChars == 0 && marked.remainingChars == 0) {
+    qint64 line = 0;
+    if (marked.invalidChars != 0 || marked.remainingChars != 0) {
+        const QString replaced = codec->toUnicode(data);
+        const auto wrong = std::mismatch(decoded.cbegin(), decoded.cend(), replaced.cbegin(), replaced.cend()).first;
+        line = 1 + std::count(decoded.cbegin(), wrong, QLatin1Char('\n'));
+    } else if (encodesBackAsRead(codec)) {
+        const QByteArray encoded = codec->fromUnicode(decoded);
+        if (encoded != data) {
+            const auto wrong = std::mismatch(data.cbegin(), data.cend(), encoded.cbegin(), encoded.cend()).first;
+            line = 1 + std::count(data.cbegin(), wrong, '\n');
+        }
+    }
+    if (line == 0) {
         *text = decoded;
         return true;
     }
-    const QString replaced = codec->toUnicode(data);
-    const auto wrong = std::mismatch(decoded.cbegin(), decoded.cend(), replaced.cbegin(), replaced.cend()).first;
-    const qint64 line = 1 + std::count(decoded.cbegin(), wrong, QLatin1Char('\n'));
     return fail(
         error,
         QStringLiteral("line %1: it holds bytes that are not %2").arg(line).arg(QString::fromLatin1(codec->name())));
@@ -421,14 +524,13 @@ bool BoundedXml::parse(const QByteArray& data, QDomDocument* document, QString* 
 
 bool BoundedXml::parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds)
 {
-    BoundsScan scan(text, bounds);
-    const QString refusal = scan.refusal();
-    if (!refusal.isEmpty())
-        return fail(error, refusal);
+    const ScannedText scan = scanned(text, bounds);
+    if (!scan.refusal.isEmpty())
+        return fail(error, scan.refusal);
     QDomDocument built;
     QString message;
     int line = 0;
-    if (!built.setContent(scan.text(), false, &message, &line))
+    if (!built.setContent(scan.text, false, &message, &line))
         return fail(error, QStringLiteral("line %1: %2").arg(line).arg(message));
     *document = built;
     return true;
@@ -448,9 +550,8 @@ bool BoundedXml::parseFile(const QString& path, QDomDocument* document, QString*
 
 bool BoundedXml::withinBounds(const QString& text, const Bounds& bounds, QString* error, bool* charactersLeftOut)
 {
-    BoundsScan scan(text, bounds);
-    const QString refusal = scan.refusal();
+    const ScannedText scan = scanned(text, bounds);
     if (charactersLeftOut)
-        *charactersLeftOut = refusal.isEmpty() && scan.charactersLeftOut();
-    return refusal.isEmpty() || fail(error, refusal);
+        *charactersLeftOut = scan.refusal.isEmpty() && scan.charactersLeftOut;
+    return scan.refusal.isEmpty() || fail(error, scan.refusal);
 }

@@ -14,9 +14,10 @@ class QDomDocument;
 // and refused when it breaks a bound: too large, elements nesting too deep,
 // too many nodes, an element with too many attributes or a start tag too
 // long, a document type with declarations (whose entities the size bound
-// would not see) or a reference to an entity it does not declare, which the
-// parser would keep as a node of its own. Only a text that passes is built
-// into a document.
+// would not see), a reference to an entity it does not declare, which the
+// parser would keep as a node of its own, or an '&' that begins no
+// reference, names read as the parser reads them. Only a text that passes
+// is built into a document.
 //
 // Pure functions on the caller's thread; nothing is shared between calls.
 class BoundedXml
@@ -44,7 +45,9 @@ public:
         // A character XML does not allow, standing as it is or named by a
         // character reference, is no XML and refuses the text. Records that
         // writers of earlier versions stored with such characters typed into
-        // their fields read with these characters left out instead.
+        // their fields read with these characters left out instead, and the
+        // text as it is then is held to the bounds, its references and
+        // markup read afresh.
         enum class ForbiddenCharacters { Refuse, LeaveOut };
         ForbiddenCharacters forbiddenCharacters = ForbiddenCharacters::Refuse;
     };
@@ -55,7 +58,8 @@ public:
     // as it was. Bytes are decoded as the parser would decode them (a byte
     // order mark, else the encoding the declaration names, else UTF-8), and
     // the scan and the parser see the same characters; bytes that are not
-    // of that encoding are refused with their line, not read as U+FFFD.
+    // of that encoding are refused with their line, not read as U+FFFD nor
+    // dropped, in GBK and GB18030 as in UTF-8 and UTF-16.
     static bool parse(const QByteArray& data, QDomDocument* document, QString* error, const Bounds& bounds);
     static bool parse(const QString& text, QDomDocument* document, QString* error, const Bounds& bounds);
     // The file at `path`, read no further than the size bound.
