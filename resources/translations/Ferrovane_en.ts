@@ -300,6 +300,10 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
         <source>录像%1未正常结束,找不到文件(所在磁盘未连接?)。文件回来后下次启动时修复</source>
         <translation>The recording %1 did not end, and its file cannot be found (is its disk not connected?). The first start after the file is back repairs it.</translation>
     </message>
+    <message>
+        <source>。字幕文件%1无法截至录像结尾(%2),保持原样</source>
+        <translation> Its subtitle file %1 could not be ended with the video (%2) and is kept as it was.</translation>
+    </message>
 </context>
 <context>
     <name>CutRecordingsAtStart</name>
@@ -3055,6 +3059,10 @@ Reset</translation>
     <message>
         <source>字幕文件写入失败(磁盘已满?)</source>
         <translation>The subtitle file could not be written (is the disk full?)</translation>
+    </message>
+    <message>
+        <source>字幕文件写入失败(磁盘已满?),字幕未截至录像结尾,保持原样</source>
+        <translation>The subtitle file could not be written (is the disk full?): it is kept as it was and does not end with the video</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "defects/GraphicsView.h"
 
 #include "defects/DrawMode.h"
+#include "video/PictureFile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPixmap>
 
 GraphicsView::GraphicsView(QWidget* parent)
@@ -22,7 +24,10 @@ bool GraphicsView::SavePicture(const QString& path, const QRect& rect)
     const int left = viewWidth / 2 - width / 2;
     const int top = viewHeight / 2 - height / 2;
     const QPixmap picture = grab(QRect(QPoint(left, top), QPoint(left + width, top + height)));
-    if (!picture.save(path)) {
+    // Whole or not at all: a full disk leaves no part of it in the folder.
+    // The path's ending names the format, as it always has here.
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!PictureFile::Save(picture.toImage(), path, format.constData())) {
         qWarning() << "could not save the marked picture" << path;
         return false;
     }

@@ -2,10 +2,10 @@
 
 #include "helpers/FileEnding.h"
 #include "system/AppPaths.h"
+#include "system/AtomicFile.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 QString DefectRecoveryFile::PathFor(const QString& strInspectionPath)
@@ -30,7 +30,7 @@ QString DefectRecoveryFile::Keep(const QString& strInspectionPath, const QVector
 bool DefectRecoveryFile::Write(const QString& strPath, const QString& strInspectionPath,
                                const QVector<CDefectItem>& defects)
 {
-    QSaveFile file(strPath);
+    AtomicFile file(strPath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "The recovery file cannot be made:" << strPath << file.errorString();
         return false;
