@@ -4,7 +4,6 @@
 #include "video/PictureFile.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QPixmap>
 
 GraphicsView::GraphicsView(QWidget* parent)
@@ -25,9 +24,7 @@ bool GraphicsView::SavePicture(const QString& path, const QRect& rect)
     const int top = viewHeight / 2 - height / 2;
     const QPixmap picture = grab(QRect(QPoint(left, top), QPoint(left + width, top + height)));
     // Whole or not at all: a full disk leaves no part of it in the folder.
-    // The path's ending names the format, as it always has here.
-    const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    if (!PictureFile::Save(picture.toImage(), path, format.constData())) {
+    if (!PictureFile::Save(picture.toImage(), path)) {
         qWarning() << "could not save the marked picture" << path;
         return false;
     }

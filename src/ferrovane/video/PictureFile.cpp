@@ -3,6 +3,12 @@
 #include "system/AtomicFile.h"
 
 #include <QDebug>
+#include <QFileInfo>
+
+bool PictureFile::Save(const QImage& picture, const QString& path)
+{
+    return Save(picture, path, QFileInfo(path).suffix().toLatin1().constData());
+}
 
 bool PictureFile::Save(const QImage& picture, const QString& path, const char* format)
 {
