@@ -312,6 +312,10 @@ QPushButton:pressed{color:rgb(255,0,0);}</translation>
         <source>部分录像未能修复</source>
         <translation>Some recordings not repaired</translation>
     </message>
+    <message>
+        <source>。字幕文件%1无法截至录像结尾(%2),保持原样</source>
+        <translation> Its subtitle file %1 could not be ended with the video (%2) and is kept as it was.</translation>
+    </message>
 </context>
 <context>
     <name>CutRecordingsAtStart</name>
@@ -3067,6 +3071,10 @@ Reset</translation>
     <message>
         <source>字幕文件写入失败(磁盘已满?)</source>
         <translation>The subtitle file could not be written (is the disk full?)</translation>
+    </message>
+    <message>
+        <source>字幕文件写入失败(磁盘已满?),字幕未截至录像结尾,保持原样</source>
+        <translation>The subtitle file could not be written (is the disk full?): it is kept as it was and does not end with the video</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,14 @@ index MI</translation>
         <source>After Switching language , the application will be restarted automatically, are you sure to switch language ?</source>
         <translation>After Switching language , the application will be restarted automatically, are you sure to switch language ?</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The user settings could not be saved to %1: %2</source>
+        <translation>The user settings could not be saved to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

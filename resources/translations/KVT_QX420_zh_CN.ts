@@ -619,6 +619,14 @@ MI</translation>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The user settings could not be saved to %1: %2</source>
+        <translation>用户设置无法保存到 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

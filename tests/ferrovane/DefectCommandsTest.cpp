@@ -487,18 +487,39 @@ TEST_F(DefectsWhileRecording, ADefectJudgedOnAFullDiskIsKeptBesideItsRecording)
     EXPECT_TRUE(StoredDefects(first).isEmpty());
 }
 
-// The defect pictures' folder refuses the captured picture: the open dialog
-// says so, naming the folder, while the operator judges, and the defect is
-// kept all the same.
-TEST_F(DefectsWhileRecording, APictureFolderThatRefusesTheCaptureIsNamedInTheOpenDialogAndTheDefectKept)
+struct PictureFolderCase
+{
+    const char* name;
+    bool full;
+};
+
+class PictureFolderRefusing : public DefectsWhileRecording, public ::testing::WithParamInterface<PictureFolderCase>
+{
+};
+
+// The defect pictures' folder refuses the captured picture (read-only, or
+// on a full disk): the open dialog says so, naming the folder, while the
+// operator judges, the defect is kept all the same and no part of the
+// picture is left in the folder.
+TEST_P(PictureFolderRefusing, IsNamedInTheOpenDialogAndTheDefectKept)
 {
     ASSERT_TRUE(CameraSendsPictures());
     const QString inspection = StartRecording();
     const QString pictures = (*doc)->m_strSavePath + QStringLiteral("DefectPic");
-    ASSERT_TRUE(QDir().mkpath(pictures));
-    ReadOnlyFolder readOnly(pictures);
-    if (readOnly.isWritable())
-        GTEST_SKIP() << "the folder stays writable here";
+    SmallFileSystem disk(256);
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (GetParam().full) {
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.error();
+        ASSERT_TRUE(QDir(pictures).removeRecursively());
+        ASSERT_TRUE(QFile::link(disk.path(), pictures));
+        ASSERT_TRUE(disk.fillLeaving(0));
+    } else {
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        readOnly = std::make_unique<ReadOnlyFolder>(pictures);
+        if (readOnly->isWritable())
+            GTEST_SKIP() << "the folder stays writable here";
+    }
 
     ModalAnswerer yes(true);
     (*doc)->m_CurRobotState.nTimeIndex = 8;
@@ -513,8 +534,17 @@ TEST_F(DefectsWhileRecording, APictureFolderThatRefusesTheCaptureIsNamedInTheOpe
     EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(QDir::cleanPath(pictures)))) << qPrintable(warning);
     EXPECT_TRUE(yes.tips.isEmpty()) << qPrintable(yes.tips.join('|'));
     EXPECT_EQ(StoredDefects(inspection), QStringList {QStringLiteral("8:at 8")});
+    QStringList left = QDir(pictures).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join('|'));
     StopRecording();
+    if (GetParam().full)
+        QFile::remove(pictures);
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, PictureFolderRefusing,
+                         ::testing::Values(PictureFolderCase {"ReadOnly", false}, PictureFolderCase {"FullDisk", true}),
+                         [](const ::testing::TestParamInfo<PictureFolderCase>& info) { return info.param.name; });
 
 // A track row the file does not take is said once a recording, in the
 // program's log and the operation log, not every second.

@@ -1,6 +1,7 @@
 #include "CountingKeepAwake.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "ReadOnlyFolder.h"
 #include "SimCameraPart.h"
 #include "SimWorld.h"
 #include "DecodedFrames.h"
@@ -446,6 +447,37 @@ TEST_F(RecordingTheCamera, ClosingTheWindowRightAfterAStopKeepsTheRecordingsTail
     EXPECT_EQ(counts.at(1) + counts.at(2) + counts.at(3), counts.at(0));
     EXPECT_LE(counts.at(2), droppedBefore + 1);
     EXPECT_EQ(decodedFrames(video), int(counts.at(1)));
+}
+
+// The track of a finished recording that cannot be ended with its video
+// (its folder takes no new file) stays as it was, and the operator is told
+// as of a track write that failed: a message naming the track, the main
+// panel and the operation log.
+TEST_F(RecordingTheCamera, ATrackThatCannotBeEndedWithItsVideoIsSaidAndKept)
+{
+    ASSERT_TRUE(CameraSendsPictures());
+    VideoCtrl_HIK& ctrl = (*doc)->m_VideoCtrl_HIK;
+    ModalAnswerer yes(true);
+    Click();
+    ASSERT_TRUE(IsRecording());
+    const QString track = CFileSSA::TrackOf((*doc)->m_strVideoPathName);
+    ASSERT_TRUE(TestTime::waitFor([&] { return ctrl.RecordingCounts().received >= 5; }));
+    const ReadOnlyFolder folder(QFileInfo(track).absolutePath());
+    if (folder.isWritable())
+        GTEST_SKIP() << "the folder stays writable here";
+    Click();
+    ASSERT_FALSE(IsRecording());
+    const QString notEnded = QStringLiteral("字幕未截至录像结尾");
+    ASSERT_TRUE(TestTime::waitFor([&] { return !yes.boxes.filter(notEnded).isEmpty(); }))
+        << yes.boxes.join(QLatin1Char('|')).toStdString();
+
+    const QStringList told = yes.boxes.filter(notEnded);
+    ASSERT_EQ(told.size(), 1) << yes.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QDir::toNativeSeparators(track))) << told.first().toStdString();
+    const QString warning = Child<CVideoView>("MainVideoView")->RecorderWarning();
+    EXPECT_TRUE(warning.contains(notEnded)) << warning.toStdString();
+    EXPECT_EQ(OperationLogText().count(QStringLiteral("SubtitleWriteFailed,")), 1);
+    EXPECT_GT(QFileInfo(track).size(), 0);
 }
 
 // Ten recordings started and stopped in a row through the record button,

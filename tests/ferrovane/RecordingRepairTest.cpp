@@ -6,6 +6,7 @@
 #include "TestTime.h"
 #include "mainwindow/CutRecordings.h"
 #include "model/OperationLog.h"
+#include "video/CFileSSA.h"
 #include "video/H264AviFile.h"
 #include "video/RecordingClaim.h"
 #include "video/RecordingRepair.h"
@@ -200,6 +201,26 @@ TEST_F(CutRecording, TheStartTellsWhichRecordingWasCutOffAndWhatWasKept)
     EXPECT_TRUE(log.contains(QStringLiteral("RecordingRepaired,") + path)) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("RecordingNotRepaired,") + empty)) << log.toStdString();
     EXPECT_TRUE(CutRecordings::RepairAll().isEmpty()) << "told once";
+}
+
+// A subtitle track that cannot be ended with the rebuilt video stays as it
+// is, and the start says so with the track's name and why.
+TEST_F(CutRecording, ATrackThatCannotBeEndedIsToldAndKept)
+{
+    const QString track = CFileSSA::TrackOf(path);
+    ASSERT_TRUE(QDir().mkpath(track)) << "a track no file can be written in place of";
+    ASSERT_NE(UnfinishedRecordings::Mark(path), nullptr);
+
+    const QVector<RecordingRepair::Result> results = CutRecordings::RepairAll();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().outcome, RecordingRepair::Outcome::Repaired);
+    ASSERT_FALSE(results.first().error.isEmpty());
+    const QString notice = CutRecordings::Notice(results);
+    EXPECT_TRUE(notice.contains(track + QStringLiteral("无法截至录像结尾(") + results.first().error))
+        << notice.toStdString();
+    const QString log = QString::fromUtf8(ReadFile(OperationLog::FilePath(QDateTime::currentDateTime())));
+    EXPECT_TRUE(log.contains(QStringLiteral("SubtitleWriteFailed,") + track)) << log.toStdString();
+    EXPECT_TRUE(QFileInfo(track).isDir());
 }
 
 // The operator is told the file and the room it needs, in a language of the

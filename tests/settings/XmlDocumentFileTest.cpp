@@ -1,3 +1,4 @@
+#include "FullDiskWrite.h"
 #include "LogCapture.h"
 #include "settings/XmlDocumentFile.h"
 
@@ -65,6 +66,22 @@ TEST(SaveXmlDocument, AMissingFolderFailsAndSaysSo)
     EXPECT_TRUE(log.contains("cannot write settings file"));
     EXPECT_EQ(error, "No such file or directory") << "the file system's reason";
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(SaveXmlDocument, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const QByteArray before = "<?xml version=\"1.0\"?>\n<Settings><Name>old</Name></Settings>\n";
+    QString error;
+    const FullDiskWrite run = FullDiskWrite::Run("settings.xml", before, [&error](const QString&, const QString& path) {
+        QDomDocument doc = SmallDocument(QString(2500, 'n'));
+        return SaveXmlDocument(path, doc, &error);
+    });
+    if (!run.skipReason.empty())
+        GTEST_SKIP() << run.skipReason;
+    EXPECT_FALSE(run.answered);
+    EXPECT_EQ(run.after, before);
+    EXPECT_TRUE(run.strays.isEmpty());
+    EXPECT_EQ(error, "No space left on device");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MessageBoxAnswer.h"
 #include "ProgramProfile.h"
 #include "ScopedEnvironmentVariable.h"
+#include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "helpers/QFileManager.h"
@@ -361,6 +362,35 @@ TEST_F(ReportWindow, CloseSubmitsThePagesAndEndsTheRun)
     EXPECT_FALSE(QFile::exists(TemporaryFile()));
     EXPECT_FALSE(QDir(QFileManager::getInstance()->GetTempPath()).exists());
     EXPECT_FALSE(QFile::exists(MapFile()));
+}
+
+// The user settings go to a disk that is full when the program closes: the
+// settings file keeps what it held, and the user is told it was not saved.
+TEST_F(ReportWindow, CloseOnAFullDiskKeepsTheSettingsAndSaysWhy)
+{
+    SmallFileSystem disk(4096);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.error();
+    const ScopedEnvironmentVariable home("KVT_HOME", disk.path());
+    CKVT_QX420Setting::releaseInstance();
+    SelectProject();
+    const QString path = Settings()->getSettingsPath();
+    ASSERT_TRUE(path.startsWith(disk.path()));
+    ASSERT_TRUE(Settings()->saveXml());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    CountingMainWindow& window = Window();
+    window.show();
+    ASSERT_TRUE(disk.fillLeaving(0));
+
+    EXPECT_TRUE(window.close());
+
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(MessageTexts(), QStringList {QStringLiteral("The user settings could not be saved to %1: %2")
+                                               .arg(QDir::toNativeSeparators(path), "No space left on device")});
 }
 
 struct LanguageCase

@@ -1,6 +1,7 @@
 #include "MessageBoxAnswer.h"
 #include "NextDialogAnswer.h"
 #include "ReadOnlyFolder.h"
+#include "SmallFileSystem.h"
 #include "SettingsStoreGuard.h"
 #include "TextContrast.h"
 #include "WhenShown.h"
@@ -176,7 +177,7 @@ TEST_F(SystemSettingsDialog, AFileThatCannotBeWrittenKeepsTheDialogOpen)
 }
 
 // Why the settings file cannot be written.
-enum class Refusal { FolderGone, FolderReadOnly, FileRefusedWhenRead };
+enum class Refusal { FolderGone, FolderReadOnly, FileRefusedWhenRead, DiskFull };
 
 struct RefusalCase
 {
@@ -194,6 +195,8 @@ TEST_P(SystemSettingsRefused, TheBoxNamesTheFileAndTheReasonReadably)
 {
     const QString folder = GetApplicationDirPath();
     std::unique_ptr<ReadOnlyFolder> readOnly;
+    std::unique_ptr<SmallFileSystem> disk;
+    QByteArray before;
     QString reason;
     switch (GetParam().refusal) {
     case Refusal::FolderGone:
@@ -213,6 +216,19 @@ TEST_P(SystemSettingsRefused, TheBoxNamesTheFileAndTheReasonReadably)
         reason = "the file could not be read and is kept as it is";
         break;
     }
+    case Refusal::DiskFull:
+        // The program folder on a disk that has room for the settings file
+        // as it is and for nothing more.
+        disk = std::make_unique<SmallFileSystem>(256);
+        if (!disk->isMounted())
+            GTEST_SKIP() << disk->error();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QFile::link(disk->path(), folder));
+        ASSERT_TRUE(QSystemInfo::getInstance()->saveXml());
+        before = ReadFile(SettingsFile());
+        ASSERT_TRUE(disk->fillLeaving(0));
+        reason = "No space left on device";
+        break;
     }
     if (reason.isEmpty()) {
         // What the system tells any writer of the file.
@@ -241,6 +257,9 @@ TEST_P(SystemSettingsRefused, TheBoxNamesTheFileAndTheReasonReadably)
     ASSERT_TRUE(box.shown());
     EXPECT_TRUE(m_dialog.isVisible());
     EXPECT_EQ(text, QString("The system settings could not be saved to %1: %2").arg(SettingsFile(), reason));
+    if (disk) {
+        EXPECT_EQ(ReadFile(SettingsFile()), before) << "the file keeps what it held";
+    }
     for (const QRect& area : texts)
         EXPECT_GE(TextContrast(picture, area), 120) << area.x() << "," << area.y();
 }
@@ -248,7 +267,8 @@ TEST_P(SystemSettingsRefused, TheBoxNamesTheFileAndTheReasonReadably)
 INSTANTIATE_TEST_SUITE_P(Refusals, SystemSettingsRefused,
                          testing::Values(RefusalCase {"FolderGone", Refusal::FolderGone},
                                          RefusalCase {"FolderReadOnly", Refusal::FolderReadOnly},
-                                         RefusalCase {"FileRefusedWhenRead", Refusal::FileRefusedWhenRead}),
+                                         RefusalCase {"FileRefusedWhenRead", Refusal::FileRefusedWhenRead},
+                                         RefusalCase {"DiskFull", Refusal::DiskFull}),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 struct SizeCase

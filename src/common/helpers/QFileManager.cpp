@@ -3,12 +3,12 @@
 #include "ProgramProfile.h"
 #include "settings/CLanguageSettings.h"
 #include "system/AppPaths.h"
+#include "system/AtomicFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QFileManager* QFileManager::m_pInstance = nullptr;
 
@@ -82,24 +82,16 @@ bool QFileManager::CopyFileTo(QString strSource, QString strDestination, bool bO
     QFile source(strSource);
     if (!source.open(QIODevice::ReadOnly))
         return fail(source.errorString());
-    // Unbuffered, so that a write the disk refuses fails at once with the
-    // system's reason (a full disk), which a buffered commit would lose.
-    QSaveFile destination(strDestination);
-    if (!destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    AtomicFile destination(strDestination);
+    if (!destination.open(QIODevice::WriteOnly))
         return fail(destination.errorString());
     const qint64 kChunk = 1 << 16;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kChunk);
         if (chunk.isEmpty())
             return fail(source.errorString());
-        // A disk that fills part way takes part of a write without an error;
-        // the write of the rest then fails with the reason.
-        for (qint64 nWritten = 0; nWritten < chunk.size();) {
-            const qint64 nTaken = destination.write(chunk.constData() + nWritten, chunk.size() - nWritten);
-            if (nTaken <= 0)
-                return fail(destination.errorString());
-            nWritten += nTaken;
-        }
+        if (destination.write(chunk) != chunk.size())
+            return fail(destination.errorString());
     }
     if (!destination.commit())
         return fail(destination.errorString());

@@ -1,6 +1,7 @@
 #include "settings/AppSetting.h"
 
 #include "system/AppPaths.h"
+#include "system/IniFileWriter.h"
 
 #include <QSettings>
 
@@ -27,8 +28,7 @@ QVariant ReadAppSetting(const QString& key, const QVariant& defaultValue)
     return store.value(key, defaultValue);
 }
 
-void WriteAppSetting(const QString& key, const QVariant& value)
+bool WriteAppSetting(const QString& key, const QVariant& value)
 {
-    QSettings store(storePath(), QSettings::IniFormat);
-    store.setValue(key, value);
+    return IniFileWriter::write(storePath(), [&key, &value](QSettings& store) { store.setValue(key, value); });
 }

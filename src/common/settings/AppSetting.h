@@ -12,4 +12,6 @@ extern const char* const kAppApplicationName;
 
 // The value under `key`, or `defaultValue` when the store has none.
 QVariant ReadAppSetting(const QString& key, const QVariant& defaultValue);
-void WriteAppSetting(const QString& key, const QVariant& value);
+// False, logged, when the store could not be replaced whole; it then keeps
+// what it held.
+bool WriteAppSetting(const QString& key, const QVariant& value);

@@ -85,7 +85,7 @@ bool CKVT_QX420Setting::loadXml()
     return true;
 }
 
-bool CKVT_QX420Setting::saveXml()
+bool CKVT_QX420Setting::saveXml(QString* error)
 {
     QDomDocument doc;
     QDomElement root;
@@ -107,7 +107,7 @@ bool CKVT_QX420Setting::saveXml()
         WriteXmlValue(doc, page, kSortOrder, m_nSortOrders[nPage]);
         user.appendChild(page);
     }
-    return SaveXmlDocument(m_strSettingsPath, doc);
+    return SaveXmlDocument(m_strSettingsPath, doc, error);
 }
 
 void CKVT_QX420Setting::setCurrentProject(const QString& strNum, const QString& strHashCode, const QString& strName,

@@ -34,8 +34,9 @@ public:
     // file without "UserSettings" reads nothing and counts as read.
     bool loadXml();
     // Writes the whole file; false, logged, when it cannot be written (the
-    // previous file then stays as it was).
-    bool saveXml();
+    // previous file then stays as it was); then `error`, when given, says
+    // why.
+    bool saveXml(QString* error = nullptr);
 
     int getCurrentPage() const { return m_nCurrentPage; }
     void setCurrentPage(int nPage) { m_nCurrentPage = nPage; }

@@ -1,10 +1,10 @@
 #include "settings/XmlDocumentFile.h"
 
 #include "settings/SettingsFileReader.h"
+#include "system/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSaveFile>
 #include <QTextStream>
 
 bool LoadXmlDocument(const QString& path, const QString& rootName, QDomDocument& doc, QDomElement& root)
@@ -25,7 +25,7 @@ bool SaveXmlDocument(const QString& path, QDomDocument& doc, QString* error)
     };
     if (!SettingsFileReader::MayReplace(path))
         return fail(QCoreApplication::translate("XmlDocumentFile", "the file could not be read and is kept as it is"));
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return fail(file.errorString());
     QTextStream stream(&file);

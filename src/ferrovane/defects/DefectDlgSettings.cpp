@@ -1,6 +1,9 @@
 #include "defects/DefectDlgSettings.h"
 
 #include "system/AppPaths.h"
+#include "system/IniFileWriter.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -20,66 +23,76 @@ DefectDlgSettings& DefectDlgSettings::Instance()
 }
 
 DefectDlgSettings::DefectDlgSettings()
-    : m_settings(AppPaths::userSettingsFile(QStringLiteral("QJ"), QStringLiteral("KVTPLOD")), QSettings::IniFormat)
+    : m_strPath(AppPaths::userSettingsFile(QStringLiteral("QJ"), QStringLiteral("KVTPLOD")))
 {
+}
+
+QVariant DefectDlgSettings::value(const QString& key) const
+{
+    return QSettings(m_strPath, QSettings::IniFormat).value(key);
+}
+
+bool DefectDlgSettings::setValue(const QString& key, const QVariant& value)
+{
+    return IniFileWriter::write(m_strPath, [&key, &value](QSettings& store) { store.setValue(key, value); });
 }
 
 QString DefectDlgSettings::projectDir() const
 {
-    return m_settings.value(kProjectDir).toString();
+    return value(kProjectDir).toString();
 }
 
-void DefectDlgSettings::setProjectDir(const QString& dir)
+bool DefectDlgSettings::setProjectDir(const QString& dir)
 {
-    m_settings.setValue(kProjectDir, dir);
+    return setValue(kProjectDir, dir);
 }
 
 QString DefectDlgSettings::openPicDir() const
 {
-    return m_settings.value(kOpenPicDir).toString();
+    return value(kOpenPicDir).toString();
 }
 
-void DefectDlgSettings::setOpenPicDir(const QString& dir)
+bool DefectDlgSettings::setOpenPicDir(const QString& dir)
 {
-    m_settings.setValue(kOpenPicDir, dir);
+    return setValue(kOpenPicDir, dir);
 }
 
 QString DefectDlgSettings::savePicDir() const
 {
-    return m_settings.value(kSavePicDir).toString();
+    return value(kSavePicDir).toString();
 }
 
-void DefectDlgSettings::setSavePicDir(const QString& dir)
+bool DefectDlgSettings::setSavePicDir(const QString& dir)
 {
-    m_settings.setValue(kSavePicDir, dir);
+    return setValue(kSavePicDir, dir);
 }
 
 QStringList DefectDlgSettings::recentFileList() const
 {
-    return m_settings.value(kRecentFileList).toStringList();
+    return value(kRecentFileList).toStringList();
 }
 
-void DefectDlgSettings::setRecentFileList(const QStringList& files)
+bool DefectDlgSettings::setRecentFileList(const QStringList& files)
 {
-    m_settings.setValue(kRecentFileList, files);
+    return setValue(kRecentFileList, files);
 }
 
 QStringList DefectDlgSettings::recentProjectList() const
 {
-    return m_settings.value(kRecentProjectList).toStringList();
+    return value(kRecentProjectList).toStringList();
 }
 
-void DefectDlgSettings::setRecentProjectList(const QStringList& projects)
+bool DefectDlgSettings::setRecentProjectList(const QStringList& projects)
 {
-    m_settings.setValue(kRecentProjectList, projects);
+    return setValue(kRecentProjectList, projects);
 }
 
 int DefectDlgSettings::saveDepth() const
 {
-    return m_settings.value(kSaveDepth).toInt();
+    return value(kSaveDepth).toInt();
 }
 
-void DefectDlgSettings::setSaveDepth(int depth)
+bool DefectDlgSettings::setSaveDepth(int depth)
 {
-    m_settings.setValue(kSaveDepth, depth);
+    return setValue(kSaveDepth, depth);
 }

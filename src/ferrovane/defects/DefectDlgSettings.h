@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // Folders and lists of the defect judging dialog kept across runs in the
 // user's settings store (organisation "QJ", application "KVTPLOD"). Values
-// are written at once; a missing value reads as empty or 0.
+// are written at once, each replacing the file whole (false, logged, when it
+// could not be: the file keeps what it held); a missing value reads as empty
+// or 0.
 class DefectDlgSettings
 {
 public:
@@ -17,21 +19,24 @@ public:
     DefectDlgSettings();
 
     QString projectDir() const;
-    void setProjectDir(const QString& dir);
+    bool setProjectDir(const QString& dir);
     QString openPicDir() const;
-    void setOpenPicDir(const QString& dir);
+    bool setOpenPicDir(const QString& dir);
     QString savePicDir() const;
-    void setSavePicDir(const QString& dir);
+    bool setSavePicDir(const QString& dir);
     QStringList recentFileList() const;
-    void setRecentFileList(const QStringList& files);
+    bool setRecentFileList(const QStringList& files);
     QStringList recentProjectList() const;
-    void setRecentProjectList(const QStringList& projects);
+    bool setRecentProjectList(const QStringList& projects);
     int saveDepth() const;
-    void setSaveDepth(int depth);
+    bool setSaveDepth(int depth);
 
     // Where the store keeps its values.
-    QString fileName() const { return m_settings.fileName(); }
+    QString fileName() const { return m_strPath; }
 
 private:
-    QSettings m_settings;
+    QVariant value(const QString& key) const;
+    bool setValue(const QString& key, const QVariant& value);
+
+    QString m_strPath;
 };

@@ -1,6 +1,7 @@
 #include "defects/GraphicsView.h"
 
 #include "defects/DrawMode.h"
+#include "video/PictureFile.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -22,7 +23,8 @@ bool GraphicsView::SavePicture(const QString& path, const QRect& rect)
     const int left = viewWidth / 2 - width / 2;
     const int top = viewHeight / 2 - height / 2;
     const QPixmap picture = grab(QRect(QPoint(left, top), QPoint(left + width, top + height)));
-    if (!picture.save(path)) {
+    // Whole or not at all: a full disk leaves no part of it in the folder.
+    if (!PictureFile::Save(picture.toImage(), path)) {
         qWarning() << "could not save the marked picture" << path;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "MaintenancePassword.h"
 
 #include "system/AppPaths.h"
+#include "system/IniFileWriter.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -54,16 +55,14 @@ MaintenancePassword MaintenancePassword::FromPassword(const QString& password, c
 
 bool MaintenancePassword::Save(const QString& path) const
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(kSaltKey, QString::fromLatin1(m_salt.toHex()));
-    settings.setValue(kDigestKey, QString::fromLatin1(m_digest.toHex()));
-    settings.setValue(kIterationsKey, m_iterations);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    const bool written = IniFileWriter::write(path, [this](QSettings& settings) {
+        settings.setValue(kSaltKey, QString::fromLatin1(m_salt.toHex()));
+        settings.setValue(kDigestKey, QString::fromLatin1(m_digest.toHex()));
+        settings.setValue(kIterationsKey, m_iterations);
+    });
+    if (!written)
         qWarning() << "cannot write the maintenance password entry of" << path;
-        return false;
-    }
-    return true;
+    return written;
 }
 
 bool MaintenancePassword::Matches(const QString& typed) const

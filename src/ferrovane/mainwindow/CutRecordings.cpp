@@ -31,7 +31,7 @@ QVector<RecordingRepair::Result> CutRecordings::RepairAll(const Progress& progre
             read = [&](qint64 bytesRead, qint64 bytesTotal) {
                 progress(path, place, count, int(bytesRead * 100 / qMax<qint64>(1, bytesTotal)));
             };
-        const RecordingRepair::Result result = RecordingRepair::Repair(path, read);
+        RecordingRepair::Result result = RecordingRepair::Repair(path, read);
         if (result.outcome == RecordingRepair::Outcome::Repaired) {
             qWarning().noquote() << "The cut-off recording" << path << "is rebuilt:" << result.frames << "frames,"
                                  << result.seconds << "s," << result.leftOut << "packets left out";
@@ -42,9 +42,10 @@ QVector<RecordingRepair::Result> CutRecordings::RepairAll(const Progress& progre
                          .arg(result.leftOut));
             // The killed program never ended its track: the title runs on
             // for hours and the last seconds past the rebuilt video.
+            // One that cannot be rewritten stays as it was, and is said.
             const QString track = CFileSSA::TrackOf(path);
-            if (QFile::exists(track))
-                CFileSSA::EndAt(track, qRound64(result.seconds * 1000));
+            if (QFile::exists(track) && !CFileSSA::EndAt(track, qRound64(result.seconds * 1000), &result.error))
+                WriteLog(QStringLiteral("SubtitleWriteFailed,%1,%2").arg(track, result.error));
         } else {
             qWarning().noquote() << "The cut-off recording" << path << "is not repaired:" << result.error;
             WriteLog(QStringLiteral("RecordingNotRepaired,%1,%2").arg(path, result.error));
@@ -69,6 +70,9 @@ QString CutRecordings::Notice(const QVector<RecordingRepair::Result>& results)
         case RecordingRepair::Outcome::Repaired:
             paragraphs << tr("录像%1未正常结束(程序中断或断电),已重建索引:保留视频%2秒(%3帧)")
                               .arg(name, QString::number(result.seconds, 'f', 1), QString::number(result.frames));
+            if (!result.error.isEmpty())
+                paragraphs.last() += tr("。字幕文件%1无法截至录像结尾(%2),保持原样")
+                                         .arg(QDir::toNativeSeparators(CFileSSA::TrackOf(result.path)), result.error);
             break;
         case RecordingRepair::Outcome::Refused:
             paragraphs << tr("录像%1未正常结束,无法修复:%2。原文件未改动").arg(name, result.error);

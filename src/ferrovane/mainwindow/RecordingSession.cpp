@@ -45,6 +45,7 @@ RecordingSession::RecordingSession(QPushButton* recordButton, CVideoView* mainVi
     connect(camera, &VideoCtrl_HIK::RecordingWriteFailed, this, &RecordingSession::WriteFailed);
     connect(camera, &VideoCtrl_HIK::RecordingFinished, this, &RecordingSession::LogCounts);
     connect(&CModelDoc::Instance()->m_SubtitleFile, &CFileSSA::WriteFailed, this, &RecordingSession::TrackWriteFailed);
+    connect(CModelDoc::Instance(), &CModelDoc::SubtitleTrackNotEnded, this, &RecordingSession::TrackEndFailed);
 }
 
 bool RecordingSession::IsRecording() const
@@ -178,6 +179,14 @@ void RecordingSession::TrackWriteFailed(const QString& path, const QString& erro
     const QString message = tr("字幕文件写入失败(磁盘已满?)");
     if (IsRecording())
         ShowWarning(message);
+    TellFailedWrite(message, path, error);
+}
+
+void RecordingSession::TrackEndFailed(const QString& path, const QString& error)
+{
+    WriteLog(QStringLiteral("SubtitleWriteFailed,") + error);
+    const QString message = tr("字幕文件写入失败(磁盘已满?),字幕未截至录像结尾,保持原样");
+    ShowWarning(message);
     TellFailedWrite(message, path, error);
 }
 

@@ -57,6 +57,9 @@ private:
     // The subtitle track's first write that failed, said as the video's is;
     // the recording goes on.
     void TrackWriteFailed(const QString& path, const QString& error);
+    // The track of a recording just finished, not ended at its video's end:
+    // said on the main panel as well, the recording being over.
+    void TrackEndFailed(const QString& path, const QString& error);
     // A failed write on the main panel while recording, until the next
     // start or drop, and in a message naming the file and the reason.
     void ShowWarning(const QString& message);

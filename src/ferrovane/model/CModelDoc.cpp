@@ -64,7 +64,9 @@ void CModelDoc::EndSubtitleTrack(const QString& videoPath, qint64 lengthMs)
     // is left as it is.
     if (!QFile::exists(track) || (m_SubtitleFile.isOpen() && m_SubtitleFile.fileName() == track))
         return;
-    CFileSSA::EndAt(track, lengthMs);
+    QString error;
+    if (!CFileSSA::EndAt(track, lengthMs, &error))
+        emit SubtitleTrackNotEnded(track, error);
 }
 
 CModelDoc::~CModelDoc()

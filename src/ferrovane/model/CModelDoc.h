@@ -187,6 +187,11 @@ public:
     CModelReport m_ModelReport;
     CGamePad m_GamePad;
 
+signals:
+    // The track of a finished recording could not be ended at the video's
+    // end (a full disk); it stays as it was.
+    void SubtitleTrackNotEnded(const QString& path, const QString& error);
+
 private:
     void SetProjectDefaults();
     // Ends the subtitle track of the recording at `videoPath`, whose file is

@@ -2,12 +2,12 @@
 
 #include "helpers/FileEnding.h"
 #include "system/AppPaths.h"
+#include "system/AtomicFile.h"
 #include "system/BoundedXml.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 QString DefectRecoveryFile::PathFor(const QString& strInspectionPath)
@@ -70,7 +70,7 @@ bool DefectRecoveryFile::Read(const QString& strPath, QVector<CDefectItem>& defe
 bool DefectRecoveryFile::Write(const QString& strPath, const QString& strInspectionPath,
                                const QVector<CDefectItem>& defects)
 {
-    QSaveFile file(strPath);
+    AtomicFile file(strPath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "The recovery file cannot be made:" << strPath << file.errorString();
         return false;

@@ -2,9 +2,9 @@
 
 #include "records/XmlHelper.h"
 #include "settings/SettingsFileReader.h"
+#include "system/AtomicFile.h"
 
 #include <QDebug>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -35,7 +35,7 @@ bool XmlSettingsFile::Write(const QString& path, const QDomElement& root)
 {
     if (!SettingsFileReader::MayReplace(path))
         return false;
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "settings file: cannot write" << path << file.errorString();
         return false;

@@ -1,10 +1,10 @@
 #include "CFileSSA.h"
 
 #include "helpers/FileEnding.h"
+#include "system/AtomicFile.h"
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTime>
 
@@ -152,11 +152,13 @@ QString CFileSSA::TrackOf(const QString& videoPath)
     return ReplaceFileEnding(videoPath, QStringLiteral(".mp4"), QStringLiteral(".ssa-log"));
 }
 
-bool CFileSSA::EndAt(const QString& path, qint64 lengthMs)
+bool CFileSSA::EndAt(const QString& path, qint64 lengthMs, QString* error)
 {
     QFile track(path);
     if (!track.open(QIODevice::ReadOnly)) {
         qWarning() << "Cannot read the subtitle track" << path << track.errorString();
+        if (error)
+            *error = track.errorString();
         return false;
     }
     // Every line keeps its CR; only the end times change.
@@ -173,11 +175,5 @@ bool CFileSSA::EndAt(const QString& path, qint64 lengthMs)
     }
     if (ended == lines)
         return true;
-    QSaveFile rewritten(path);
-    const QByteArray bytes = ended.join(QLatin1Char('\n')).toUtf8();
-    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(bytes) != bytes.size() || !rewritten.commit()) {
-        qWarning() << "Cannot end the subtitle track" << path << "at the video's end:" << rewritten.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::save(path, ended.join(QLatin1Char('\n')).toUtf8(), error);
 }

@@ -48,8 +48,9 @@ public:
     // video, the video's length: the seconds are counted from the record
     // button's ticks and the last ones, with the title and free text, would
     // run on past the last frame. Lines that start after it go. False,
-    // logged, when the track cannot be read or rewritten.
-    static bool EndAt(const QString& path, qint64 lengthMs);
+    // logged, when the track cannot be read or rewritten; the track then
+    // stays as it was and `error`, when given, says why.
+    static bool EndAt(const QString& path, qint64 lengthMs, QString* error = nullptr);
     // The track beside the recording at `videoPath`.
     static QString TrackOf(const QString& videoPath);
 

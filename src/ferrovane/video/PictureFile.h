@@ -13,4 +13,6 @@ public:
     // the path decides nothing. False, logged with the path, when the
     // picture could not be written.
     static bool Save(const QImage& picture, const QString& path, const char* format);
+    // The same, in the format the path's ending names ("png", "jpg").
+    static bool Save(const QImage& picture, const QString& path);
 };

@@ -51,6 +51,8 @@ public:
         // there is no room.
         qint64 bytesNeeded = 0;
         qint64 bytesFree = 0;
+        // Why it failed; for a repaired recording, why its subtitle track
+        // could not be ended with it (empty when it was).
         QString error;
     };
     // Told how many of the recording's bytes were read so far, each time

@@ -1,6 +1,7 @@
 #include "VideoCtrl.h"
 
 #include "CVideoConnectThread.h"
+#include "PictureFile.h"
 #include "camera/CameraUrl.h"
 #include "camera/SimulatedPtz.h"
 #include "camera/Yv12Converter.h"
@@ -204,7 +205,7 @@ bool VideoCtrl::CatchPic(const QString& path)
     Yv12Converter converter;
     const QImage image =
         converter.Convert(reinterpret_cast<const uchar*>(picture->constData()), width, height, QSize(width, height));
-    if (image.isNull() || !image.save(path)) {
+    if (image.isNull() || !PictureFile::Save(image, path)) {
         qWarning() << "Cannot save the auxiliary camera's picture to" << path;
         return false;
     }

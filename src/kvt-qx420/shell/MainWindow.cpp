@@ -16,11 +16,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
-enum MessageIcon { IconInformation = 0, IconProgram = 4 };
+enum MessageIcon { IconInformation = 0, IconError = 2, IconProgram = 4 };
 enum MessageButtons { ButtonOk = 0, ButtonOkCancel = 1 };
 
 CKVT_QX420Setting* Settings()
@@ -256,8 +257,14 @@ bool MainWindow::SubmitPages()
 void MainWindow::ReleaseRun()
 {
     CKVT_QX420DataBase::getInstance()->closeDatabase();
-    if (!Settings()->saveXml())
+    QString strError;
+    if (!Settings()->saveXml(&strError)) {
         qWarning() << "the user settings are lost: cannot save" << Settings()->getSettingsPath();
+        MyMessageBox::ShowMessage(this, tr("Error"),
+                                  tr("The user settings could not be saved to %1: %2")
+                                      .arg(QDir::toNativeSeparators(Settings()->getSettingsPath()), strError),
+                                  IconError, ButtonOk, true);
+    }
     QFileManager::DeleteDirectory(QFileManager::getInstance()->GetTempPath());
     QFileManager::DeleteFile(Settings()->getMapResourceDir() + QStringLiteral("/MapData.xml"));
 }

@@ -1,6 +1,7 @@
 #include "CameraSettings.h"
 
 #include "system/AppPaths.h"
+#include "system/IniFileWriter.h"
 
 #include <QDebug>
 #include <QFile>
@@ -52,16 +53,14 @@ bool CameraSettings::Save(const QString& camera, const CameraSettings& settings)
             return false;
         }
     }
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(camera);
-    file.setValue(QLatin1String(kUser), settings.user);
-    file.setValue(QLatin1String(kPassword), settings.password);
-    file.setValue(QLatin1String(kUrl), settings.urlTemplate);
-    file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError) {
+    const bool written = IniFileWriter::write(path, [&camera, &settings](QSettings& file) {
+        file.beginGroup(camera);
+        file.setValue(QLatin1String(kUser), settings.user);
+        file.setValue(QLatin1String(kPassword), settings.password);
+        file.setValue(QLatin1String(kUrl), settings.urlTemplate);
+        file.endGroup();
+    });
+    if (!written)
         qWarning() << "Cannot write the camera settings" << path;
-        return false;
-    }
-    return true;
+    return written;
 }

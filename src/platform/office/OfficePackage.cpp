@@ -1,13 +1,13 @@
 #include "OfficePackage.h"
 
 #include "ZipDeviceIo.h"
+#include "system/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <unzip.h>
@@ -203,7 +203,7 @@ bool OfficePackage::read(const QString& path)
 
 bool OfficePackage::write(const QString& path) const
 {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Package" << path << "cannot be written:" << file.errorString();
         return false;
@@ -232,7 +232,7 @@ bool OfficePackage::write(const QString& path) const
     if (zipClose(zip, nullptr) != ZIP_OK)
         ok = false;
     if (!ok) {
-        qWarning() << "Package" << path << "could not be written completely";
+        qWarning() << "Package" << path << "could not be written completely:" << file.errorString();
         file.cancelWriting();
         return false;
     }

@@ -1,11 +1,11 @@
 #include "WorkbookWriter.h"
 
 #include "ScopedCNumericLocale.h"
+#include "system/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -209,11 +209,9 @@ bool WorkbookWriter::write(const QList<WorksheetModel>& sheets, const QString& p
             return false;
     }
     QFile source(built);
-    QSaveFile file(path);
-    if (!source.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly) ||
-        file.write(source.readAll()) != source.size() || !file.commit()) {
-        qWarning() << "Workbook" << path << "cannot be written:" << file.errorString();
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning() << "Workbook" << path << "cannot be written:" << source.errorString();
         return false;
     }
-    return true;
+    return AtomicFile::save(path, source.readAll());
 }

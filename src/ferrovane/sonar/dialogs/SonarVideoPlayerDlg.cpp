@@ -6,6 +6,7 @@
 #include "sonar/model/CSonarModelDoc.h"
 #include "sonar/dialogs/SonarTip.h"
 #include "ui_SonarVideoPlayerDlg.h"
+#include "video/PictureFile.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -566,6 +567,6 @@ void SonarVideoPlayerDlg::on_CatchPicBtn_clicked()
     const QString fileName = ChooseSaveName(m_pDoc->GetCatchPicName());
     if (fileName.isEmpty())
         return;
-    if (!ui->SonarVideoView->GrabImage().save(fileName))
+    if (!PictureFile::Save(ui->SonarVideoView->GrabImage().toImage(), fileName))
         qDebug() << "sonar picture not saved:" << fileName;
 }
