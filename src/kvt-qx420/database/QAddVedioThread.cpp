@@ -180,11 +180,12 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
 {
     // A record that could not be read left defaults in its place, which
     // would be stored as the section's and its defects' data.
+    // The log names the side-car the user gave, not the copy read; the
+    // failure is logged with the video's.
     QString strFailure;
-    if (!InspectionFileReading::Read(*m_pFile, strInspectionPath, strFailure)) {
-        qWarning().noquote() << "the inspection file beside the video cannot be read:" << strSideCar << strFailure;
+    if (!InspectionFileReading::Read(*m_pFile, strInspectionPath, strFailure, InspectionFileReading::Reader(),
+                                     strSideCar))
         return Fail(tr("its inspection file cannot be read: %1").arg(strFailure));
-    }
     // The pictures and the mark the read writes into the cache are the
     // video's as much as its copy: a cache that did not take them all would
     // keep half the video.
