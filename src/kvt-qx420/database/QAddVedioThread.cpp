@@ -2,6 +2,7 @@
 
 #include "database/CFileBMW.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "database/UnfinishedImport.h"
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
@@ -84,6 +85,12 @@ QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString&
 
 void QAddVedioThread::run()
 {
+    // What an earlier import cut short left half copied goes before this
+    // one adds to the project; the folders of stored videos stay.
+    QSet<QString> storedKeys;
+    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(m_strProHash))
+        storedKeys.insert(video.value(4).toString());
+    UnfinishedImport::RemoveLeftovers(QFileManager::getInstance()->GetCacheSubPath(m_strProHash), storedKeys);
     for (const QString& strPath : qAsConst(m_lstFiles)) {
         if (m_bStop)
             break;
@@ -112,6 +119,7 @@ void QAddVedioThread::NoteFailure()
     qWarning() << "the video could not be imported:" << m_strVedioPath << m_strFailure;
     if (m_pFile)
         m_pFile->CloseFile();
+    m_unfinished.Finish();
     // Nothing of a failed video stays in the cache.
     if (!m_strVedioHash.isEmpty())
         QFileManager::getInstance()->DeleteCacheSubFolder(m_strProHash, m_strVedioHash);
@@ -127,7 +135,9 @@ bool QAddVedioThread::doAddVedio()
         return Fail(tr("the file does not exist"));
     m_strVedioHash = m_strProHash + GenerateRandomString(kVideoKeyExtra);
     const QString strFolder = QFileManager::getInstance()->GetCacheFolder(m_strProHash, m_strVedioHash);
-    if (strFolder.isEmpty())
+    // The folder is marked as in the making until the video is stored, so
+    // that what a killed import leaves is known for its own.
+    if (strFolder.isEmpty() || !m_unfinished.Mark(strFolder))
         return Fail(tr("its folder could not be made in the cache"));
     const QString strInspectionSideCar = FindSideCar(m_strVedioPath, QStringLiteral(".hqv"));
     if (!HasRoomFor(strFolder, strInspectionSideCar))
@@ -216,6 +226,7 @@ bool QAddVedioThread::FinishVideo()
     if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
                                                                 m_pFile->m_listDefects))
         return Fail(tr("its row could not be stored in the project database"));
+    m_unfinished.Finish();
     emit signal_addOneVideo(row);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/QVedioInfo.h"
+#include "database/UnfinishedImport.h"
 
 #include <QList>
 #include <QMutex>
@@ -21,7 +22,8 @@ class CFileHQV;
 // the stored row is handed out by signal_addOneVideo, for the page to show.
 // A video whose copy, inspection file, defect pictures or row cannot be
 // written (a cache without room for them) fails whole: its folder goes, no
-// row stays and the reason is kept for the end of the run.
+// row stays and the reason is kept for the end of the run. A folder an
+// import killed part way left goes at the start of the next run.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -88,6 +90,8 @@ private:
     int m_nUnwrittenPictures = 0;
     // Why the current video failed.
     QString m_strFailure;
+    // The current video's folder while it is in the making.
+    UnfinishedImport m_unfinished;
     mutable QMutex m_resultLock;
     QList<QPair<QString, QString>> m_lstFailed;
     QList<QPair<QString, int>> m_lstUnwrittenPictures;
