@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStorageInfo>
@@ -70,6 +71,22 @@ QList<QPair<QString, int>> QAddVedioThread::GetUnwrittenPictures() const
     return m_lstUnwrittenPictures;
 }
 
+void QAddVedioThread::RemoveCutShortImports(const QString& strProHash)
+{
+    QSet<QString> storedKeys;
+    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(strProHash))
+        storedKeys.insert(video.value(4).toString());
+    UnfinishedImport::RemoveLeftovers(QFileManager::getInstance()->GetCacheSubPath(strProHash), storedKeys);
+}
+
+void QAddVedioThread::RemoveAllCutShortImports()
+{
+    // The project folders; the cache's own folders hold no video folder.
+    const QString strRoot = QFileManager::getInstance()->GetCacheRoot();
+    for (const QString& strFolder : QDir(strRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        RemoveCutShortImports(strFolder);
+}
+
 QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString& strSuffix)
 {
     const QFileInfo video(strVideoPath);
@@ -86,11 +103,8 @@ QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString&
 void QAddVedioThread::run()
 {
     // What an earlier import cut short left half copied goes before this
-    // one adds to the project; the folders of stored videos stay.
-    QSet<QString> storedKeys;
-    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(m_strProHash))
-        storedKeys.insert(video.value(4).toString());
-    UnfinishedImport::RemoveLeftovers(QFileManager::getInstance()->GetCacheSubPath(m_strProHash), storedKeys);
+    // one adds to the project.
+    RemoveCutShortImports(m_strProHash);
     for (const QString& strPath : qAsConst(m_lstFiles)) {
         if (m_bStop)
             break;
