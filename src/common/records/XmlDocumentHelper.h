@@ -3,7 +3,6 @@
 #include "records/XmlHelper.h"
 #include "system/BoundedXml.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>

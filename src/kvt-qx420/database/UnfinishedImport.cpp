@@ -72,9 +72,8 @@ void UnfinishedImport::Finish()
     Release();
 }
 
-int UnfinishedImport::RemoveLeftovers(const QString& strProjectFolder, const QSet<QString>& storedKeys)
+void UnfinishedImport::RemoveLeftovers(const QString& strProjectFolder, const QSet<QString>& storedKeys)
 {
-    int nRemoved = 0;
     const QFileInfoList folders = QDir(strProjectFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : folders) {
         if (folder.isSymLink() || storedKeys.contains(folder.fileName()) ||
@@ -86,12 +85,9 @@ int UnfinishedImport::RemoveLeftovers(const QString& strProjectFolder, const QSe
             continue;
         const bool bRemoved = QFileManager::DeleteDirectory(folder.absoluteFilePath(), true);
         ::close(nHandle);
-        if (bRemoved) {
+        if (bRemoved)
             qInfo() << "removed what an import cut short left:" << folder.absoluteFilePath();
-            ++nRemoved;
-        } else {
+        else
             qWarning() << "cannot remove what an import cut short left:" << folder.absoluteFilePath();
-        }
     }
-    return nRemoved;
 }

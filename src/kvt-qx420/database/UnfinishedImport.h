@@ -29,9 +29,9 @@ public:
     void Finish();
 
     // Removes each folder directly inside strProjectFolder whose mark no
-    // process holds and whose name is none of the stored video keys; the
-    // number removed.
-    static int RemoveLeftovers(const QString& strProjectFolder, const QSet<QString>& storedKeys);
+    // process holds and whose name is none of the stored video keys; each
+    // is logged.
+    static void RemoveLeftovers(const QString& strProjectFolder, const QSet<QString>& storedKeys);
 
 private:
     static QString MarkPath(const QString& strFolder);
