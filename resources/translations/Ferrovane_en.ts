@@ -1058,6 +1058,13 @@ Reset</translation>
     </message>
 </context>
 <context>
+    <name>InspectionFileReading</name>
+    <message>
+        <source>and %1 more records refused</source>
+        <translation>and %1 more records refused</translation>
+    </message>
+</context>
+<context>
     <name>MotorConfigDlg</name>
     <message>
         <source>实时获取的AD值</source>

@@ -590,6 +590,13 @@ index MI</translation>
     </message>
 </context>
 <context>
+    <name>InspectionFileReading</name>
+    <message>
+        <source>and %1 more records refused</source>
+        <translation>and %1 more records refused</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>

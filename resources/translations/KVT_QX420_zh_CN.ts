@@ -590,6 +590,13 @@ MI</translation>
     </message>
 </context>
 <context>
+    <name>InspectionFileReading</name>
+    <message>
+        <source>and %1 more records refused</source>
+        <translation>另有%1条记录被拒绝</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>topToolBar</source>

@@ -298,7 +298,7 @@ TEST_F(ProjectDataBase, VideoQueriesOfAProject)
     Sqlite3("UPDATE DefectInfo SET ImagePath = 'p' || TimeIndex;");
     const QList<QVariantList> pictures = db->GetDefectKeys(kProject);
     ASSERT_EQ(pictures.size(), 3);
-    EXPECT_EQ(pictures[0], QVariantList({"Road", "A~B", "T", "p10", 10}));
+    EXPECT_EQ(pictures[0], QVariantList({"Road", "A~B", "T", "p10", 10, kVideoA}));
     EXPECT_EQ(pictures[2].value(3), "p30");
     EXPECT_TRUE(db->GetVideoKeys("NOPROJECT0").isEmpty());
 }

@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A section whose inspection file in the cache cannot be read, or holds a
 // record that cannot be read, is left out as the report leaves it out: no
 // evaluation row scored from what is left of it, no interpretation rows, no
-// video, and the closing list names it once, by its road, pipe number and
+// video, no pictures, and the closing list names it once, by its road, pipe number and
 // video, then its file and why.
 struct UnreadableSectionCase
 {
@@ -376,6 +376,10 @@ TEST_P(UnreadableSection, IsLeftOutOfEveryPartAndNamedOnce)
     EXPECT_TRUE(sheets.at(2).value(3, 0).isValid());
     EXPECT_FALSE(sheets.at(2).value(4, 0).isValid());
     EXPECT_EQ(ExportedFiles().filter("/video/"), QStringList("Proj/Road A/" + type + "/video/W1~W2_1.mp4"));
+    // The pictures of the defects by time: one's at 3 s, two's at 3 s, one's
+    // at 12 s, two's at 12 s; two's stay behind with its rows.
+    const QString images = "Proj/Road A/" + type + "/image/";
+    EXPECT_EQ(ExportedFiles().filter("/image/"), QStringList({images + "W1~W2_1.png", images + "W1~W2_3.png"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

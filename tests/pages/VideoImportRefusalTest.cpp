@@ -76,8 +76,11 @@ TEST_P(VideoImportRefusal, AVideoWhoseInspectionFileHoldsAnUnreadableRecordIsRef
     EXPECT_TRUE(failed.first().second.contains(GetParam().said)) << failed.first().second.toStdString();
     EXPECT_EQ(QDir(CacheFolder(ProjectKey(1))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList {rows.first().HashCode});
-    const QStringList refusals = log.messages().filter(m_sources.Path("spoilt.hqv")).filter(GetParam().said);
+    // The log names the side-car the user gave, not the copy the import
+    // read in the cache.
+    const QStringList refusals = log.messages().filter(m_sources.Path("spoilt.hqv")).filter("refused");
     EXPECT_EQ(refusals.size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(log.messages().filter(CacheFolder(ProjectKey(1))).filter("refused"), QStringList());
     EXPECT_EQ(Count(QString("select count(*) from DefectInfo where VedioHashCode <> '%1'").arg(rows.first().HashCode)),
               0);
 }
@@ -86,6 +89,42 @@ INSTANTIATE_TEST_SUITE_P(SpoiltRecords, VideoImportRefusal, testing::ValuesIn(kS
                          [](const testing::TestParamInfo<SpoiltSideCar>& info) {
                              return std::string(info.param.name);
                          });
+
+// A side-car of many broken rows is refused with its first refusals and the
+// count of the others, in a message a box shows at once and in one log line
+// that names the side-car; every row is still read.
+TEST_F(VideoImportRefusal, AnInspectionFileOfManyBrokenRowsIsToldByItsFirstRefusalsAndHowManyMore)
+{
+    constexpr int kBrokenRows = 5000;
+    ASSERT_TRUE(m_sources.InspectionSideCar("broken.hqv"));
+    ASSERT_TRUE(InspectionFixtures::Exec(
+        m_sources.Path("broken.hqv"),
+        QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
+                "RobotTrackLog (nTimeIndex, strCurTime, strRobotState) SELECT 100000 + i, '', '<Other/>' FROM n")
+            .arg(kBrokenRows)));
+    const QString broken = m_sources.Video("broken.mp4");
+    CFileHQV file;
+    QAddVedioThread thread;
+    LogCapture log;
+
+    const QList<QVedioInfo> rows = VideoSources::Import(thread, &file, {broken}, ProjectKey(1));
+
+    EXPECT_TRUE(rows.isEmpty());
+    const QList<QPair<QString, QString>> failed = thread.GetFailedFiles();
+    ASSERT_EQ(failed.size(), 1);
+    const QString refusal("strRobotState of RobotTrackLog row %1 refused: its root element is <Other>");
+    EXPECT_EQ(failed.first().second, "its inspection file cannot be read: " + refusal.arg(100001) + "; " +
+                                         refusal.arg(100002) + "; " + refusal.arg(100003) + "; and " +
+                                         QString::number(kBrokenRows - 3) + " more records refused");
+    EXPECT_EQ(file.RefusedRecords().size(), kBrokenRows);
+    const QStringList named = log.messages().filter(m_sources.Path("broken.hqv"));
+    ASSERT_EQ(named.size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(named.first().contains(QString("and %1 more records refused").arg(kBrokenRows - 1)))
+        << named.first().toStdString();
+    EXPECT_EQ(log.messages().filter(CacheFolder(ProjectKey(1))).filter("refused"), QStringList());
+    // A record is no settings file.
+    EXPECT_EQ(log.messages().filter("no tag"), QStringList());
+}
 
 // Writers of earlier versions stored a well number as it was typed, control
 // characters and all. The video is imported with the well number less the

@@ -6,15 +6,18 @@
 #include "database/CFileBMW.h"
 #include "database/CKVT_QX420DataBase.h"
 #include "database/QAddVedioThread.h"
+#include "database/UnfinishedImport.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
 #include "records/RegionSoilCategories.h"
 #include "settings/SettingsFileReader.h"
+#include "system/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -342,6 +345,45 @@ TEST_F(VideoImport, AnImportKilledPartWayLeavesEveryStoredVideoWhole)
     expectWhole();
     CKVT_QX420DataBase::releaseInstance();
     expectWhole();
+
+    // The video it worked on was left half copied in its folder of the
+    // program's cache; the next import takes that away and leaves every
+    // stored video's folder.
+    QProcess later;
+    later.start(QCoreApplication::applicationDirPath() + "/import_child",
+                {ProjectKey(1), m_sources.Video("later.mp4")});
+    ASSERT_TRUE(later.waitForFinished(TestTime::scaled(60000)));
+    ASSERT_TRUE(later.readAllStandardOutput().startsWith("stored ")) << later.readAllStandardError().toStdString();
+    QStringList stored;
+    QSqlQuery keys(CKVT_QX420DataBase::getInstance()->GetDatabase());
+    ASSERT_TRUE(keys.exec("select HashCode from VedioCount"));
+    while (keys.next())
+        stored << keys.value(0).toString();
+    stored.sort();
+    // The children's cache root, of their language, in their program folder.
+    const QStringList roots = QDir(AppPaths::programDir()).entryList({"KVT_QX420_Cache*"}, QDir::Dirs);
+    ASSERT_EQ(roots.size(), 1);
+    QStringList folders = QDir(AppPaths::programDir() + "/" + roots.first() + "/" + ProjectKey(1))
+                              .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.sort();
+    EXPECT_EQ(folders, stored);
+}
+
+// A folder an import still works on is no leftover, however long its copy
+// takes: a second import of the project leaves it.
+TEST_F(VideoImport, AFolderAnImportWorksOnStays)
+{
+    const QString folder = QFileManager::getInstance()->GetCacheFolder(ProjectKey(1), ProjectKey(1) + "BUSY1");
+    UnfinishedImport working;
+    ASSERT_TRUE(working.Mark(folder));
+    CFileHQV file;
+    QAddVedioThread thread;
+
+    const QList<QVedioInfo> rows = VideoSources::Import(thread, &file, {m_sources.Video("other.mp4")}, ProjectKey(1));
+
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    working.Finish();
 }
 
 } // namespace

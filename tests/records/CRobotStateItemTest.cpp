@@ -155,7 +155,9 @@ TEST(CRobotStateItem, UnreadableTextsAreRefusedAndChangeNothing)
         CRobotStateItem item = sampleWithEveryValue();
         LogCapture log;
         EXPECT_FALSE(item.fromXMLString(text)) << qPrintable(text);
-        EXPECT_TRUE(log.contains(QStringLiteral("no tag KVT_CONFIG"))) << qPrintable(log.messages().join('|'));
+        // The file that holds the record names it; a record is no settings
+        // file and says nothing of a settings root.
+        EXPECT_TRUE(log.messages().isEmpty()) << qPrintable(log.messages().join('|'));
         EXPECT_EQ(item.toXMLString(), sampleWithEveryValue().toXMLString());
     }
 }

@@ -97,7 +97,7 @@ TEST(DefectParam, ReadingResetsToANewRecordFirst)
             defect.m_strOrgImgPath = QStringLiteral("kept.png");
             LogCapture log;
             EXPECT_EQ(defect.fromXMLString(QString::fromUtf8(c.text)), c.result) << c.name;
-            EXPECT_EQ(log.contains(QStringLiteral("no tag KVT_CONFIG")), !c.result) << c.name;
+            EXPECT_FALSE(log.contains(QStringLiteral("no tag KVT_CONFIG"))) << c.name;
             EXPECT_EQ(log.contains(QStringLiteral("no tag DefectParam")), c.logsNoRecord) << c.name;
             EXPECT_EQ(defect.DefectName, fresh.DefectName) << c.name;
             EXPECT_EQ(defect.DefectLevel, 0) << c.name;

@@ -256,7 +256,8 @@ TEST(Markings, AnotherRootIsRefusedAndKeepsTheMarks)
     for (const QString& text : {QStringLiteral("<DefectParam><Line/></DefectParam>"), QString()}) {
         LogCapture log;
         EXPECT_FALSE(defect.fromXMLString(text));
-        EXPECT_TRUE(log.contains(QStringLiteral("no tag KVT_CONFIG")));
+        // The file that holds the record names it.
+        EXPECT_TRUE(log.messages().isEmpty()) << qPrintable(log.messages().join('|'));
         EXPECT_EQ(defect.m_VectorGrapth.size(), 1);
     }
 }

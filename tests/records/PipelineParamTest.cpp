@@ -241,7 +241,8 @@ TEST(PipelineParam, WrongRootIsRefusedAndChangesNothing)
                                     QStringLiteral("not xml")}) {
             LogCapture log;
             EXPECT_FALSE(section.fromXMLString(text));
-            EXPECT_TRUE(log.contains(QStringLiteral("no tag KVT_CONFIG")));
+            // The file that holds the record names it.
+            EXPECT_TRUE(log.messages().isEmpty()) << qPrintable(log.messages().join('|'));
             EXPECT_EQ(section.strStartWellID, "kept");
         }
     }

@@ -149,6 +149,11 @@ TEST_P(ReportToolRefusalTest, TheRefusalIsNamedAndNothingFalseIsWritten)
         const QString strText = strSaid.contains("%1") ? strSaid.arg(m_files.Path(c.files.first())) : strSaid;
         EXPECT_TRUE(strErrors.contains(strText)) << strText.toStdString() << "\n" << strErrors.toStdString();
     }
+    // The files are named as the user gave them, never as the copies the
+    // tool reads.
+    const QString strGiven = QFileInfo(m_files.Path("five.hqv")).path() + "/";
+    for (const QString& strLine : strErrors.split('\n').filter(".hqv"))
+        EXPECT_TRUE(strLine.contains(strGiven)) << strLine.toStdString();
     const QStringList written = QDir(QFileInfo(strOutput).path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(written, c.nExitCode == 0 ? QStringList {"report.docx"} : QStringList());
 }

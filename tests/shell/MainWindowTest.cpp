@@ -4,6 +4,7 @@
 #include "SmallFileSystem.h"
 #include "TestTime.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "database/UnfinishedImport.h"
 #include "helpers/QFileManager.h"
 #include "pages/QPageChild.h"
 #include "settings/AppSetting.h"
@@ -20,10 +21,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -187,6 +191,38 @@ TEST_F(ReportWindow, OpensTheProjectPageFirst)
     EXPECT_EQ(window.GetTopToolBar()->GetCurrentAction(),
               window.GetTopToolBar()->GetAction(QTopToolBar::ActionProject));
     EXPECT_TRUE(window.GetTopToolBar()->GetAction(QTopToolBar::ActionProject)->isChecked());
+}
+
+// An import cut short leaves its video's folder marked and unstored; the
+// program removes it as it starts. A folder without the mark, and a stored
+// video's folder whose mark stayed (cut short after its row), stay.
+TEST_F(ReportWindow, StartRemovesTheFoldersAnImportCutShortLeft)
+{
+    QFileManager* files = QFileManager::getInstance();
+    const QString project = "KCUTSHORT1";
+    files->DeleteCacheFolder(project);
+    const QString cutShort = files->GetCacheFolder(project, project + "CUT01");
+    const QString storedKey = project + "ROW01";
+    const QString stored = files->GetCacheFolder(project, storedKey);
+    const QString unmarked = files->GetCacheFolder(project, project + "NOMRK");
+    for (const QString& folder : {cutShort, stored}) {
+        // Let go unfinished, as the kernel lets a killed import's mark go.
+        UnfinishedImport import;
+        ASSERT_TRUE(import.Mark(folder));
+    }
+    QSqlQuery insert(CKVT_QX420DataBase::getInstance()->GetDatabase());
+    ASSERT_TRUE(
+        insert.exec(QString("insert into VedioCount(RoadName, PipeNum, PipeType, VedioFileName, HashCode, ProHashCode) "
+                            "values('Road', 'W1~W2', 'T', 'v.mp4', '%1', '%2')")
+                        .arg(storedKey, project)))
+        << insert.lastError().text().toStdString();
+
+    Window();
+
+    EXPECT_FALSE(QFileInfo::exists(cutShort));
+    EXPECT_TRUE(QFileInfo(stored).isDir());
+    EXPECT_TRUE(QFileInfo(unmarked).isDir());
+    files->DeleteCacheFolder(project);
 }
 
 TEST_F(ReportWindow, ChoosingAPageAgainActivatesAndRefreshesIt)

@@ -94,7 +94,7 @@ bool writeReport(const ReportRun& run)
             const QString copy = copies.copyOf(file);
             if (copy.isEmpty())
                 std::fprintf(stderr, "cannot read %s: it cannot be copied\n", qPrintable(file));
-            else if (!model.InsertReportItem(copy))
+            else if (!model.InsertReportItem(copy, QString(), file))
                 std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(file), qPrintable(model.InsertFailure()));
         }
         // A report of no file would pass for the report of the files given.

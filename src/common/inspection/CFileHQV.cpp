@@ -121,6 +121,7 @@ bool CFileHQV::BindConnection(const QString& strPath)
     }
     m_pOpeningThread = QThread::currentThread();
     m_strFilePath = strPath;
+    m_strNameInLog = strPath;
     ForgetRefusals();
     m_leftOutCharacters.Reset();
     return true;
@@ -147,7 +148,7 @@ bool CFileHQV::IsUsable()
         m_strLastError = "the inspection file was opened by another thread";
     else
         return true;
-    qDebug() << m_strLastError << m_strFilePath;
+    qDebug() << m_strLastError << m_strNameInLog;
     return false;
 }
 
@@ -191,7 +192,7 @@ bool CFileHQV::ReadToEnd(const QSqlQuery& query, const QString& strTable, int nR
                          .arg(kDamagedFileText, strTable)
                          .arg(nRowsRead)
                          .arg(query.lastError().text());
-    qWarning().noquote() << m_strLastError << m_strFilePath;
+    qWarning().noquote() << m_strLastError << m_strNameInLog;
     return false;
 }
 
@@ -199,7 +200,7 @@ void CFileHQV::NoteRecordRead(bool bRead, const QString& strText, const QString&
                               int nTimeIndex)
 {
     if (bRead)
-        m_leftOutCharacters.NoteRead(strText, m_strFilePath);
+        m_leftOutCharacters.NoteRead(strText, m_strNameInLog);
     const QString strReason = bRead ? QString() : RecordTextRefusal(strText);
     if (strReason.isEmpty())
         return;
@@ -227,7 +228,7 @@ void CFileHQV::LogRefusals(bool bRead)
     const QString strReason =
         nUnlogged == 1 ? m_strFirstUnloggedReason
                        : QString("%1; and %2 more records refused").arg(m_strFirstUnloggedReason).arg(nUnlogged - 1);
-    const QString strMessage = LogRecordRefusal(m_strFirstUnloggedRecord, m_strFilePath, strReason);
+    const QString strMessage = LogRecordRefusal(m_strFirstUnloggedRecord, m_strNameInLog, strReason);
     m_nRefusalsLogged = m_listRefusedRecords.size();
     // A read that failed keeps its own error.
     if (bRead)

@@ -60,6 +60,9 @@ public:
     void setDatabasePath(const QString& strPath);
     // Closes the file and removes this object's connection.
     bool CloseFile();
+    // The name the log gives the open file: the one the user gave when the
+    // file opened is a copy of it. Its path again at each open.
+    void SetNameInLog(const QString& strName) { m_strNameInLog = strName; }
     // The name of this object's own connection.
     QString ConnectionName() const { return m_strConnection; }
     bool CreateTable();
@@ -198,6 +201,7 @@ public:
     float m_fMI = 0;
     QSqlDatabase m_db;
     QString m_strFilePath;
+    QString m_strNameInLog;
     QString m_strLastError;
     QString m_strAVIPath;
     QString m_strRecordDate;

@@ -24,8 +24,10 @@ QString Absence(const QString& strPath);
 
 // Opens the file at strPath into file on this thread, reads it and closes
 // it again; what was read stays in file. False, with strFailure saying why
-// as the user is told, when the file may not be used. A path without a file
-// never creates one.
-bool Read(CFileHQV& file, const QString& strPath, QString& strFailure, const Reader& read = Reader());
+// as the user is told, when the file may not be used: the first records
+// refused, and how many more. A path without a file never creates one. The
+// log names the file strNameInLog when the file at strPath is a copy of it.
+bool Read(CFileHQV& file, const QString& strPath, QString& strFailure, const Reader& read = Reader(),
+          const QString& strNameInLog = QString());
 
 } // namespace InspectionFileReading

@@ -3,7 +3,6 @@
 #include "records/XmlHelper.h"
 #include "system/BoundedXml.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -62,16 +61,15 @@ QString RecordTextRefusal(const QString& text);
 QString LogRecordRefusal(const QString& record, const QString& file, const QString& reason);
 
 // Reads a text made by RecordText: hands its root to load(root) and returns
-// true when the root is named `rootName`, whatever the root holds. False, with
-// a log line, when the text is no XML, breaks the record bounds or has
-// another root.
+// true when the root is named `rootName`, whatever the root holds. False when
+// the text is no XML, breaks the record bounds or has another root; the file
+// that holds the record tells why (RecordTextRefusal), once for all its
+// records, so a file of many broken rows does not take the log over.
 template <class Load> bool ReadRecordText(const QString& text, const QString& rootName, Load&& load)
 {
     const QDomElement root = RecordTextRoot(text);
-    if (root.tagName() != rootName) {
-        qDebug() << "no tag KVT_CONFIG";
+    if (root.tagName() != rootName)
         return false;
-    }
     load(root);
     return true;
 }

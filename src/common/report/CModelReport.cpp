@@ -75,13 +75,13 @@ void CModelReport::Reset()
     m_listWells.clear();
 }
 
-bool CModelReport::InsertReportItem(const QString& strPath, const QString& strVideoPath)
+bool CModelReport::InsertReportItem(const QString& strPath, const QString& strVideoPath, const QString& strNameInLog)
 {
     m_strInsertFailure.clear();
     if (FindReportItem(strPath) != nullptr)
         return true;
     auto item = std::make_unique<CReportItem>();
-    if (!item->Init(strPath, strVideoPath)) {
+    if (!item->Init(strPath, strVideoPath, strNameInLog)) {
         m_strInsertFailure = item->ReadFailure();
         return false;
     }

@@ -51,8 +51,10 @@ public:
     // Forgets every file, total and date.
     void Reset();
     // Adds one inspection file; a file already listed is kept once. False
-    // when the file could not be read: it is then left out.
-    bool InsertReportItem(const QString& strPath, const QString& strVideoPath = QString());
+    // when the file could not be read: it is then left out. The log names
+    // the file strNameInLog when the file at strPath is a copy of it.
+    bool InsertReportItem(const QString& strPath, const QString& strVideoPath = QString(),
+                          const QString& strNameInLog = QString());
     // After an InsertReportItem that left its file out: why.
     QString InsertFailure() const { return m_strInsertFailure; }
     // Null for an index outside the items.

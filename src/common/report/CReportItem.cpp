@@ -20,21 +20,22 @@ QString CReportItem::VideoNameOf(const QString& strPath)
     return ReplaceFileEnding(strName, QStringLiteral(".hqv"), QStringLiteral(".mp4"));
 }
 
-bool CReportItem::Init(const QString& strPath, const QString& strVideoPath)
+bool CReportItem::Init(const QString& strPath, const QString& strVideoPath, const QString& strNameInLog)
 {
     m_strFilePath = strPath;
     const ProgramProfile::ReportForm form = ProgramProfile::current().reportForm();
     InspectionFileReading::Reader read;
     if (form.bLoaderRead)
         read = [this](CFileHQV&) { return ReadThroughLoaders(); };
-    if (!InspectionFileReading::Read(m_FileHQV, strPath, m_strReadFailure, read)) {
+    const QString strName = strNameInLog.isEmpty() ? strPath : strNameInLog;
+    if (!InspectionFileReading::Read(m_FileHQV, strPath, m_strReadFailure, read, strName)) {
         // A path without a file is the caller's to tell.
         if (QFileInfo::exists(strPath))
-            qDebug() << QObject::tr("Unnormal path:") << strPath << m_strReadFailure;
+            qDebug() << QObject::tr("Unnormal path:") << strName << m_strReadFailure;
         return false;
     }
     if (!m_FileHQV.UnwrittenPictures().isEmpty())
-        qWarning() << "the report of" << strPath << "misses" << m_FileHQV.UnwrittenPictures().size()
+        qWarning() << "the report of" << strName << "misses" << m_FileHQV.UnwrittenPictures().size()
                    << "defect pictures that could not be written:" << m_FileHQV.UnwrittenPictures();
     m_FileHQV.setAVIParam(form.bLoaderRead ? VideoNameOf(m_strFilePath) : strVideoPath, QString());
     m_FileHQV.EvaluatePipeSection();

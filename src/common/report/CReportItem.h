@@ -24,8 +24,9 @@ public:
     // (the report would show the defaults the record left as the
     // section's); a file that is there but unreadable is logged.
     // strVideoPath names the file's video; a report that stands on its
-    // files alone names it after the file instead.
-    bool Init(const QString& strPath, const QString& strVideoPath = QString());
+    // files alone names it after the file instead. The log names the file
+    // strNameInLog when the file at strPath is a copy of it.
+    bool Init(const QString& strPath, const QString& strVideoPath = QString(), const QString& strNameInLog = QString());
     // After an Init that failed: why, for the user.
     QString ReadFailure() const { return m_strReadFailure; }
 

@@ -165,6 +165,11 @@ void GenerateReportDlg::SetOpener(std::unique_ptr<DesktopOpener> opener)
     m_pOpener = std::move(opener);
 }
 
+void GenerateReportDlg::SetSectionNamer(SectionNamer namer)
+{
+    m_sectionNamer = std::move(namer);
+}
+
 void GenerateReportDlg::ApplyTexts()
 {
     const DialogTexts& texts = Texts();
@@ -243,7 +248,7 @@ void GenerateReportDlg::on_AddBtn_clicked()
     QStringList unwritten;
     for (const QString& strPath : files) {
         if (!m_pModel->InsertReportItem(strPath)) {
-            unread << QDir::toNativeSeparators(strPath) + QStringLiteral(": ") + m_pModel->InsertFailure();
+            unread << LeftOutLine(strPath, m_pModel->InsertFailure());
             continue;
         }
         for (const QString& strPicture : m_pModel->FindReportItem(strPath)->m_FileHQV.UnwrittenPictures())
@@ -254,6 +259,13 @@ void GenerateReportDlg::on_AddBtn_clicked()
         ShowFileList(Texts().szUnreadFiles, unread);
     if (!unwritten.isEmpty())
         ShowFileList(Texts().szUnwrittenPictures, unwritten);
+}
+
+QString GenerateReportDlg::LeftOutLine(const QString& strPath, const QString& strWhy) const
+{
+    const QString strSection = m_sectionNamer ? m_sectionNamer(strPath) : QString();
+    const QString strFile = QDir::toNativeSeparators(strPath) + QStringLiteral(": ") + strWhy;
+    return strSection.isEmpty() ? strFile : strSection + QStringLiteral(", ") + strFile;
 }
 
 void GenerateReportDlg::ShowFileList(const char* szText, const QStringList& files)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CModelReport;
@@ -42,8 +43,16 @@ public:
                       QWidget* parent = nullptr);
     ~GenerateReportDlg() override;
 
+    // Names the section of an inspection file as the program's pages show
+    // it (road, pipe number, the video's file name); empty for a file the
+    // program knows no section of.
+    using SectionNamer = std::function<QString(const QString& strPath)>;
+
     void SetFileChooser(std::unique_ptr<ReportFileChooser> chooser);
     void SetOpener(std::unique_ptr<DesktopOpener> opener);
+    // A file left out is named by its section, when the namer knows it,
+    // before its path.
+    void SetSectionNamer(SectionNamer namer);
 
 private slots:
     void on_AddBtn_clicked();
@@ -64,6 +73,9 @@ private:
     void UpdateInfoLabel();
     void RefreshFileTable();
     QString StartFolder() const;
+    // A file left out, as the message lists it: its section when known,
+    // its path and why.
+    QString LeftOutLine(const QString& strPath, const QString& strWhy) const;
     // The message of the text given, followed by one file a line.
     void ShowFileList(const char* szText, const QStringList& files);
     void ShowReportFailure(const QString& strPath);
@@ -77,6 +89,7 @@ private:
     Ui::GenerateReportDlg* ui;
     std::unique_ptr<ReportFileChooser> m_pFileChooser;
     std::unique_ptr<DesktopOpener> m_pOpener;
+    SectionNamer m_sectionNamer;
     // Empty for the dialog with its own model.
     QString m_strRecordFolder;
     QString m_strRecordingPath;

@@ -359,7 +359,7 @@ QVariantList CKVT_QX420DataBase::DefectContentRow(const QSqlRecord& defect)
 
 QList<QVariantList> CKVT_QX420DataBase::GetDefectKeys(const QString& proHash)
 {
-    return SelectRows(Sql::kSelectDefectPictures, proHash, 5);
+    return SelectRows(Sql::kSelectDefectPictures, proHash, 6);
 }
 
 QList<QVariantList> CKVT_QX420DataBase::GetSectionsWithoutVideo(const QString& proHash)

@@ -69,7 +69,8 @@ public:
     // Per video of the project: road, pipe number, pipe type, file name, key.
     QList<QVariantList> GetVideoKeys(const QString& proHash);
     // Per defect of the project, by time index (then key, so that two reads
-    // agree): road, pipe number, pipe type, picture path, time index.
+    // agree): road, pipe number, pipe type, picture path, time index, video
+    // key.
     QList<QVariantList> GetDefectKeys(const QString& proHash);
     // Per video key that defect rows of the project name and no video row
     // has: road, pipe number, key and how many defects, in the order of

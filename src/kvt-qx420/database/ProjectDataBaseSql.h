@@ -80,9 +80,10 @@ constexpr const char kUpdateVideoDefectCount[] =
 
 constexpr const char kSelectVideoKeys[] =
     "SELECT RoadName , PipeNum , PipeType , VedioFileName , HashCode FROM VedioCount WHERE ProHashCode = :ProHashCode";
-// The time index names a defect to the user when its picture is left out.
+// The time index names a defect to the user when its picture is left out;
+// the video key tells the section it belongs to.
 constexpr const char kSelectDefectPictures[] =
-    "SELECT RoadName , PipeNum , PipeType , ImagePath , TimeIndex FROM DefectInfo "
+    "SELECT RoadName , PipeNum , PipeType , ImagePath , TimeIndex , VedioHashCode FROM DefectInfo "
     "WHERE ProHashCode = :ProHashCode Order By TimeIndex ASC , HashCode ASC ;";
 // Per video key of the project's defect rows that no video row has: road,
 // pipe number, key and the number of its defects, in the order of their

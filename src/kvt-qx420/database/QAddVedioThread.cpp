@@ -2,6 +2,7 @@
 
 #include "database/CFileBMW.h"
 #include "database/CKVT_QX420DataBase.h"
+#include "database/UnfinishedImport.h"
 #include "helpers/NumericTextHelpers.h"
 #include "helpers/QFileManager.h"
 #include "inspection/CFileHQV.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStorageInfo>
@@ -69,6 +71,22 @@ QList<QPair<QString, int>> QAddVedioThread::GetUnwrittenPictures() const
     return m_lstUnwrittenPictures;
 }
 
+void QAddVedioThread::RemoveCutShortImports(const QString& strProHash)
+{
+    QSet<QString> storedKeys;
+    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(strProHash))
+        storedKeys.insert(video.value(4).toString());
+    UnfinishedImport::RemoveLeftovers(QFileManager::getInstance()->GetCacheSubPath(strProHash), storedKeys);
+}
+
+void QAddVedioThread::RemoveAllCutShortImports()
+{
+    // The project folders; the cache's own folders hold no video folder.
+    const QString strRoot = QFileManager::getInstance()->GetCacheRoot();
+    for (const QString& strFolder : QDir(strRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        RemoveCutShortImports(strFolder);
+}
+
 QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString& strSuffix)
 {
     const QFileInfo video(strVideoPath);
@@ -84,6 +102,9 @@ QString QAddVedioThread::FindSideCar(const QString& strVideoPath, const QString&
 
 void QAddVedioThread::run()
 {
+    // What an earlier import cut short left half copied goes before this
+    // one adds to the project.
+    RemoveCutShortImports(m_strProHash);
     for (const QString& strPath : qAsConst(m_lstFiles)) {
         if (m_bStop)
             break;
@@ -112,6 +133,7 @@ void QAddVedioThread::NoteFailure()
     qWarning() << "the video could not be imported:" << m_strVedioPath << m_strFailure;
     if (m_pFile)
         m_pFile->CloseFile();
+    m_unfinished.Finish();
     // Nothing of a failed video stays in the cache.
     if (!m_strVedioHash.isEmpty())
         QFileManager::getInstance()->DeleteCacheSubFolder(m_strProHash, m_strVedioHash);
@@ -127,7 +149,9 @@ bool QAddVedioThread::doAddVedio()
         return Fail(tr("the file does not exist"));
     m_strVedioHash = m_strProHash + GenerateRandomString(kVideoKeyExtra);
     const QString strFolder = QFileManager::getInstance()->GetCacheFolder(m_strProHash, m_strVedioHash);
-    if (strFolder.isEmpty())
+    // The folder is marked as in the making until the video is stored, so
+    // that what a killed import leaves is known for its own.
+    if (strFolder.isEmpty() || !m_unfinished.Mark(strFolder))
         return Fail(tr("its folder could not be made in the cache"));
     const QString strInspectionSideCar = FindSideCar(m_strVedioPath, QStringLiteral(".hqv"));
     if (!HasRoomFor(strFolder, strInspectionSideCar))
@@ -180,11 +204,12 @@ bool QAddVedioThread::TakeInspectionFile(const QString& strSideCar, const QStrin
 {
     // A record that could not be read left defaults in its place, which
     // would be stored as the section's and its defects' data.
+    // The log names the side-car the user gave, not the copy read; the
+    // failure is logged with the video's.
     QString strFailure;
-    if (!InspectionFileReading::Read(*m_pFile, strInspectionPath, strFailure)) {
-        qWarning().noquote() << "the inspection file beside the video cannot be read:" << strSideCar << strFailure;
+    if (!InspectionFileReading::Read(*m_pFile, strInspectionPath, strFailure, InspectionFileReading::Reader(),
+                                     strSideCar))
         return Fail(tr("its inspection file cannot be read: %1").arg(strFailure));
-    }
     // The pictures and the mark the read writes into the cache are the
     // video's as much as its copy: a cache that did not take them all would
     // keep half the video.
@@ -215,6 +240,7 @@ bool QAddVedioThread::FinishVideo()
     if (!CKVT_QX420DataBase::getInstance()->InsertImportedVideo(row, project.strTestDate, m_pFile->m_PipelineParam,
                                                                 m_pFile->m_listDefects))
         return Fail(tr("its row could not be stored in the project database"));
+    m_unfinished.Finish();
     emit signal_addOneVideo(row);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/QVedioInfo.h"
+#include "database/UnfinishedImport.h"
 
 #include <QList>
 #include <QMutex>
@@ -21,7 +22,9 @@ class CFileHQV;
 // the stored row is handed out by signal_addOneVideo, for the page to show.
 // A video whose copy, inspection file, defect pictures or row cannot be
 // written (a cache without room for them) fails whole: its folder goes, no
-// row stays and the reason is kept for the end of the run.
+// row stays and the reason is kept for the end of the run. A folder an
+// import killed part way left goes at the start of the next run, or of the
+// program.
 //
 // While it runs the thread alone uses the inspection file object it is
 // given; the object's file is closed when a video is done with it.
@@ -46,6 +49,12 @@ public:
     // written into the cache: its path and how many pictures. The video and
     // its defects are stored all the same.
     QList<QPair<QString, int>> GetUnwrittenPictures() const;
+
+    // Removes the folders of the project's cache that an import cut short
+    // left half copied; a stored video's folder stays (UnfinishedImport).
+    static void RemoveCutShortImports(const QString& strProHash);
+    // The same for every project in the cache, as the program starts.
+    static void RemoveAllCutShortImports();
 
     // The side-car of a video with the suffix (".hqv", ".xml"): the name as
     // written first, then in capitals, as copies made on other systems may
@@ -88,6 +97,8 @@ private:
     int m_nUnwrittenPictures = 0;
     // Why the current video failed.
     QString m_strFailure;
+    // The current video's folder while it is in the making.
+    UnfinishedImport m_unfinished;
     mutable QMutex m_resultLock;
     QList<QPair<QString, QString>> m_lstFailed;
     QList<QPair<QString, int>> m_lstUnwrittenPictures;

@@ -178,7 +178,7 @@ QList<CDataExporter::MediaItem> CDataExporter::ListMedia(const QString& projectH
                             defect.value(2).toString(),
                             defect.value(3).toString(),
                             QStringLiteral(".png"),
-                            QString(),
+                            defect.value(5).toString(),
                             DefectLabel(strRoad, strPipeNumber, defect.value(4).toInt()),
                             files->GetCacheSubPath(projectHash)};
     }
@@ -290,7 +290,9 @@ void CDataExporter::ExportMedia(const Projects& projects, const CDataExportParam
         if (forVideo)
             NoteSectionsWithoutVideo(m_outcome, project.value(1), QObject::tr("the videos"));
         const QList<MediaItem> items = ListMedia(project.value(1), forVideo);
-        const QSet<QString> leftOut = forVideo ? LeftOutSections(project.value(1)) : QSet<QString>();
+        // A section left out of the sheets goes without its video and its
+        // pictures too.
+        const QSet<QString> leftOut = LeftOutSections(project.value(1));
         const QHash<QString, QString> pictureNames =
             forVideo ? QHash<QString, QString>() : ProjectPictureNames(*options, project.value(1));
         for (int i = 0; i < items.size(); ++i) {

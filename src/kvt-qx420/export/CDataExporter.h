@@ -108,7 +108,7 @@ private:
         QString pipeType;
         QString source;
         QString suffix;
-        // The key of a video; empty for a picture.
+        // The key of the video whose section the item belongs to.
         QString videoKey;
         // What the user is told the item is: a video's file name, a
         // defect's section and time.

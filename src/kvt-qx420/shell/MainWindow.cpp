@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "database/CKVT_QX420DataBase.h"
+#include "database/QAddVedioThread.h"
 #include "helpers/QFileManager.h"
 #include "pages/QPageChild.h"
 #include "settings/CKVT_QX420Setting.h"
@@ -53,6 +54,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     // A missing settings file leaves the defaults.
     Settings()->loadXml();
+    // What an import cut short left in the cache goes before a page lists
+    // the cache's videos.
+    QAddVedioThread::RemoveAllCutShortImports();
     if (!Settings()->IsAddingProject())
         ChoosePage(CKVT_QX420Setting::PageProjectInfo);
 }

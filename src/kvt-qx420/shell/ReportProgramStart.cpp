@@ -1,6 +1,7 @@
 #include "shell/ReportProgramStart.h"
 
 #include "database/CKVT_QX420DataBase.h"
+#include "database/ImportedSectionName.h"
 #include "report/GenerateReportDlg.h"
 #include "report/ReportStartArguments.h"
 #include "settings/AppSetting.h"
@@ -52,6 +53,8 @@ int ReportProgramStart::RunReportRoad(const QStringList& arguments)
     pLanguage->ApplyLanguage();
 
     GenerateReportDlg dialog;
+    // A file picked from the project cache is named by its video's section.
+    dialog.SetSectionNamer(ImportedSectionName);
     dialog.show();
     // The dialog's report model has read the user settings; a later use
     // starts from a new store and a new database connection.
