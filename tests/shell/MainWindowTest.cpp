@@ -225,6 +225,30 @@ TEST_F(ReportWindow, StartRemovesTheFoldersAnImportCutShortLeft)
     files->DeleteCacheFolder(project);
 }
 
+// Without the stored videos' keys a stored video's folder that kept its mark
+// looks like a leftover: a start that cannot read them removes nothing.
+TEST_F(ReportWindow, StartRemovesNothingWhenTheStoredVideosCannotBeRead)
+{
+    QFileManager* files = QFileManager::getInstance();
+    const QString project = "KCUTSHORT2";
+    files->DeleteCacheFolder(project);
+    const QString marked = files->GetCacheFolder(project, project + "ROW01");
+    {
+        UnfinishedImport import;
+        ASSERT_TRUE(import.Mark(marked));
+    }
+    QSqlQuery table(CKVT_QX420DataBase::getInstance()->GetDatabase());
+    ASSERT_TRUE(table.exec("alter table VedioCount rename to VedioCountAway"))
+        << table.lastError().text().toStdString();
+
+    Window();
+
+    EXPECT_TRUE(QFileInfo(marked).isDir());
+    EXPECT_TRUE(table.exec("alter table VedioCountAway rename to VedioCount"))
+        << table.lastError().text().toStdString();
+    files->DeleteCacheFolder(project);
+}
+
 TEST_F(ReportWindow, ChoosingAPageAgainActivatesAndRefreshesIt)
 {
     SelectProject();

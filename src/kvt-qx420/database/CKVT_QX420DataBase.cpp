@@ -335,6 +335,17 @@ QList<QVariantList> CKVT_QX420DataBase::GetVideoKeys(const QString& proHash)
     return SelectRows(Sql::kSelectVideoKeys, proHash, 5);
 }
 
+bool CKVT_QX420DataBase::GetStoredVideoKeys(const QString& proHash, QSet<QString>& keys)
+{
+    keys.clear();
+    QSqlQuery query(Connection());
+    if (!RunSelect(query, Sql::kSelectVideoKeys, proHash))
+        return false;
+    while (query.next())
+        keys.insert(query.value(4).toString());
+    return true;
+}
+
 QVariantList CKVT_QX420DataBase::DefectContentRow(const QSqlRecord& defect)
 {
     // By name: a migrated file holds TimeIndex and DefectLength in the order

@@ -68,6 +68,9 @@ public:
     int GetRecordNums(const QString& table, const QString& filter);
     // Per video of the project: road, pipe number, pipe type, file name, key.
     QList<QVariantList> GetVideoKeys(const QString& proHash);
+    // The keys of the project's stored videos; false when they cannot be
+    // read, so that no caller takes a failed read for a project without any.
+    bool GetStoredVideoKeys(const QString& proHash, QSet<QString>& keys);
     // Per defect of the project, by time index (then key, so that two reads
     // agree): road, pipe number, pipe type, picture path, time index, video
     // key.

@@ -73,9 +73,11 @@ QList<QPair<QString, int>> QAddVedioThread::GetUnwrittenPictures() const
 
 void QAddVedioThread::RemoveCutShortImports(const QString& strProHash)
 {
+    // Without the stored keys a stored video's folder that kept its mark
+    // could not be told from a leftover: nothing is removed then.
     QSet<QString> storedKeys;
-    for (const QVariantList& video : CKVT_QX420DataBase::getInstance()->GetVideoKeys(strProHash))
-        storedKeys.insert(video.value(4).toString());
+    if (!CKVT_QX420DataBase::getInstance()->GetStoredVideoKeys(strProHash, storedKeys))
+        return;
     UnfinishedImport::RemoveLeftovers(QFileManager::getInstance()->GetCacheSubPath(strProHash), storedKeys);
 }
 
