@@ -1,6 +1,7 @@
 #include "CutRecordingsAtStart.h"
 
 #include "mainwindow/frmMessageBox.h"
+#include "system/ThreadExitWatch.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -48,10 +49,13 @@ QVector<RecordingRepair::Result> CutRecordingsAtStart::RepairShowingProgress()
                 Qt::QueuedConnection);
         });
     }));
+    const ThreadExitWatch workerExit(*worker);
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
+    // A report-only start may end the program moments later.
+    workerExit.WaitForExit();
     return results;
 }
 

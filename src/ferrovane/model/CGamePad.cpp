@@ -26,6 +26,7 @@ CGamePad::~CGamePad()
     // not go while its thread still runs.
     Stop();
     wait();
+    m_exit.WaitForExit();
 }
 
 void CGamePad::SetSource(Source source)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamepad/JoyInfoEx.h"
+#include "system/ThreadExitWatch.h"
 
 #include <QMutex>
 #include <QThread>
@@ -97,6 +98,7 @@ private:
     Source m_source;
     Timing m_timing;
 
+    ThreadExitWatch m_exit {*this};
     QMutex m_wakeLock;
     QWaitCondition m_wake;
 };

@@ -1,5 +1,10 @@
 #include "LinkThread.h"
 
+LinkThread::~LinkThread()
+{
+    m_exit.WaitForExit();
+}
+
 void LinkThread::Start()
 {
     QMutexLocker locker(&m_startLock);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/ThreadExitWatch.h"
+
 #include <QMutex>
 #include <QThread>
 #include <atomic>
@@ -8,13 +10,17 @@
 // The run, pause and stop requests of a device link's polling thread. The
 // loop in run() looks at them through StopRequested() and WaitWhilePaused()
 // and ends with MarkStopped(). A loop that ends by itself files its own
-// stop request first, so that the next Start runs it again.
+// stop request first, so that the next Start runs it again. Each link waits
+// for its thread in its own destructor; the system thread is then waited
+// for here, so that it has ended before the link goes.
 class LinkThread : public QThread
 {
     Q_OBJECT
 
 public:
     enum ThreadState { kRunning = 0, kStopped = 1, kPaused = 2 };
+
+    ~LinkThread() override;
 
     // Runs the loop; a paused one only has its pause lifted, a running one
     // carries on untouched. A loop asked to stop but still finishing its turn
@@ -41,4 +47,5 @@ private:
     std::atomic<bool> m_pause {false};
     std::atomic<bool> m_stop {true};
     std::atomic<ThreadState> m_threadState {kStopped};
+    ThreadExitWatch m_exit {*this};
 };

@@ -102,6 +102,7 @@ CFileZLQ::~CFileZLQ()
     CloseFile();
     m_thread.quit();
     m_thread.wait();
+    m_threadExit.WaitForExit();
 }
 
 QString CFileZLQ::FilePath() const

@@ -3,6 +3,7 @@
 #include "records/LeftOutCharactersNote.h"
 #include "sonar/model/SonarPipelineParam.h"
 #include "sonar/model/SonarProjectParam.h"
+#include "system/ThreadExitWatch.h"
 
 #include <QMutex>
 #include <QObject>
@@ -82,6 +83,7 @@ private:
     bool ReadFrameRow(const class QSqlQuery& query, CSonarFrame& frame);
 
     QThread m_thread;
+    ThreadExitWatch m_threadExit {m_thread};
     QObject* m_pWorker = nullptr; // lives on m_thread, runs the statements
     QSqlDatabase m_db;
     QString m_strConnection;
