@@ -428,13 +428,33 @@ struct ScannedText
     bool charactersLeftOut = false;
 };
 
+// Whether leaving characters out could change the text: it holds a
+// character XML does not allow or a character reference. Most texts hold
+// neither, and are then judged in one scan.
+bool mayLeaveOut(const QString& text)
+{
+    const int size = text.size();
+    for (int at = 0; at < size; ++at) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('&') && at + 1 < size && text.at(at + 1) == QLatin1Char('#'))
+            return true;
+        if (c.isHighSurrogate() && at + 1 < size && text.at(at + 1).isLowSurrogate()) {
+            ++at;
+            continue;
+        }
+        if (!XmlCharacters::isAllowed(c.unicode()))
+            return true;
+    }
+    return false;
+}
+
 // Characters the bounds leave out are left out first; the text as it is
 // then is what is judged, since "&#&#1;1;" less its "&#1;" names U+0001.
 ScannedText scanned(const QString& text, const BoundedXml::Bounds& bounds)
 {
     ScannedText result;
     QString kept = text;
-    if (bounds.forbiddenCharacters == BoundedXml::Bounds::ForbiddenCharacters::LeaveOut) {
+    if (bounds.forbiddenCharacters == BoundedXml::Bounds::ForbiddenCharacters::LeaveOut && mayLeaveOut(text)) {
         const BoundedXml::Bounds sizeOnly = sizeBoundOnly(bounds);
         BoundsScan leaving(text, sizeOnly, BoundsScan::Purpose::LeaveOut);
         result.refusal = leaving.refusal();
