@@ -3,6 +3,7 @@
 #include "video/ArrivalStamps.h"
 #include "video/H264AviFile.h"
 #include "video/PictureFile.h"
+#include "video/PictureScaler.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -113,6 +115,35 @@ TEST(OverlayLayer, LaysTheSameOverlayAsPaintingItDirectly)
         EXPECT_LE(worst, 2);
         EXPECT_NE(laid, background);
     }
+}
+
+// A recording on a machine of one processor scales its pictures too, and
+// the scaler gives back all it took (the sanitized build checks at exit).
+TEST(PictureScaler, ScalesOnASingleProcessor)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    {
+        const QSize size(64, 48);
+        const PictureScaler scaler(size, AV_PIX_FMT_RGB24, size, AV_PIX_FMT_YUV420P);
+        std::vector<uint8_t> rgb(size_t(size.width() * size.height() * 3), 200);
+        std::vector<uint8_t> yuv(size_t(size.width() * size.height() * 3 / 2), 0);
+        const uint8_t* const in[4] = {rgb.data(), nullptr, nullptr, nullptr};
+        const int inStrides[4] = {size.width() * 3, 0, 0, 0};
+        uint8_t* const out[4] = {yuv.data(), yuv.data() + size.width() * size.height(),
+                                 yuv.data() + size.width() * size.height() * 5 / 4, nullptr};
+        const int outStrides[4] = {size.width(), size.width() / 2, size.width() / 2, 0};
+        EXPECT_EQ(scaler.Scale(in, inStrides, out, outStrides), size.height());
+        EXPECT_GT(yuv.front(), 0);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
 }
 
 TEST(PictureFile, AFailedWriteLeavesNothingAndKeepsWhatWasThere)

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -22,8 +23,10 @@ PictureScaler::PictureScaler(const QSize& from, AVPixelFormat fromFormat, const 
     av_opt_set_int(m_context, "dsth", to.height(), 0);
     av_opt_set_int(m_context, "dst_format", toFormat, 0);
     av_opt_set_int(m_context, "sws_flags", SWS_FAST_BILINEAR, 0);
-    // One slice per processor the program may run on.
-    av_opt_set_int(m_context, "threads", 0, 0);
+    // One slice per processor the program may run on. On a single
+    // processor the slice threads' set-up of this libswscale keeps two
+    // pictures it never frees: one slice is asked for outright.
+    av_opt_set_int(m_context, "threads", av_cpu_count() > 1 ? 0 : 1, 0);
     if (sws_init_context(m_context, nullptr, nullptr) < 0) {
         qWarning() << "Cannot make a scaler from" << from << "to" << to;
         sws_freeContext(m_context);
