@@ -76,8 +76,7 @@ bool AtomicFile::commit()
         return false;
     QIODevice::close();
     if (m_bFailed) {
-        m_file.cancelWriting();
-        m_file.commit();
+        cancelTemporary();
         return false;
     }
     if (!m_file.commit()) {
@@ -92,6 +91,13 @@ void AtomicFile::cancelWriting()
     if (!isOpen())
         return;
     QIODevice::close();
+    cancelTemporary();
+}
+
+void AtomicFile::cancelTemporary()
+{
+    // A cancelled QSaveFile removes its temporary file on commit(), which
+    // then reports false by design: nothing is put in place.
     m_file.cancelWriting();
     m_file.commit();
 }

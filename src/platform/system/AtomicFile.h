@@ -45,6 +45,7 @@ protected:
 
 private:
     void fail(const QString& reason);
+    void cancelTemporary();
 
     QSaveFile m_file;
     bool m_bFailed = false;
